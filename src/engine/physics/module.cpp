@@ -1,0 +1,7 @@
+#include "engine/modules.h"
+
+namespace skerry::engine {
+
+void installPhysics() {}  // PENDING(engine)
+
+}  // namespace skerry::engine

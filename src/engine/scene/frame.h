@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+
+namespace skerry::engine {
+
+/// Where engine modules join a frame, in the order of running.
+enum class Phase {
+    Input,         ///< Devices are polled and platform work is delivered.
+    Interface,     ///< Pointer events reach the widgets. Pending starts follow.
+    PhysicsStep,   ///< Once for each step, after the components' `onPhysicsStep`.
+    AfterPhysics,  ///< Once after the steps. Updates, delayed calls and tasks follow.
+    Agents,
+    Animation,  ///< Late updates follow.
+    Effects,    ///< Particles, trails and sound follow the final poses.
+    Layout,
+    Draw,      ///< Only in frames that are drawn. End-of-frame tasks, destruction and scene loads follow.
+    Shutdown,  ///< Not part of a frame: once, after the last scene is gone, last added first.
+};
+
+class Frame {
+public:
+    static void add(Phase phase, std::function<void()> hook);
+    /// Advances the world by one frame of that length.
+    static void run(float seconds, bool draw = false);
+    /// Runs `onDebugDraw` of every component that has it; the renderer calls this when its overlay is ready.
+    static void drawDebugOverlays();
+    static void shutDown();
+};
+
+/// Logs the exception being handled, with the path of the component's object.
+void reportException(const Component* culprit);
+
+/// Runs a callback of `component`. An exception is logged and goes no further.
+template <class Call>
+void guarded(const Component* component, Call&& call) {
+    try {
+        call();
+    } catch (...) {
+        reportException(component);
+    }
+}
+
+}  // namespace skerry::engine

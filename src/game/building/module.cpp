@@ -1,0 +1,7 @@
+#include "game/modules.h"
+
+namespace skerry::game {
+
+void installBuilding() {}  // PENDING(app)
+
+}  // namespace skerry::game

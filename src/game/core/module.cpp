@@ -1,0 +1,7 @@
+#include "game/modules.h"
+
+namespace skerry::game {
+
+void installCore() {}  // PENDING(app)
+
+}  // namespace skerry::game

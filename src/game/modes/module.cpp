@@ -1,0 +1,7 @@
+#include "game/modules.h"
+
+namespace skerry::game {
+
+void installModes() {}  // PENDING(app)
+
+}  // namespace skerry::game

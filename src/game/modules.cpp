@@ -1,0 +1,19 @@
+#include "game/modules.h"
+
+namespace skerry::game {
+
+void installGame() {
+    installCore();
+    installCharacters();
+    installItems();
+    installPlayer();
+    installMeshgen();
+    installWorld();
+    installBuilding();
+    installVehicles();
+    installModes();
+    installNet();
+    installInterface();
+}
+
+}  // namespace skerry::game

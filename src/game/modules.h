@@ -1,0 +1,25 @@
+#pragma once
+
+namespace skerry::game {
+
+/// The scene that the game starts in.
+inline constexpr const char* kFirstScene = "MainMenu";
+
+/// Makes the whole game known to an installed engine. Call it once.
+void installGame();
+
+// Each folder registers its components in its module.cpp.
+
+void installCore();
+void installCharacters();
+void installItems();
+void installPlayer();
+void installMeshgen();
+void installWorld();
+void installBuilding();
+void installVehicles();
+void installModes();
+void installNet();
+void installInterface();
+
+}  // namespace skerry::game

@@ -1,0 +1,7 @@
+#include "game/modules.h"
+
+namespace skerry::game {
+
+void installVehicles() {}  // PENDING(app)
+
+}  // namespace skerry::game
