@@ -33,7 +33,8 @@ public:
     /// `position`, off the mesh, until it is moved again or ground is built under it.
     bool warp(Vec3 position);
 
-    /// Heads for the nearest point to `target` that it can reach. False when the agent is off the mesh. Cheap to repeat.
+    /// Heads for the nearest point to `target` that it can reach. False when the agent is off the mesh. Cheap to
+    /// repeat.
     bool setDestination(Vec3 target);
     /// Where it is heading; its own position without a path.
     Vec3 destination() const;

@@ -38,9 +38,9 @@ public:
     float dampingRate = 0.25f;  ///< Slows the spin, in newton metres for each radian a second.
 
     float suspensionDistance = 0.3f;
-    float spring = 35000;              ///< Newtons a metre.
-    float damper = 4500;               ///< Newtons for each metre a second.
-    float targetPosition = 0.5f;       ///< Where it rests under its share of the weight: 0 fully out, 1 fully in.
+    float spring = 35000;             ///< Newtons a metre.
+    float damper = 4500;              ///< Newtons for each metre a second.
+    float targetPosition = 0.5f;      ///< Where it rests under its share of the weight: 0 fully out, 1 fully in.
     float forceAppPointDistance = 0;  ///< How far above the ground its forces act.
     FrictionCurve forwardFriction;
     FrictionCurve sidewaysFriction;
