@@ -1,0 +1,216 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "game/core/interaction.h"
+#include "game/items/item_type.h"
+#include "game/modes/ai/ai_task.h"
+#include "game/modes/ai/ai_team.h"
+#include "game/prelude.h"
+
+namespace skerry::engine {
+class NavMeshAgent;
+}  // namespace skerry::engine
+
+namespace skerry::game {
+
+class AI_CampSpot;
+class AI_RandomTarget;
+class Character;
+class CharacterClothes;
+class CharacterInput;
+class GoalPoint;
+class VehicleAI;
+
+/// A bot's brain: a state machine over `AITask`. The bot's object hangs under a carrier that a navigation agent
+/// moves; the brain steers that agent and writes the `CharacterInput` that a player's thumbs would.
+class CharacterAI : public Component, public Interactionable, public IListener_ActionChooser {
+public:
+    static constexpr float LOOK_REFRESH_INTERVAL = 1;  ///< Seconds between looks while an enemy is in mind.
+    static inline int nextAIUniqueID = 0;
+
+    int myUniqueID = 0;
+    std::string nickName;
+    Ref<Character> ch;
+    Ref<CharacterInput> ci;
+    Ref<CharacterClothes> cc;
+    Ref<NavMeshAgent> agent;  ///< Gone once the bot is dead.
+    Ref<VehicleAI> myVeh;     ///< Set on the stand-in crew of an AI tank, whose brain does nothing.
+    ItemType wantedWeapon = ItemType::None;
+
+    AITask currentTask = AITask::None;
+    Ref<Character> myLeader;
+    bool bFollow = false;
+    Ref<Object> target;  ///< The object of the camp spot.
+    Ref<AI_CampSpot> target_campSpot;
+    Ref<GoalPoint> target_goalPoint;
+    Ref<AI_RandomTarget> target_random;
+    Vec3 targetPoint;
+    Vec3 inspectingSoundPos;
+    int nextPoint = 0;
+    float lastDistToTarget = 0;
+    float remSprintTimeSeconds = 0;
+    bool bOnGround = true;  ///< False while crossing a navigation link.
+
+    float hearingScale = 1;           ///< Of the squared range at which shots are heard; 0 is deaf to everything.
+    float fieldOfView = 180;          ///< Degrees.
+    float aimAngleChangeSpeed = 260;  ///< Degrees a second.
+    float accuracyMultiplier = 1;
+    Ref<Character> enemy;  ///< Stays set when sight is lost.
+    /// Grows by one frame's length for each look that finds nobody, so it counts looks rather than seconds.
+    float timeSinceSeenEnemy = 999;
+    float howLongShootAfterSeen = 0.05f;  ///< In the same measure.
+    Vec3 lastSeenEnemyPos;
+    float lastDistToEnemy = 0;
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
+    void onDestroy() override;
+
+    // Tasks
+
+    void setMovementDisabled(bool disabled);
+    bool bMovementDisabled() const;
+    void startInspectSound(Vec3 v);
+    void startInspectEnemyPos();
+    void alertAboutPlayer();
+    void setLeader(Character* leader);
+    void teleportToCampSpot();
+    void setupGoToPoint(Vec3 p);
+    void clearPrevTarget();
+    void refreshNavPath();
+    bool isGoingToTeamSpecificCampSpot() const;
+    /// Despite its name, whether the camp spot is FARTHER than `r`; height counts for an eighth.
+    bool isTargetWithinRange(float r) const;
+    bool canMoveTowardsEnemy() const;
+    void logicWhileSeeEnemy();
+    /// A spot without an owner that the team may use.
+    static Ref<AI_CampSpot> getRandomCampSpot(AITeam team, bool bMustBeInSafeZone);
+
+    // What happens to the bot
+
+    void onDamageTakenFrom(Character* oh, float dmg, ItemType atkWpn);
+    void onZoneDamageTaken(float dmg);
+    void onCharacterBecameInvisible(Character* c);
+    void onCharacterDeath(Character* killer);
+    void onNavmeshModified();
+    /// Forgets the enemy.
+    void resetCharacterAI();
+    void checkForEnemyDeath();
+
+    // Seeing and fighting
+
+    bool shouldAttackOther(const Character* och) const;
+    /// Looks when it is time to; the farther from the camera, the rarer.
+    void updateLookInterval();
+    void updateLook();
+    void aimAndShootEnemy();
+    /// Turns one step, at `speed` degrees a second, and returns the error in degrees before that step.
+    float aimTowards(float speed);
+    static float getSmoothScale(float delta);
+    void moveTowardsEnemy();
+    void moveAwayFromEnemy();
+    void InstantlyTurn(Vec3 destination);
+    void lerpYawTowardsDefault();
+
+    // Moving
+
+    void setPosition(Vec3 p);
+    void setAngles(Vec3 eu);
+    /// Stands at `pos`, looking and shooting, for a boat to carry.
+    void setupBehaviourPassivePassenger(Vec3 pos);
+    void resetAgentAfterTime();
+    void resetNavMeshAgent();
+    /// From now on the bot swims or flies freely.
+    void enableFlyingMode();
+    void forceAlwaysSwimmingMode() { enableFlyingMode(); }
+    /// Opens a closed door straight ahead.
+    void doDoorOpening();
+
+    // Who the bot is
+
+    bool isQueen() const;
+    void makeSureThatAIHasWeapon();
+    void setMyLeaderToPlayerIfSameTeam();
+    void notifyLeaderAboutHealthChange();
+    static Color getRandomColor();
+    void setupClothesForBoatFriend();
+    void setupClothesForBoatEnemy();
+
+    // Orders from the player
+
+@INTERACT@
+
+private:
+    /// The line from the bot's eyes to somebody whom it might attack.
+    struct EnemyCandidate {
+        Character* ch = nullptr;
+        Vec3 lastSeeDir;
+        float lastSeeDist = 0;
+    };
+
+    Vec3 position() const { return object()->position(); }
+    bool isOnNavMesh() const;
+    bool isEnemySeen() const;
+    bool ignoresDistractions() const;
+    void halt();
+    void resetInput();
+    void runTask();
+    void logic_chooseActivity();
+    void logic_inspectSoundPos();
+    void logic_inspectEnemyPos();
+    void logic_chaseAndAttackEnemy();
+    void logic_GoToCampSpot();
+    void logic_holdPositionForever();
+    void logic_GoToGoalPoint();
+    void logic_FollowTheLeader();
+    void logic_GoToRandomTarget();
+    void logic_GoToPoint();
+    void logic_PassivePassenger();
+    bool keepInspecting();
+    bool keepTravelling();
+    bool goToRandomCampSpot();
+    void claimCampSpot(AI_CampSpot& spot);
+    void forgetMarkers();
+    bool hasReachedTarget2() const;
+
+    EnemyCandidate sightLineTo(Character& och) const;
+    bool canSee_noRay(const EnemyCandidate& candidate) const;
+    bool canSee_Ray(const EnemyCandidate& candidate) const;
+
+    void simulateCharacterMovement();
+    void updateLinkCrossing();
+    void updateDoorOpening();
+    void updateDrowning();
+    void updateParachuteFlight();
+    void findParaTargetPos();
+    void findParaTargetPos_Primitive();
+    void updateAISwimming();
+    float sampleDir(Vec3 d, float rayD) const;
+    void swimTowards(Vec3 p);
+    void internalPathRefresh();
+    void updateAutoRagdollRemoval();
+
+    void chooseNameAndSenses();
+    void dress();
+    void addBodyForVehicles();
+    void dropLoot(Character* killer);
+
+    Ref<Object> carrier;
+    Ref<Object> target_dummy;  ///< Marks the point aimed at.
+    float fieldOfViewDot = 0;
+    float elapsedLook = 0;
+    float doorDelay = 0;
+    float timeUntilNextRagdollCheck = 6;
+    Vec3 paraTarget;
+};
+
+/// Gives the player's first four friends in the cooperative mode a colour each.
+struct CoopFriendAISetup {
+    static void setupCoopFriendAI(CharacterAI& ai);
+};
+
+}  // namespace skerry::game

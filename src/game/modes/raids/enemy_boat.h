@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/core/system.h"
+#include "game/items/item_type.h"
+#include "game/prelude.h"
+
+namespace skerry::engine {
+class AudioClip;
+class AudioSource;
+class BoxCollider;
+}  // namespace skerry::engine
+
+namespace skerry::game {
+
+class CharacterAI;
+
+SKERRY_ENUM(EnemyBoatState, Approaching, Stopped, Sinking);
+
+/// Where one of a boat's crew stands.
+class PassengerSpot : public Component {};
+
+/// Sails a crew of bots straight at its target. Where it stops it becomes walkable ground, until all have left it.
+class EnemyBoat : public Component {
+public:
+    static inline std::vector<Ref<EnemyBoat>> allBoats;
+
+    EnemyBoatState state = EnemyBoatState::Approaching;
+    Vec3 target;
+    float targetH = -0.5175331f;  ///< The sailing height, in metres above the water.
+    int maxEnemies = 0;
+    bool bOnlyPistols = false;
+    std::vector<Ref<CharacterAI>> passengers;
+    std::shared_ptr<AudioClip> engineSound;
+
+    static int countBoats() { return static_cast<int>(allBoats.size()); }
+    static ItemType selectEnemyWeapon(bool bOnlyPistols);
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onContactEnter(const Contact& contact) override;
+    void onDestroy() override;
+    static void describe(Fields<EnemyBoat>& fields);
+
+private:
+    std::vector<Vec3> crewPlaces() const;
+    void boardCrew();
+    void approach();
+    void stop();
+    void linkEdges();
+    void linkEdgePoint(Vec3 localPoint, Vec3 localDirection);
+    void waitUntilDeserted();
+    void sink();
+
+    Ref<BoxCollider> bc;
+    Ref<AudioSource> audioSrc;
+    float targetBoatVolume = 0.75f;
+    float timeUntilStop = -1;  ///< Seconds; negative while no stop is pending.
+    float stoppedLogicUpdateDelay = 1;
+};
+
+/// Launches boat raids. Both attack operations answer true when they FAILED.
+class EnemyBoatsManager : public Component {
+public:
+    static inline Ref<EnemyBoatsManager> Singleton;
+
+    std::vector<Ref<EnemyBoat>> pfbBoats;
+
+    bool doRandomBoatAttack(int maxEnemies, bool bOnlyPistols, int maxAttempts);
+    static bool startBoatAttack(const Ref<EnemyBoat>& pfb, int maxEnemies, bool bOnlyPistols, int maxAttempts);
+    Ref<EnemyBoat> getRandomPrefab() const;
+    /// Whether `s` is open sea, and no rock lies in the way to `e`.
+    static bool canTravel(Vec3 s, Vec3 e);
+    static void removeAllBoats();
+
+    void onStart() override;
+    static void describe(Fields<EnemyBoatsManager>& fields);
+};
+
+class System_EnemyBoatsManager : public ISystem {
+public:
+    static inline Ref<System_EnemyBoatsManager> singleton;
+
+    void Load() override;
+    void Unload() override;
+};
+
+}  // namespace skerry::game
