@@ -142,7 +142,13 @@ public:
 
     // Orders from the player
 
-@INTERACT@
+    Ref<Object> GetTarget() override;
+    Vec3 GetInteractionablePosition() override;
+    std::string GetHint() override;
+    InteractionIconType GetInteractionIcoType() override;
+    void OnLocalPlayerInteraction() override;
+    bool GetState() override;
+    void OnActionChoosed(int id, const std::string& codeName, const std::string& label) override;
 
 private:
     /// The line from the bot's eyes to somebody whom it might attack.

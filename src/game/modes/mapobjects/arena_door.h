@@ -5,7 +5,7 @@
 #include "game/modes/ai/ai_team.h"
 #include "game/modes/mapobjects/sliding_gate.h"
 #include "game/net/events/net_element.h"
-#include "game/player/weapon_class.h"
+#include "game/player/weapons/weapon.h"
 #include "game/prelude.h"
 
 namespace skerry::engine {

@@ -32,7 +32,12 @@ public:
     static Ref<Door> findDoorForID(int netDoorIndex);
     static Ref<Door> findNearestDoor(Vec3 position, float minDist, bool bOnlyClosed);
 
-@INTERACT@
+    Ref<Object> GetTarget() override;
+    Vec3 GetInteractionablePosition() override;
+    std::string GetHint() override;
+    InteractionIconType GetInteractionIcoType() override;
+    void OnLocalPlayerInteraction() override;
+    bool GetState() override;
 
     void onStart() override;
     void onUpdate() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/collider.h"
+#include "engine/physics/colliders.h"
 #include "game/prelude.h"
 
 namespace skerry::game {

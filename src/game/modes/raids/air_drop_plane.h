@@ -1,0 +1,53 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+
+#include "game/modes/raids/air_drop_manager.h"
+#include "game/vehicles/vehicle.h"
+
+namespace skerry::engine {
+class AudioClip;
+class AudioSource;
+}  // namespace skerry::engine
+
+namespace skerry::game {
+
+/// Flies straight over its target and drops its load there. It is a vehicle only so that the player can sit in it.
+class AirDropPlane : public Vehicle {
+public:
+    AirDropMode mode = AirDropMode::Items;
+    int modeRepeats = 0;  ///< Paratroopers still aboard.
+    Vec3 target;          ///< Its height does not count.
+    int boxID = 0;
+    int startTime = 0;
+    float speed = 100;  ///< Metres a second.
+    bool bDroppedCargo = false;
+    Ref<Object> fire_right_wing;
+    std::shared_ptr<AudioClip> engineSound;
+
+    Vec3 GetSeatLocalPosition(int seat) const override;
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    static void describe(Fields<AirDropPlane>& fields);
+
+private:
+    bool hasReachedDropPoint();
+    void dropCargo();
+    void dropCrate();
+    void releasePlayer();
+    void dropParatroopers();
+    void goDown();
+    bool isSpent() const;
+
+    Ref<AudioSource> audioSrc;
+    float targetPlaneVolume = 1;
+    float prevDistanceToDestinationSQ = std::numeric_limits<float>::max();
+    float timeUntilNextEnemy = 0;
+    float elapsedFlyTime = 0;
+    float extraAnglePitch = 0;  ///< Degrees of bank that a falling plane has gained.
+};
+
+}  // namespace skerry::game
