@@ -8,7 +8,7 @@
 #include "game/characters/character_type.h"
 #include "game/characters/ground_type.h"
 #include "game/items/item_type.h"
-#include "game/modes/ai_team.h"
+#include "game/modes/ai/ai_team.h"
 #include "game/prelude.h"
 
 namespace skerry::engine {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/items/item_type.h"
-#include "game/modes/ai_team.h"
+#include "game/modes/ai/ai_team.h"
 #include "game/prelude.h"
 
 namespace skerry::engine {

@@ -24,7 +24,8 @@ public:
 
     /// Empty online, without a character manager, or while spawning is forbidden. `ItemType::None` is a random gun.
     static Ref<CharacterAI> spawnAI(Vec3 pos, AITeam team, ItemType wantedWeapon = ItemType::None,
-                                    CharacterType chType = CharacterType::AUTO_CHOOSE_SAME_AS_PLAYER, bool para = false);
+                                    CharacterType chType = CharacterType::AUTO_CHOOSE_SAME_AS_PLAYER,
+                                    bool para = false);
 
     /// `speed` is in metres a second.
     void OnCharacterWalking(Character* ch, GroundType ground, float speed);
