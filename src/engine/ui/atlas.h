@@ -1,0 +1,48 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace skerry::engine {
+
+class Texture;
+
+/// Freshly drawn pixels: four bytes each, with straight alpha, the top row first.
+struct Raster {
+    Int2 size;
+    std::vector<std::uint8_t> rgba;
+
+    /// White, with one byte of coverage for each pixel as its alpha.
+    static Raster fromCoverage(Int2 size, const std::vector<std::uint8_t>& coverage);
+};
+
+/// The one texture that holds the interface's glyphs, icons and panel corners, so that a window is one draw call.
+class Atlas {
+public:
+    /// The longest side of a picture that belongs here.
+    static constexpr int kLargestPicture = 320;
+
+    /// Names a picture: what drew it, and how.
+    struct Key {
+        const void* source = nullptr;
+        int first = 0;
+        int second = 0;
+        auto operator<=>(const Key&) const = default;
+    };
+
+    /// The picture's texture coordinates. `draw` is called only when it is not there yet.
+    static Rect find(const Key& key, const std::function<Raster()>& draw);
+    static const std::shared_ptr<Texture>& texture();
+
+    /// Empties an atlas that has run full. Call it between pictures.
+    static void tidy();
+    /// Counts the times that it was emptied; coordinates from an earlier count are void.
+    static int generation();
+};
+
+}  // namespace skerry::engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/atlas.h"
+
+namespace skerry::engine {
+
+class Node;
+
+/// An SVG file of content/icons, drawn afresh for each size that it is shown at.
+class Sprite {
+public:
+    struct Region {
+        std::shared_ptr<Texture> texture;
+        Rect uv;
+    };
+
+    explicit Sprite(std::string_view name);
+
+    /// `name` is the path below content/icons without the extension: "ui/close". Throws `ContentError`.
+    static std::shared_ptr<Sprite> named(std::string_view name);
+    static bool exists(std::string_view name);
+    static std::shared_ptr<Sprite> fromContent(const Node& name);
+
+    const std::string& name() const { return spriteName; }
+    /// As the file gives it.
+    Vec2 size() const;
+    /// A picture that is sharp at this many pixels along its longer side.
+    Region regionAt(int pixels) const;
+
+private:
+    Raster rasterise(int pixels) const;
+
+    std::string spriteName;
+    std::string svg;
+    mutable Vec2 naturalSize;
+    /// The one picture that was too large for the atlas.
+    mutable std::shared_ptr<Texture> large;
+    mutable int largePixels = 0;
+};
+
+}  // namespace skerry::engine
