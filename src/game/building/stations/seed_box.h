@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "game/building/stations/station.h"
+#include "game/building/stations/station_records.h"
+
+namespace skerry::game {
+
+struct SeedBoxSlot : PlantRecord {
+    Ref<Object> inst;  ///< The plant.
+
+    bool isFree() const { return type == ItemType::None; }
+    bool isRipe() const { return !isFree() && timeLeft <= 0; }
+};
+
+/// Grows three potato plants, at its first three children. Each potato planted gives two.
+class SeedBox : public Station {
+public:
+    Ref<Object> pfb_plant;
+    std::array<SeedBoxSlot, 3> slots;
+
+    SeedBox() : Station(0.5f, InteractionIconType::Airdrop) {}
+    static void describe(Fields<SeedBox>& fields);
+    void onUpdate() override;
+    void onDestroy() override;
+
+    int getReadySlotCount() const;
+    int getFreeSlots() const;
+    /// The seconds that a plant takes online.
+    static float getMultiGrowTime() { return 210; }
+
+    /// Plants in the first free slot, if there is one.
+    void addSeed(ItemType it, bool bAddedByLocalPlayer);
+    /// Harvests the ripe slots that the inventory has room for, and answers how many.
+    int takeAvailableSlots();
+    void takePlants(bool aa, bool bb, bool cc);
+
+    // A slot number from the server that is out of range is ignored.
+    void netEventSeedboxSlotStarted(int slotIndex, float time);
+    void netEventSeedboxSlotFinished(int slotIndex) { netEventSeedboxSlotStarted(slotIndex, 0); }
+    void netEventSeedboxSlotTaken(int slotIndex);
+
+    void writeTo(SeedBoxRecord& record) const;
+    void readFrom(const SeedBoxRecord& record);
+
+    std::string GetHint() override;
+    bool GetState() override { return getReadySlotCount() > 0 || getFreeSlots() > 0; }
+    void OnLocalPlayerInteraction() override;
+
+private:
+    void setSlot(int slotIndex, ItemType it, bool bAddedByLocalPlayer);
+    void clearSlot(int slotIndex);
+    void setupSlotModel(int slotIndex);
+    static void updateSlotModelTimeAndScale(SeedBoxSlot& slot);
+    static void updateSlotModelOnlyScale(SeedBoxSlot& slot);
+};
+
+}  // namespace skerry::game

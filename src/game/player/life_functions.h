@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/isystem.h"
+#include "game/prelude.h"
+
+namespace skerry::engine {
+class ByteReader;
+class ByteWriter;
+}  // namespace skerry::engine
+
+namespace skerry::game {
+
+/// How fed or how watered the player is.
+struct LifeBar {
+    float max = 100;
+    float cur = 75;
+
+    float getFrac() const { return cur / max; }
+    bool isZero() const { return cur == 0; }
+    void set(float f) { cur = f; }
+    /// Raises it to `f`; never lowers it.
+    void setIfLower(float f);
+    /// Stays within 0 and `max`.
+    void add(float f);
+
+    void writeBinary(ByteWriter& writer) const;
+    void readBinary(ByteReader& reader);
+};
+
+SKERRY_ENUM(DeathReason, Bad = 0, Shark = 1, Thirst = 2, Hunger = 3);
+
+/// Hunger and thirst: two bars that drain in the raft styles and hurt the player when they are empty.
+class PlayerLifeFunctionsSystem : public Component {
+public:
+    static inline Ref<PlayerLifeFunctionsSystem> Singleton;
+
+    LifeBar food;
+    LifeBar drink;
+    DeathReason deathReason = DeathReason::Bad;
+    std::string lastDeadReason;
+
+    void onCreate() override;
+    void onUpdate() override;
+
+    static bool areLifeFunctionsEnabled();
+    void addFood(float units) { food.add(units); }
+    void addDrink(float units) { drink.add(units); }
+    void setFoodIfLower(float units) { food.setIfLower(units); }
+    void setDrinkIfLower(float units) { drink.setIfLower(units); }
+    float getFracFood() const { return food.getFrac(); }
+    float getFracDrink() const { return drink.getFrac(); }
+    int GetDifficulityInterpreted() const { return 1; }
+    const std::string& GetFormatedDeathReason() const { return lastDeadReason; }
+    void onSharkDamage() {}
+
+private:
+    bool wasHungry = false;  ///< The player has been warned since the bar last ran empty.
+    bool wasThirsty = false;
+};
+
+/// Loads the scene that holds the `PlayerLifeFunctionsSystem`.
+class System_LifeSystem : public ISystem {
+public:
+    static inline Ref<System_LifeSystem> singleton;
+
+    void Load() override;
+    void Unload() override;
+};
+
+}  // namespace skerry::game
