@@ -27,7 +27,9 @@ inline constexpr int kRotations = 4;
 /// The way that stairs climb, for each rotation. These are also the four neighbours of a cell.
 inline constexpr std::array<Cell, kRotations> kRunDirections{{{0, 0, -1}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}}};
 
-constexpr bool isValidRotation(int rotIndex) { return rotIndex >= 0 && rotIndex < kRotations; }
+constexpr bool isValidRotation(int rotIndex) {
+    return rotIndex >= 0 && rotIndex < kRotations;
+}
 
 /// Whether it takes up its cell, where the others stand on a side of it or in it.
 constexpr bool fillsItsCell(BuildableType type) {

@@ -15,9 +15,13 @@ class ItemManager : public Component {
 public:
     static inline Ref<ItemManager> Singleton;
     /// The helmets that bots are given.
-    static constexpr std::array helmetTypes{
-        ItemType::Helmet_AmericanFootball, ItemType::Helmet_Barbute, ItemType::Helmet_Bust,    ItemType::Helmet_M88,
-        ItemType::Helmet_rx7gp,            ItemType::Helmet_Spartan, ItemType::Helmet_Stanhelm};
+    static constexpr std::array helmetTypes{ItemType::Helmet_AmericanFootball,
+                                            ItemType::Helmet_Barbute,
+                                            ItemType::Helmet_Bust,
+                                            ItemType::Helmet_M88,
+                                            ItemType::Helmet_rx7gp,
+                                            ItemType::Helmet_Spartan,
+                                            ItemType::Helmet_Stanhelm};
 
     std::vector<Ref<ItemPickup>> pickups;
 

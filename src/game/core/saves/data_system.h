@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/isystem.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/round/ai_game_mode.h"
 #include "game/prelude.h"
 
 namespace skerry::game {
