@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/color.h"
+
+namespace skerry::engine {
+
+/// A colour in four bytes, as pixels and vertices hold it.
+struct Color32 {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+
+    constexpr Color32() = default;
+    constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) : r(r), g(g), b(b), a(a) {}
+    constexpr Color32(Color color) : r(toByte(color.r)), g(toByte(color.g)), b(toByte(color.b)), a(toByte(color.a)) {}
+
+    constexpr Color toColor() const { return Color::bytes(r, g, b, a); }
+    bool operator==(const Color32&) const = default;
+
+private:
+    static constexpr std::uint8_t toByte(float value) {
+        return static_cast<std::uint8_t>((clamp01(value) * 510 + 1) / 2);
+    }
+};
+
+/// Pixels in memory with straight alpha, the bottom row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+
+    Image() = default;
+    Image(int width, int height, Color32 fill = Color::clear);
+
+    Color32& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    Color32 at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    /// Copies `source` in with its bottom-left corner at (x, y). What falls outside is dropped.
+    void paste(const Image& source, int x, int y);
+
+    /// PNG or JPEG; nothing for anything else.
+    static std::optional<Image> decode(std::span<const std::uint8_t> bytes);
+    static std::optional<Image> load(const std::filesystem::path& file);
+    /// Fitted into `size`, or at the drawing's own size for zero.
+    static std::optional<Image> fromSvg(std::string_view svg, Int2 size = {});
+
+    std::vector<std::uint8_t> encodePng() const;
+    std::vector<std::uint8_t> encodeJpeg(int quality = 75) const;
+    /// As JPEG when the name ends in ".jpg", else as PNG. False when the file cannot be written.
+    bool save(const std::filesystem::path& file) const;
+};
+
+}  // namespace skerry::engine
