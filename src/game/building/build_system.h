@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/building/grid.h"
-#include "game/core/isystem.h"
+#include "game/core/system.h"
 
 namespace skerry::engine {
 class Material;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/event_handlers.h"
-#include "game/core/isystem.h"
+#include "game/core/system.h"
 
 namespace skerry::game {
 

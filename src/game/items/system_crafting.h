@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/isystem.h"
+#include "game/core/system.h"
 #include "game/items/cost.h"
 
 namespace skerry::game {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/event_handlers.h"
-#include "game/core/isystem.h"
+#include "game/core/system.h"
 #include "game/items/cost.h"
 #include "game/items/inventory_slot.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/isystem.h"
+#include "game/core/system.h"
 #include "game/items/item_type.h"
 
 namespace skerry::game {

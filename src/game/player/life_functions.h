@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/isystem.h"
+#include "game/core/system.h"
 #include "game/prelude.h"
 
 namespace skerry::engine {

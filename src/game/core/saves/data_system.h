@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/isystem.h"
+#include "game/core/system.h"
 #include "game/modes/round/ai_game_mode.h"
 #include "game/prelude.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/isystem.h"
+#include "game/core/system.h"
 #include "game/prelude.h"
 
 namespace skerry::engine {
