@@ -32,11 +32,31 @@ bool isInstance(const Referent& candidate) {
 /// The object or component that a reference in content names, seen from `from`. Null for "none".
 Referent* resolveReference(const Node& name, Object& from, ClassTest isWanted);
 
+/// The look-ups of references, which wait until the whole tree stands.
+class PendingLinks {
+public:
+    void add(std::function<void()> link) { links.push_back(std::move(link)); }
+    /// Calls `read` and notes the links that it adds as those of one field. With `replaces`, the field's earlier links
+    /// are dropped: they point into a value that is no more.
+    void readField(const void* self, const void* field, bool replaces, const std::function<void()>& read);
+    void resolve();
+
+private:
+    struct Run {
+        const void* self;
+        const void* field;
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    std::vector<std::function<void()>> links;
+    std::vector<Run> runs;
+};
+
 /// Accompanies the reading of one object's fields.
 struct ReadContext {
     Object* object = nullptr;
-    /// References are looked up by these once the whole tree stands.
-    std::vector<std::function<void()>>* links = nullptr;
+    PendingLinks* links = nullptr;
 };
 
 /// While a tree is copied: from each of its objects and components to the copy.

@@ -104,6 +104,7 @@ public:
         return matrix;
     }
     void setPosition(Vec3 position);
+    void setWorldScale(Vec3 scale);
     void setRotation(Quat rotation);
     void setAngles(Vec3 degrees) { setRotation(euler(degrees)); }
     void setPose(Vec3 position, Quat rotation);
@@ -192,6 +193,9 @@ private:
     };
 
     Object(std::string name, Scene& scene);
+    /// A new, still inactive object under `parent`, or a root of `scene` without one.
+    static Object& make(std::string name, Object* parent, Scene& scene);
+    static void refreshAll(std::vector<Ref<Component>>& components);
 
     template <class T>
     void collect(std::vector<Ref<T>>& found) const {
@@ -210,6 +214,7 @@ private:
     std::vector<std::unique_ptr<Object>>& siblings() const;
     std::unique_ptr<Object> detach();
     void moveToScene(Scene& scene);
+    void announceRearranged();
     void markMoved();
     void refreshWorld() const;
     void refreshActive();
