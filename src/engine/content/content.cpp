@@ -48,7 +48,8 @@ bool Content::exists(std::string_view path) {
 }
 
 fs::path Content::locate(std::string_view path) {
-    const auto holder = std::ranges::find_if(roots(), [&](const fs::path& folder) { return fs::exists(folder / path); });
+    const auto holder =
+        std::ranges::find_if(roots(), [&](const fs::path& folder) { return fs::exists(folder / path); });
     return (holder == roots().end() ? root() : *holder) / path;
 }
 
@@ -83,7 +84,8 @@ Color Content::color(std::string_view name) {
     return yaml("palette.yaml").require(name).as<Color>();
 }
 
-Catalogue::Catalogue(std::string kind, std::vector<std::string> folders) : kind(std::move(kind)), folders(std::move(folders)) {}
+Catalogue::Catalogue(std::string kind, std::vector<std::string> folders)
+    : kind(std::move(kind)), folders(std::move(folders)) {}
 
 const std::map<std::string, std::string, std::less<>>& Catalogue::index() const {
     if (indexed) return files;
@@ -95,7 +97,8 @@ const std::map<std::string, std::string, std::less<>>& Catalogue::index() const 
                 ++lineNumber;
                 const auto name = topLevelKey(line);
                 if (!name || files.emplace(*name, path).second) continue;
-                throw ContentError(format("content/{}:{}: the {} '{}' is also defined in {}", path, lineNumber, kind, *name, files[*name]));
+                throw ContentError(format("content/{}:{}: the {} '{}' is also defined in {}", path, lineNumber, kind,
+                                          *name, files[*name]));
             }
         }
     }

@@ -40,7 +40,8 @@ std::optional<float> takeSuffix(std::string_view& text, char mark, const Node& n
 
 bool isParameterName(std::string_view text) {
     const auto isNamePart = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; };
-    return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) != 0 && std::ranges::all_of(text, isNamePart);
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) != 0 &&
+           std::ranges::all_of(text, isNamePart);
 }
 
 Node substituteScalar(const Node& scalar, const Node& values) {
@@ -51,7 +52,8 @@ Node substituteScalar(const Node& scalar, const Node& values) {
     };
     std::string_view text = scalar.text();
     if (text.starts_with('$') && isParameterName(text.substr(1))) return lookUp(text.substr(1));
-    if (text.starts_with("-$") && isParameterName(text.substr(2))) return scalar.withText(toText(-lookUp(text.substr(2)).as<float>()));
+    if (text.starts_with("-$") && isParameterName(text.substr(2)))
+        return scalar.withText(toText(-lookUp(text.substr(2)).as<float>()));
 
     std::string result;
     for (auto open = text.find("${"); open != std::string_view::npos; open = text.find("${")) {
@@ -66,7 +68,8 @@ Node substituteScalar(const Node& scalar, const Node& values) {
 }  // namespace
 
 Node Node::Data::sealed() && {
-    hasParameters = contains(text, "$") || std::ranges::any_of(items, [](const Node& item) { return item.data->hasParameters; }) ||
+    hasParameters = contains(text, "$") ||
+                    std::ranges::any_of(items, [](const Node& item) { return item.data->hasParameters; }) ||
                     std::ranges::any_of(entries, [](const Entry& entry) { return entry.value.data->hasParameters; });
     return Node(std::make_shared<Data>(std::move(*this)));
 }
@@ -112,7 +115,8 @@ std::vector<Node> Node::items() const&& {
 
 void Node::allowOnly(std::initializer_list<std::string_view> keys) const {
     for (const auto& [key, value] : entries()) {
-        if (std::ranges::count(keys, key) == 0) value.fail(format("unknown field '{}' (known: {})", key, fmt::join(keys, ", ")));
+        if (std::ranges::count(keys, key) == 0)
+            value.fail(format("unknown field '{}' (known: {})", key, fmt::join(keys, ", ")));
     }
 }
 
@@ -199,7 +203,7 @@ Node Node::overlaid(const Node& overrides) const {
     Data copy = *data;
     for (const Entry& entry : overrides.entries()) {
         const auto own = std::ranges::find(copy.entries, entry.key, &Entry::key);
-        own == copy.entries.end() ? copy.entries.emplace_back(entry) : *own = entry;
+        own == copy.entries.end() ? copy.entries.emplace_back(entry) : * own = entry;
     }
     return std::move(copy).sealed();
 }

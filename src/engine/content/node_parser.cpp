@@ -25,15 +25,18 @@ public:
         if (!anchors.contains(anchor)) throw YAML::ParserException(mark, "an alias inside its own anchor");
         append(anchors[anchor]);
     }
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& value) override {
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  const std::string& value) override {
         Node::Data scalar = begin(Kind::Scalar, mark);
         scalar.text = value;
         finish(std::move(scalar), anchor);
     }
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
         open.push_back({begin(Kind::List, mark), anchor});
     }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
         open.push_back({begin(Kind::Map, mark), anchor});
     }
     void OnSequenceEnd() override { close(); }
@@ -49,7 +52,9 @@ private:
         Node merged;  ///< What "<<" brought in.
     };
 
-    Node::Data begin(Kind kind, const YAML::Mark& mark) const { return {.kind = kind, .file = file, .line = mark.line + 1}; }
+    Node::Data begin(Kind kind, const YAML::Mark& mark) const {
+        return {.kind = kind, .file = file, .line = mark.line + 1};
+    }
 
     void close() {
         Collection closed = std::move(open.back());
@@ -79,7 +84,8 @@ private:
 
     static void addEntry(Collection& map, const Node& key, const Node& value) {
         auto& entries = map.data.entries;
-        if (std::ranges::count(entries, key.text(), &Node::Entry::key) > 0) key.fail(format("'{}' is given twice", key.text()));
+        if (std::ranges::count(entries, key.text(), &Node::Entry::key) > 0)
+            key.fail(format("'{}' is given twice", key.text()));
         if (key.text() == "<<") {
             map.merged = value;
         } else {

@@ -33,7 +33,8 @@ const ByName<std::string>& sceneFiles() {
         for (const char* folder : {"scenes", "maps"}) {
             for (const std::string& path : Content::list(folder, ".yaml")) {
                 const auto [entry, added] = found.emplace(std::filesystem::path(path).stem(), path);
-                if (!added) throw ContentError(format("content/{}:1: this scene is also defined in {}", path, entry->second));
+                if (!added)
+                    throw ContentError(format("content/{}:1: this scene is also defined in {}", path, entry->second));
             }
         }
         return found;
@@ -171,7 +172,8 @@ private:
         for (const Node& layer : recipe.layers) {
             for (const Node& child : layer["children"].items()) place(child, &object);
             const Node changes = layer["set"];
-            for (const auto& [path, change] : changes.entries()) apply(recipeOf(change), descendant(object, path, change));
+            for (const auto& [path, change] : changes.entries())
+                apply(recipeOf(change), descendant(object, path, change));
         }
     }
 
@@ -215,7 +217,8 @@ private:
         component.setEnabled(values.get("enabled", component.isEnabled()));
         const FieldTable* fields = component.type().fields();
         ReadContext context{component.object(), &links};
-        (fields ? *fields : kNoFields).read(fields ? fields->self(component) : nullptr, values.without({"enabled"}), context);
+        (fields ? *fields : kNoFields)
+            .read(fields ? fields->self(component) : nullptr, values.without({"enabled"}), context);
     }
 
     Scene& scene;

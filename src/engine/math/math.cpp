@@ -147,7 +147,8 @@ Vec3 eulerOf(Quat rotation) {
     const double level = std::hypot(forward.x, forward.z);
     const float pitch = toPositiveDegrees(std::atan2(-forward.y, level));
     if (level < 1e-4) return {pitch, toPositiveDegrees(std::atan2(-right.z, right.x)), 0};
-    return {pitch, toPositiveDegrees(std::atan2(forward.x, forward.z)), toPositiveDegrees(std::atan2(right.y, axes[1].y))};
+    return {pitch, toPositiveDegrees(std::atan2(forward.x, forward.z)),
+            toPositiveDegrees(std::atan2(right.y, axes[1].y))};
 }
 
 Quat rotationAbout(Vec3 axis, float degrees) {

@@ -13,7 +13,8 @@ namespace skerry::engine {
 namespace {
 
 std::string className(const std::type_info& id) {
-    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
     const std::string_view name = full ? full.get() : id.name();
     return std::string(name.substr(name.rfind(':') + 1));
 }

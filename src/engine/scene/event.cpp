@@ -52,13 +52,14 @@ const FieldTable* tableOf(const Referent& target) {
 Referent& findTarget(const Node& node, const WrittenCall& call, Object& from) {
     const ComponentType* type = findComponentType(call.className);
     if (!type && call.className != "Object") node.fail(format("unknown component '{}'", call.className));
-    Referent* target = findNearest(from, call.objectPath == "self" ? "" : call.objectPath, [&](Object& object) -> Referent* {
-        if (!type) return &object;
-        for (const auto& component : object.components()) {
-            if (&component->type() == type) return component.get();
-        }
-        return nullptr;
-    });
+    Referent* target =
+        findNearest(from, call.objectPath == "self" ? "" : call.objectPath, [&](Object& object) -> Referent* {
+            if (!type) return &object;
+            for (const auto& component : object.components()) {
+                if (&component->type() == type) return component.get();
+            }
+            return nullptr;
+        });
     if (!target) node.fail(format("unknown reference: nothing here to call '{}' on", node.text()));
     return *target;
 }
@@ -108,7 +109,8 @@ void Event::fire(const Argument& value) const {
     for (const Binding& binding : bound) {
         if (!binding.target) continue;
         void* self = tableOf(*binding.target)->self(*binding.target);
-        guarded(binding.target.as<Component>(), [&] { binding.operation->call(self, binding.hasArgument ? binding.argument : value); });
+        guarded(binding.target.as<Component>(),
+                [&] { binding.operation->call(self, binding.hasArgument ? binding.argument : value); });
     }
     for (const Listener& listener : listening) {
         if (listener.owner) guarded(listener.owner.as<Component>(), listener.call);

@@ -55,7 +55,8 @@ void readReference(const Node& name, ReadContext& context, ClassTest isWanted, s
 
 void PendingLinks::readField(const void* self, const void* field, bool replaces, const std::function<void()>& read) {
     for (const Run& run : runs) {
-        if (replaces && run.self == self && run.field == field) std::fill(&links[run.begin], links.data() + run.end, nullptr);
+        if (replaces && run.self == self && run.field == field)
+            std::fill(&links[run.begin], links.data() + run.end, nullptr);
     }
     const std::size_t begin = links.size();
     read();
@@ -73,7 +74,8 @@ void FieldTable::read(void* self, const Node& values, ReadContext& context) cons
     for (const auto& [key, value] : values.entries()) {
         // From the back, so that a class can redefine a field that it inherits.
         const auto field = std::ranges::find(fields.rbegin(), fields.rend(), key, &Field::name);
-        if (field == fields.rend() || !field->read) value.fail(format("unknown field '{}' (known: {})", key, namesOf(fields)));
+        if (field == fields.rend() || !field->read)
+            value.fail(format("unknown field '{}' (known: {})", key, namesOf(fields)));
         const auto readValue = [&] { field->read(self, value, context); };
         context.links ? context.links->readField(self, &*field, !value.isMap(), readValue) : readValue();
     }
@@ -106,7 +108,9 @@ void inheritTable(FieldTable& table, const FieldTable& base, void* (*toBase)(con
         }
     }
     for (const Operation& operation : base.operations) {
-        const auto call = [&operation, toBase](void* self, const Argument& argument) { operation.call(toBase(self), argument); };
+        const auto call = [&operation, toBase](void* self, const Argument& argument) {
+            operation.call(toBase(self), argument);
+        };
         table.operations.push_back({operation.name, call, operation.parse});
     }
 }

@@ -183,7 +183,8 @@ void Scenes::unloadNow(std::span<const Ref<Scene>> scenes) {
         Scheduler::instance().bury(std::move(*slot));
         stage().scenes.erase(slot);
     }
-    for (const std::string& name : names) tellListeners([&](SceneListener& listener) { listener.onSceneUnloaded(name); });
+    for (const std::string& name : names)
+        tellListeners([&](SceneListener& listener) { listener.onSceneUnloaded(name); });
 }
 
 Ref<Object> findObject(std::string_view name) {

@@ -19,7 +19,8 @@ bool isDue(double moment) {
 
 void sortByExecutionOrder(std::vector<Ref<Component>>& components) {
     std::erase_if(components, [](const Ref<Component>& component) { return !component; });
-    std::ranges::stable_sort(components, {}, [](const Ref<Component>& component) { return component->type().executionOrder; });
+    std::ranges::stable_sort(components, {},
+                             [](const Ref<Component>& component) { return component->type().executionOrder; });
 }
 
 Scheduler& Scheduler::instance() {
@@ -65,7 +66,8 @@ void Scheduler::runPass(Callback callback) {
     Pass& pass = *std::ranges::find(passes, callback, &Pass::callback);
     tidy(pass);
     for (Component* component : pass.members) {
-        if (component && component->running && component->started) guarded(component, [&] { (component->*pass.method)(); });
+        if (component && component->running && component->started)
+            guarded(component, [&] { (component->*pass.method)(); });
     }
 }
 
@@ -80,7 +82,8 @@ void Scheduler::unschedule(const Component& target, Method method) {
 }
 
 bool Scheduler::isScheduled(const Component& target, Method method) const {
-    return std::ranges::any_of(calls, [&](const DelayedCall& call) { return call.target == &target && call.method == method; });
+    return std::ranges::any_of(
+        calls, [&](const DelayedCall& call) { return call.target == &target && call.method == method; });
 }
 
 void Scheduler::runDueCalls() {
@@ -130,7 +133,8 @@ void Scheduler::advance(RunningTask& running) {
 void Scheduler::resumeTasks(Wait::Kind kind) {
     for (RunningTask& running : tasks) {
         if (!running.owner || running.task.waitingFor().kind != kind) continue;
-        if (kind == Wait::Kind::EndOfFrame || (running.lastFrame < Time::frame() && isDue(running.due))) advance(running);
+        if (kind == Wait::Kind::EndOfFrame || (running.lastFrame < Time::frame() && isDue(running.due)))
+            advance(running);
     }
 }
 

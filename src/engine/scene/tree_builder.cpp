@@ -11,7 +11,8 @@ public:
     Object& copy(const Object& original, Object* parent) {
         Object& root = copyShape(original, parent);
         for (const auto& [from, to] : components) {
-            if (const FieldTable* fields = from->type().fields()) fields->copy(fields->self(*to), fields->self(*from), remap);
+            if (const FieldTable* fields = from->type().fields())
+                fields->copy(fields->self(*to), fields->self(*from), remap);
         }
         return root;
     }
