@@ -11,6 +11,7 @@ void installEngine() {
     installAudio();
     installRender();
     installModels();
+    installMaps();
     installPhysics();
     installNavigation();
     installAnimation();

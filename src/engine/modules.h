@@ -13,6 +13,7 @@ void installInput();
 void installAudio();
 void installRender();
 void installModels();
+void installMaps();
 void installPhysics();
 void installNavigation();
 void installAnimation();
