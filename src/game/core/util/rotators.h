@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace skerry::game {
+
+/// Turns by a fixed step each frame, however long the frame is.
+class FanSpin : public Component {
+public:
+    float xAxisSpeed = 0;  ///< In degrees a frame.
+    float yAxisSpeed = 0;
+    float zAxisSpeed = 14;
+
+    void onUpdate() override;
+    static void describe(Fields<FanSpin>& fields);
+
+private:
+    Vec3 angles;
+};
+
+class RotateAroundZ : public Component {
+public:
+    float speed = 180;  ///< In degrees a second.
+
+    void onUpdate() override;
+    static void describe(Fields<RotateAroundZ>& fields);
+};
+
+/// Keeps a label in the world turned the way that the camera is.
+class TextRotation : public Component {
+public:
+    Vec3 eu;  ///< Its pitch and roll; the yaw is the camera's.
+
+    void onUpdate() override;
+    static void describe(Fields<TextRotation>& fields);
+};
+
+/// Shows the local time on a clock whose hands turn about their z axes.
+class ClockHands : public Component {
+public:
+    Ref<Object> hours;
+    Ref<Object> minutes;
+
+    void onUpdate() override;
+    static void describe(Fields<ClockHands>& fields);
+};
+
+}  // namespace skerry::game

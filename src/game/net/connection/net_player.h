@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+
+namespace skerry::game {
+
+class Character;
+class NetVehicle;
+class Weapon;
+struct PlayerRecord;
+
+/// Makes a character the puppet of a remote player: it glides after the server's records and presses the same buttons,
+/// so that the ordinary character code walks, aims and fires it.
+class NetPlayer : public Component {
+public:
+    int playerID = 0;
+    std::string playerName;  ///< Empty until the server has told us.
+    Ref<Character> ch;
+    Ref<NetVehicle> myNetVehicle;
+    bool bMarkedForDelete = false;
+    float timeSinceDeltaBecameZero = 0;  ///< Seconds for which it has stood still.
+
+    // What the last record said
+
+    Vec3 tgPos;
+    float tgYaw = 0;
+    float tgPitch = 0;
+    int tgWeapon = -1;
+    std::uint32_t tgFlags = 0;
+    bool bHasTGWpPos = false;  ///< The hook or the fishing float is out...
+    Vec3 tgWpPos;              ///< ...and there.
+
+    /// `isFirst` puts the puppet in its place at once, as a respawn does.
+    void apply(const PlayerRecord& record, bool isFirst);
+    void makeSureThatTeamGameSkinIsSet();
+    /// Removes the puppet.
+    void Clear();
+
+    void onUpdate() override;
+    void onLateUpdate() override;
+
+private:
+    void applyParachute(const PlayerRecord& record);
+    void applyVehicle(const PlayerRecord& record);
+    void applyTurret(const PlayerRecord& record);
+    void applyProp(const PlayerRecord& record);
+    void applyTeam(const PlayerRecord& record);
+    void applyHealth(int health);
+
+    bool has(std::uint32_t flag) const { return (tgFlags & flag) != 0; }
+    void glide();
+    void turn();
+    void pressButtons();
+    void moveThrownPart();
+
+    float yaw = 0;
+    Vec3 curWPPos;
+};
+
+}  // namespace skerry::game

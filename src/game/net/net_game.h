@@ -1,0 +1,218 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/digest.h"
+#include "engine/platform/sockets.h"
+#include "game/core/interaction/ui_action_chooser.h"
+#include "game/net/events/net_events_queue.h"
+#include "game/net/server_info.h"
+
+namespace skerry::game {
+
+class BoxOfItems;
+class Character;
+class ItemPickup;
+class NetModel;
+class NetPhysObj;
+class NetPlayer;
+class Vehicle;
+enum class BuyableExtras : int;
+
+enum class NetGameState { Offline, Connecting, Spawning, Playing };
+enum class NetGameProtocol { IPV4, IPV6 };
+SKERRY_ENUM(ServerState, SS_Unused, SS_Warmup, SS_Game, SS_Ending, SS_ServerClosedAfterGame);
+
+/// Our side of one online match: the socket, the remote players, and the events in both directions. There is one for
+/// the whole run, which `System_Multiplayer` drives each frame.
+class NetGame : public Referent, public IListener_ActionChooser {
+public:
+    static inline Ref<NetGame> Singleton;
+    static inline NetGameState state = NetGameState::Offline;
+    /// How the lobby was last reached. Game and side channels go the same way.
+    static inline NetGameProtocol lastPositiveTcpProtocol = NetGameProtocol::IPV4;
+    static inline MultiGameType gameType = MultiGameType::ERROR;  ///< `ERROR` while offline.
+    static inline ServerInfo chosenServer;
+    static inline ServerState serverState = ServerState::SS_Unused;
+    static inline bool bVehiclesEnabled = true;
+    static inline int stat_totalSVPacketsReceived = 0;
+
+    Ref<Character> localPlayer;
+    std::vector<Ref<NetPlayer>> netPlayers;
+    NetEventsQueue eventsQueue;
+    int clientID = 0;
+    int lastAckedServerEvent = 0;           ///< The newest server event that has taken effect.
+    bool bRespawnPingPong = false;          ///< Flips at each respawn, which is how the server sees it happen.
+    float timeSinceLastServerPacket = 0;    ///< In seconds.
+    float timeSinceLocalPlayerIsAlive = 0;  ///< In seconds.
+
+    static bool isOnline() { return state != NetGameState::Offline; }
+    static bool isPlaying() { return state == NetGameState::Playing; }
+    static bool isTeamGame();
+    static bool isZombieGame();
+    static bool isAutoRespawnEnabled();
+    static bool isExtrasAllowed(BuyableExtras /*extra*/) { return true; }
+    static std::string getGameTypeString();
+    static std::string getGameStageString() { return nameOf(serverState); }
+
+    // The connection
+
+    /// Keeps knocking until the server answers or `onGoToMenu` is called.
+    void BeginConnect(const ServerInfo& server);
+    void updateNetGame();
+    /// Tells the server that we are leaving, and goes offline at once. The caller loads the menu.
+    static void onGoToMenu();
+    /// Goes offline, and forgets everything that the server has set.
+    void clearNetGame();
+    /// Applies one datagram. Throws `DataError` at the first thing wrong with it; what came before stays applied.
+    void parseServerMessage(ByteSpan datagram);
+    /// The datagrams that we would send now.
+    Bytes connectMessage() const;
+    Bytes playerStateMessage();
+
+    // What the local player does, for the server to hear. All of these do nothing offline.
+
+    /// These four report only what the local player has done.
+    static void onCharacterHitCharacter(const Character* attacker, const Character* victim, int damage);
+    static void OnLocalPlayerHitVehicle(const Character* shooter, const Vehicle* vehicle, int damage, ItemType weapon);
+    static void onRocketHitCharacter(const Character* owner, const Character* victim, int damage);
+    static void onRocketHitVehicle(const Character* owner, const Vehicle* vehicle, int damage);
+    static void onBuildableHitByLocalPlayer(const Character* character, int netBuildID);
+    static void onTankShoot(const Vehicle* vehicle);
+    static void onLocalPlayerZoneDamage();
+    static void onFellBelowKillPlaneY();
+    static void sendAddHealth(int healthToAdd);
+    static void requestRespawnAtPos(Vec3 position);
+    static void onAFKTimeReached(int seconds);
+    /// Offline the line is only shown.
+    static void OnLocalPlayerChatSay(std::string_view text);
+
+    static void OnItemPickedUp(const ItemPickup* pickup);
+    static void OnItemDropped(const ItemPickup* pickup);
+    static void SendItemSpawn(int count, ItemType itemType, Vec3 position);
+    static void onLocalPlayerDeathDropItems(std::span<const ItemOnList> items);
+    static void onBoxOpened(const BoxOfItems* box);
+    static void onLocalPlayerTryTakeItemFromChest(const BoxOfItems* box, ItemType type, int count);
+    static void onLocalPlayerTryAddItemToChest(const BoxOfItems* box, ItemType type, int count);
+    static void OnDoorStartedOpening(int doorID);
+    static void OnDoorStartedClosing(int doorID);
+    static void sendPlayerTryToGetIntoProp(int propID);
+    static void onLocalPlayerLeavesHisProp(int netElementID);
+
+    static void onBuildablePlaced(BuildableType type, int gridX, int gridY, int gridZ, int rotIndex);
+    static void onConstructablePlaced(ItemType type, Vec3 position, Vec3 eulerAngles);
+    /// The id of the station on that component's object. While it is 0, the station's hooks below are silent.
+    static int getConstructibleID(const Component* station);
+    static void onLocalPlayerStartedPurifier(const Component* purifier);
+    static void onWaterTakenFromPuri(const Component* purifier);
+    static void onLocalPlayerStartedCooker(const Component* cooker, ItemType food);
+    static void onLocalPlayerTakenFoodFromCooker(const Component* cooker);
+    static void onLocalPlayerAddedSeed(const Component* seedBox, ItemType seed, int slot);
+    static void onLocalPlayerTakenPlantsFromSeedBox(const Component* seedBox, bool took0, bool took1, bool took2);
+    static void onLocalPlayerToggledTorch(const Component* torch, bool active);
+
+    // Dialogs that the server opens
+
+    static void onServerEventMessageBox(std::string_view title, std::string_view text);
+    static void onServerEventYesNoBox(std::string_view title, std::string_view text);
+    void onServerEventChooseBox(std::string_view title, std::span<const std::string> options);
+    static void onNetSimpleDialogYES();
+    static void onNetSimpleDialogNO();
+    static void onNetSimpleDialogCLOSE();
+    void OnActionChoosed(int id, const std::string& codeName, const std::string& label) override;
+
+    // Remote players, and the counts in the HUD
+
+    Ref<NetPlayer> findNetPlayer(int playerID) const;
+    /// Finds that player's puppet, or makes one. Empty when the scene cannot spawn characters.
+    Ref<NetPlayer> registerNetPlayer(int playerID, bool& created);
+    Ref<NetPlayer> findFirstNetPlayerWithoutNameSet() const;
+
+    int lastAlivePlayers = 0, lastTotalPlayers = 0;
+    int last_redsAlive = 0, last_redsTot = 0, last_bluesAlive = 0, last_bluesTot = 0;
+    void updateAliveNumber(int alive, int total);
+    static void updateAliveNumberTeam(int redsAlive, int redsTotal, int bluesAlive, int bluesTotal);
+    static void updateAliveNumberZombie(int zombiesAlive, int zombiesTotal, int survivorsAlive, int survivorsTotal);
+    /// Shows the last team counts again, in a team game.
+    void force_updateAliveNumberTeam() const;
+
+    // What the server puts into the world
+
+    /// Whether a vehicle of that id now stands there. One that exists is moved.
+    static bool netSpawnVehicle(int netID, ItemType type, Vec3 position, float yaw, float turretYaw);
+    static void netSpawnTurret(int netID, ItemType type, Vec3 position);
+    /// Adopts the station that we have placed there ourselves, or makes one.
+    static void netSpawnConstructible(int netID, ItemType type, Vec3 position);
+    static void setMultiplayerVehiclesEnabled(bool enabled) { bVehiclesEnabled = enabled; }
+    static void destroyAllDoors();
+    static void destroyAllItems();
+    static void destroyAllItemsAndDoors();
+
+    void netSpawnPhys(int netPhysID, int modelID, Vec3 position, Vec3 angles);
+    Ref<NetPhysObj> findNetPhysObj(int netPhysID) const;
+
+    void registerModel(int id, std::string path, const Md5& md5);
+    Ref<NetModel> findModelForID(int id) const;
+    /// The mean progress, 0 to 1, of the server's models that are not ready; 1 when all are.
+    float estimateDownloadProgress() const;
+
+    void gameZone_setGameZone(bool enabled);
+    void gameZone_setGameZonePos(Vec3 centre);
+    /// `speed` is added to the radius each second, so a zone shrinks when it is negative.
+    void gameZone_setGameZoneRadius(float radius, float speed);
+
+private:
+    struct Zone {
+        bool gameZoneEnabled = false;
+        bool gameZoneLoadRequested = false;
+        Vec3 net_gzPos;
+        float net_gzRadius = 0;
+        float net_gzSpeed = 0;
+    };
+
+    void updateNetGame_Connecting();
+    void updateNetGame_Spawning();
+    void updateNetGame_Playing();
+    void receivePackets();
+    bool isPacketDue(float interval);
+    void send(ByteSpan message);
+    void forceSendPacketDisconnectMe();
+    void onConnected(ByteReader& in);
+    void onDisconnected(ByteReader& in);
+    void onEvery5Seconds();
+    void announceMapVehicles();
+
+    void parseGameState(ByteReader& in);
+    void applyLocalHealth(int health);
+    void parsePlayers(ByteReader& in);
+    void parsePendingServerEvents(ByteReader& in);
+    void removePlayersMarkedForDelete();
+    int getPlayerWeaponNetID() const;
+
+    void parsePhysState(ByteReader& in);
+    void sendPhysState(ByteWriter& out);
+    void removeNullObjsForSafety();
+
+    void updateNetGameZone(float seconds);
+    void loadGZIfNeeded();
+
+    std::unique_ptr<UdpSocket> client;
+    Endpoint remoteEndPoint;
+    int randomSeed = 0;  ///< Tells this connection's datagrams from those of an earlier one.
+    float timeSinceNextPacket = 0;
+    float delayUntilNext_every5seconds = 0;
+    int counter_every10PacketsGAMESTATE = 0;
+    std::string playersInfoStr;  ///< "[3 players]", for error messages.
+
+    std::vector<Ref<NetModel>> models;
+    std::vector<Ref<NetPhysObj>> allPhysObjs;
+    std::vector<Ref<NetPhysObj>> syncedByMe;
+    Zone zone;
+};
+
+}  // namespace skerry::game
