@@ -22,7 +22,7 @@ class NetModel;
 class NetPhysObj;
 class NetPlayer;
 class Vehicle;
-enum class BuyableExtras : int;
+struct BuyableExtras;
 
 enum class NetGameState { Offline, Connecting, Spawning, Playing };
 enum class NetGameProtocol { IPV4, IPV6 };
@@ -56,7 +56,7 @@ public:
     static bool isTeamGame();
     static bool isZombieGame();
     static bool isAutoRespawnEnabled();
-    static bool isExtrasAllowed(BuyableExtras /*extra*/) { return true; }
+    static bool isExtrasAllowed(const BuyableExtras& /*extra*/) { return true; }
     static std::string getGameTypeString();
     static std::string getGameStageString() { return nameOf(serverState); }
 

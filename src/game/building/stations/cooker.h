@@ -4,7 +4,7 @@
 
 #include "game/building/stations/station.h"
 #include "game/building/stations/station_records.h"
-#include "game/core/interaction/action_chooser.h"
+#include "game/core/interaction/ui_action_chooser.h"
 
 namespace skerry::game {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/core/interaction.h"
+#include "game/core/interaction/interactionable.h"
 #include "game/items/item_type.h"
 #include "game/modes/ai/ai_task.h"
 #include "game/modes/ai/ai_team.h"

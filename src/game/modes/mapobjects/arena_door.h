@@ -4,7 +4,7 @@
 
 #include "game/modes/ai/ai_team.h"
 #include "game/modes/mapobjects/sliding_gate.h"
-#include "game/net/events/net_element.h"
+#include "game/net/objects/net_element.h"
 #include "game/player/weapons/weapon.h"
 #include "game/prelude.h"
 

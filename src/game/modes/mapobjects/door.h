@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/interaction.h"
+#include "game/core/interaction/interactionable.h"
 #include "game/modes/mapobjects/door_state.h"
 #include "game/prelude.h"
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/fast_timer.h"
 #include "game/core/system.h"
+#include "game/core/timers.h"
 #include "game/prelude.h"
 
 namespace skerry::engine {

@@ -13,15 +13,15 @@ enum class BuildableType : int;
 enum class ItemType : int;
 
 /// The numbers are the protocol's.
-SKERRY_ENUM(ClientEvent, CE_None, CE_HitPlayer, CE_RequestRespawn, CE_PickedItem, CE_DroppedItem, CE_Heal,
-            CE_Door_Open, CE_Door_Close, CE_SpawnedItem, CE_Box_GetContents, CE_TryToTakeItemFromBox,
-            CE_TryToAddItemToChest, CE_SetName, CE_ClientSpawnItemsList, CE_RequestRespawnAtPos, CE_MyRocketHitPlayer,
-            CE_RequestClientName, CE_PlayerSay, CE_RequestTeamAssign, CE_AFKTimeReached, CE_TankShoot,
-            CE_FellBelowKillPlaneY, CE_PlacedBuildable, CE_BuildableHitByPlayer, CE_VehicleHitByPlayer,
-            CE_MyRocketHitVehicle, CE_MakeSureThatServerIsAwareAboutMapVehicle, CE_SpawnConstructible,
-            CE_StartPurifier, CE_WaterTakenFromPurifier, CE_StartCooker, CE_FoodTakenFromCooker,
-            CE_SeedAddedToSeedBoxSlot, CE_SeedBoxSlotTaken, CE_LocalPlayerChangedStandingTorch, CE_ClientGUIResult,
-            CE_ClientSelectResult, CE_Prop_Enter, CE_LocalPlayerLeavesHisProp, CE_PlayerZoneDamage);
+SKERRY_ENUM(ClientEvent, CE_None, CE_HitPlayer, CE_RequestRespawn, CE_PickedItem, CE_DroppedItem, CE_Heal, CE_Door_Open,
+            CE_Door_Close, CE_SpawnedItem, CE_Box_GetContents, CE_TryToTakeItemFromBox, CE_TryToAddItemToChest,
+            CE_SetName, CE_ClientSpawnItemsList, CE_RequestRespawnAtPos, CE_MyRocketHitPlayer, CE_RequestClientName,
+            CE_PlayerSay, CE_RequestTeamAssign, CE_AFKTimeReached, CE_TankShoot, CE_FellBelowKillPlaneY,
+            CE_PlacedBuildable, CE_BuildableHitByPlayer, CE_VehicleHitByPlayer, CE_MyRocketHitVehicle,
+            CE_MakeSureThatServerIsAwareAboutMapVehicle, CE_SpawnConstructible, CE_StartPurifier,
+            CE_WaterTakenFromPurifier, CE_StartCooker, CE_FoodTakenFromCooker, CE_SeedAddedToSeedBoxSlot,
+            CE_SeedBoxSlotTaken, CE_LocalPlayerChangedStandingTorch, CE_ClientGUIResult, CE_ClientSelectResult,
+            CE_Prop_Enter, CE_LocalPlayerLeavesHisProp, CE_PlayerZoneDamage);
 
 enum class ClientGUIResult { CGR_None, CGR_Closed, CGR_Yes, CGR_No };
 

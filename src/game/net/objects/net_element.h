@@ -9,7 +9,7 @@ namespace skerry::game {
 class NetModel;
 
 /// What the server can tell an element to do.
-SKERRY_ENUM(ElementParm, PLACEHOLDER);
+SKERRY_ENUM(ElementParm, EP_Bad, EP_MoveCommand_Open, EP_MoveCommand_Close);
 
 /// An object that the server addresses by number: one that the map holds, or one that it has us make from nothing.
 class NetElement : public Component {
