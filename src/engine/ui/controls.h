@@ -111,7 +111,7 @@ public:
 private:
     void refresh();
     int clamped(int index) const;
-    Ref<Object> addItem(int index, Object& list);
+    void addItem(int index, Object& rows);
     void placeList(Widget& list, float contentHeight) const;
 
     std::vector<std::string> entries;
