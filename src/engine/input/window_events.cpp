@@ -83,12 +83,6 @@ void onFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
 
 void onWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            Int2 size = Screen::size;
-            SDL_GL_GetDrawableSize(SDL_GetWindowFromID(event.windowID), &size.x, &size.y);
-            Screen::size = max(size, Int2(1));
-            break;
-        }
         case SDL_WINDOWEVENT_FOCUS_LOST:
             Input::send(FocusLostEvent{});
             Application::setPaused(true);

@@ -48,7 +48,7 @@ public:
 
     /// Draws the view now, without the interface, and reads it back. Works while disabled too.
     /// Throws `GraphicsError` when there is no graphics driver.
-    Image capture(Int2 size, int samples = 1) const;
+    Bitmap capture(Int2 size, int samples = 1) const;
 
     static void describe(Fields<Camera>& fields);
     void onEnable() override;

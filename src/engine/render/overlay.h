@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace skerry::engine {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/base/enum.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/gpu_slot.h"
-#include "engine/render/image.h"
 
 namespace skerry::engine {
 
@@ -23,8 +23,8 @@ public:
     TextureFilter filter = TextureFilter::Linear;  ///< Set this and `repeats` before the first draw.
     bool repeats = false;
 
-    explicit Texture(Image image) : pixels(std::move(image)), extent(pixels.width, pixels.height) {}
-    Texture(int width, int height, Color32 fill = Color::clear) : Texture(Image(width, height, fill)) {}
+    explicit Texture(Bitmap image) : pixels(std::move(image)), extent(pixels.width, pixels.height) {}
+    Texture(int width, int height, Color32 fill = Color::clear) : Texture(Bitmap(width, height, fill)) {}
 
     /// A texture for a camera to draw into. It has no pixels in memory.
     static std::shared_ptr<Texture> renderTarget(Int2 size, int samples = 4);
@@ -37,21 +37,21 @@ public:
     Int2 size() const { return extent; }
     int width() const { return extent.x; }
     int height() const { return extent.y; }
-    const Image& image() const { return pixels; }
+    const Bitmap& image() const { return pixels; }
     /// The nearest pixel, repeating beyond 0..1.
     Color sample(Vec2 uv) const;
 
     /// Pixels outside the texture are ignored.
     void setPixel(int x, int y, Color32 color);
-    void paste(const Image& source, int x, int y);
-    void setImage(Image image);
+    void paste(const Bitmap& source, int x, int y);
+    void setImage(Bitmap image);
 
 private:
     friend struct GpuTexture;
 
     void markRows(int first, int end);
 
-    Image pixels;
+    Bitmap pixels;
     Int2 extent;
     int targetSamples = 0;   ///< Above 0 for a render target.
     mutable Int2 staleRows;  ///< The first row, and the row after the last, that the card has not seen.

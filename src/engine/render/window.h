@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 struct SDL_Window;
 
@@ -36,7 +36,7 @@ public:
     /// Draws every camera and the overlays.
     static void draw();
     /// Draws the screen now and reads it back.
-    static Image screenshot();
+    static Bitmap screenshot();
     static FrameStats lastFrame();
 
     static int maxTextureSize();

@@ -1,25 +1,14 @@
 #pragma once
 
 #include <compare>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
-#include "engine/math/math.h"
+#include "engine/render/bitmap.h"
 
 namespace skerry::engine {
 
 class Texture;
-
-/// Freshly drawn pixels: four bytes each, with straight alpha, the top row first.
-struct Raster {
-    Int2 size;
-    std::vector<std::uint8_t> rgba;
-
-    /// White, with one byte of coverage for each pixel as its alpha.
-    static Raster fromCoverage(Int2 size, const std::vector<std::uint8_t>& coverage);
-};
 
 /// The one texture that holds the interface's glyphs, icons and panel corners, so that a window is one draw call.
 class Atlas {
@@ -36,7 +25,7 @@ public:
     };
 
     /// The picture's texture coordinates. `draw` is called only when it is not there yet.
-    static Rect find(const Key& key, const std::function<Raster()>& draw);
+    static Rect find(const Key& key, const std::function<Bitmap()>& draw);
     static const std::shared_ptr<Texture>& texture();
 
     /// Empties an atlas that has run full. Call it between pictures.

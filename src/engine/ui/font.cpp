@@ -26,6 +26,16 @@ struct Line {
     float width;
 };
 
+/// `coverage` has its top row first.
+Bitmap whiteWith(const std::vector<std::uint8_t>& coverage, Int2 size) {
+    Bitmap bitmap(size.x, size.y, Color::white);
+    auto next = coverage.begin();
+    for (int y = size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < size.x; ++x) bitmap.at(x, y).a = *next++;
+    }
+    return bitmap;
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -152,7 +162,7 @@ std::vector<GlyphQuad> Font::quads(const TextLayout& layout, float pixelsPerUnit
             std::vector<std::uint8_t> coverage(static_cast<std::size_t>(size.x * size.y));
             stbtt_MakeGlyphBitmapSubpixel(&face->info, coverage.data(), size.x, size.y, size.x, scale, scale, shift, 0,
                                           glyph);
-            return Raster::fromCoverage(size, coverage);
+            return whiteWith(coverage, size);
         });
         const Vec2 corner =
             Vec2(steps / kSubpixels + topLeft.x, roundToInt(pen.y * pixelsPerUnit) - bottomRight.y) / pixelsPerUnit;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ class Node;
 class Sprite {
 public:
     struct Region {
-        std::shared_ptr<Texture> texture;
+        const Texture* texture;
         Rect uv;
     };
 
@@ -32,14 +33,13 @@ public:
     Region regionAt(int pixels) const;
 
 private:
-    Raster rasterise(int pixels) const;
+    Bitmap rasterise(int pixels) const;
 
     std::string spriteName;
     std::string svg;
     mutable Vec2 naturalSize;
-    /// The one picture that was too large for the atlas.
-    mutable std::shared_ptr<Texture> large;
-    mutable int largePixels = 0;
+    /// The pictures that are too large for the atlas, by size.
+    mutable std::map<int, std::shared_ptr<Texture>> large;
 };
 
 }  // namespace skerry::engine

@@ -76,7 +76,7 @@ std::optional<Vec2> pointOn(const Object& part, const Object* control) {
     }
     const Placement placed = Placement::of(part);
     const Rect screen{0, 0, Vec2(Screen::size).x, Vec2(Screen::size).y};
-    for (const Vec2 fraction : {Vec2{0.5f}, Vec2{0.15f, 0.5f}, Vec2{0.85f, 0.5f}, Vec2{0.02f}}) {
+    for (const Vec2& fraction : {Vec2{0.5f}, Vec2{0.15f, 0.5f}, Vec2{0.85f, 0.5f}, Vec2{0.02f}}) {
         const Vec2 point = placed.toScreen(placed.size * fraction);
         if (screen.contains(point) && Ui::controlAt(point) == control) return point;
     }
@@ -90,7 +90,8 @@ void paintTree(const Object& object, const Placement& placed, Color tint, Painte
     if (tint.a <= 0) return;
 
     if (const Ref<Graphic> graphic = object.get<Graphic>(); graphic && graphic->isRunning()) {
-        Color shown = tint * (control && control->isPressed() ? control->pressedColor : std::nullopt).value_or(graphic->color);
+        Color shown =
+            tint * (control && control->isPressed() ? control->pressedColor : std::nullopt).value_or(graphic->color);
         shown.a *= graphic->fadeOpacity();
         if (painter.moveTo(placed, tint.a * graphic->fadeOpacity())) graphic->paint(painter, shown);
     }
@@ -105,7 +106,8 @@ void paintTree(const Object& object, const Placement& placed, Color tint, Painte
 
 std::vector<Ref<Object>> Ui::hitsAt(Vec2 point) {
     std::vector<Ref<Object>> hits;
-    for (const Ref<Canvas>& canvas : laidOutCanvases()) collectHits(*canvas->object(), canvas->placement(), point, hits);
+    for (const Ref<Canvas>& canvas : laidOutCanvases())
+        collectHits(*canvas->object(), canvas->placement(), point, hits);
     std::ranges::reverse(hits);
     return hits;
 }
@@ -136,8 +138,8 @@ std::optional<Vec2> Ui::findControl(std::string_view textOrName) {
     return std::nullopt;
 }
 
-void Ui::paint() {
-    Painter painter;
+void Ui::paint(DrawList& list) {
+    Painter painter(list);
     for (const Ref<Canvas>& canvas : laidOutCanvases()) {
         paintTree(*canvas->object(), canvas->placement(), Color::white, painter);
     }

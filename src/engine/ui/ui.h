@@ -12,6 +12,8 @@
 
 namespace skerry::engine {
 
+class DrawList;
+
 /// Questions about the interface as a whole. None needs a window.
 class Ui {
 public:
@@ -26,8 +28,7 @@ public:
     /// into view. Nothing when there is none, or something covers it.
     static std::optional<Vec2> findControl(std::string_view textOrName);
 
-    /// Fills the renderer's overlay.
-    static void paint();
+    static void paint(DrawList& list);
 };
 
 }  // namespace skerry::engine

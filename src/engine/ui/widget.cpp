@@ -99,7 +99,7 @@ bool Placement::contains(Vec2 screenPoint) const {
 Rect Placement::screenRect() const {
     Vec2 low = origin;
     Vec2 high = origin;
-    for (const Vec2 corner : {Vec2{size.x, 0}, size, Vec2{0, size.y}}) {
+    for (const Vec2& corner : {Vec2{size.x, 0}, size, Vec2{0, size.y}}) {
         low = min(low, toScreen(corner));
         high = max(high, toScreen(corner));
     }

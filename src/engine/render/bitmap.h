@@ -32,24 +32,24 @@ private:
 };
 
 /// Pixels in memory with straight alpha, the bottom row first.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Color32> pixels;
 
-    Image() = default;
-    Image(int width, int height, Color32 fill = Color::clear);
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = Color::clear);
 
     Color32& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Color32 at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     /// Copies `source` in with its bottom-left corner at (x, y). What falls outside is dropped.
-    void paste(const Image& source, int x, int y);
+    void paste(const Bitmap& source, int x, int y);
 
     /// PNG or JPEG; nothing for anything else.
-    static std::optional<Image> decode(std::span<const std::uint8_t> bytes);
-    static std::optional<Image> load(const std::filesystem::path& file);
+    static std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes);
+    static std::optional<Bitmap> load(const std::filesystem::path& file);
     /// Fitted into `size`, or at the drawing's own size for zero.
-    static std::optional<Image> fromSvg(std::string_view svg, Int2 size = {});
+    static std::optional<Bitmap> fromSvg(std::string_view svg, Int2 size = {});
 
     std::vector<std::uint8_t> encodePng() const;
     std::vector<std::uint8_t> encodeJpeg(int quality = 75) const;
