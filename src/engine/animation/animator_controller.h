@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/clip.h"
+
+namespace skerry::engine {
+
+/// Which clips a body can play, on which bones, and which parameter asks for each. From content/animations/controllers.
+struct AnimatorController {
+    struct State {
+        std::string name;
+        std::shared_ptr<const Clip> clip;  ///< Without one the layer shows nothing of its own.
+        std::optional<int> when;           ///< The parameter that leads here from any other state.
+        std::optional<int> then;           ///< The state that follows once the clip has played.
+        float fade = 0.15f;                ///< Seconds that coming here takes.
+        bool steady = false;               ///< The layer's top bone ignores how the layers below turn its parent.
+    };
+
+    struct Layer {
+        HumanBone top = HumanBone::Hips;  ///< The layer moves this bone and those below it.
+        PerBone<bool> mask{};
+        bool additive = false;
+        std::vector<State> states;  ///< It starts in the first.
+
+        std::optional<int> find(std::string_view name) const;
+    };
+
+    std::vector<std::string> parameters;
+    std::vector<Layer> layers;
+
+    static std::shared_ptr<AnimatorController> fromContent(const Node& name);
+};
+
+}  // namespace skerry::engine
