@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include "game/ui/widgets_fwd.h"
+
+namespace skerry::game {
+
+class StreamableImage;
+
+SKERRY_ENUM(FetchState, Working, Downloaded, Cached, CantDownload);
+
+struct FetchedImage {
+    FetchState state = FetchState::Working;
+    std::shared_ptr<Texture> texture;
+};
+
+/// Loads an image from its cache file or, when that is missing or damaged, from the web. Only what decodes is cached.
+Task fetchImage(std::string address, std::filesystem::path cacheFile, std::shared_ptr<FetchedImage> fetched);
+
+/// Gives streamed images their pictures by name: from memory, from the disk or from the web.
+class ImageStreamer : public Component {
+public:
+    static inline Ref<ImageStreamer> singleton;
+
+    static std::filesystem::path ImgsPath();
+    /// Null for a file that is no PNG or JPEG.
+    static std::shared_ptr<Texture> LoadImgFromFileExt(const std::filesystem::path& path);
+
+    /// For the item to start on itself. It gets nothing while another item is fetching the same name.
+    Task RequestVisibleItemImg(Ref<StreamableImage> item);
+
+    void onCreate() override { singleton = this; }
+
+private:
+    struct ItemImg {
+        std::shared_ptr<Texture> tex;
+        /// Held by the fetching task, so that a task that is stopped leaves the name free.
+        std::weak_ptr<FetchedImage> processing;
+    };
+
+    std::map<std::string, ItemImg> ImgTab;
+};
+
+}  // namespace skerry::game
