@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+
 #include "game/ui/widgets_fwd.h"
 
 namespace skerry::game {

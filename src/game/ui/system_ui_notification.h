@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "game/core/system.h"
 #include "game/ui/widgets_fwd.h"
 

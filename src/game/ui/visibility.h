@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+
 #include "game/prelude.h"
 
 namespace skerry::game {

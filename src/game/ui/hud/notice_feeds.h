@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "game/ui/widgets_fwd.h"
 
 namespace skerry::game {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+
 #include "game/core/event_handlers.h"
 #include "game/core/system.h"
 #include "game/ui/widgets_fwd.h"

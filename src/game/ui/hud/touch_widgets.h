@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "game/core/input/custom_input_code.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "game/core/system_settings.h"
 #include "game/player/character_listener.h"
 #include "game/ui/widgets_fwd.h"
@@ -47,9 +48,9 @@ public:
     Ref<UI_FastKillNotifications> fastChatNotifications;
     Ref<Dialog_DialogFreeGun> dialog_freeGun;
 
-    float tuningCross = 12;        ///< The crosshair's pulse, in radians a second.
-    float crosshairScale = 0.3f;   ///< The amplitude of that pulse.
-    float fovLerpSpeed = 0.2f;     ///< The part of the way to its target that the field of view goes each frame.
+    float tuningCross = 12;       ///< The crosshair's pulse, in radians a second.
+    float crosshairScale = 0.3f;  ///< The amplitude of that pulse.
+    float fovLerpSpeed = 0.2f;    ///< The part of the way to its target that the field of view goes each frame.
 
     bool specMode = false;
     bool areHidablesHided = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/core/windows/content.h"
 #include "game/modes/round/ai_game_mode.h"
 #include "game/ui/widgets_fwd.h"

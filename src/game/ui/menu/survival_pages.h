@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "game/core/windows/content.h"
 #include "game/ui/widgets_fwd.h"
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "game/core/windows/content.h"
 #include "game/net/system_multiplayer.h"
 #include "game/ui/widgets_fwd.h"

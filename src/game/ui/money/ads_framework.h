@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "game/core/event_handlers.h"
 #include "game/core/system.h"
 
@@ -86,7 +87,7 @@ private:
 /// The back end of the engine's own ad service.
 class AdsFrameworkVeyra : public Component, public IAdsFramework {
 public:
-    static inline float LastAdTime = 0;    ///< Real time of the last ad that was skipped or finished; 0 before the first.
+    static inline float LastAdTime = 0;  ///< Real time of the last ad that was skipped or finished; 0 before the first.
     static inline float AdInterval = 180;  ///< The least real seconds from then to an interstitial.
 
     static bool CanShowNormalAd();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include "game/core/system.h"
 #include "game/ui/image_streamer.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/ui/money/ads_framework.h"
 #include "game/ui/widgets_fwd.h"
 

@@ -2,11 +2,12 @@
 
 #include <memory>
 #include <string_view>
+
 #include "game/ui/money/ads_framework.h"
 #include "game/ui/widgets_fwd.h"
 
 namespace skerry::engine {
-class AudioClip;
+class Sound;
 }
 
 namespace skerry::game {
@@ -16,7 +17,7 @@ class UI_GoldWindow : public Component, public AdsFrameworkListener {
 public:
     Ref<Object> window;
     Ref<Object> window2;  ///< Edition 13's.
-    std::shared_ptr<AudioClip> receivedGoldSound;
+    std::shared_ptr<Sound> receivedGoldSound;
     float MinSecsToShowNextRewardedAd = 60;
 
     void Show();

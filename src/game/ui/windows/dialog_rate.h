@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/ui/widgets_fwd.h"
 
 namespace skerry::game {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "game/ui/widgets_fwd.h"
 
 namespace skerry::game {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "game/prelude.h"
 
 namespace skerry::game {
