@@ -11,6 +11,9 @@ class ColliderEntry;
 class Mesh;
 class Rigidbody;
 
+/// The box, in the object's own space, around the mesh that it shows or, without one, around its descendants' meshes.
+Bounds meshBoundsOf(const Object& object);
+
 /// A solid or a trigger volume that follows its object's pose and scale. Its measures are in the object's own space.
 /// It belongs to the nearest `Rigidbody` at or above its object, and keeps its own object's layer.
 class Collider : public Component {
@@ -50,7 +53,7 @@ public:
     Vec3 size() const { return boxSize; }
     void setCenter(Vec3 center);
     void setSize(Vec3 size);
-    /// Takes the bounds of the object's own mesh or, without one, of its descendants' meshes.
+    /// Takes the `meshBoundsOf` its object, if there are any.
     void fit();
 
     Shape shape() const override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -20,7 +21,7 @@ public:
     float bounciness = 0;  ///< 0 to 1.
     bool useGravity = true;
     bool freezeRotation = false;
-    bool continuous = false;  ///< Sweeps ahead, so that a fast body cannot pass through thin things.
+    bool continuous = true;  ///< Looks ahead, so that a fast body cannot pass through thin things.
 
     Rigidbody();
     ~Rigidbody() override;
@@ -60,8 +61,9 @@ public:
 private:
     friend class SimulatedBody;
 
+    std::vector<const Collider*> solidColliders() const;
     Bounds localBounds() const;
-    void refreshSimulation();
+    void setSimulated(bool on);
 
     bool kinematic = false;
     Vec3 linear;

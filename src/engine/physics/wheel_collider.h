@@ -63,11 +63,13 @@ public:
 private:
     friend class WheelSolver;
 
+    Quat bodyRotation() const;
+
     Ref<Rigidbody> body;
     std::optional<WheelHit> hit;
-    float extension = 0;  ///< Metres below `center`.
-    float spin = 0;       ///< Radians a second.
-    float turned = 0;     ///< Degrees about the axle.
+    std::optional<float> extension;  ///< Metres below `center`, once a step has found out.
+    float spin = 0;                  ///< Radians a second.
+    float turned = 0;                ///< Degrees about the axle.
 };
 
 }  // namespace skerry::engine

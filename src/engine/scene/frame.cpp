@@ -39,6 +39,7 @@ void Frame::run(float seconds, bool draw) {
 
     Time::currentDelta = Time::kPhysicsStep;
     for (Time::unstepped += seconds; Time::unstepped >= Time::kPhysicsStep; Time::unstepped -= Time::kPhysicsStep) {
+        runHooks(Phase::BeforePhysicsStep);
         scheduler.runPass(kPhysicsStepCallback);
         runHooks(Phase::PhysicsStep);
     }

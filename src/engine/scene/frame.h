@@ -8,9 +8,10 @@ namespace skerry::engine {
 
 /// Where engine modules join a frame, in the order of running.
 enum class Phase {
-    Input,         ///< Devices are polled and platform work is delivered.
-    Interface,     ///< Pointer events reach the widgets. Pending starts follow.
-    PhysicsStep,   ///< Once for each step, after the components' `onPhysicsStep`.
+    Input,              ///< Devices are polled and platform work is delivered.
+    Interface,          ///< Pointer events reach the widgets. Pending starts follow.
+    BeforePhysicsStep,  ///< Once for each step. The components' `onPhysicsStep` follow.
+    PhysicsStep,
     AfterPhysics,  ///< Once after the steps. Updates, delayed calls and tasks follow.
     Agents,
     Animation,  ///< Late updates follow.

@@ -1,0 +1,225 @@
+#include "engine/physics/internal/simulation.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+
+#include "engine/physics/internal/collider_index.h"
+#include "engine/physics/internal/joint_link.h"
+#include "engine/physics/internal/simulated_body.h"
+#include "engine/physics/internal/wheel_solver.h"
+#include "engine/scene/time.h"
+
+namespace skerry::engine {
+namespace {
+
+constexpr float kStep = Time::kPhysicsStep;
+constexpr float kSecondsToFallAsleep = 0.5f;
+constexpr int kSolverRounds = 12;
+/// A sleeping body looks at its surroundings once in this many steps; scenery that nobody wanted for twice as long
+/// goes.
+constexpr int kSceneryReview = 25;
+constexpr float kSceneryMargin = 0.3f;
+/// A change this near wakes a body. It reaches from a hull to the ground under the wheels.
+constexpr float kWakingDistance = 1.2f;
+
+class ParticipantFilter final : public btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const auto& first = *static_cast<btCollisionObject*>(a->m_clientObject);
+        const auto& second = *static_cast<btCollisionObject*>(b->m_clientObject);
+        if (first.isStaticObject() && second.isStaticObject()) return false;
+        return static_cast<const Participant*>(first.getUserPointer())
+            ->collidesWith(*static_cast<const Participant*>(second.getUserPointer()));
+    }
+};
+
+/// Bullet's copy of a collider that physics does not move.
+struct Scenery {
+    Scenery(const ColliderEntry& entry, btCollisionWorld& world)
+        : world(world), shape(entry.shape), participant(Participant::of(entry)), bounds(entry.bounds) {
+        solid.setCollisionShape(shape.solid.get());
+        solid.setWorldTransform(shape.pose);
+        solid.setUserPointer(&participant);
+        solid.setActivationState(ISLAND_SLEEPING);
+        // Bullet multiplies the values of both sides; this leaves them to the body.
+        solid.setFriction(1);
+        solid.setRestitution(1);
+        world.addCollisionObject(&solid);
+    }
+    ~Scenery() { world.removeCollisionObject(&solid); }
+
+    btCollisionWorld& world;
+    BulletShape shape;
+    btCollisionObject solid;
+    Participant participant;
+    Bounds bounds;
+    int wantedAt = 0;
+};
+
+}  // namespace
+
+struct Simulation::State {
+    State() {
+        gDeactivationTime = kSecondsToFallAsleep;
+        world.setGravity({0, 0, 0});
+        world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo().m_numIterations = kSolverRounds;
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+    }
+
+    void leaveWorld(SimulatedBody& body) {
+        std::erase_if(links, [&body](const auto& link) { return link->holds(body); });
+        if (body.solid.isInWorld()) world.removeRigidBody(&body.solid);
+    }
+
+    void wakeAround(const Bounds& place, const Participant& mover) {
+        const Bounds region = grown(place, kWakingDistance);
+        for (SimulatedBody* body : bodies) {
+            if (!body->isAwake() && body->participant.accepts(mover) && region.intersects(body->bounds())) {
+                body->wake();
+            }
+        }
+    }
+
+    void dropScenery(const ColliderEntry& entry) {
+        const auto found = scenery.find(entry.id);
+        if (found == scenery.end()) return;
+        wakeAround(found->second.bounds, found->second.participant);
+        scenery.erase(found);
+    }
+
+    void rebuildStaleShapes() {
+        bool rebuilt = false;
+        for (SimulatedBody* body : bodies) {
+            if (!body->needsShape()) continue;
+            leaveWorld(*body);
+            body->buildShape();
+            world.addRigidBody(&body->solid);
+            rebuilt = true;
+        }
+        if (!rebuilt) return;
+        std::stable_sort(bodies.begin(), bodies.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+    }
+
+    void updateJoints() {
+        std::erase_if(links, [](const auto& link) { return !link->follow(); });
+        for (SimulatedBody* body : bodies) {
+            if (!body->isAwake()) continue;
+            for (const Ref<Joint>& joint : body->owner.object()->getAll<Joint>()) {
+                const auto serves = [&joint](const auto& link) { return link->joint == joint; };
+                if (joint->isRunning() && std::none_of(links.begin(), links.end(), serves)) {
+                    links.push_back(std::make_unique<JointLink>(*joint, *body, world));
+                }
+            }
+        }
+    }
+
+    void gatherScenery(SimulatedBody& body) {
+        const bool reviewing = steps % kSceneryReview == 0;
+        if (!body.isAwake() && !reviewing) return;
+        const float travel = body.solid.getLinearVelocity().length() * kStep;
+        const Bounds region = grown(body.bounds(), reviewing ? kWakingDistance : kSceneryMargin + travel);
+        ColliderIndex::instance().visitWithin(region, body.participant.meets, [this](ColliderEntry& entry) {
+            if (entry.isSolid() && !entry.isSimulated()) {
+                scenery.try_emplace(entry.id, entry, world).first->second.wantedAt = steps;
+            }
+        });
+    }
+
+    void forgetUnwantedScenery() {
+        if (steps % kSceneryReview != 0) return;
+        std::erase_if(scenery, [this](const auto& item) { return steps - item.second.wantedAt > 2 * kSceneryReview; });
+    }
+
+    void reportBrokenJoints() {
+        std::vector<Ref<Joint>> broken;
+        for (const auto& link : links) {
+            if (link->isBroken()) broken.push_back(link->joint);
+        }
+        for (const Ref<Joint>& joint : broken) {
+            if (joint) JointLink::breakOff(*joint);
+        }
+    }
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    ParticipantFilter filter;
+
+    std::vector<SimulatedBody*> bodies;  ///< Parents before their children, the order in which poses are written.
+    std::vector<std::unique_ptr<JointLink>> links;
+    std::map<std::uint64_t, Scenery> scenery;
+    int steps = 0;
+};
+
+Simulation& Simulation::instance() {
+    // Never destroyed, as objects may outlive any static.
+    static auto* simulation = new Simulation;
+    return *simulation;
+}
+
+Simulation::Simulation() : state(std::make_unique<State>()) {}
+
+void Simulation::add(SimulatedBody& body) {
+    state->bodies.push_back(&body);
+}
+
+void Simulation::remove(SimulatedBody& body) {
+    std::erase(state->bodies, &body);
+    state->wakeAround(body.bounds(), body.participant);
+    state->leaveWorld(body);
+}
+
+void Simulation::onPartMoved(const ColliderEntry& entry) {
+    if (SimulatedBody* body = SimulatedBody::of(entry.body)) {
+        body->checkPart(entry);
+    } else {
+        state->dropScenery(entry);
+    }
+}
+
+void Simulation::onPartChanged(const ColliderEntry& entry) {
+    if (SimulatedBody* body = SimulatedBody::of(entry.body)) body->reshape();
+    state->dropScenery(entry);
+}
+
+void Simulation::beginStep() {
+    for (SimulatedBody* body : state->bodies) body->beginStep();
+    for (SimulatedBody* body : state->bodies) body->show(1);
+    stepping = true;
+}
+
+void Simulation::step() {
+    ++state->steps;
+    ColliderIndex::instance().catchUp();
+    for (SimulatedBody* body : state->bodies) body->adoptPose();
+    stepping = false;
+
+    state->rebuildStaleShapes();
+    state->updateJoints();
+    WheelSolver::wakeDrivenBodies();
+    for (SimulatedBody* body : state->bodies) body->accelerate();
+    WheelSolver::solveAll();
+    for (SimulatedBody* body : state->bodies) {
+        if (body->isAwake()) body->stopShortOfScenery();
+        state->gatherScenery(*body);
+    }
+    state->forgetUnwantedScenery();
+
+    if (std::none_of(state->bodies.begin(), state->bodies.end(), std::mem_fn(&SimulatedBody::isAwake))) return;
+    state->world.stepSimulation(kStep, 0);
+    for (SimulatedBody* body : state->bodies) {
+        body->finishStep();
+        body->show(1);
+    }
+    state->reportBrokenJoints();
+}
+
+void Simulation::show(float fraction) {
+    for (SimulatedBody* body : state->bodies) body->adoptPose();
+    for (SimulatedBody* body : state->bodies) body->show(fraction);
+}
+
+}  // namespace skerry::engine
