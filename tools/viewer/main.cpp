@@ -60,6 +60,9 @@ void describeOptions(CLI::App& app, Options& options) {
     app.add_option("--columns", options.columns);
     repeatable("--view", "YAW,PITCH of the camera: 180,0 sees a model's front, 270,0 its right side",
                [&options](const std::string& text) { options.studio.views.push_back(pairOf(text)); });
+    repeatable("--clip", "Pose the named bodies by this clip",
+               [&options](const std::string& name) { options.studio.clips.push_back(name); });
+    app.add_option("--poses", options.studio.poses, "Pictures of each clip");
     app.add_flag("--far", options.studio.showsFarMesh, "Show far meshes");
     app.add_flag("--solid", options.studio.showsColliders, "Show mesh colliders");
     repeatable("--window", "A template or a scene of the interface",
@@ -76,6 +79,7 @@ void fillDefaults(Options& options) {
     scene.aerialViews = options.studio.views;
     if (!scene.fromAbove && scene.eyes.empty() && scene.aerialViews.empty()) scene.aerialViews = {kAerialView};
     if (options.studio.views.empty()) options.studio.views = {kFrontView};
+    if (options.columns == 0 && !options.studio.clips.empty()) options.columns = options.studio.poses;
     if (options.size.empty()) options.size = options.studio.names.empty() ? "960x540" : "300x300";
 }
 
@@ -99,7 +103,7 @@ bool drawSheet(const Options& options) {
 int main(int argc, char** argv) {
     using namespace skerry;
     viewer::Options options;
-    CLI::App app("Draws models, templates, windows and maps into one contact sheet.");
+    CLI::App app("Draws models, templates, clips, windows and maps into one contact sheet.");
     viewer::describeOptions(app, options);
     CLI11_PARSE(app, argc, argv);
     viewer::fillDefaults(options);

@@ -1,5 +1,7 @@
 #include "viewer/subjects.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/base/log.h"
 #include "engine/content/objects.h"
 #include "engine/maps/ground.h"
@@ -36,7 +38,8 @@ Ref<Object> createExhibit(const std::string& name) {
         instantiate(Templates::get(name), stand.get())->setActive(true);
     }
     for (const Ref<Component>& component : stand->getAllInChildren<Component>(true))
-        if (!component.as<Renderer>() && !component.as<Collider>()) component->destroyNow();
+        if (!component.as<Renderer>() && !component.as<Collider>() && !component.as<Animator>())
+            component->destroyNow();
     stand->setActive(true);
     return stand;
 }
@@ -57,6 +60,18 @@ int pinMesh(auto& renderer, const StudioRequest& request, Bounds& bounds) {
     return renderer.mesh->triangleCount();
 }
 
+void showClip(Sheet& sheet, Object& body, const std::string& name, int poses) {
+    const auto clip = Clip::find(name);
+    if (!clip) throw ContentError(format("unknown clip \"{}\"", name));
+    const Ref<Animator> own = body.getInChildren<Animator>();
+    const Ref<Animator> animator = own ? own : body.add<Animator>();
+    for (int pose = 0; pose < poses; ++pose) {
+        const float time = static_cast<float>(pose) / static_cast<float>(poses);
+        animator->showClip(*clip, time);
+        sheet.shoot(format("{} {:.2f}", name, time));
+    }
+}
+
 void showExhibit(Sheet& sheet, const std::string& name, const StudioRequest& request) {
     const Ref<Object> exhibit = createExhibit(name);
     Bounds bounds;
@@ -66,9 +81,15 @@ void showExhibit(Sheet& sheet, const std::string& name, const StudioRequest& req
     for (const auto& renderer : exhibit->getAllInChildren<SkinnedMeshRenderer>())
         triangles += pinMesh(*renderer, request, bounds);
     const Vec3 size = bounds.size();
+    const float extent = std::max({size.x, size.y, size.z});
     for (Vec2 view : request.views) {
-        sheet.frame(bounds, view);
-        sheet.shoot(format("{}  {}t  {:.2g} m", name, triangles, std::max({size.x, size.y, size.z})));
+        if (request.clips.empty()) {
+            sheet.frame(bounds, view);
+            sheet.shoot(format("{}  {}t  {:.2g} m", name, triangles, extent));
+        } else {
+            sheet.frame(Bounds::around(bounds.center(), Vec3(0.6f, 1.1f, 0.6f) * extent), view);
+            for (const std::string& clip : request.clips) showClip(sheet, *exhibit, clip, request.poses);
+        }
     }
     exhibit->destroyNow();
 }

@@ -12,6 +12,8 @@ namespace skerry::viewer {
 struct StudioRequest {
     std::vector<std::string> names;  ///< Models, templates, or parts of the paths of model files.
     std::vector<Vec2> views;         ///< The camera's yaw and pitch.
+    std::vector<std::string> clips;
+    int poses = 6;  ///< Pictures of each clip.
     bool showsFarMesh = false;
     bool showsColliders = false;
 };
