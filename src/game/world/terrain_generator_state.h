@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace skerry::game {
+
+SKERRY_ENUM(TerrainGeneratorState, Off, Loading, Ready);
+
+/// Whether an island is being generated. While it is `Loading`, everything that lives or falls holds still.
+struct TerrainGeneratorStateAccess {
+    static inline TerrainGeneratorState terState = TerrainGeneratorState::Off;
+};
+
+}  // namespace skerry::game
