@@ -73,7 +73,7 @@ public:
     Terrain();
     ~Terrain() override;
 
-    /// The terrains that are enabled on active objects, oldest first.
+    /// The terrains that are enabled on active objects, in the order of the scenes.
     static std::vector<Ref<Terrain>> active();
 
     /// The ground's height above the terrain's own position, under a point of the world.
