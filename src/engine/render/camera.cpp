@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/text.h"
 #include "engine/platform/application.h"
 #include "engine/render/gl/context.h"
 
@@ -28,7 +29,9 @@ Ref<Camera> Camera::main() {
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::running() { return cameras; }
+const std::vector<Camera*>& Camera::running() {
+    return cameras;
+}
 
 Rect Camera::pixelRect() const {
     const Vec2 size = target ? target->size() : Screen::size;
@@ -82,7 +85,7 @@ Ray Camera::screenRay(Vec2 point) const {
     return viewportRay((point - rect.min()) / rect.size());
 }
 
-Image Camera::capture(Int2 size, int samples) const {
+Bitmap Camera::capture(Int2 size, int samples) const {
     Context& context = Context::require();
     const auto picture = Texture::renderTarget(size, samples);
     context.pipeline().drawCamera(*this, *picture, Rect{0, 0, 1, 1});
@@ -110,8 +113,12 @@ void Camera::describe(Fields<Camera>& fields) {
         });
 }
 
-void Camera::onEnable() { cameras.push_back(this); }
+void Camera::onEnable() {
+    cameras.push_back(this);
+}
 
-void Camera::onDisable() { std::erase(cameras, this); }
+void Camera::onDisable() {
+    std::erase(cameras, this);
+}
 
 }  // namespace skerry::engine

@@ -30,14 +30,16 @@ void createContext() {
     unsigned char* pixels = nullptr;
     Int2 size;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &size.x, &size.y);
-    Image image(size.x, size.y);
+    Bitmap image(size.x, size.y);
     std::memcpy(image.pixels.data(), pixels, image.pixels.size() * sizeof(Color32));
     static Texture glyphs(std::move(image));
     io.Fonts->SetTexID(&glyphs);
 }
 
 /// The library counts y downward.
-Vec2 flipped(float x, float y) { return {x, static_cast<float>(Screen::height()) - y}; }
+Vec2 flipped(float x, float y) {
+    return {x, static_cast<float>(Screen::height()) - y};
+}
 
 void beginFrame() {
     if (std::exchange(frameBegun, true)) return;
@@ -49,7 +51,8 @@ void beginFrame() {
     io.MousePos = {pointer.x, pointer.y};
     io.MouseDown[0] = Input::isPointerHeld();
     io.MouseWheel = Input::scroll();
-    for (const char key : {'\b', '\n', '\x1b'}) io.KeysDown[int{key}] = Input::typedText().find(key) != std::string::npos;
+    for (const char key : {'\b', '\n', '\x1b'})
+        io.KeysDown[int{key}] = Input::typedText().find(key) != std::string::npos;
     io.AddInputCharactersUTF8(Input::typedText().c_str());
     ImGui::NewFrame();
 }
@@ -60,7 +63,8 @@ void paintCommands(const ImDrawList& commands, DrawList& list) {
         std::vector<std::uint32_t> triangles;
         for (std::uint32_t i = 0; i < command.ElemCount; ++i) {
             const ImDrawVert& vertex = commands.VtxBuffer[commands.IdxBuffer[static_cast<int>(command.IdxOffset + i)]];
-            corners.push_back({flipped(vertex.pos.x, vertex.pos.y), {vertex.uv.x, vertex.uv.y}, std::bit_cast<Color32>(vertex.col)});
+            corners.push_back(
+                {flipped(vertex.pos.x, vertex.pos.y), {vertex.uv.x, vertex.uv.y}, std::bit_cast<Color32>(vertex.col)});
             triangles.push_back(i);
         }
         const ImVec4 clip = command.ClipRect;
@@ -78,7 +82,9 @@ DebugPanel::DebugPanel(std::string_view title, Vec2 position, Vec2 size) {
     ImGui::Begin(title.empty() ? "##untitled" : std::string(title).c_str());
 }
 
-DebugPanel::~DebugPanel() { ImGui::End(); }
+DebugPanel::~DebugPanel() {
+    ImGui::End();
+}
 
 void DebugPanel::label(std::string_view text, Color color) {
     ImGui::TextColored({color.r, color.g, color.b, color.a}, "%s", std::string(text).c_str());
@@ -88,11 +94,17 @@ void DebugPanel::image(const Texture& texture, Vec2 size) {
     ImGui::Image(const_cast<Texture*>(&texture), {size.x, size.y}, {0, 1}, {1, 0});
 }
 
-void DebugPanel::sameLine() { ImGui::SameLine(); }
+void DebugPanel::sameLine() {
+    ImGui::SameLine();
+}
 
-bool DebugPanel::button(std::string_view text) { return ImGui::Button(std::string(text).c_str()); }
+bool DebugPanel::button(std::string_view text) {
+    return ImGui::Button(std::string(text).c_str());
+}
 
-bool DebugPanel::toggle(std::string_view text, bool& value) { return ImGui::Checkbox(std::string(text).c_str(), &value); }
+bool DebugPanel::toggle(std::string_view text, bool& value) {
+    return ImGui::Checkbox(std::string(text).c_str(), &value);
+}
 
 bool DebugPanel::slider(std::string_view text, int& value, int min, int max) {
     return ImGui::SliderInt(std::string(text).c_str(), &value, min, max);

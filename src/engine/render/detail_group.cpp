@@ -24,7 +24,8 @@ std::size_t DetailGroup::levelFor(float screenHeightOfAMetre) const {
         if (renderer) box.include(renderer->bounds());
     const Vec3 size = box.size();
     const float share = std::max({size.x, size.y, size.z}) * screenHeightOfAMetre;
-    return std::ranges::find_if(levels, [&](const Level& level) { return share >= level.screenHeight; }) - levels.begin();
+    return std::ranges::find_if(levels, [&](const Level& level) { return share >= level.screenHeight; }) -
+           levels.begin();
 }
 
 void DetailGroup::selectAll(const DrawQueue& queue) {
@@ -53,7 +54,9 @@ void DetailGroup::describe(Fields<DetailGroup>& fields) {
     fields.add("levels", &DetailGroup::levels).add("forcedLevel", &DetailGroup::forcedLevel);
 }
 
-void DetailGroup::onEnable() { groups.push_back(this); }
+void DetailGroup::onEnable() {
+    groups.push_back(this);
+}
 
 void DetailGroup::onDisable() {
     std::erase(groups, this);

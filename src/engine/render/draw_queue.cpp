@@ -22,7 +22,9 @@ const Properties::Entry* lookUp(PropertyId id, const Material& material, const P
     return overridden ? overridden : material.lookUp(id);
 }
 
-auto geometryOf(const DrawItem& item) { return std::tuple(item.pool, item.mesh, item.submesh, item.mirrored); }
+auto geometryOf(const DrawItem& item) {
+    return std::tuple(item.pool, item.mesh, item.submesh, item.mirrored);
+}
 
 /// Instances carry a tint each, but a pool's triangles share one.
 auto stateOf(const DrawItem& item) {
@@ -52,9 +54,13 @@ Look Look::of(const Material& material, const Properties& overrides) {
     return look;
 }
 
-bool DrawItem::joins(const DrawItem& other) const { return stateOf(*this) == stateOf(other); }
+bool DrawItem::joins(const DrawItem& other) const {
+    return stateOf(*this) == stateOf(other);
+}
 
-bool DrawItem::joinsInShadow(const DrawItem& other) const { return geometryOf(*this) == geometryOf(other); }
+bool DrawItem::joinsInShadow(const DrawItem& other) const {
+    return geometryOf(*this) == geometryOf(other);
+}
 
 void DrawQueue::gather(const View& view) {
     current = view;
@@ -78,7 +84,8 @@ bool DrawQueue::select(const Bounds& box, bool castsShadows, bool beyondFarClip)
 
     const float size = length(box.size());
     selected.distance = distance(box.closestPoint(view.eye), view.eye);
-    selected.inView &= size * view.screenHeightOfAMetre(selected.distance) * static_cast<float>(view.pixels.y) > kLeastPixels;
+    selected.inView &=
+        size * view.screenHeightOfAMetre(selected.distance) * static_cast<float>(view.pixels.y) > kLeastPixels;
     selected.inShadow &= size > view.shadowTexel * kLeastShadowTexels;
     return selected.inView || selected.inShadow;
 }

@@ -10,7 +10,9 @@ std::vector<Atmosphere*> atmospheres;
 
 }  // namespace
 
-const std::vector<Light*>& Light::running() { return lights; }
+const std::vector<Light*>& Light::running() {
+    return lights;
+}
 
 void Light::describe(Fields<Light>& fields) {
     fields.add("kind", &Light::kind)
@@ -21,9 +23,13 @@ void Light::describe(Fields<Light>& fields) {
         .add("shadowStrength", &Light::shadowStrength);
 }
 
-void Light::onEnable() { lights.push_back(this); }
+void Light::onEnable() {
+    lights.push_back(this);
+}
 
-void Light::onDisable() { std::erase(lights, this); }
+void Light::onDisable() {
+    std::erase(lights, this);
+}
 
 Environment& Environment::current() {
     static Environment environment;

@@ -17,7 +17,9 @@ constexpr float kLampSight = 60;
 /// Shaders lose precision as their clock grows.
 constexpr double kShaderClockPeriod = 4000;
 
-bool serves(const Light& light, const View& view) { return view.layers & layerBit(light.object()->layer()); }
+bool serves(const Light& light, const View& view) {
+    return view.layers & layerBit(light.object()->layer());
+}
 
 /// The newest on the lowest layer, so that a preview's light does not outshine the world's.
 const Light* findSun(const View& view) {
@@ -72,7 +74,8 @@ void Lighting::addLamps(const View& view) {
     const auto gap = [&](const Light* lamp) { return distance(lamp->object()->position(), view.eye) - lamp->range; };
     std::vector<const Light*> seen;
     for (const Light* light : Light::running())
-        if (light->kind != LightType::Directional && light->intensity > 0 && serves(*light, view) && gap(light) < kLampSight &&
+        if (light->kind != LightType::Directional && light->intensity > 0 && serves(*light, view) &&
+            gap(light) < kLampSight &&
             view.frustum.touches(Bounds::around(light->object()->position(), Vec3(2 * light->range))))
             seen.push_back(light);
     std::ranges::sort(seen, {}, gap);

@@ -26,7 +26,9 @@ const Material& lineMaterial() {
     return *material;
 }
 
-Bounds grown(const Bounds& box, float margin) { return box.isEmpty() ? box : Bounds{box.min - margin, box.max + margin}; }
+Bounds grown(const Bounds& box, float margin) {
+    return box.isEmpty() ? box : Bounds{box.min - margin, box.max + margin};
+}
 
 void addRibbon(DrawQueue& queue, const Look& look, std::span<const RibbonPoint> points, bool level) {
     const View& view = queue.view();
@@ -56,14 +58,15 @@ void forgetOldDebugLines() {
 
 Bounds LineRenderer::bounds() const {
     Bounds box;
-    for (const Vec3 point : points) box.include(worldSpace ? point : object()->toWorldPoint(point));
+    for (const Vec3& point : points) box.include(worldSpace ? point : object()->toWorldPoint(point));
     return grown(box, width);
 }
 
 void LineRenderer::submit(DrawQueue& queue) {
     if (!queue.select(bounds(), false)) return;
     std::vector<RibbonPoint> ribbon;
-    for (const Vec3 point : points) ribbon.push_back({worldSpace ? point : object()->toWorldPoint(point), width, color});
+    for (const Vec3& point : points)
+        ribbon.push_back({worldSpace ? point : object()->toWorldPoint(point), width, color});
     addRibbon(queue, materials.empty() ? Look::of(lineMaterial()) : look(), ribbon, false);
 }
 
@@ -95,7 +98,8 @@ void TrailRenderer::submit(DrawQueue& queue) {
         const float age = (Time::now() - point.laidAt) / time;
         ribbon.push_back({point.position, lerp(width.x, width.y, age), color.withAlpha(color.a * (1 - age))});
     }
-    if (emitting && object()->position() != path.back().position) ribbon.push_back({object()->position(), width.x, color});
+    if (emitting && object()->position() != path.back().position)
+        ribbon.push_back({object()->position(), width.x, color});
     addRibbon(queue, materials.empty() ? Look::of(lineMaterial()) : look(), ribbon, flat);
 }
 
@@ -123,7 +127,8 @@ void submitDebugLines(DrawQueue& queue) {
     forgetOldDebugLines();
     for (const auto& [from, to, color, until] : debugLines) {
         const std::array<RibbonPoint, 2> ends{{{from, 0, color}, {to, 0, color}}};
-        if (queue.select({min(from, to), max(from, to)}, false)) addRibbon(queue, Look::of(lineMaterial()), ends, false);
+        if (queue.select({min(from, to), max(from, to)}, false))
+            addRibbon(queue, Look::of(lineMaterial()), ends, false);
     }
 }
 

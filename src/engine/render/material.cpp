@@ -52,8 +52,8 @@ std::shared_ptr<const Shader> requireShader(const Node& name) {
 }
 
 Shader readShader(std::string_view name, const Node& node) {
-    allowPropertiesAnd(node,
-                       {"use", "source", "defines", "order", "twoSided", "castsShadows", "beyondFarClip", "tints", "textures"});
+    allowPropertiesAnd(
+        node, {"use", "source", "defines", "order", "twoSided", "castsShadows", "beyondFarClip", "tints", "textures"});
     Shader shader = node["use"] ? *requireShader(node["use"]) : Shader{};
     shader.name = name;
     shader.source = node.get("source", shader.source);

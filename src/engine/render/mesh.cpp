@@ -38,7 +38,7 @@ void Mesh::markChanged() {
 const Bounds& Mesh::bounds() const {
     if (measuredCount != positions.size()) {
         measured = {};
-        for (const Vec3 position : positions) measured.include(position);
+        for (const Vec3& position : positions) measured.include(position);
         measuredCount = positions.size();
     }
     return measured;
@@ -84,7 +84,7 @@ void Mesh::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color32 color) {
 std::shared_ptr<Mesh> Mesh::unitCube() {
     static const auto cube = [] {
         auto mesh = named("UnitCube");
-        for (const Vec3 out : {kBack, kRight, kForward, kLeft}) addSquare(*mesh, out / 2.f, cross(out, kUp), kUp);
+        for (const Vec3& out : {kBack, kRight, kForward, kLeft}) addSquare(*mesh, out / 2.f, cross(out, kUp), kUp);
         addSquare(*mesh, kUp / 2.f, kRight, kForward);
         addSquare(*mesh, kDown / 2.f, kRight, kBack);
         return mesh;

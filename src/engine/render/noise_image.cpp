@@ -50,7 +50,7 @@ private:
 
 }  // namespace
 
-Image makeNoiseImage() {
+Bitmap makeNoiseImage() {
     RandomStream random(7);
     const Lattice broad(4, random);
     const Lattice middling(9, random);
@@ -59,7 +59,7 @@ Image makeNoiseImage() {
     const Lattice rippleZ(13, random);
     const Lattice cells(7, random);
 
-    Image image(kSide, kSide);
+    Bitmap image(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             const Vec2 p = Vec2(x, y) / static_cast<float>(kSide);

@@ -37,7 +37,9 @@ void DrawList::clear() {
     clip.reset();
 }
 
-void Overlay::addPainter(std::function<void(DrawList&)> painter) { painters.push_back(std::move(painter)); }
+void Overlay::addPainter(std::function<void(DrawList&)> painter) {
+    painters.push_back(std::move(painter));
+}
 
 void Overlay::paint(DrawList& list) {
     for (const auto& painter : painters) {

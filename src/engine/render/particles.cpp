@@ -62,7 +62,7 @@ void ParticleSystem::spawn(float headStart) {
 
     Particle particle{.position = random.inUnitSphere() * radius,
                       .velocity = direction * draw(speed),
-                      .ageing = 1 / std::max(draw(lifetime), 0.001f),
+                      .ageing = 1 / std::max(draw(life), 0.001f),
                       .size = draw(size),
                       .angle = random.range(0.f, 360.f),
                       .spin = random.range(-spin, spin)};
@@ -129,7 +129,8 @@ void ParticleSystem::submit(DrawQueue& queue) {
     }
 }
 
-void ParticleSystem::submitSquare(DrawQueue& queue, const Particle& particle, Vec3 position, float width, Color color) const {
+void ParticleSystem::submitSquare(DrawQueue& queue, const Particle& particle, Vec3 position, float width,
+                                  Color color) const {
     const View& view = queue.view();
     const Vec3 velocity = worldSpace ? particle.velocity : transformVector(object()->worldMatrix(), particle.velocity);
     const Vec3 streak = projectOnPlane(velocity, view.forward) * stretch;
@@ -153,7 +154,7 @@ void ParticleSystem::describe(Fields<ParticleSystem>& fields) {
         .add("removeWhenDone", &ParticleSystem::removeWhenDone)
         .add("spread", &ParticleSystem::spread)
         .add("radius", &ParticleSystem::radius)
-        .add("lifetime", &ParticleSystem::lifetime)
+        .add("life", &ParticleSystem::life)
         .add("speed", &ParticleSystem::speed)
         .add("size", &ParticleSystem::size)
         .add("gravity", &ParticleSystem::gravity)

@@ -21,7 +21,7 @@ public:
 
     float spread = 25;  ///< Degrees off the axis; 180 for all round.
     float radius = 0;   ///< Of the ball that they start in.
-    Vec2 lifetime{1};
+    Vec2 life{1};
     Vec2 speed{1};
     Vec2 size{0.2f};
     float gravity = 0;                        ///< Downward, in m/s². Smoke has less than none.

@@ -36,13 +36,18 @@ const std::vector<std::shared_ptr<Material>>& Renderer::ownMaterials() {
     return materials;
 }
 
-Look Renderer::look(std::size_t slot) const { return Look::of(*sharedMaterial(slot), overrides); }
+Look Renderer::look(std::size_t slot) const {
+    return Look::of(*sharedMaterial(slot), overrides);
+}
 
-const std::vector<Renderer*>& Renderer::running() { return renderers; }
+const std::vector<Renderer*>& Renderer::running() {
+    return renderers;
+}
 
 void Renderer::describe(Fields<Renderer>& fields) {
     fields.add("materials", &Renderer::materials)
-        .custom("material", [](Renderer& renderer, const Node& node) { renderer.setMaterial(Material::fromContent(node)); })
+        .custom("material",
+                [](Renderer& renderer, const Node& node) { renderer.setMaterial(Material::fromContent(node)); })
         .add("overrides", &Renderer::overrides)
         .add("castsShadows", &Renderer::castsShadows);
 }

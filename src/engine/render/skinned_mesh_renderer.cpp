@@ -28,7 +28,8 @@ Color32 tinted(Color32 vertex, const Look& look) {
     return (color * lerp(Color::white, look.tint, color.a)).withAlpha(1);
 }
 
-void addSkinned(DrawQueue& queue, const Mesh& mesh, const Mesh::Indices& indices, std::span<const Mat4> poses, Look look) {
+void addSkinned(DrawQueue& queue, const Mesh& mesh, const Mesh::Indices& indices, std::span<const Mat4> poses,
+                Look look) {
     if (indices.empty()) return;
     VertexPool& pool = queue.scratch();
     const auto [first, last] = std::ranges::minmax(indices);
@@ -66,7 +67,8 @@ void SkinnedMeshRenderer::submit(DrawQueue& queue) {
     for (std::size_t i = 0; i < std::min(bones.size(), shown.bindPoses.size()); ++i)
         if (bones[i]) poses[i] = bones[i]->worldMatrix() * shown.bindPoses[i];
 
-    for (std::size_t i = 0; i < shown.submeshes.size(); ++i) addSkinned(queue, shown, shown.submeshes[i], poses, look(i));
+    for (std::size_t i = 0; i < shown.submeshes.size(); ++i)
+        addSkinned(queue, shown, shown.submeshes[i], poses, look(i));
 }
 
 void SkinnedMeshRenderer::describe(Fields<SkinnedMeshRenderer>& fields) {

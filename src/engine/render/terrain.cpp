@@ -30,12 +30,13 @@ struct PatchTree {
             for (int x = 0; x <= span; ++x) {
                 const Int2 sample = patch.first + Int2(x, z);
                 const float height = data.sampleHeight(sample.x, sample.y);
-                box.include(Vec3(square.x * static_cast<float>(sample.x), height, square.y * static_cast<float>(sample.y)));
+                box.include(
+                    Vec3(square.x * static_cast<float>(sample.x), height, square.y * static_cast<float>(sample.y)));
                 error = std::max(error, std::abs(height - coarseHeight(data, sample)));
             }
         }
         if (patch.stride == 1) return;
-        for (const Int2 corner : {Int2(0, 0), Int2(1, 0), Int2(0, 1), Int2(1, 1)})
+        for (const Int2& corner : {Int2(0, 0), Int2(1, 0), Int2(0, 1), Int2(1, 1)})
             quarters.emplace_back(data, TerrainPatch{patch.first + corner * (span / 2), patch.stride / 2});
     }
 
@@ -67,8 +68,8 @@ private:
         const Bounds box{node.box.min + origin, node.box.max + origin + kUp};
         if (!queue.select(box, terrain.castsShadows)) return;
         const float range = queue.detailDistance();
-        const bool tooCoarse = node.error * kReferencePixels > terrain.pixelError * range ||
-                               range < kLeastPatchDistance * box.size().x;
+        const bool tooCoarse =
+            node.error * kReferencePixels > terrain.pixelError * range || range < kLeastPatchDistance * box.size().x;
         if (tooCoarse && !node.quarters.empty()) {
             for (PatchTree& quarter : node.quarters) submit(queue, quarter, origin);
             return;
@@ -80,7 +81,8 @@ private:
         if (!node.ground) node.ground = buildGroundMesh(*data, node.patch, skirtsOf(node.patch), root.error + 0.5f);
         queue.addMesh(terrain.materials.empty() ? Look::of(*groundMaterial) : terrain.look(), *node.ground, 0, pose);
 
-        if (!terrain.drawsFoliage || data->grass.empty() || !node.quarters.empty() || range > terrain.grassDistance) return;
+        if (!terrain.drawsFoliage || data->grass.empty() || !node.quarters.empty() || range > terrain.grassDistance)
+            return;
         if (!node.grass) node.grass = buildGrassMesh(*data, node.patch, terrain.grassDensity);
         if (!node.grass->submeshes.empty()) queue.addMesh(Look::of(*grassMaterial), *node.grass, 0, pose);
     }

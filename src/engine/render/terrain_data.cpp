@@ -30,6 +30,8 @@ Vec3 TerrainData::normalAt(float u, float v) const {
     return normalized(Vec3(-riseX, 1, -riseZ));
 }
 
-float TerrainData::steepnessAt(float u, float v) const { return std::acos(clamp01(normalAt(u, v).y)) * kRadToDeg; }
+float TerrainData::steepnessAt(float u, float v) const {
+    return std::acos(clamp01(normalAt(u, v).y)) * kRadToDeg;
+}
 
 }  // namespace skerry::engine

@@ -9,12 +9,12 @@
 namespace skerry::engine {
 namespace {
 
-std::optional<Image> loadImage(std::string_view name) {
+std::optional<Bitmap> loadImage(std::string_view name) {
     if (name == "Noise") return makeNoiseImage();
     for (const std::string_view ending : {"svg", "png", "jpg"}) {
         const std::string path = format("textures/{}.{}", name, ending);
         if (!Content::exists(path)) continue;
-        auto image = ending == "svg" ? Image::fromSvg(Content::read(path)) : Image::load(Content::locate(path));
+        auto image = ending == "svg" ? Bitmap::fromSvg(Content::read(path)) : Bitmap::load(Content::locate(path));
         if (!image) throw ContentError(path + ":1: not a picture");
         return image;
     }
@@ -24,7 +24,7 @@ std::optional<Image> loadImage(std::string_view name) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::renderTarget(Int2 size, int samples) {
-    auto texture = std::make_shared<Texture>(Image());
+    auto texture = std::make_shared<Texture>(Bitmap());
     texture->extent = max(size, Int2(1));
     texture->targetSamples = std::max(samples, 1);
     return texture;
@@ -64,12 +64,12 @@ void Texture::setPixel(int x, int y, Color32 color) {
     markRows(y, y + 1);
 }
 
-void Texture::paste(const Image& source, int x, int y) {
+void Texture::paste(const Bitmap& source, int x, int y) {
     pixels.paste(source, x, y);
     markRows(std::max(y, 0), std::min(y + source.height, pixels.height));
 }
 
-void Texture::setImage(Image image) {
+void Texture::setImage(Bitmap image) {
     pixels = std::move(image);
     extent = {pixels.width, pixels.height};
     targetSamples = 0;

@@ -14,7 +14,8 @@ void Vertex::setNormal(Vec3 direction) {
     const float largest = std::max({std::abs(direction.x), std::abs(direction.y), std::abs(direction.z)});
     if (!(largest > 0)) return;
     const Vec3 scaled = direction / largest * 127.f;
-    normal = {static_cast<std::int8_t>(scaled.x), static_cast<std::int8_t>(scaled.y), static_cast<std::int8_t>(scaled.z), 0};
+    normal = {static_cast<std::int8_t>(scaled.x), static_cast<std::int8_t>(scaled.y),
+              static_cast<std::int8_t>(scaled.z), 0};
 }
 
 std::uint32_t VertexPool::append(const Mesh& mesh, const Mat4& pose) {

@@ -12,11 +12,17 @@ void Window::open() {
     followSize();
 }
 
-void Window::close() { Context::release(); }
+void Window::close() {
+    Context::release();
+}
 
-bool Window::isOpen() { return handle() != nullptr; }
+bool Window::isOpen() {
+    return handle() != nullptr;
+}
 
-SDL_Window* Window::handle() { return Context::current() ? Context::current()->visibleWindow() : nullptr; }
+SDL_Window* Window::handle() {
+    return Context::current() ? Context::current()->visibleWindow() : nullptr;
+}
 
 void Window::followSize() {
     if (!isOpen()) return;
@@ -35,13 +41,15 @@ void Window::draw() {
     }
 }
 
-Image Window::screenshot() {
-    Image image = Context::require().pipeline().drawScreen().read();
+Bitmap Window::screenshot() {
+    Bitmap image = Context::require().pipeline().drawScreen().read();
     for (Color32& pixel : image.pixels) pixel.a = 255;
     return image;
 }
 
-FrameStats Window::lastFrame() { return Context::current() ? Context::current()->pipeline().stats() : FrameStats{}; }
+FrameStats Window::lastFrame() {
+    return Context::current() ? Context::current()->pipeline().stats() : FrameStats{};
+}
 
 int Window::maxTextureSize() {
     GLint size = 2048;  // What every driver must offer.

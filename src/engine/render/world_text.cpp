@@ -30,7 +30,8 @@ void WorldText::submit(DrawQueue& queue) {
 
     const auto font = bold ? Font::named("bold") : Font::regular();
     const TextLayout layout = font->layOut(text, {.size = 1, .lineSpacing = 1.1f, .alignment = 0.5f});
-    const float onScreen = em * view.screenHeightOfAMetre(distance(middle, view.eye)) * static_cast<float>(view.pixels.y);
+    const float onScreen =
+        em * view.screenHeightOfAMetre(distance(middle, view.eye)) * static_cast<float>(view.pixels.y);
     const auto glyphs = font->quads(layout, glyphPixelsFor(onScreen));
 
     static const auto material = Material::find("Line");

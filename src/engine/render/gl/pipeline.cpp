@@ -15,7 +15,9 @@ namespace {
 /// As content/shaders/common.glsl numbers them.
 enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kPoseRows, kTint = kPoseRows + 3, kAttributeCount };
 
-void setEnabled(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+void setEnabled(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 
 template <class Record>
 void point(GLuint attribute, GLint size, GLenum type, std::size_t offset) {
@@ -59,7 +61,9 @@ void clear(Rect area, std::optional<Color> color) {
 }
 
 /// A few programs cover any number of lamps; the spare ones are black.
-int lampVariant(int lamps) { return lamps <= 1 ? lamps : ViewUniforms::kLamps; }
+int lampVariant(int lamps) {
+    return lamps <= 1 ? lamps : ViewUniforms::kLamps;
+}
 
 }  // namespace
 
@@ -75,8 +79,10 @@ Framebuffer& Pipeline::drawScreen() {
     clear({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, Color::black);
 
     std::vector<Camera*> cameras = Camera::running();
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
-    for (const Camera* camera : cameras) drawCamera(*camera, camera->target ? *camera->target : *screen, camera->viewport);
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
+    for (const Camera* camera : cameras)
+        drawCamera(*camera, camera->target ? *camera->target : *screen, camera->viewport);
     if (cameras.empty() || cameras.back()->target) target.resolve();
 
     overlay.clear();
@@ -110,7 +116,8 @@ void Pipeline::drawCamera(const Camera& camera, const Texture& target, Rect view
     // The sky goes between, where it fills only what nothing has covered.
     const Items items = queue.visible();
     const auto blended = std::ranges::find_if(items, [](const DrawItem* item) { return item->look.isBlended(); });
-    const Variant variant{.shadowTaps = view.hasShadows ? Quality::current().shadowTaps : 0, .lamps = lampVariant(lighting.lamps)};
+    const Variant variant{.shadowTaps = view.hasShadows ? Quality::current().shadowTaps : 0,
+                          .lamps = lampVariant(lighting.lamps)};
     drawItems({items.begin(), blended}, variant, framebuffer);
     if (camera.clear == CameraClear::Sky && !camera.orthographic) drawSky();
     drawItems({blended, items.end()}, variant, framebuffer);
@@ -166,7 +173,8 @@ void Pipeline::drawSky() {
         triangle.addTriangle({-1, -1, 0}, {-1, 3, 0}, {3, -1, 0});
         return triangle;
     }();
-    const DrawItem sky{.look = Look::of(*Environment::current().sky), .mesh = &wholeView, .indices = wholeView.submeshes[0]};
+    const DrawItem sky{
+        .look = Look::of(*Environment::current().sky), .mesh = &wholeView, .indices = wholeView.submeshes[0]};
     applyLook(sky.look, {});
     drawRun(std::array{&sky});
 }

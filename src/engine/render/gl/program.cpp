@@ -9,12 +9,14 @@
 namespace skerry::engine {
 namespace {
 
-std::string pathOf(const Shader& shader) { return format("shaders/{}.glsl", shader.source); }
+std::string pathOf(const Shader& shader) {
+    return format("shaders/{}.glsl", shader.source);
+}
 
 std::string sourceOf(const Shader& shader, Variant variant, GLenum stage) {
-    std::string source = format("#version 300 es\n#define {}\n#define SHADOW_TAPS {}\n#define LAMPS {}\n#define TEXTURED {:d}\n",
-                                stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", variant.shadowTaps, variant.lamps,
-                                variant.textured);
+    std::string source =
+        format("#version 300 es\n#define {}\n#define SHADOW_TAPS {}\n#define LAMPS {}\n#define TEXTURED {:d}\n",
+               stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", variant.shadowTaps, variant.lamps, variant.textured);
     if (shader.order >= DrawOrder::Clouds) source += "#define BLENDED\n";
     for (const std::string& symbol : shader.defines) source += format("#define {}\n", symbol);
     return source + Content::read("shaders/common.glsl") + "\n#line 1\n" + Content::read(pathOf(shader));
@@ -64,7 +66,8 @@ void Program::connectInputs() {
         GLint size = 0;
         GLenum type = 0;
         glGetActiveUniform(name, i, text.size(), nullptr, &size, &type, text.data());
-        if (text[0] == '_') uniforms.push_back({text.data(), glGetUniformLocation(name, text.data()), type == GL_FLOAT_VEC4});
+        if (text[0] == '_')
+            uniforms.push_back({text.data(), glGetUniformLocation(name, text.data()), type == GL_FLOAT_VEC4});
     }
 }
 

@@ -11,7 +11,9 @@ namespace skerry::engine {
 /// Where the textures that shaders may ask for are bound.
 enum class TextureUnit { Main, Noise, ShadowMap, SceneDepth };
 
-inline void activate(TextureUnit unit) { glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit)); }
+inline void activate(TextureUnit unit) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+}
 
 /// What a shader is compiled for. A software rasteriser pays for a branch whether it is taken or not, so each case gets
 /// a program of its own.

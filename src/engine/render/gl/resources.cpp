@@ -90,7 +90,8 @@ const GpuPool& GpuPool::of(const VertexPool& pool) {
         glBufferData(GL_ARRAY_BUFFER, bytes(gpu.capacity), nullptr, GL_DYNAMIC_DRAW);
     }
     if (gpu.uploaded < pool.size()) {
-        glBufferSubData(GL_ARRAY_BUFFER, bytes(gpu.uploaded), bytes(pool.size() - gpu.uploaded), &pool.vertices[gpu.uploaded]);
+        glBufferSubData(GL_ARRAY_BUFFER, bytes(gpu.uploaded), bytes(pool.size() - gpu.uploaded),
+                        &pool.vertices[gpu.uploaded]);
         gpu.uploaded = pool.size();
     }
     return gpu;
@@ -109,7 +110,9 @@ Framebuffer::Framebuffer(GLuint colorTexture, Int2 size, int samples)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
 }
 
-void Framebuffer::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, world); }
+void Framebuffer::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, world);
+}
 
 void Framebuffer::blit(GLuint from, GLuint to, GLbitfield what) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
@@ -132,14 +135,16 @@ GLuint Framebuffer::copyDepth() {
     return depthCopy->texture;
 }
 
-Image Framebuffer::read() const {
-    Image image(extent.x, extent.y);
+Bitmap Framebuffer::read() const {
+    Bitmap image(extent.x, extent.y);
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
     glReadPixels(0, 0, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     return image;
 }
 
-void Framebuffer::present() const { blit(resolved, 0, GL_COLOR_BUFFER_BIT); }
+void Framebuffer::present() const {
+    blit(resolved, 0, GL_COLOR_BUFFER_BIT);
+}
 
 GpuTexture& GpuTexture::bind(const Texture& texture) {
     const bool isNew = !texture.gpu.held;
@@ -149,8 +154,10 @@ GpuTexture& GpuTexture::bind(const Texture& texture) {
     const bool mipmapped = texture.filter == TextureFilter::Mipmapped;
     if (isNew) {
         const GLint filter = texture.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-        setSampling(mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter, filter, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        setSampling(mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter, filter,
+                    texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         texture.staleRows = {0, texture.pixels.height};
     }
     if (const Int2 rows = std::exchange(texture.staleRows, {}); rows.x < rows.y) {

@@ -78,14 +78,16 @@ public:
     /// A texture of the depths so far, which can be read while the drawing goes on.
     GLuint copyDepth();
     /// What the texture holds.
-    Image read() const;
+    Bitmap read() const;
     /// Copies the texture to the window.
     void present() const;
 
 private:
     struct DepthCopy {
-        GlObject texture{GlObject::Kind::Texture};
-        GlObject frame{GlObject::Kind::Framebuffer};
+        GlObject texture;
+        GlObject frame;
+
+        DepthCopy() : texture(GlObject::Kind::Texture), frame(GlObject::Kind::Framebuffer) {}
     };
 
     void blit(GLuint from, GLuint to, GLbitfield what) const;

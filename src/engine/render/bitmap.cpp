@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,17 +25,17 @@ void* rowOf(SDL_Surface& surface, int y) {
     return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
 }
 
-std::optional<Image> takeSurface(SDL_Surface* loaded) {
+std::optional<Bitmap> takeSurface(SDL_Surface* loaded) {
     const Surface original(loaded, &SDL_FreeSurface);
     if (!original) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
     if (!rgba || rgba->w == 0) return std::nullopt;
-    Image image(rgba->w, rgba->h);
+    Bitmap image(rgba->w, rgba->h);
     for (int y = 0; y < image.height; ++y) std::memcpy(&image.at(0, y), rowOf(*rgba, y), image.width * sizeof(Color32));
     return image;
 }
 
-Bytes encode(const Image& image, const std::function<int(SDL_Surface*, SDL_RWops*)>& write) {
+Bytes encode(const Bitmap& image, const std::function<int(SDL_Surface*, SDL_RWops*)>& write) {
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32),
                           &SDL_FreeSurface);
     if (!surface || image.pixels.empty()) return {};
@@ -54,16 +54,16 @@ Bytes encode(const Image& image, const std::function<int(SDL_Surface*, SDL_RWops
 
 }  // namespace
 
-Image::Image(int width, int height, Color32 fill)
+Bitmap::Bitmap(int width, int height, Color32 fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-void Image::paste(const Image& source, int x, int y) {
+void Bitmap::paste(const Bitmap& source, int x, int y) {
     for (int row = std::max(0, -y); row < std::min(source.height, height - y); ++row)
         for (int column = std::max(0, -x); column < std::min(source.width, width - x); ++column)
             at(x + column, y + row) = source.at(column, row);
 }
 
-std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes) {
+std::optional<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes) {
     const Stream stream = readFrom(bytes.data(), bytes.size());
     if (!stream) return std::nullopt;
     if (IMG_isPNG(stream.get())) return takeSurface(IMG_LoadPNG_RW(stream.get()));
@@ -71,27 +71,27 @@ std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes) {
     return std::nullopt;
 }
 
-std::optional<Image> Image::load(const std::filesystem::path& file) {
+std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     return decode(Bytes(std::istreambuf_iterator<char>(in), {}));
 }
 
-std::optional<Image> Image::fromSvg(std::string_view svg, Int2 size) {
+std::optional<Bitmap> Bitmap::fromSvg(std::string_view svg, Int2 size) {
     const Stream stream = readFrom(svg.data(), svg.size());
     return stream ? takeSurface(IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y)) : std::nullopt;
 }
 
-Bytes Image::encodePng() const {
+Bytes Bitmap::encodePng() const {
     return encode(*this, [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, 0); });
 }
 
-Bytes Image::encodeJpeg(int quality) const {
+Bytes Bitmap::encodeJpeg(int quality) const {
     return encode(*this, [=](SDL_Surface* surface, SDL_RWops* to) { return IMG_SaveJPG_RW(surface, to, 0, quality); });
 }
 
-bool Image::save(const std::filesystem::path& file) const {
+bool Bitmap::save(const std::filesystem::path& file) const {
     const Bytes bytes = file.extension() == ".jpg" ? encodeJpeg() : encodePng();
     if (bytes.empty()) return false;
     std::ofstream out(file, std::ios::binary);
