@@ -147,6 +147,9 @@ ModelShape::ModelShape(const ScriptLine& line, ShapeStyle inherited, ModelSettin
     kind = in.word();
     if (kind == "node" || kind == "bone" || kind == "use" || kind == "obj") name = in.word();
     while (in.atNumbers()) in.word();  // The measures, which `surface` reads.
+    for (const char* word : {"x", "y", "z"})
+        if (kind == "extrude" && in.accept(word)) axis = *word;
+    while (in.atNumbers()) in.word();
 
     while (!in.atEnd()) {
         const std::string& word = in.word();

@@ -54,6 +54,7 @@ public:
 
     Surface extrusion() {
         const float thickness = in.number();
+        in.accept({&shape.axis, 1});  // It may stand before the outline as well as after it.
         return alongAxis(primitives::extrusion(in.points<2>(3), thickness, bevel()));
     }
 
