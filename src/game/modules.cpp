@@ -7,6 +7,7 @@ void installGame() {
     installCharacters();
     installItems();
     installPlayer();
+    installAppearance();
     installMeshgen();
     installWorld();
     installBuilding();

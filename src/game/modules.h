@@ -14,6 +14,7 @@ void installCore();
 void installCharacters();
 void installItems();
 void installPlayer();
+void installAppearance();
 void installMeshgen();
 void installWorld();
 void installBuilding();

@@ -10,7 +10,8 @@
 namespace skerry::engine {
 
 /// Which clips a body can play, on which bones, and which parameter asks for each. From content/animations/controllers.
-struct AnimatorController {
+class AnimatorController {
+public:
     struct State {
         std::string name;
         std::shared_ptr<const Clip> clip;  ///< Without one the layer shows nothing of its own.

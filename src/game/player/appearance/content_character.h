@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/core/windows/content.h"
+
+namespace skerry::engine {
+class Image;
+class ScrollView;
+class Text;
+class Widget;
+}  // namespace skerry::engine
+
+namespace skerry::game {
+
+struct AddonCategory;
+
+/// One entry of the apparel list.
+class ClothViewItem : public Component {
+public:
+    Ref<Text> txt_title;
+    Ref<Object> splitter;
+    Ref<Image> bg;
+    /// What it stands for within `cat`: an index or id, -1 for no garment. Below that it opens a page.
+    int clothId = 0;
+    std::string cat;
+    bool supportsColors = false;  ///< Of a garment.
+
+    static void describe(Fields<ClothViewItem>& fields);
+};
+
+/// The apparel page. Selecting an entry tries it on the figure on show; only paying for it stores it.
+class Content_Character : public IContent {
+public:
+    static constexpr int kPrice = 15;
+
+    /// "put_on", "take_off_cloth", "show_default", or "show_" and the name of a page.
+    void DoAction(const std::string& name);
+    void OnClothItemSelected(Ref<ClothViewItem> item);
+    void OnCharacterColorPickerChangedColor(int clothColorId);
+    /// Stores the selection.
+    void ProcessClothChange();
+    void UpdateClothViewColors();
+    void CleanClothView();
+    Ref<ClothViewItem> AddClothViewItem(std::string_view name, int clothId, std::string cat);
+
+    static void describe(Fields<Content_Character>& fields);
+    void onCreate() override;
+
+private:
+    void showMainPage();
+    void listKindsOfLook();
+    void showSubPage(std::string_view page);
+    bool listPage(std::string_view page);
+    void startPage(std::string title);
+    void listModels();
+    void listAddons(const AddonCategory& addons, int category);
+    void listGarments(const std::string& cat);
+    void putOn();
+    void tryOn(const ClothViewItem& item, const Object& figure);
+    /// Shows the selected garment or addon in `selectedClothColorId`, and answers whether it takes a colour.
+    bool wearSelection(const Object& figure) const;
+
+    Ref<ClothViewItem> clothItemTemplate;
+    Ref<ScrollView> scrollbar_clothView;
+    Ref<Object> clothViewContentTransf;
+    Ref<Object> btn_back;
+    Ref<Object> btn_wear;
+    Ref<Object> btn_buyGold;
+    Ref<Widget> middleBox;
+    Ref<Text> txt_clothViewTitle;
+    Ref<Object> clothColorPicker;
+    std::vector<Ref<ClothViewItem>> clothItems;
+    Ref<ClothViewItem> selectedClothItem;
+    int selectedClothColorId = 0;
+};
+
+}  // namespace skerry::game
