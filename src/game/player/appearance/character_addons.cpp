@@ -94,7 +94,8 @@ std::string CharacterAddons::getAddonName(int cat, int which) const {
 void CharacterAddons::setupPlayerAddons() {
     for (int cat = 0; cat < categoryCount(); ++cat) {
         const look::ChoiceKeys keys = look::addonKeys(cat);
-        setAddon(cat, System_SimplyData::GetInt(keys.choice), System_Main::ClothColorIdToColor(System_SimplyData::GetInt(keys.color)));
+        setAddon(cat, System_SimplyData::GetInt(keys.choice),
+                 System_Main::ClothColorIdToColor(System_SimplyData::GetInt(keys.color)));
     }
 }
 

@@ -38,9 +38,11 @@ Color storedClothColor(const look::ChoiceKeys& keys) {
 }
 
 /// Shows the first piece that goes with the sleeves, and hides all others.
-void showBareSkin(const std::vector<CharacterBodyMesh>& pieces, std::optional<SleeveMode> sleeves, CharDetailLevel level) {
+void showBareSkin(const std::vector<CharacterBodyMesh>& pieces, std::optional<SleeveMode> sleeves,
+                  CharDetailLevel level) {
     for (const CharacterBodyMesh& piece : pieces) piece.hide();
-    const auto match = std::ranges::find_if(pieces, [&](const CharacterBodyMesh& piece) { return piece.sleeves == sleeves; });
+    const auto match =
+        std::ranges::find_if(pieces, [&](const CharacterBodyMesh& piece) { return piece.sleeves == sleeves; });
     if (match != pieces.end()) match->show(level);
 }
 
@@ -167,12 +169,13 @@ void CharacterClothes::SetSkinColor(Color color) {
 void CharacterClothes::SetSkinTexture(int skinId) {
     const Ref<CharactersManager> manager = CharactersManager::instance;
     if (!manager || skinId < 0 || skinId >= std::ssize(manager->skinTextures)) return;
-    for (Renderer* renderer : skinRenderers()) renderer->overrides.setTexture("_SkinTex", manager->skinTextures[skinId]);
+    for (Renderer* renderer : skinRenderers())
+        renderer->overrides.setTexture("_SkinTex", manager->skinTextures[skinId]);
 }
 
 void CharacterClothes::SetEyesColor(Color color) {
     for (const char* name : {"Eye_R", "Eye_L"}) {
-        const Ref<Object> eye = TransformDeepChildExtension::FindDeepChild(*object(), name);
+        const Ref<Object> eye = FindDeepChild(*object(), name);
         const Ref<Renderer> renderer = eye ? eye->get<Renderer>() : nullptr;
         if (!renderer) continue;
         renderer->overrides.setTexture("_SkinTex", eyesTex);
@@ -185,7 +188,9 @@ void CharacterClothes::setFyndleBodyColor(Color color) {
     for (const auto& child : object()->childList()) {
         if (const auto renderer = child->get<SkinnedMeshRenderer>()) parts.push_back(renderer);
     }
-    const auto isBody = [](const std::shared_ptr<Material>& material) { return material && contains(material->name, kWholeBodyMaterial); };
+    const auto isBody = [](const std::shared_ptr<Material>& material) {
+        return material && contains(material->name, kWholeBodyMaterial);
+    };
     for (const SkinnedMeshRenderer* part : parts) {
         if (!fyndleBodyMaterial && isBody(part->sharedMaterial())) fyndleBodyMaterial = part->sharedMaterial()->clone();
     }

@@ -136,7 +136,9 @@ public:
     void onUpdate() override;
 
 private:
-    static CharacterClothVariation* worn(const Wardrobe& list, int slot) { return slot == kNothing ? nullptr : list[slot]; }
+    static CharacterClothVariation* worn(const Wardrobe& list, int slot) {
+        return slot == kNothing ? nullptr : list[slot];
+    }
     void setWearable(const Wardrobe& list, int& slot, int newIndex);
     void wearColorable(const Wardrobe& list, int& slot);
     void updateBodyMesh();

@@ -54,7 +54,8 @@ Ref<SkinnedMeshRenderer> CharacterFullBodySkins::part(std::string_view name) con
 
 std::vector<Ref<SkinnedMeshRenderer>> CharacterFullBodySkins::reskinnableParts() const {
     auto parts = object()->getAllInChildren<SkinnedMeshRenderer>();
-    std::erase_if(parts, [](const SkinnedMeshRenderer* part) { return IsStringNameNotReskinnable(part->object()->name); });
+    std::erase_if(parts,
+                  [](const SkinnedMeshRenderer* part) { return IsStringNameNotReskinnable(part->object()->name); });
     return parts;
 }
 

@@ -19,10 +19,23 @@ namespace skerry::game {
 class CharacterFullBodySkins : public Component {
 public:
     /// The ids are stored in the preferences and sent to servers.
-    enum SkinId { kRed, kBlue, kZombie, kYellow, kBlack, kOrange, kGreen, kViolet, kBrown, kGray, kSkinCount, kDefault = 100 };
+    enum SkinId {
+        kRed,
+        kBlue,
+        kZombie,
+        kYellow,
+        kBlack,
+        kOrange,
+        kGreen,
+        kViolet,
+        kBrown,
+        kGray,
+        kSkinCount,
+        kDefault = 100
+    };
 
-    std::shared_ptr<Texture> texDefault, texZombie, texRed, texBlue, texYellow, texBlack, texOrange, texGreen, texViolet,
-        texBrown, texGray;
+    std::shared_ptr<Texture> texDefault, texZombie, texRed, texBlue, texYellow, texBlack, texOrange, texGreen,
+        texViolet, texBrown, texGray;
     std::shared_ptr<Material> bodyMat;
 
     /// For an unknown id: the default in the editions whose models have many parts, else null.

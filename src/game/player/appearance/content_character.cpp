@@ -10,10 +10,10 @@
 #include "game/player/appearance/character_full_body_skins.h"
 #include "game/player/appearance/garage_controller.h"
 #include "game/player/appearance/look_preferences.h"
-#include "game/ui/menu/dialog_rate.h"
 #include "game/ui/menu/ui_main_menu.h"
 #include "game/ui/money/system_gold.h"
 #include "game/ui/system_ui_notification.h"
+#include "game/ui/windows/dialog_rate.h"
 
 namespace skerry::game {
 namespace {
@@ -32,10 +32,13 @@ struct Choice {
     int id;
 };
 
-constexpr std::array<Choice, 5> kSkinColors{{{"Default", 3}, {"Color 1", 4}, {"Color 2", 5}, {"Color 3", 6}, {"Color 4", 7}}};
-constexpr std::array<Choice, 6> kToonSkinColors{{{"Black", 10}, {"Red", 8}, {"Blue", 9}, {"Green", 11}, {"Purple", 12}, {"Orange", 15}}};
+constexpr std::array<Choice, 5> kSkinColors{
+    {{"Default", 3}, {"Color 1", 4}, {"Color 2", 5}, {"Color 3", 6}, {"Color 4", 7}}};
+constexpr std::array<Choice, 6> kToonSkinColors{
+    {{"Black", 10}, {"Red", 8}, {"Blue", 9}, {"Green", 11}, {"Purple", 12}, {"Orange", 15}}};
 constexpr std::array<Choice, 2> kFurSkins{{{"Brown", 8}, {"Grey", 9}}};
-constexpr std::array<Choice, 8> kSkins{{{"Black", 4}, {"Red", 0}, {"Blue", 1}, {"Yellow", 3}, {"Orange", 5}, {"Purple", 7}, {"Green", 6}, {"Zombie", 2}}};
+constexpr std::array<Choice, 8> kSkins{
+    {{"Black", 4}, {"Red", 0}, {"Blue", 1}, {"Yellow", 3}, {"Orange", 5}, {"Purple", 7}, {"Green", 6}, {"Zombie", 2}}};
 
 /// A page of garments. The one of pants can be listed, but nothing on it worn.
 struct GarmentPage {
@@ -49,9 +52,12 @@ struct GarmentPage {
 };
 
 constexpr std::array kGarmentPages{
-    GarmentPage{"shirts", "SHIRTS", &CharacterClothes::shirts, &CharacterClothes::setShirt, &CharacterClothes::setShirtColor, &look::kShirt, "YOUR SHIRT HAS BEEN CHANGED"},
-    GarmentPage{"shoes", "Shoes", &CharacterClothes::shoes, &CharacterClothes::setShoes, &CharacterClothes::setShoesColor, &look::kShoes, "YOUR SHOES HAVE BEEN CHANGED"},
-    GarmentPage{"legs", "PANTS", &CharacterClothes::legs, &CharacterClothes::setLegs, &CharacterClothes::setLegsColor, &look::kLegs, "YOUR PANTS HAVE BEEN CHANGED"},
+    GarmentPage{"shirts", "SHIRTS", &CharacterClothes::shirts, &CharacterClothes::setShirt,
+                &CharacterClothes::setShirtColor, &look::kShirt, "YOUR SHIRT HAS BEEN CHANGED"},
+    GarmentPage{"shoes", "Shoes", &CharacterClothes::shoes, &CharacterClothes::setShoes,
+                &CharacterClothes::setShoesColor, &look::kShoes, "YOUR SHOES HAVE BEEN CHANGED"},
+    GarmentPage{"legs", "PANTS", &CharacterClothes::legs, &CharacterClothes::setLegs, &CharacterClothes::setLegsColor,
+                &look::kLegs, "YOUR PANTS HAVE BEEN CHANGED"},
     GarmentPage{"pants", "PANTS", &CharacterClothes::pants},
 };
 
@@ -117,7 +123,9 @@ std::string blockyVariantTitle(std::string_view objectName) {
 }  // namespace
 
 void ClothViewItem::describe(Fields<ClothViewItem>& fields) {
-    fields.add("txt_title", &ClothViewItem::txt_title).add("splitter", &ClothViewItem::splitter).add("bg", &ClothViewItem::bg);
+    fields.add("txt_title", &ClothViewItem::txt_title)
+        .add("splitter", &ClothViewItem::splitter)
+        .add("bg", &ClothViewItem::bg);
 }
 
 void Content_Character::describe(Fields<Content_Character>& fields) {
@@ -229,12 +237,14 @@ void Content_Character::listModels() {
     startPage("CHARACTERS");
     if (hasBlockyModel()) {
         const auto blocky = onFigure<BlockyCharacter>();
-        for (int i = 0; blocky && i < std::ssize(blocky->skins); ++i) AddClothViewItem(blockyVariantTitle(blocky->skins[i]->name), i, "models");
+        for (int i = 0; blocky && i < std::ssize(blocky->skins); ++i)
+            AddClothViewItem(blockyVariantTitle(blocky->skins[i]->name), i, "models");
         return;
     }
     int position = 0;
     for (const CharacterType model : GarageController::getAvailableModels()) {
-        AddClothViewItem(format("{}{}", choosesModelsOnly() ? "SKIN #" : "Character ", ++position), static_cast<int>(model), "models");
+        AddClothViewItem(format("{}{}", choosesModelsOnly() ? "SKIN #" : "Character ", ++position),
+                         static_cast<int>(model), "models");
     }
 }
 
@@ -301,7 +311,8 @@ void Content_Character::tryOn(const ClothViewItem& item, const Object& figure) {
         if (blocky) blocky->SetSkinColor(color);
         if (const auto clothes = figure.get<CharacterClothes>()) clothes->SetSkinColor(color);
     } else {
-        selectedClothColorId = isStored(item) ? System_SimplyData::GetInt(keysOf(item.cat)->color) : CharacterClothes::getRa16();
+        selectedClothColorId =
+            isStored(item) ? System_SimplyData::GetInt(keysOf(item.cat)->color) : CharacterClothes::getRa16();
         clothColorPicker->setActive(wearSelection(figure));
     }
 }

@@ -90,7 +90,9 @@ std::vector<CharacterType> GarageController::getAvailableModels() {
         case 2: return {Blocky};
         case 8: return {SciFi};
         case 10: return {Bunny, Plombus};
-        case 11: return {PallidorSoldierHead1, PallidorDarkWitch, PallidorSoldierHead2, PallidorSoldierHead3, PallidorSoldierHead4};
+        case 11:
+            return {PallidorSoldierHead1, PallidorDarkWitch, PallidorSoldierHead2, PallidorSoldierHead3,
+                    PallidorSoldierHead4};
         case 13: return {Magican1, Magican2, Magican3};
         default: return {Default};
     }
@@ -136,7 +138,8 @@ void GarageController::setCharacterType(CharacterType type) {
 void GarageController::spawnPresentationChar() {
     if (!CharactersManager::instance || !presentationChrSpawn) return;
     removeFigure();
-    presentationGO = CharactersManager::instance->spawnCharacter(chType, presentationChrSpawn->position(), false, false);
+    presentationGO =
+        CharactersManager::instance->spawnCharacter(chType, presentationChrSpawn->position(), false, false);
     presentationChr = presentationGO->get<Character>();
     presentationGO->setActive(true);
     presentationGO->name = kFigureName;
@@ -186,14 +189,15 @@ void GarageController::showFullDetail() {
     }
     if (figureDances() || !hdMesh) return;
     for (const char* name : {"tarvianv2body", "tarvianv2body_lowPoly"}) {
-        const Ref<Object> body = TransformDeepChildExtension::FindDeepChild(*presentationGO, name);
+        const Ref<Object> body = FindDeepChild(*presentationGO, name);
         if (const auto renderer = body ? body->get<SkinnedMeshRenderer>() : nullptr) renderer->mesh = hdMesh;
     }
 }
 
 void GarageController::resetLookOnFirstRun() {
     if (!System_Settings::is1Play || std::exchange(wasFirstTimeSetup, true)) return;
-    for (const auto& garment : {look::kShirt, look::kShoes, look::kLegs}) System_SimplyData::SetInt(garment.choice, CharacterClothes::kNothing);
+    for (const auto& garment : {look::kShirt, look::kShoes, look::kLegs})
+        System_SimplyData::SetInt(garment.choice, CharacterClothes::kNothing);
     if (isEdition(10)) System_SimplyData::SetInt(look::kSkin, CharacterFullBodySkins::kBrown);
 }
 

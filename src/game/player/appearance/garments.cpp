@@ -52,7 +52,8 @@ void CharacterClothVariation::setVisible(bool vis, CharDetailLevel level) {
         return;
     }
     if (const Ref<Object> shown = owner->show(level)) skinnedRenderer = shown->get<SkinnedMeshRenderer>();
-    if (skinnedRenderer && CharactersManager::instance) skinnedRenderer->setMaterial(CharactersManager::instance->baseClothMat);
+    if (skinnedRenderer && CharactersManager::instance)
+        skinnedRenderer->setMaterial(CharactersManager::instance->baseClothMat);
     SetColor(color);
 }
 
