@@ -144,12 +144,10 @@ private:
 
 }  // namespace
 
-std::vector<std::string> materialsOf(std::span<const Piece> pieces) {
-    std::vector<std::string> materials;
+void listMaterials(std::span<const Piece> pieces, std::vector<std::string>& materials) {
     for (const Piece& piece : pieces)
         for (const ShapeStyle& style : piece.styles)
             if (std::ranges::count(materials, style.material) == 0) materials.push_back(style.material);
-    return materials;
 }
 
 bool isSkinned(std::span<const Piece> pieces) {

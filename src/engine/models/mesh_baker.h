@@ -17,8 +17,8 @@ struct Piece {
     uint32_t seed = 0;
 };
 
-/// In order of first use.
-std::vector<std::string> materialsOf(std::span<const Piece> pieces);
+/// Adds those that the list lacks, in order of first use.
+void listMaterials(std::span<const Piece> pieces, std::vector<std::string>& materials);
 bool isSkinned(std::span<const Piece> pieces);
 
 /// Turns the pieces of one model into meshes with normals, colours and skin weights.

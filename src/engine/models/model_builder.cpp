@@ -100,7 +100,7 @@ private:
         const ShapeStyle& style = shape.style;
         if (style.solid) draft.solid.push_back(makePiece(shape, context, false));
         if (style.hidden) return;
-        draft.drawn.push_back(makePiece(shape, context, true));
+        if (!style.farOnly) draft.drawn.push_back(makePiece(shape, context, true));
         if (model.settings.farDistance > 0 && !style.nearOnly) {
             draft.far.push_back(makePiece(shape, context, false));
             draft.far.back().surface.simplify(model.settings.farDistance * kFarError);
@@ -131,7 +131,8 @@ private:
         for (size_t i = 0; i < drafts.size(); ++i) {
             const Draft& draft = drafts[i];
             Model::Part& part = model.parts[i];
-            part.materials = materialsOf(draft.drawn);
+            listMaterials(draft.drawn, part.materials);
+            listMaterials(draft.far, part.materials);
             part.isSkinned = isSkinned(draft.drawn);
             part.mesh = baker.bake(draft.drawn, part, draft.toModel);
             part.farMesh = baker.bake(draft.far, part, draft.toModel);

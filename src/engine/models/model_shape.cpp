@@ -111,6 +111,7 @@ const std::map<std::string_view, Option> kOptions{
     {"hidden", [](ModelShape& s, LineReader&)    { s.style.solid = s.style.hidden = true; }},
     {"ghost",  [](ModelShape& s, LineReader&)    { s.style.solid = false; }},
     {"near",   [](ModelShape& s, LineReader&)    { s.style.nearOnly = true; }},
+    {"afar",   [](ModelShape& s, LineReader&)    { s.style.farOnly = true; }},
 
     {"shade",  [](ModelShape& s, LineReader& in) { s.settings.footShade = in.number(); }},
     {"far",    [](ModelShape& s, LineReader& in) { s.settings.farDistance = in.number(); }},

@@ -33,6 +33,7 @@ struct ShapeStyle {
     bool solid = false;
     bool hidden = false;
     bool nearOnly = false;
+    bool farOnly = false;
 
     /// What one of the colour words comes to after painting.
     Color resolve(std::string word, const ScriptLine& line) const;
