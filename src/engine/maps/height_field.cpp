@@ -163,9 +163,10 @@ void HeightField::apply(const ScriptLine& line) {
     Feature feature(line);
     feature.paint.filter.seed = noise::seedOf(line.source.text());
     settle(feature);
+    const Vec3 toSample = step > 0 ? flat(Vec3(spacing / 2)) : kZero;  // A block is judged at its middle.
     for (int z = 0; z <= cells.y && feature.kind.effect != Effect::Paint; ++z) {
         for (int x = 0; x <= cells.x; ++x) {
-            const Vec3 ground = corner({x, z});
+            const Vec3 ground = corner({x, z}) + toSample;
             const float weight = feature.weightAt(planOf(ground));
             if (weight > 0) heights[indexOf({x, z})] = lerp(ground.y, feature.target(ground), weight);
         }
@@ -206,6 +207,8 @@ Vec3 HeightField::corner(Int2 index) const {
 float HeightField::interpolate(const std::vector<float>& values, Vec2 point) const {
     const Vec2 grid = point / spacing + Vec2(cells) / 2.f;
     const Int2 cell(floorToInt(grid.x), floorToInt(grid.y));
+    if (step > 0) return values[indexOf(cell)];
+
     // A cell that is cut the other way is the mirror image of one cut from its origin.
     const bool mirrored = !isCutFromOrigin(cell);
     const auto at = [&](int dx, int dz) { return values[indexOf(cell + Int2(mirrored ? 1 - dx : dx, dz))]; };
@@ -216,10 +219,8 @@ float HeightField::interpolate(const std::vector<float>& values, Vec2 point) con
 }
 
 float HeightField::heightAt(Vec2 point) const {
-    if (step == 0) return interpolate(heights, point);
-    const Vec2 half = Vec2(cells) / 2.f;
-    const Vec2 middle = (glm::floor(point / spacing + half) + 0.5f - half) * spacing;
-    return base + std::round((interpolate(heights, middle) - base) / step) * step;
+    const float height = interpolate(heights, point);
+    return step > 0 ? base + std::round((height - base) / step) * step : height;
 }
 
 float HeightField::slopeAt(Vec2 point) const {

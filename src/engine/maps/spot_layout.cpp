@@ -133,11 +133,15 @@ bool SpotLayout::isFree(Vec2 point) const {
     anywhere.region.reset();
     if (!anywhere.passes(*ground->field, point)) return false;
 
-    const HeightField::Paint& paint = ground->field->paintAt(point);
-    if (scatter.paints.empty() ? paint.isRoad : std::ranges::count(scatter.paints, paint.name) == 0) return false;
-    return std::ranges::none_of(ground->taken, [&](const Region& footprint) {
-        return footprint.mayReach(point, scatter.clearance) && footprint.distanceTo(point) < scatter.clearance;
-    });
+    const auto isTooNear = [&](const Region& region) {
+        return region.mayReach(point, scatter.clearance) && region.distanceTo(point) < scatter.clearance;
+    };
+    const HeightField::Paint& here = ground->field->paintAt(point);
+    if (!scatter.paints.empty() && std::ranges::count(scatter.paints, here.name) == 0) return false;
+    const bool wantsRoad = !scatter.paints.empty() && here.isRoad;
+    for (const HeightField::Paint& paint : ground->field->paints())
+        if (paint.isRoad && !wantsRoad && isTooNear(*paint.filter.region)) return false;
+    return std::ranges::none_of(ground->taken, isTooNear);
 }
 
 void SpotLayout::scatterMarks() {

@@ -40,7 +40,7 @@ private:
     struct Scatter {
         int count = 0;
         float apart = 2;      ///< From each other.
-        float clearance = 1;  ///< From solid things.
+        float clearance = 1;  ///< From solid things and roads.
         GroundFilter filter{.flatter = 32};
         std::vector<std::string> paints;  ///< Empty for any but a road.
     };

@@ -79,8 +79,8 @@ private:
         const Look& look = lookAt(std::ranges::min(face));  // A band of a loft belongs to the ring that begins it.
         const ShapeStyle& style = *look.style;
         const Vec3 normal = normalize(areaNormals[index]);
-        const float tint =
-            style.smooth ? 0 : style.tint * noise::signedUnit(piece.seed, static_cast<uint32_t>(index) + 1);
+        // Drawn from the direction, so that the triangles of one flat side agree.
+        const float tint = style.smooth ? 0 : style.tint * noise::signedUnit(piece.seed, noise::seedOf(normal, 0.05f));
         const float brightness = 1 + tint + style.vary * noise::signedUnit(piece.seed, 0);
 
         const auto first = static_cast<uint32_t>(mesh.positions.size());

@@ -21,6 +21,12 @@ constexpr uint32_t seedOf(std::string_view text) {
     return seed;
 }
 
+/// The same for all points that round to the same multiple of `grain`.
+inline uint32_t seedOf(Vec3 point, float grain) {
+    const Int3 cell(glm::round(point / grain));
+    return mix(mix(mix(0, cell.x), cell.y), cell.z);
+}
+
 /// A number from -1 to 1.
 constexpr float signedUnit(uint32_t seed, uint32_t index) {
     return static_cast<float>(mix(seed, index) >> 8) / (1 << 23) - 1;

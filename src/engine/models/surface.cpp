@@ -11,11 +11,8 @@
 namespace skerry::engine {
 namespace {
 
-/// Corners closer than about a millimetre count as one.
-uint32_t seedAt(Vec3 position, uint32_t seed) {
-    const glm::ivec3 cell(glm::round(position * 1000.f));
-    return noise::mix(noise::mix(noise::mix(seed, cell.x), cell.y), cell.z);
-}
+/// Corners this close count as one.
+constexpr float kWeldDistance = 0.001f;
 
 /// Cuts a flat outline, which may be concave, into triangles by clipping its ears.
 class EarClipper {
@@ -119,7 +116,7 @@ void Surface::transform(const Mat4& matrix) {
 void Surface::jitter(float metres, unsigned seed) {
     triangulate();  // Larger faces would no longer be flat.
     for (Corner& corner : corners) {
-        const uint32_t own = seedAt(corner.position, seed);
+        const uint32_t own = noise::mix(seed, noise::seedOf(corner.position, kWeldDistance));
         for (int axis = 0; axis < 3; ++axis) corner.position[axis] += metres * noise::signedUnit(own, axis);
     }
 }
