@@ -29,6 +29,7 @@ Driver::Driver(DriverOptions options) : options(options) {
     logReceiver = Log::addReceiver([this](const LogLine& line) {
         if (line.kind >= LogKind::Error && !loggedError) loggedError = line.message;
     });
+    addCharacterCommands(*this);
     addInputCommands(*this);
     addSceneCommands(*this);
 }

@@ -102,6 +102,7 @@ private:
 
 // The commands, by topic.
 
+void addCharacterCommands(Driver& driver);
 void addInputCommands(Driver& driver);
 void addSceneCommands(Driver& driver);
 

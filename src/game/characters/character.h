@@ -15,7 +15,7 @@ namespace skerry::engine {
 class CharacterController;
 class Collider;
 class Renderer;
-class RigidBody;
+class Rigidbody;
 struct RayHit;
 }  // namespace skerry::engine
 
@@ -83,7 +83,7 @@ public:
     int kills = 0;
     int rank = 0;          ///< How many were still alive when it died.
     int respawnCount = 0;  ///< How often it was brought into play, its start included.
-    std::vector<Ref<RigidBody>> ragdollBodies;
+    std::vector<Ref<Rigidbody>> ragdollBodies;
 
     // Movement, in metres and seconds.
     float runSpeed = 4;
@@ -422,7 +422,7 @@ private:
     void setupDebugText();
     void updateDebugText();
     void showControlHints() const;
-    void runOver(Collider& bumper);
+    void runOver(const Ref<Character>& driver);
     void placePlayerCamera();
 
     // character_movement.cpp
@@ -431,16 +431,18 @@ private:
     Stride moveOnGround();
     Stride moveOnLadder();
     Stride swimOrFly(bool swimming);
-    float spendOrRecoverStamina();
+    void updateStamina(bool sprinting);
     void jump(float usualSpeed);
     void applyGravity();
     void steerParachute();
     void makeWalkingNoise(float speed, Vec3 displacement);
     Vec3 wantedDirection() const;
+    Ray rayToFeet() const;
 
     // character_mounting.cpp
     void updateTurret();
     void enableController(bool enabled);
+    void standUpright();
 
     // character_weapons.cpp
     void raise(Ref<Weapon> w);
@@ -462,6 +464,7 @@ private:
     void shootVehicle(const RayHit& hit, int damage);
     void shootBuildable(const RayHit& hit);
     bool helmetStops(ItemType gun, Vec3 hitPoint);
+    void loseHelmet();
 
     // character_melee.cpp
     Ref<Character> findMeleeTarget() const;
@@ -489,15 +492,20 @@ private:
     void takeGameZoneDamage();
     void ignite(Ref<Character> inflictor);
     void extinguish();
+    void addBurnKill();
 
     // character_respawn.cpp
     void snapToGround();
+    void restoreVitals();
     void leaveRagdoll();
+    void enableAnimation(bool enabled);
+    void vanishToSpectate();
     void showBody(bool shown);
     void giveOnlineStartingItems();
     static void emptyInventory();
 
     // character_looks.cpp
+    /// Answers whether that settles the look.
     bool applyOnlineLook();
     void applyBlockyTeamLook();
     void applyFullBodyTextures();
@@ -517,6 +525,7 @@ private:
 
     bool bPrevBAttack = false;
     bool wpn_prevBAttack = false;
+    SlotType slotBeingReloaded = SlotType::Any;
     float attackDownTime = 0;
     float extraTimeDelayBeforeNextMelee = 0;
     Ref<Object> prevAxeHit;

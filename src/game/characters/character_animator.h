@@ -15,7 +15,6 @@ namespace skerry::game {
 
 class Character;
 class CharacterInput;
-class NetPlayer;
 
 /// Turns the state of a `Character` into animation: chooses the body and torso states, reports the end of one-shot
 /// torso animations, bends the spine towards the aim, and wears the helmet.
@@ -54,7 +53,7 @@ public:
     void setBAllowHeadLook(bool b);
     void setLadderSpeed(float realLadderSpeed) { ladderSpeed = realLadderSpeed; }
     void onDamageTaken(Ref<Character> oh, float dmg, ItemType atkWpn);
-    void onRespawn();
+    void onRespawn() { forceRefresh(); }
     /// Has the next frame write every animator parameter again.
     void forceRefresh();
     float getWeaponChangeSpeed() const;
@@ -80,31 +79,35 @@ public:
     void onLateUpdate() override;
 
 private:
+    enum AnimatorLayer { kBodyLayer, kTorsoLayer, kFlinchLayer };
+
     /// How far the spine turns for the aim, in degrees for each bone.
     struct SpineBend {
         float twist = 0;
         float pitch = 0;
     };
 
-    void detectRig();
+    // character_animator.cpp
     CharacterState chooseBodyState() const;
     CharacterTorsoState chooseTorsoState() const;
     float choosePlaybackSpeed() const;
     void writeParameters();
     void reportFinishedTorsoAnimation();
+
+    // character_animator_bones.cpp
+    void detectRig();
     void hangUnderParachute();
     SpineBend aimBend() const;
     void bendSpine(SpineBend bend);
     void lookAtCamera();
     void saveMuzzlePose();
-    void createHelmetMount();
+    void wearHelmet();
 
     Ref<Animator> an;
     Ref<Character> ch;
     Ref<CharacterInput> ci;
-    Ref<NetPlayer> np;
     CharacterType charType = CharacterType::Default;
-    Ref<Object> bone_spine, bone_spine1, bone_hips, bone_neck;
+    Ref<Object> bone_spine, bone_spine1, bone_hips, bone_neck, bone_jaw;
     Ref<Object> tag_helmet;
     CharacterState prev_characterState = CharacterState::MaxCharacterStates;
     CharacterTorsoState prev_characterTorsoState = CharacterTorsoState::MaxCharacterTorsoStates;

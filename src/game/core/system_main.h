@@ -44,6 +44,7 @@ public:
     static inline float gameSpeed = 1;
     static void SetGameSpeed(float newScale) { gameSpeed = newScale; }
     static void ResetGameSpeed() { SetGameSpeed(1); }
+    static bool isPaused() { return gameSpeed < 0.01f; }
     static bool IsSinglePlayer();
 
     // Colours. Their ids are stored in saves and sent to servers.

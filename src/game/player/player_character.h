@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/building/buyable_extras.h"
+#include "game/building/system_upgrades.h"
 #include "game/items/item_type.h"
 #include "game/modes/ai/ai_team.h"
 #include "game/prelude.h"
@@ -37,6 +39,7 @@ public:
     Ref<Character> ch;
     Ref<CharacterInput> inp;
     Ref<CharacterAddons> addons;
+    Ref<Weapon> viewWeapon;  ///< Shown below the scope's picture, if one is given.
 
     float camYaw = 180;  ///< Where the camera stands as seen from the player, in degrees: it looks the opposite way.
     float camPitch = 0;  ///< In degrees; positive looks down.
@@ -58,7 +61,6 @@ public:
     void onStart() override;
     void onUpdate() override;
     void onPhysicsStep() override;
-    void onDestroy() override;
     /// A vehicle that carries the player passes its own contacts on to this.
     void onTriggerEnter(Collider& other) override;
 
@@ -189,22 +191,27 @@ private:
     void forwardAttackToBuildingTools();
     void updateCrosshair();
     void warnOutsideGameZone();
-    void steer();
+    void look(Vec2 turn);
+    void steer(Vec2 stick);
     void updateSprint();
     void updateWaterInteractions();
     void reportInactivity();
 
     void chooseCameraOffsets();
     void updateScopeState();
+    void updateViewWeapon(const Object& eye);
+    void readViewKey();
     Orbit chooseOrbit() const;
     Vec3 aimMountAndGetOrbitBase();
     void runOrbitCamera(Camera& cam);
+    void assistAim();
     void lookFromEyes(Camera& cam, float height);
 
     Orbit normalOrbit{};
     Orbit aimOrbit{};
     Ref<Object> fppTag;  ///< Holds the first-person weapon under the camera.
     float fppAttackTimeLeft = 0;
+    int lastViewKeyFrame = -1;
     bool bPrevBAimScope = false;
     bool lastCrossState = false;
     float timeSinceAttackReleased = 1000;

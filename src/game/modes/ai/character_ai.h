@@ -4,13 +4,14 @@
 #include <string>
 
 #include "game/core/interaction/interactionable.h"
+#include "game/core/interaction/ui_action_chooser.h"
 #include "game/items/item_type.h"
 #include "game/modes/ai/ai_task.h"
 #include "game/modes/ai/ai_team.h"
 #include "game/prelude.h"
 
 namespace skerry::engine {
-class NavMeshAgent;
+class NavAgent;
 }  // namespace skerry::engine
 
 namespace skerry::game {
@@ -35,8 +36,8 @@ public:
     Ref<Character> ch;
     Ref<CharacterInput> ci;
     Ref<CharacterClothes> cc;
-    Ref<NavMeshAgent> agent;  ///< Gone once the bot is dead.
-    Ref<VehicleAI> myVeh;     ///< Set on the stand-in crew of an AI tank, whose brain does nothing.
+    Ref<NavAgent> agent;   ///< Gone once the bot is dead.
+    Ref<VehicleAI> myVeh;  ///< Set on the stand-in crew of an AI tank, whose brain does nothing.
     ItemType wantedWeapon = ItemType::None;
 
     AITask currentTask = AITask::None;

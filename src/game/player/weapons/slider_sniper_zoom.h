@@ -3,7 +3,6 @@
 #include "game/prelude.h"
 
 namespace skerry::engine {
-class Slider;
 class Text;
 }  // namespace skerry::engine
 

@@ -7,7 +7,7 @@
 #include "game/prelude.h"
 
 namespace skerry::engine {
-class AudioClip;
+class Sound;
 }
 
 namespace skerry::game {
@@ -26,8 +26,8 @@ public:
     int maxClip = 30;
     ItemType ammoType = ItemType::Ammo_9mm;  ///< Rocket and flamer ammunition also change what a shot is.
     bool bSemiAuto = false;
-    std::shared_ptr<AudioClip> soundShoot;
-    std::shared_ptr<AudioClip> soundReload;
+    std::shared_ptr<Sound> soundShoot;
+    std::shared_ptr<Sound> soundReload;
     float fireRate = 0.25f;     ///< Seconds from one shot to the next.
     Ref<Object> flamerEmitter;  ///< A flamer's first child.
     bool bHasScope = false;

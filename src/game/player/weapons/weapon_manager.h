@@ -91,7 +91,9 @@ public:
     /// @}
 
 private:
-    int pickAllowedWeapon(int skip, bool (*isWanted)(const Weapon&)) const;
+    void numberWeapons();
+    /// The first one from a random place in the table on; 0 when there is none.
+    int pickAllowedWeapon(bool (*isWanted)(const Weapon&)) const;
 };
 
 /// Adds weapons and pickups to the managers' tables as soon as those exist, and then removes its object.

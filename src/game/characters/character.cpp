@@ -1,0 +1,285 @@
+#include "game/characters/character.h"
+
+#include <algorithm>
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/world_text.h"
+#include "engine/ui/graphics.h"
+#include "game/characters/character_animator.h"
+#include "game/characters/character_audio.h"
+#include "game/characters/character_editions.h"
+#include "game/characters/character_input.h"
+#include "game/core/debug/debug_texts.h"
+#include "game/core/edition_looks.h"
+#include "game/core/scenes/scene_play.h"
+#include "game/core/system_main.h"
+#include "game/core/system_simply_data.h"
+#include "game/layers.h"
+#include "game/modes/ai/ai_manager.h"
+#include "game/modes/ai/character_ai.h"
+#include "game/modes/round/ai_game_mode.h"
+#include "game/modes/round/game_mode_base.h"
+#include "game/net/connection/net_player.h"
+#include "game/net/net_game.h"
+#include "game/net/server_info.h"
+#include "game/player/appearance/character_addons.h"
+#include "game/player/player_character.h"
+#include "game/vehicles/vehicle.h"
+#include "game/world/system_water.h"
+#include "game/world/terrain_generator_state.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr float kRunOverDamage = 10000;
+constexpr float kBottomOfTheWorld = -1000;
+constexpr float kBottomOfTheWorldDamage = 5000;
+/// The pace of a bot's footsteps, in metres a second.
+constexpr float kBotWalkSoundSpeed = 3;
+
+constexpr std::string_view kControlHints =
+    "1. No weapon\n2. Rifle\n3. WP_Pistol\n4. Grenade\nO - switch character\nLMB - fire\nRMB - aim TPS\nQ - aim FPS\n"
+    "Shift - sprint (doesnt work while switching weapon)\n";
+
+bool isWaterDeadly() {
+    if (hasHarmlessWater()) return false;
+    return Scene_Play::requestedMapName == "WorldTest" || GameMode_Base::isMode(AIGameMode::Arena);
+}
+
+}  // namespace
+
+const LayerMask Character::mask_shootableExceptCharAndHitboxes =
+    layerBit(Layer::Default) | layerBit(Layer::Constructable) | layerBit(Layer::Vehicle) | layerBit(Layer::Rock) |
+    layerBit(Layer::Buildable);
+const LayerMask Character::mask_shootable =
+    mask_shootableExceptCharAndHitboxes | layerBit(Layer::Character) | layerBit(Layer::Hitboxes);
+const LayerMask Character::shootableMaskInteger = mask_shootable;
+
+void Character::describe(Fields<Character>& fields) {
+    fields.add("team", &Character::team)
+        .add("maxHealth", &Character::maxHealth)
+        .add("runSpeed", &Character::runSpeed)
+        .add("sprintSpeed", &Character::sprintSpeed)
+        .add("walkSpeed", &Character::walkSpeed)
+        .add("jumpSpeed", &Character::jumpSpeed)
+        .add("superJumpSpeed", &Character::superJumpSpeed)
+        .add("gravity", &Character::gravity)
+        .add("maxSprintTime", &Character::maxSprintTime)
+        .add("bSprintLimitEnabled", &Character::bSprintLimitEnabled)
+        .operation("startCustomAnim", &Character::startCustomAnim)
+        .operation("stopCustomAnim", &Character::stopCustomAnim);
+}
+
+void Character::onCreate() {
+    ragdollBodies = object()->getAllInChildren<Rigidbody>();
+    addons = get<CharacterAddons>();
+    chars.emplace_back(this);
+    PLAYER_HEALTH_REGEN_SPEED = AIManager::IsAnyRaftGameStyle() ? 0 : 1;
+}
+
+void Character::onStart() {
+    addons = get<CharacterAddons>();
+    controller = get<CharacterController>();
+    inp = get<CharacterInput>();
+    broom = object()->findChild("Miotla");
+    if (std::find(chars.begin(), chars.end(), this) == chars.end()) chars.emplace_back(this);
+
+    handleRespawn(isParachuting(), false);
+    GameMode_Base::recount();
+    if (controller && !GameMode_Base::isMode(AIGameMode::OceanSurvival)) dropToGround();
+
+    if (!NetGame::isOnline() && GameMode_Base::isAnyMode({AIGameMode::TeamDeathMatch, AIGameMode::DefendBeach})) {
+        setTeamColors();
+    }
+    setZombieSkinIfNeeded();
+    setupSkinForTeamIfRequired();
+    if (isZombie()) setupHealth(AIManager::IsAnyRaftGameStyle() ? ZOMBIE_HEALTH_RAFT : ZOMBIE_HEALTH);
+    onHealthChange();
+    bKillUnderWater = isWaterDeadly();
+    setupDebugText();
+}
+
+void Character::dropToGround() {
+    constexpr int kMoves = 20;
+    constexpr float kMetresEach = 10;
+    for (int i = 0; i < kMoves; ++i) controller->move(kDown * kMetresEach);
+    recalcEyes();
+}
+
+void Character::onDestroy() {
+    removeFromProp();
+    updateAxeHightlight(nullptr);
+    // Neither is always in its hand: a weapon may hang from the camera, or be a hook in flight.
+    if (!usingTurret) destroyBothWeapons();
+    std::erase(chars, this);
+}
+
+void Character::onUpdate() {
+    updateDebugText();
+    updateBroomVis();
+    if (System_Main::isPaused()) return placePlayerCamera();
+    if (myAIVeh) return recalcEyes();
+
+    if (extraTimeDelayBeforeNextMelee >= 0) extraTimeDelayBeforeNextMelee -= Time::delta();
+    regenerateZombie();
+    trackAttackReleases();
+    if (myAI) updateBot();
+    if (usingTurret && isEnabled()) updateTurret();
+    if (myNetPlayer) updateRemotePlayer();
+    if (controller && controller->isEnabled() && !TerrainGeneratorStateAccess::isLoading()) updateLocalPlayer();
+}
+
+void Character::trackAttackReleases() {
+    if (bPrevBAttack && !isAttackHeld()) ++attackChangeCounter;
+    bPrevBAttack = isAttackHeld();
+}
+
+void Character::updateBot() {
+    bOnGround = true;
+    recalcEyes();
+    if (collapseIfDead()) return;
+    updateCharacterWeapon();
+    updateCharacterBurning();
+    updateZoneDamage();
+    if (chrAudio && hasVelocity()) chrAudio->OnPlayerWalking(bLocalPlayer, detectGroundType(false), kBotWalkSoundSpeed);
+    collapseIfDead();
+}
+
+void Character::updateRemotePlayer() {
+    recalcEyes();
+    updateCharacterWeapon();
+    updateCharacterBurning();
+    collapseIfDead();
+}
+
+void Character::updateLocalPlayer() {
+    if (object()->position().y < kBottomOfTheWorld) {
+        applyDamage_offline(nullptr, kBottomOfTheWorldDamage, ItemType::Zone);
+    }
+    updateZoneDamage();
+    groundType = detectGroundType(false);
+    if (collapseIfDead()) return;
+
+    updateCharacterWeapon();
+    updateCharacterBurning();
+    showControlHints();
+    trackGroundContact();
+    regeneratePlayer();
+    distToWater = object()->position().y - System_Water::getWaterLevel();
+    updateBreath();
+    updateSpecialConditions();
+    updateMovement();
+    placePlayerCamera();
+}
+
+bool Character::collapseIfDead() {
+    if (health > 0) return false;
+    startRagdollMode();
+    return true;
+}
+
+void Character::placePlayerCamera() {
+    if (myPC) myPC->updatePlayerCam();
+}
+
+void Character::showControlHints() const {
+    if (!myPC || !DebugText::Singleton) return;
+    std::string text = format("{}Weapon: {}\nWeapon state: {}\n", kControlHints, getWeaponName(), nameOf(wpState));
+    if (NetGame::Singleton && NetGame::isPlaying()) {
+        text += format("\nTime since last server packet: {}s\n", toText(NetGame::Singleton->timeSinceLastServerPacket));
+    }
+    DebugText::Singleton->txt->text = text;
+}
+
+void Character::onTriggerEnter(Collider& other) {
+    if (isLadder(other.object())) ladders.emplace_back(other.object());
+    if (other.object()->layer() == Layer::RunOverTrigger) {
+        const Ref<Vehicle> vehicle = other.getInParent<Vehicle>();
+        if (vehicle && !vehicle->owner) return;
+        runOver(vehicle ? vehicle->owner : nullptr);
+    }
+    if (myAI) myAI->refreshNavPath();
+}
+
+void Character::onTriggerExit(Collider& other) {
+    std::erase(ladders, other.object());
+}
+
+void Character::runOver(const Ref<Character>& driver) {
+    const bool byEnemy = driver && driver->team != team;
+    if (!applyDamage_offline(driver, kRunOverDamage, ItemType::Tank, object()->position()) || !byEnemy) return;
+    driver->addKill();
+    if (driver->myPC) System_Main::IncreaseStat(StatCode::EnemiesRanOverWithTank, 1);
+}
+
+void Character::setupDebugText() {
+    debugText = Object::create("DebugText", object());
+    debugText->setPosition(object()->position() + kUp * (AIManager::IsAnyRaftGameStyle() ? 2.5f : 2));
+    debugText->add<WorldText>();
+}
+
+void Character::updateDebugText() {
+    timeUntilDebugTextUpdate -= Time::delta();
+    if (timeUntilDebugTextUpdate > 0 || !debugText) return;
+    timeUntilDebugTextUpdate = 1;
+
+    // Names show online only, and there only where they give no enemy away.
+    const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;
+    const bool freeForAll = player && !NetGame::isTeamGame() && NetGame::gameType != MultiGameType::NOFIGHTING;
+    if (myPC || !NetGame::isOnline() || freeForAll) return debugText->destroy();
+
+    const Ref<WorldText> plate = debugText->get<WorldText>();
+    const bool isEnemy = player && NetGame::isTeamGame() && player->ch->team != team;
+    debugText->setActive(!isEnemy);
+    plate->color = isEnemy ? Color::red : Color::white;
+    plate->text = bLocalPlayer ? "" : Censorship::censorTextForUsernamesAndTexts(getNickName());
+}
+
+std::string Character::getNickName() const {
+    if (bLocalPlayer) return System_SimplyData::GetString("playername");
+    if (myAI) return myAI->nickName;
+    if (myNetPlayer && NetGame::isOnline()) return myNetPlayer->playerName;
+    return "UnnamedPlayer";
+}
+
+int Character::getNetClientId() const {
+    const Ref<NetPlayer> puppet = get<NetPlayer>();
+    return puppet ? puppet->playerID : -1;
+}
+
+void Character::forceTeamChange(AITeam nt) {
+    constexpr float kAgesAgo = 10000;
+    team = nt;
+    if (!myAI) return;
+    myAI->enemy = nullptr;
+    myAI->timeSinceSeenEnemy = kAgesAgo;
+}
+
+bool Character::isBunny() const {
+    return ca && ca->bBunny();
+}
+
+void Character::onNavmeshModified() {
+    if (myAI) myAI->onNavmeshModified();
+}
+
+void Character::enableAnimationOverride() {
+    if (!ca) ca = get<CharacterAnimator>();
+    ca->enableAnimationOverride();
+}
+
+void Character::setAnimation(CharacterState an) {
+    ca->setAnimation(an, false);
+}
+
+void Character::setTorsoAnimation(CharacterTorsoState an) {
+    ca->setTorsoAnimation(an);
+}
+
+void Character::setBAllowHeadLook(bool b) {
+    ca->setBAllowHeadLook(b);
+}
+
+}  // namespace skerry::game

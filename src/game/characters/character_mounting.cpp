@@ -1,0 +1,160 @@
+#include <utility>
+
+#include "engine/physics/character_controller.h"
+#include "game/characters/character.h"
+#include "game/characters/character_animator.h"
+#include "game/characters/prop_camo.h"
+#include "game/net/connection/net_player.h"
+#include "game/net/net_game.h"
+#include "game/net/objects/net_element.h"
+#include "game/player/player_character.h"
+#include "game/player/system_characters.h"
+#include "game/vehicles/turret.h"
+#include "game/vehicles/vehicle.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr float kHeightAboveSeat = 0.5f;
+/// How fast a remote gunner's turret follows the server, in degrees a second.
+constexpr float kRemoteTurretRate = 45;
+
+}  // namespace
+
+void Character::enableController(bool enabled) {
+    if (controller) controller->setEnabled(enabled);
+}
+
+void Character::warpToVehicle(Ref<Vehicle> v, int seat) {
+    removeFromVehicle();
+    if (!v) return;
+    if (myPC) myPC->setFirstPersonView(false);
+    currentVehicle = lastUsedVehicle = v;
+    currentVehicleSeat = seat;
+    v->owner = this;
+    enableController(false);
+
+    // A tank's commander turns with its turret.
+    object()->setParent(v->turret ? v->turret.get() : v->object());
+    const Vec3 place =
+        v->turret ? v->GetTankTurretCommanderLocalPos() : v->GetSeatLocalPosition(seat) + kUp * kHeightAboveSeat;
+    object()->setLocalPose(place, kNoRotation);
+    if (ca) ca->setAnimation(CharacterState::SittingIdle, true);
+    onHealthChange();
+    placePlayerCamera();
+    recalcEyes();
+}
+
+void Character::removeFromVehicle() {
+    if (!currentVehicle) return;
+    const Ref<Vehicle> vehicle = std::exchange(currentVehicle, nullptr);
+    if (vehicle->owner == this) vehicle->owner = nullptr;
+    object()->setParent(nullptr);
+    object()->setPosition(vehicle->GetNearVehiclePositionForSeat(currentVehicleSeat));
+    standUpright();
+    enableController(true);
+    if (ca) ca->setAnimation(CharacterState::UnarmedIdle, true);
+    onHealthChange();
+    recalcEyes();
+}
+
+void Character::standUpright() {
+    pa = {0, object()->angles().y, 0};
+    setAngles(pa);
+}
+
+bool Character::isInArmedVehicle() const {
+    return currentVehicle && currentVehicle->isArmed();
+}
+
+Ref<Object> Character::getCurrentVehicleObject() const {
+    return currentVehicle ? currentVehicle->object() : nullptr;
+}
+
+bool Character::repairLastUsedVehicle() {
+    if (!lastUsedVehicle) return true;
+    lastUsedVehicle->repairTank();
+    return false;
+}
+
+void Character::mountToGun(Ref<Turret> turret) {
+    removeFromTurret();
+    destroyBothWeapons();
+    if (myPC) {
+        System_Characters::clearActiveItem();
+        myPC->setFirstPersonView(false);
+        myPC->setCamYaw(yawOf(turret->getFacinggDir()) + 180);
+    }
+    usingTurret = turret;
+    turret->owner = this;
+    enableController(false);
+}
+
+void Character::updateTurret() {
+    if (timeUntilNextAttack >= 0) timeUntilNextAttack -= Time::delta();
+    enableController(false);
+    object()->setPose(usingTurret->getGunnerPosition(), lookRotation(flat(usingTurret->getFacinggDir())));
+    recalcEyes();
+    placePlayerCamera();
+
+    if (myPC) {
+        usingTurret->setYaw(myPC->getCamYaw() + 90);
+        usingTurret->setPitch(-myPC->getCamPitch());
+    } else if (myNetPlayer) {
+        usingTurret->moveYawTo(myNetPlayer->tgYaw - 90, kRemoteTurretRate * Time::delta());
+        usingTurret->movePitchTo(-myNetPlayer->tgPitch, kRemoteTurretRate * Time::delta());
+    }
+    if (isAttackHeld()) usingTurret->onAttackHeld();
+}
+
+void Character::removeFromTurret() {
+    if (!usingTurret) return;
+    // The gun stays the turret's.
+    curWeapon = nextWeapon = nullptr;
+    curWeaponMuzzle = nullptr;
+    usingTurret->owner = nullptr;
+    usingTurret = nullptr;
+    setWeaponState(CharWeaponState::NoWeapon);
+    standUpright();
+    enableController(true);
+}
+
+void Character::warpToProp(Ref<PropCamo> v) {
+    const bool wasWorn = curProp == v;
+    removeFromProp();
+    if (wasWorn || !v) return;
+    if (v->owner) v->owner->removeFromProp();
+    if (myPC) myPC->setFirstPersonView(false);
+
+    curProp = v;
+    v->owner = this;
+    v->object()->setParent(object());
+    v->object()->setLocalPose(kZero, kNoRotation);
+    if (!usingTurret) destroyBothWeapons();
+    hideThirdPersonMeshes(true);
+}
+
+void Character::removeFromProp() {
+    if (!curProp) return;
+    curProp->owner = nullptr;
+    curProp->object()->setParent(nullptr);
+    curProp = nullptr;
+    restoreHiddenThirdPersonMeshes();
+}
+
+bool Character::isAttachedToCurProp(Ref<Object> go) const {
+    return curProp && go && go->isWithin(curProp->object());
+}
+
+void Character::onButtonExitVehicle() {
+    if (curProp && NetGame::isOnline()) {
+        if (const Ref<NetElement> element = curProp->get<NetElement>()) {
+            NetGame::onLocalPlayerLeavesHisProp(element->netElementID);
+        }
+    }
+    removeFromProp();
+    removeFromVehicle();
+    removeFromTurret();
+}
+
+}  // namespace skerry::game

@@ -1,0 +1,274 @@
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/characters/character.h"
+#include "game/characters/character_editions.h"
+#include "game/characters/character_input.h"
+#include "game/characters/character_states.h"
+#include "game/characters/spectator_camera.h"
+#include "game/core/display/auto_camera_updater.h"
+#include "game/core/edition_looks.h"
+#include "game/core/scenes/scene_play.h"
+#include "game/core/system_settings.h"
+#include "game/layers.h"
+#include "game/modes/ai/ai_manager.h"
+#include "game/modes/ai/character_ai.h"
+#include "game/modes/raids/air_drop_plane.h"
+#include "game/modes/round/ai_game_mode.h"
+#include "game/modes/round/game_mode_base.h"
+#include "game/net/net_game.h"
+#include "game/player/appearance/character_addons.h"
+#include "game/player/player_character.h"
+#include "game/player/weapons/weapon.h"
+#include "game/player/weapons/weapon_manager.h"
+#include "game/ui/hud/system_hud.h"
+#include "game/ui/hud/ui_hud.h"
+#include "game/vehicles/turret.h"
+#include "game/vehicles/vehicle.h"
+
+namespace skerry::game {
+namespace {
+
+// In metres and degrees.
+constexpr float kPlaneRadius = 10;
+constexpr float kParachuteRadius = 12;
+constexpr float kEmoteRadius = 3.5f;
+constexpr float kAimRadius = 0.85f;
+constexpr float kVehicleRadiusFactor = 3.5f;
+constexpr Vec3 kEmoteFocus{0, 1.75f, 0};
+constexpr Vec3 kBigHatFocusShift{0.3f, 0.3f, -0.2f};
+constexpr float kCrouchFocusFactor = 1.05f;
+constexpr float kCrouchDrop = 0.4f;
+
+constexpr float kEyeHeight = 1.7f;
+constexpr float kBlockedEyeHeight = 1.6f;
+constexpr float kCrouchedEyeHeight = 1.1f;
+constexpr float kScopeHeight = 1.5f;
+constexpr float kEyesAhead = 0.5f;
+
+constexpr LayerMask kCameraObstacles = layerBit(Layer::Default) | layerBit(Layer::Rock) | layerBit(Layer::Buildable);
+constexpr float kObstacleLookAhead = 1.25f;
+constexpr float kCrampedNearClip = 0.01f;
+
+constexpr float kAssistConeCosine = 0.8f;
+constexpr float kAssistTurnRate = 100;
+constexpr float kAssistSlowsWithin = 15;
+
+std::optional<RayHit> obstacleBetween(Vec3 from, Vec3 to) {
+    return Physics::raycast({from, normalized(to - from)}, distance(from, to) * kObstacleLookAhead, kCameraObstacles);
+}
+
+bool wearsBigHat(const Ref<CharacterAddons>& addons) {
+    constexpr std::array kBigHats{1, 5, 6, 11};
+    return addons && std::ranges::count(kBigHats, addons->getCurrentAd(0)) > 0;
+}
+
+bool isFriendOf(const Character& other, const Character& player) {
+    using enum AIGameMode;
+    if (other.myAI && other.myAI->myLeader == &player) return true;
+    return other.team == player.team &&
+           (GameMode_Base::isZombieGame() ||
+            GameMode_Base::isAnyMode({TankAttack, TeamDeathMatch, CoopZombies, DefendBeach}));
+}
+
+float pitchOf(Vec3 direction) {
+    return -std::asin(std::clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
+}
+
+}  // namespace
+
+void PlayerCharacter::chooseCameraOffsets() {
+    // Builders, and those behind a big head, need to see more.
+    const bool wide = usesCartoonCharacters() || AIManager::IsAnyRaftGameStyle() ||
+                      (isEdition(8) && Scene_Play::requestedMapName == "RandomIsland");
+    normalOrbit = wide ? Orbit{{0.75f, 2, -0.15f}, 2} : Orbit{{0.56f, 1.48f, -0.15f}, 1};
+    aimOrbit = {wide ? Vec3(0.8f, 2, -0.38f) : Vec3(0.45f, 1.45f, 0.25f), kAimRadius};
+}
+
+void PlayerCharacter::updatePlayerCam() {
+    readViewKey();
+    const Ref<Camera> camera = Camera::main();
+    if (!ch->isEnabled() || !camera) return;
+    updateScopeState();
+    if (SpectatorCamera::isSpectatorModeActive()) return;
+
+    if (ch->isInVehicleOrTurretOrProp()) bFirstPerson = false;
+    setFirstPersonView(inp->bAimScope || bFirstPerson);
+    if (inp->bAimScope) {
+        runCameraInternal_scope(*camera);
+    } else if (bFirstPerson) {
+        runCameraInternal_fps(*camera);
+    } else {
+        if (viewWeapon) viewWeapon->object()->destroy();
+        runOrbitCamera(*camera);
+        assistAim();
+    }
+    inp->pitch = camPitch;
+    inp->camYaw = camYaw;
+}
+
+void PlayerCharacter::readViewKey() {
+    if (Input::wasPressed(Key::F8) && std::exchange(lastViewKeyFrame, Time::frame()) != Time::frame()) toggleCam();
+}
+
+void PlayerCharacter::toggleCam() {
+    if (!ch->curProp) bFirstPerson = !bFirstPerson;
+}
+
+void PlayerCharacter::updateScopeState() {
+    inp->bAimScope =
+        inp->bAim && ch->curWeapon && ch->curWeapon->bHasScope && !SpectatorCamera::isSpectatorModeActive();
+    if (std::exchange(bPrevBAimScope, inp->bAimScope) != inp->bAimScope) onScopeAimChanged();
+}
+
+void PlayerCharacter::onScopeAimChanged() {
+    if (!ch) return;
+    if (ch->curWeapon) ch->curWeapon->object()->setActive(!inp->bAimScope);
+    if (const Ref<UI_HUD> hud = System_HUD::hud()) hud->SetScopeVisibility(ch->isUsingScope());
+}
+
+void PlayerCharacter::setFirstPersonView(bool b) {
+    if (bPreparedForFPSView == b) return;
+    if (b && ch->isInVehicleOrTurretOrProp()) {
+        bFirstPerson = false;
+        return;
+    }
+    bPreparedForFPSView = b;
+    if (!isHookThrown()) ch->attachWeapon(ch->curWeapon);
+    if (!ch->curWeapon) ch->attachWeapon(ch->nextWeapon);
+    if (b) {
+        ch->hideThirdPersonMeshes(false);
+    } else {
+        ch->restoreHiddenThirdPersonMeshes();
+    }
+}
+
+void PlayerCharacter::lookFromEyes(Camera& cam, float height) {
+    cam.object()->setPose(object()->position() + kUp * height + object()->forward() * kEyesAhead,
+                          euler(camPitch, camYaw + 180, 0));
+}
+
+void PlayerCharacter::runCameraInternal_fps(Camera& cam) {
+    lookFromEyes(cam, ScalesHelper::getCharScale() * (ch->bCrouch ? kCrouchedEyeHeight : kEyeHeight));
+}
+
+void PlayerCharacter::runCameraInternal_scope(Camera& cam) {
+    lookFromEyes(cam, kScopeHeight);
+    if (viewWeapon) updateViewWeapon(*cam.object());
+}
+
+void PlayerCharacter::updateViewWeapon(const Object& eye) {
+    if (viewWeapon->weaponId != ch->getCurWeaponID()) {
+        viewWeapon->object()->destroy();
+        viewWeapon = WeaponManager::Singleton->instanceWeaponForId(ch->getCurWeaponID());
+    }
+    if (!viewWeapon) return;
+    viewWeapon->object()->setActive(true);
+    viewWeapon->object()->setPose(eye.toWorldPoint({0, -0.3f, 0.1f}), euler(-camPitch, camYaw, 0));
+}
+
+PlayerCharacter::Orbit PlayerCharacter::chooseOrbit() const {
+    Orbit orbit = inp->bAim ? aimOrbit : normalOrbit;
+    if (ch->parachute) orbit = {normalOrbit.focus, kParachuteRadius};
+    if (!isStrafeMode()) orbit = {kEmoteFocus, kEmoteRadius};
+    if (isInPlane()) orbit = {kZero, kPlaneRadius};
+
+    if (wearsBigHat(addons)) orbit.focus += kBigHatFocusShift;
+    if (ch->currentVehicle) orbit.radius *= kVehicleRadiusFactor;
+    if (ch->bCrouch) orbit.focus.y = orbit.focus.y * kCrouchFocusFactor - kCrouchDrop;
+    return orbit;
+}
+
+Vec3 PlayerCharacter::aimMountAndGetOrbitBase() {
+    if (ch->usingTurret) return ch->usingTurret->getCamBasePosition();
+    const Ref<Vehicle> vehicle = ch->currentVehicle;
+    if (!vehicle) return object()->position();
+    if (inp->bAttack) vehicle->onAttackHeld();
+    vehicle->targetGunRot = camPitch;
+    if (!vehicle->turret) return vehicle->object()->position() + kUp;
+    vehicle->targetTurretRot = camYaw + 180;
+    return vehicle->turret->position();
+}
+
+void PlayerCharacter::runOrbitCamera(Camera& cam) {
+    const Orbit orbit = chooseOrbit();
+    const Vec3 focus = aimMountAndGetOrbitBase() + object()->toWorldDirection(orbit.focus);
+    const float yaw = camYaw * kDegToRad;
+    dirToCam = normalized(Vec3(std::sin(yaw), std::sin(camPitch * kDegToRad), std::cos(yaw)));
+    const Vec3 wanted = focus + dirToCam * orbit.radius;
+
+    const auto behind = obstacleBetween(focus, wanted);
+    const bool cutOff = !behind && obstacleBetween(ch->getEyes(), wanted);
+    bCameraHasCollision = behind || cutOff;
+    cam.nearClip = bCameraHasCollision ? kCrampedNearClip : AutoCameraUpdater::defaultNearClipPlane;
+
+    if (cutOff && !usesBunnies()) {
+        return lookFromEyes(cam, ScalesHelper::getCharScale() * (ch->bCrouch ? kCrouchedEyeHeight : kBlockedEyeHeight));
+    }
+    const float radius = behind ? behind->distance / 2 : cutOff ? -kObstacleLookAhead : orbit.radius;
+    cam.object()->setPose(focus + dirToCam * radius, lookRotation(-dirToCam));
+}
+
+bool PlayerCharacter::isInPlane() const {
+    return ch->currentVehicle && ch->currentVehicle->get<AirDropPlane>();
+}
+
+bool PlayerCharacter::isUsingAimInFPPMode() const {
+    return bFirstPerson && !inp->bAim;
+}
+
+void PlayerCharacter::assistAim() {
+    const bool ready = inp->bAim && !ch->isSprinting() && ch->wpState == CharWeaponState::Idle;
+    if (ready && System_Settings::GetAimAssist() == 1) updateAutoAim();
+}
+
+void PlayerCharacter::updateAutoAim() {
+    const Ref<Camera> camera = Camera::main();
+    if (NetGame::isOnline() || !camera) return;
+    const Vec3 eye = camera->object()->position();
+    Ref<Character> best;
+    float bestAlignment = kAssistConeCosine;
+    for (const Ref<Character>& other : Character::chars) {
+        if (other == ch || !other->isAlive() || isFriendOf(*other, *ch)) continue;
+        const float alignment = dot(normalized(other->getEyes() - eye), camera->object()->forward());
+        if (alignment <= bestAlignment || Physics::linecast(eye, other->getEyes(), layerBit(Layer::Default))) continue;
+        best = other;
+        bestAlignment = alignment;
+    }
+    if (best) aimTowards(best->getPosForAutoAim(), kAssistTurnRate);
+}
+
+float PlayerCharacter::aimTowards(Vec3 p, float speed) {
+    constexpr float kNoCamera = 9999;
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return kNoCamera;
+    const Ray view = camera->viewportRay();
+    const Vec3 wanted = normalized(p - view.origin);
+    const float yawOff = deltaAngle(yawOf(view.direction), yawOf(wanted));
+    const float pitchOff = pitchOf(wanted) - pitchOf(view.direction);
+
+    const float step = speed * Time::delta();
+    camYaw = moveTowards(camYaw, camYaw + yawOff, step * calcMult(yawOff));
+    camPitch = moveTowards(camPitch, camPitch + pitchOff, step * calcMult(pitchOff));
+    return std::abs(yawOff) + std::abs(pitchOff);
+}
+
+float PlayerCharacter::calcMult(float degreesOff) {
+    return clamp01(std::abs(degreesOff) / kAssistSlowsWithin);
+}
+
+void PlayerCharacter::OnShoot(Ref<Character>, const Ray&, Ref<Weapon> weapon) {
+    if (!weapon) return;
+    if (inp->bAimScope) {
+        camPitch -= 1;
+    } else if (weapon->itemType == ItemType::WP_Enfield) {
+        camPitch -= 2.5f;
+    }
+}
+
+}  // namespace skerry::game

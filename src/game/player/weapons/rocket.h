@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace skerry::game {
+
+class Character;
+
+/// Flies straight until it hits something or has flown for five seconds. It comes from the pool and returns to it.
+class Rocket : public Component {
+public:
+    float speed = 40;  ///< Metres a second.
+    Ref<Object> myFX;  ///< What is seen of it in flight.
+    Ref<Character> owner;
+    bool bImmediateExplode = false;
+
+    /// Starts it along its object's +z.
+    void launch(Ref<Character> shooter, bool explodeAtOnce);
+
+    static void describe(Fields<Rocket>& fields);
+    void onUpdate() override;
+
+private:
+    void fly(float seconds);
+    void explode(Vec3 point);
+    void retire();
+
+    float elapsedTime = 0;
+    float dieTime = 0;  ///< From the explosion to the moment that it throws those it has killed; 0 in flight.
+};
+
+}  // namespace skerry::game

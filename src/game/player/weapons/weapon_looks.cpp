@@ -1,0 +1,44 @@
+#include "game/player/weapons/weapon_looks.h"
+
+#include "engine/render/renderer.h"
+#include "game/characters/character.h"
+#include "game/characters/character_editions.h"
+
+namespace skerry::game {
+
+bool HelmetsConfig::areHelmetsEnabled() {
+    return !isEdition(11, 13);
+}
+
+void MagicWeaponChanger::describe(Fields<MagicWeaponChanger>& fields) {
+    fields.add("fakeRozdzka", &MagicWeaponChanger::fakeRozdzka);
+}
+
+void MagicWeaponChanger::onStart() {
+    if (!usesWands()) return;
+    if (fakeRozdzka) {
+        for (const Ref<Object>& part : object()->children()) part->setActive(false);
+        if (const Ref<DetailGroup> detail = get<DetailGroup>()) detail->setEnabled(false);
+        if (const Ref<MeshRenderer> mesh = get<MeshRenderer>()) mesh->setEnabled(false);
+    }
+    const Ref<Character> holder = getInParent<Character>();
+    const Ref<Object> wandTip = holder ? holder->object()->findDescendant("Muzzle3") : nullptr;
+    if (wandTip) wandTip->parent()->setActive(fakeRozdzka);
+}
+
+void MagicPickupItemChanger::describe(Fields<MagicPickupItemChanger>& fields) {
+    fields.add("rozdzkaModel", &MagicPickupItemChanger::rozdzkaModel)
+        .add("rozdzkaMat", &MagicPickupItemChanger::rozdzkaMat);
+}
+
+void MagicPickupItemChanger::onStart() {
+    if (!usesWands()) return;
+    for (const Ref<MeshRenderer>& part : object()->getAllInChildren<MeshRenderer>()) {
+        part->mesh = rozdzkaModel;
+        part->farMesh = nullptr;
+        part->object()->setLocalScale(Vec3(1.1f));
+        if (rozdzkaMat) part->setMaterial(rozdzkaMat);
+    }
+}
+
+}  // namespace skerry::game

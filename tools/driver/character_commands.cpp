@@ -1,0 +1,87 @@
+#include <nlohmann/json.hpp>
+
+#include "driver/driver.h"
+#include "game/characters/character.h"
+#include "game/items/system_inventory.h"
+#include "game/player/player_character.h"
+#include "game/player/system_characters.h"
+#include "game/player/weapons/weapon_manager.h"
+
+namespace skerry {
+namespace {
+
+using namespace game;
+
+constexpr float kLongestWeaponSwitch = 5;
+
+PlayerCharacter& player() {
+    if (!PlayerCharacter::Singleton) throw CommandFailed("there is no player");
+    return *PlayerCharacter::Singleton;
+}
+
+ItemType itemNamed(const std::string& name) {
+    const auto type = enumFromName<ItemType>(name);
+    if (!type) throw UsageError("there is no item " + name);
+    return *type;
+}
+
+void give(const Command& command) {
+    const ItemType type = itemNamed(command.word(0));
+    if (!System_Inventory::singleton || !WeaponManager::Singleton) throw CommandFailed("there is no inventory");
+    const int usual = std::max(WeaponManager::Singleton->getMaxClipSizeForItemType(type), 1);
+    const int count = static_cast<int>(command.number(1, static_cast<float>(usual)));
+    if (!System_Inventory::singleton->receiveItem(type, count)) throw CommandFailed("there is no room for it");
+}
+
+void hold(Driver& driver, ItemType type) {
+    for (std::size_t i = 0; i <= System_Characters::mySlots.size() && System_Characters::activeItemType != type; ++i) {
+        System_Characters::onNextWeaponButton();
+    }
+    const Character& ch = *player().ch;
+    driver.waitUntil([&] { return ch.getCurWeaponItemType() == type && !ch.isSwitchingWeapon(); }, kLongestWeaponSwitch,
+                     nameOf(type) + " in hand");
+}
+
+nlohmann::json positionOf(const Character& ch) {
+    const Vec3 position = ch.object()->position();
+    return {position.x, position.y, position.z};
+}
+
+void describeCharacters(nlohmann::json& state) {
+    state["player"] = nullptr;
+    if (PlayerCharacter::Singleton) {
+        const Character& ch = *player().ch;
+        state["player"] = {{"position", positionOf(ch)},
+                           {"health", ch.health},
+                           {"weapon", nameOf(ch.getCurWeaponItemType())},
+                           {"clip", player().getCurClipCount()},
+                           {"kills", ch.kills}};
+    }
+    state["characters"] = nlohmann::json::array();
+    for (const Ref<Character>& ch : Character::chars) {
+        state["characters"].push_back({{"name", ch->getNickName()},
+                                       {"team", nameOf(ch->team)},
+                                       {"position", positionOf(*ch)},
+                                       {"health", ch->health},
+                                       {"bot", ch->myAI != nullptr}});
+    }
+}
+
+}  // namespace
+
+void addCharacterCommands(Driver& driver) {
+    driver.addCommand("immortal", [](const Command&) { player().ch->isImmortal = true; });
+    driver.addCommand("give", give);
+    driver.addCommand("hold", [&](const Command& command) { hold(driver, itemNamed(command.word(0))); });
+    driver.addCommand("teleport", [](const Command& command) {
+        player().setPlayerPosition({command.number(0), command.number(1), command.number(2)});
+        player().clearVelocity();
+    });
+    driver.addCommand("face", [](const Command& command) {
+        player().camYaw = command.number(0) + 180;
+        player().camPitch = command.number(1, 0);
+    });
+    driver.addState(describeCharacters);
+}
+
+}  // namespace skerry
