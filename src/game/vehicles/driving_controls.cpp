@@ -1,0 +1,123 @@
+#include "game/vehicles/driving_controls.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/camera.h"
+#include "game/core/input/system_input_controller.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_physics.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr float kNearestOrbit = 2;
+constexpr float kFarthestOrbit = 32;
+
+constexpr float kRigTopSpeed = 55.555557f;  ///< Metres a second.
+constexpr float kRigTorque = 160000;
+constexpr float kRigStartKmh = 0.5f;
+constexpr float kRigFinishKmh = 100;
+/// The rig drops onto its wheels first, which is not a start.
+constexpr float kRigSettlingSeconds = 1;
+
+float keyAxis(Key positive, Key negative) {
+    return (Input::isHeld(positive) ? 1.f : 0.f) - (Input::isHeld(negative) ? 1.f : 0.f);
+}
+
+/// Steering in x, throttle in y.
+Vec2 keyboardStick() {
+    return {keyAxis(Key::D, Key::A), keyAxis(Key::W, Key::S)};
+}
+
+Vec2 playersStick() {
+    using Controller = System_InputController;
+    if (!Controller::singleton) return keyboardStick();
+    if (!Controller::actionMoveX || !Controller::actionMoveY) return {};
+    return {Controller::actionMoveX->value, Controller::actionMoveY->value};
+}
+
+}  // namespace
+
+void PlayerVehicleController::onUpdate() {
+    if (!physics) physics = get<VehiclePhysics>();
+    if (!vehicle) vehicle = get<Vehicle>();
+    if (!physics || !vehicle) return;
+
+    if (vehicle->isLocalPlayerInside()) {
+        const Vec2 stick = playersStick();
+        physics->setControls(stick.y, stick.x, Input::isHeld(Key::Space) ? 1 : 0);
+    } else if (vehicle->owner || !vehicle->vehAI) {
+        physics->setControls(0, 0);
+    }
+}
+
+void VehicleCameraFree::setPitch(float degrees) {
+    pitch = std::clamp(degrees, PitchClamp.x, PitchClamp.y);
+    placeCamera();
+}
+
+void VehicleCameraFree::setYaw(float degrees) {
+    yaw = repeat(degrees, 360);
+    placeCamera();
+}
+
+void VehicleCameraFree::onUpdate() {
+    if (!camera) camera = Camera::main();
+    followMouse();
+    CarCameraDistance = std::clamp(CarCameraDistance - Input::scroll(), kNearestOrbit, kFarthestOrbit);
+    placeCamera();
+}
+
+void VehicleCameraFree::followMouse() {
+    if (Input::wasPressed(lockedCursor ? Key::Escape : Key::Mouse0)) {
+        lockedCursor = !lockedCursor;
+        Input::setCursorLocked(lockedCursor);
+    }
+    if (!lockedCursor) return;
+    setYaw(yaw + Input::axis("Mouse X") * CursorSensitivity.x);
+    setPitch(pitch - Input::axis("Mouse Y") * CursorSensitivity.y);
+}
+
+void VehicleCameraFree::placeCamera() {
+    if (!camera) return;
+    const Quat view = euler(pitch, object()->angles().y + yaw, 0);
+    camera->object()->setPose(object()->position() - view * kForward * CarCameraDistance, view);
+}
+
+void VehicleCameraFree::describe(Fields<VehicleCameraFree>& fields) {
+    fields.add("CursorSensitivity", &VehicleCameraFree::CursorSensitivity)
+        .add("CarCameraDistance", &VehicleCameraFree::CarCameraDistance)
+        .add("PlayerCameraDistance", &VehicleCameraFree::PlayerCameraDistance)
+        .add("PitchClamp", &VehicleCameraFree::PitchClamp)
+        .add("Pitch", &VehicleCameraFree::pitch)
+        .add("Camera", &VehicleCameraFree::camera);
+}
+
+void TestVehPhysics::onCreate() {
+    rb = get<Rigidbody>();
+}
+
+void TestVehPhysics::onUpdate() {
+    const Vec2 stick = keyboardStick();
+    controlVertical = stick.y;
+    controlHorizontal = stick.x;
+
+    const float kmh = rb->speed() * VehiclePhysics::kKmhPerMetreASecond;
+    if (kmh > kRigStartKmh && time_1to100start == 0 && Time::now() > kRigSettlingSeconds) time_1to100start = Time::now();
+    if (kmh >= kRigFinishKmh && time_1to100finish == 0) {
+        time_1to100finish = Time::now();
+        Log::info("1 to 100 kmh: {}", toText(time_1to100finish - time_1to100start));
+    }
+}
+
+void TestVehPhysics::onPhysicsStep() {
+    rb->setVelocity(clampLength(rb->velocity(), kRigTopSpeed));
+    for (const Ref<WheelCollider>& wheel : wheels) wheel->motorTorque = controlVertical * kRigTorque;
+}
+
+void TestVehPhysics::describe(Fields<TestVehPhysics>& fields) {
+    fields.add("wheels", &TestVehPhysics::wheels);
+}
+
+}  // namespace skerry::game

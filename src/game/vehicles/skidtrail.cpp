@@ -1,0 +1,55 @@
+#include "game/vehicles/skidtrail.h"
+
+#include "engine/content/objects.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/particles.h"
+#include "game/vehicles/vehicle_physics.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr float kSecondsAMarkLasts = 10;
+
+}  // namespace
+
+void Skidtrail::onStart() {
+    if (!wc) wc = get<WheelCollider>();
+    if (skidParticles) {
+        skidParticles->stop();
+    } else {
+        Log::warning(" no particle system found on car to generate smoke particles");
+    }
+}
+
+void Skidtrail::onUpdate() {
+    if (isSlipping() == skidding()) return;
+    if (skidding()) {
+        endSkidTrail();
+    } else {
+        startSkidTrail();
+    }
+}
+
+bool Skidtrail::isSlipping() const {
+    if (!wc || !wc->groundHit()) return false;
+    const WheelHit& hit = *wc->groundHit();
+    return std::max(std::abs(hit.forwardSlip), std::abs(hit.sidewaysSlip)) >= VehiclePhysics::SlipLimit;
+}
+
+void Skidtrail::startSkidTrail() {
+    m_SkidTrail = instantiate(Templates::get("SkidTrail"), object());
+    m_SkidTrail->setLocalPosition(kDown * wc->radius);
+    m_SkidTrail->setAngles({180, 0, 0});
+}
+
+void Skidtrail::endSkidTrail() {
+    m_SkidTrail->setParent(nullptr);
+    m_SkidTrail->destroyAfter(kSecondsAMarkLasts);
+    m_SkidTrail = nullptr;
+}
+
+void Skidtrail::describe(Fields<Skidtrail>& fields) {
+    fields.add("skidParticles", &Skidtrail::skidParticles).add("wc", &Skidtrail::wc);
+}
+
+}  // namespace skerry::game

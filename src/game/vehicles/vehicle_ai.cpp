@@ -1,0 +1,135 @@
+#include "game/vehicles/vehicle_ai.h"
+
+#include "engine/physics/physics.h"
+#include "game/characters/character.h"
+#include "game/core/display/auto_camera_updater.h"
+#include "game/core/system_main.h"
+#include "game/modes/ai/ai_manager.h"
+#include "game/modes/ai/character_ai.h"
+#include "game/modes/round/game_mode_base.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_physics.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr float kLookInterval = 0.5f;
+constexpr float kAdvanceThrottle = 0.4f;
+
+// Metres.
+constexpr float kEyeHeight = 2;
+constexpr float kCabinHeight = 0.8f;
+constexpr float kSightOnFallingTiles = 20;
+constexpr float kStandOffFromVehicles = 30;
+constexpr float kStandOffFromPeople = 5;
+constexpr float kTrackHeight = 1;
+
+// Degrees.
+constexpr float kErrorToElevate = 15;
+constexpr float kErrorToFire = 5;
+constexpr float kErrorToSteer = 5;
+
+}  // namespace
+
+void VehicleAI::onStart() {
+    v = get<Vehicle>();
+    vp = get<VehiclePhysics>();
+    fakeChar = object()->add<Character>();
+    fakeCharAI = object()->add<CharacterAI>();
+    fakeCharAI->myVeh = this;
+    fakeChar->myAI = fakeCharAI;
+    fakeChar->team = team;
+    fakeChar->myAIVeh = this;
+}
+
+bool VehicleAI::isAlive() const {
+    return v && v->curHealth > 0;
+}
+
+bool VehicleAI::applyDamage_offline(Ref<Character> other, float dam, ItemType atkWpn) {
+    if (v && !(other && other->team == team)) v->applyDamage_offline(other, dam, atkWpn);
+    return false;
+}
+
+void VehicleAI::onUpdate() {
+    vp->setControls(0, 0);
+    if (!isAlive() || System_Main::isPaused()) return;
+
+    timeBeforeNextLook -= Time::delta();
+    if (timeBeforeNextLook < 0) {
+        lookForEnemy();
+        timeBeforeNextLook = kLookInterval;
+    }
+    if (forcedBeh == TankBehaviour::TankForceForwarDRive) vp->controlVertical = kAdvanceThrottle;
+    if (enemy) attackEnemy();
+}
+
+void VehicleAI::lookForEnemy() {
+    const Vec3 eyes = object()->position() + kUp * kEyeHeight;
+    Ref<Character> nearest;
+    float nearestDistance = AutoCameraUpdater::zFarReadOnly;
+    for (const Ref<Character>& character : Character::chars) {
+        if (!character || character->team == team || !character->isAlive()) continue;
+        const auto sight = sightDistanceTo(*character, eyes);
+        if (!sight || *sight >= nearestDistance) continue;
+        nearest = character;
+        nearestDistance = *sight;
+    }
+
+    if (!nearest || (GameMode_Base::isMode(AIGameMode::DropOutGame) && nearestDistance > kSightOnFallingTiles)) {
+        timeSinceSeenEnemy += Time::delta() * System_Main::gameSpeed;
+        return;
+    }
+    enemy = nearest;
+    timeSinceSeenEnemy = 0;
+    lastSeenEnemyPos = enemy->getEyes();
+}
+
+std::optional<float> VehicleAI::sightDistanceTo(const Character& character, Vec3 eyes) const {
+    if (character.isInvisible()) return std::nullopt;
+    const Ref<Object> ride = character.getCurrentVehicleObject();
+    const Vec3 target = ride ? ride->position() + kUp * kCabinHeight : character.getEyes();
+    const float range = distance(eyes, target);
+    for (const RayHit& hit : Physics::raycastAll({eyes, target - eyes}, range, AIManager::aiCanSeeMask)) {
+        if (hit.object->isWithin(object())) continue;
+        return hit.object->isWithin(ride ? ride.get() : character.object()) ? std::optional(range) : std::nullopt;
+    }
+    return range;
+}
+
+void VehicleAI::attackEnemy() {
+    const Vec3 target = enemy->object()->position();
+    rotateTowards(target, true, true);
+    const float error = std::abs(v->turretError());
+    if (error < kErrorToElevate) v->pitchGunTowards(target);
+    if (error < kErrorToFire) v->onAttackHeld();
+}
+
+void VehicleAI::rotateTowards(Vec3 targetPos, bool rotGun, bool rotBody) {
+    const Vec3 way = targetPos - object()->position();
+    const float bearing = yawOf(way);
+    if (rotGun) v->targetTurretRot = bearing;
+
+    const float hullError = deltaAngle(object()->angles().y, bearing);
+    const float standOff = enemy && enemy->isInVehicle() ? kStandOffFromVehicles : kStandOffFromPeople;
+    vp->controlHorizontal = rotBody && std::abs(hullError) > kErrorToSteer ? signOf(hullError) : 0;
+    vp->controlVertical = length(way) > standOff ? 1 : 0;
+}
+
+void VehicleAI::onVehicleDeath() {
+    for (Component* crew : std::initializer_list<Component*>{fakeChar, fakeCharAI}) {
+        if (!crew) continue;
+        crew->setEnabled(false);
+        crew->destroy();
+    }
+    get<Vehicle>()->removeWheelColliders();
+
+    // Without wheels to carry it, the hull has to reach the ground by itself.
+    if (const auto first = get<BoxCollider>(); first && first->isTrigger()) first->destroyNow();
+    if (const auto hull = get<BoxCollider>()) {
+        hull->setCenter(hull->center() - kUp * kTrackHeight / 2.f);
+        hull->setSize(hull->size() + kUp * kTrackHeight);
+    }
+}
+
+}  // namespace skerry::game
