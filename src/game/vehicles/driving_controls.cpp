@@ -104,7 +104,8 @@ void TestVehPhysics::onUpdate() {
     controlHorizontal = stick.x;
 
     const float kmh = rb->speed() * VehiclePhysics::kKmhPerMetreASecond;
-    if (kmh > kRigStartKmh && time_1to100start == 0 && Time::now() > kRigSettlingSeconds) time_1to100start = Time::now();
+    if (kmh > kRigStartKmh && time_1to100start == 0 && Time::now() > kRigSettlingSeconds)
+        time_1to100start = Time::now();
     if (kmh >= kRigFinishKmh && time_1to100finish == 0) {
         time_1to100finish = Time::now();
         Log::info("1 to 100 kmh: {}", toText(time_1to100finish - time_1to100start));

@@ -20,7 +20,8 @@ constexpr float kFloorSearch = 1;
 
 Ref<Turret> Turret::findByNetTurretID(int id) {
     std::erase_if(allTurs, [](const Ref<Turret>& turret) { return !turret; });
-    const auto found = std::find_if(allTurs.begin(), allTurs.end(), [id](const auto& t) { return t->netTurretID == id; });
+    const auto found =
+        std::find_if(allTurs.begin(), allTurs.end(), [id](const auto& t) { return t->netTurretID == id; });
     return found == allTurs.end() ? nullptr : *found;
 }
 

@@ -39,7 +39,8 @@ bool isSeat(int seat) {
 
 Ref<Vehicle> Vehicle::findByNetVehicleID(int id) {
     std::erase_if(allVehs, [](const Ref<Vehicle>& vehicle) { return !vehicle; });
-    const auto found = std::find_if(allVehs.begin(), allVehs.end(), [id](const auto& v) { return v->networkedID == id; });
+    const auto found =
+        std::find_if(allVehs.begin(), allVehs.end(), [id](const auto& v) { return v->networkedID == id; });
     return found == allVehs.end() ? nullptr : *found;
 }
 
@@ -53,7 +54,8 @@ Vec3 Vehicle::GetSeatLocalPosition(int seat) const {
 Vec3 Vehicle::GetNearVehiclePositionForSeat(int seat) const {
     if (!isSeat(seat)) return GetNearVehiclePosition();
     const auto door = std::find_if(components.begin(), components.end(), [seat](const auto& part) {
-        return part->type == VehicleComponentType::Door && part->name.starts_with(kSeatDoors[static_cast<std::size_t>(seat)]);
+        return part->type == VehicleComponentType::Door &&
+               part->name.starts_with(kSeatDoors[static_cast<std::size_t>(seat)]);
     });
     if (door == components.end() || !(*door)->ok) return GetNearVehiclePosition();
     const Object& leaf = *(*door)->ok;

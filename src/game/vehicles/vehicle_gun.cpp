@@ -50,7 +50,8 @@ void Vehicle::pitchGunTowards(Vec3 point) {
 void Vehicle::aimGunWithCamera() {
     static const LayerMask targets = Layers::mask({"Default", "Character"});
     if (!gun) return;
-    if (const auto hit = Physics::raycast(Camera::main()->viewportRay(), kAimRange, targets)) pitchGunTowards(hit->point);
+    if (const auto hit = Physics::raycast(Camera::main()->viewportRay(), kAimRange, targets))
+        pitchGunTowards(hit->point);
 }
 
 void Vehicle::onAttackHeld() {

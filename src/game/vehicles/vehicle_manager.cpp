@@ -48,7 +48,8 @@ VehicleComponentSide sideOf(std::string_view nodeName) {
 }
 
 int seatBehind(std::string_view doorName) {
-    const auto door = std::find_if(kSeatDoors.begin(), kSeatDoors.end(), [&](auto name) { return doorName.starts_with(name); });
+    const auto door =
+        std::find_if(kSeatDoors.begin(), kSeatDoors.end(), [&](auto name) { return doorName.starts_with(name); });
     return door == kSeatDoors.end() ? 0 : static_cast<int>(door - kSeatDoors.begin());
 }
 
@@ -91,9 +92,11 @@ private:
 
     std::shared_ptr<VehicleComponent> addPart(Object& node, VehicleComponentType type) {
         const VehicleComponentState state = stateOf(node.name);
-        const std::string name = state == VehicleComponentState::Unkown ? node.name : node.name.substr(0, node.name.rfind('_'));
+        const std::string name =
+            state == VehicleComponentState::Unkown ? node.name : node.name.substr(0, node.name.rfind('_'));
         auto& parts = vehicle.components;
-        const auto known = std::find_if(parts.begin(), parts.end(), [&](const auto& part) { return part->name == name; });
+        const auto known =
+            std::find_if(parts.begin(), parts.end(), [&](const auto& part) { return part->name == name; });
         const auto part = known != parts.end() ? *known : parts.emplace_back(std::make_shared<VehicleComponent>());
 
         part->owner = &vehicle;

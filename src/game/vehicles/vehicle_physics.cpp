@@ -165,7 +165,8 @@ void VehiclePhysics::pressOntoGround() {
 void VehiclePhysics::chooseSteeringLock() {
     const float lock = handlingData->steeringLock;
     const bool fullLock = GetSpeedKmh() <= ConstMaxLowSpeed || isHandbrakeOn();
-    steerAngle = fullLock ? lock : lerpAngle(std::min(lock, kWidestLock), kLockAtSpeed, GetSpeedKmh() / kKmhOfLeastLock);
+    steerAngle =
+        fullLock ? lock : lerpAngle(std::min(lock, kWidestLock), kLockAtSpeed, GetSpeedKmh() / kKmhOfLeastLock);
 }
 
 void VehiclePhysics::steer(const VehicleWheel& wheel) const {

@@ -33,8 +33,8 @@ public:
     float pedalThrottle = 0;      ///< Negative in reverse.
     float pedalBrake = 0;
     float handbrakePower = 500;
-    float steerAngle = 0;     ///< The lock that the speed allows.
-    float lerpSpeed = 0.1f;   ///< The part of the way that the front wheels turn in a step.
+    float steerAngle = 0;    ///< The lock that the speed allows.
+    float lerpSpeed = 0.1f;  ///< The part of the way that the front wheels turn in a step.
     bool bIsTank = false;
     float traveled = 0;           ///< Degrees that a tank's wheels are shown to have rolled.
     float netFreezeTimeLeft = 5;  ///< Online, it waits this long for the server's models to stand.

@@ -29,7 +29,8 @@ void VehicleSpawner::onStart() {
 
 void VehicleSpawner::spawnVehicle() {
     if (!VehicleManager::Singleton) return callAfter(kRetryDelay, &VehicleSpawner::spawnVehicle);
-    const Ref<Object> spawned = VehicleManager::Singleton->spawnVehicle(wantedName, object()->position(), object()->angles());
+    const Ref<Object> spawned =
+        VehicleManager::Singleton->spawnVehicle(wantedName, object()->position(), object()->angles());
     if (!spawned) return;
 
     const auto vehicle = spawned->get<Vehicle>();
