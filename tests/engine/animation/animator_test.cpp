@@ -48,7 +48,8 @@ TEST(Animator, APlantedFootStaysPutAtAnyPaceAndBackwards) {
             const Vec3 before = foot->position();
             animator->object()->moveBy(kForward * pace / 60.f);
             world.step();
-            if (frame > 60 && foot->position().y < 0.1f) slowest = std::min(slowest, std::abs(foot->position().z - before.z) * 60);
+            if (frame > 60 && foot->position().y < 0.1f)
+                slowest = std::min(slowest, std::abs(foot->position().z - before.z) * 60);
         }
         EXPECT_LT(slowest, 0.1f * std::abs(pace)) << pace;
     }

@@ -38,8 +38,10 @@ TEST(Math, DegenerateInputsGiveUsableResults) {
 }
 
 TEST(Math, HalvesRoundToEvenAndFloatsPrintSevenDigits) {
-    for (const auto& [value, whole] : {std::pair{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-2.5f, -2}}) EXPECT_EQ(roundToInt(value), whole);
-    for (const auto& [value, text] : {std::pair{0.1f, "0.1"}, {250.f, "250"}, {1.f / 3, "0.3333333"}, {-0.f, "0"}}) EXPECT_EQ(toText(value), text);
+    for (const auto& [value, whole] : {std::pair{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-2.5f, -2}})
+        EXPECT_EQ(roundToInt(value), whole);
+    for (const auto& [value, text] : {std::pair{0.1f, "0.1"}, {250.f, "250"}, {1.f / 3, "0.3333333"}, {-0.f, "0"}})
+        EXPECT_EQ(toText(value), text);
 }
 
 TEST(Math, WholeDrawsCoverTheirRangeWithoutItsUpperBound) {

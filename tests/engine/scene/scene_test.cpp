@@ -214,7 +214,8 @@ TEST_F(SceneCore, ASingleLoadDestroysTheOldScenesFirstAndAdditiveOnesArriveInOrd
     Scenes::unload("NeverLoaded");
     EXPECT_EQ(takeJournal(), Journal{});
     world.step();
-    EXPECT_EQ(takeJournal(), (Journal{"Old disable", "Old destroy", "Stage create", "Stage enable", "Annex create", "Annex enable"}));
+    EXPECT_EQ(takeJournal(),
+              (Journal{"Old disable", "Old destroy", "Stage create", "Stage enable", "Annex create", "Annex enable"}));
 
     Scenes::setActive(*Scenes::find("ProbeAnnex"));
     const auto guest = Object::create("Guest");
