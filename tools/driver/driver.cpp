@@ -32,6 +32,7 @@ Driver::Driver(DriverOptions options) : options(options) {
     addCharacterCommands(*this);
     addInputCommands(*this);
     addSceneCommands(*this);
+    addRoundCommands(*this);
 }
 
 Driver::~Driver() {

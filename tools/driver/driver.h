@@ -105,5 +105,6 @@ private:
 void addCharacterCommands(Driver& driver);
 void addInputCommands(Driver& driver);
 void addSceneCommands(Driver& driver);
+void addRoundCommands(Driver& driver);
 
 }  // namespace skerry

@@ -39,7 +39,6 @@ public:
     static Vec3 getRandomAIPosInsideSafeZoneFarFromOthers();
 
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     void spreadMovementNoise(Character& emitter, float range);
@@ -50,11 +49,11 @@ private:
 
 class System_AI : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_AI> singleton;
     static inline Ref<AIManager> aiMgr;
 
     void Load() override;
-    void Unload() override;
 };
 
 }  // namespace skerry::game

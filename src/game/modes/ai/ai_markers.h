@@ -46,7 +46,7 @@ public:
 
     static Ref<AI_RandomTarget> getRandomRandomTarget();
 
-    void onStart() override;
+    void onCreate() override;
     void onDestroy() override;
 };
 

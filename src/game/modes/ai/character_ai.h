@@ -36,8 +36,9 @@ public:
     Ref<Character> ch;
     Ref<CharacterInput> ci;
     Ref<CharacterClothes> cc;
-    Ref<NavAgent> agent;   ///< Gone once the bot is dead.
-    Ref<VehicleAI> myVeh;  ///< Set on the stand-in crew of an AI tank, whose brain does nothing.
+    Ref<Object> carrier;  ///< The parent of the bot, and of its corpse.
+    Ref<NavAgent> agent;  ///< Gone once the bot is dead.
+    Ref<VehicleAI> myVeh;     ///< Set on the stand-in crew of an AI tank, whose brain does nothing.
     ItemType wantedWeapon = ItemType::None;
 
     AITask currentTask = AITask::None;
@@ -137,6 +138,7 @@ public:
     void makeSureThatAIHasWeapon();
     void setMyLeaderToPlayerIfSameTeam();
     void notifyLeaderAboutHealthChange();
+    static bool isThereAnyVehicleSpawner();
     static Color getRandomColor();
     void setupClothesForBoatFriend();
     void setupClothesForBoatEnemy();
@@ -180,6 +182,9 @@ private:
     bool keepInspecting();
     bool keepTravelling();
     bool goToRandomCampSpot();
+    void headForPlayersBase();
+    void inspect(AITask task, Vec3 place);
+    void noticeEnemy(Character& other);
     void claimCampSpot(AI_CampSpot& spot);
     void forgetMarkers();
     bool hasReachedTarget2() const;
@@ -204,9 +209,8 @@ private:
     void chooseNameAndSenses();
     void dress();
     void addBodyForVehicles();
-    void dropLoot(Character* killer);
 
-    Ref<Object> carrier;
+
     Ref<Object> target_dummy;  ///< Marks the point aimed at.
     float fieldOfViewDot = 0;
     float elapsedLook = 0;

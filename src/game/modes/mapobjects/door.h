@@ -9,7 +9,7 @@
 
 namespace skerry::engine {
 class MeshRenderer;
-class NavMeshObstacle;
+class NavObstacle;
 }  // namespace skerry::engine
 
 namespace skerry::game {
@@ -48,7 +48,7 @@ private:
     void comeToRest(DoorState rest);
 
     Ref<MeshRenderer> mr;
-    Ref<NavMeshObstacle> nmo;
+    Ref<NavObstacle> nmo;
 };
 
 }  // namespace skerry::game

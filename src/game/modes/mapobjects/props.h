@@ -5,7 +5,7 @@
 
 namespace skerry::engine {
 class BoxCollider;
-class NavMeshLink;
+class NavLink;
 }  // namespace skerry::engine
 
 namespace skerry::game {
@@ -59,7 +59,7 @@ public:
 class PlayerNavLink : public Component {
 public:
     Ref<PlayerNavLink> end;
-    Ref<NavMeshLink> link;
+    Ref<NavLink> link;
     Ref<BoxCollider> col;
     bool reverseDir = false;
 

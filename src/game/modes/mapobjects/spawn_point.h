@@ -25,6 +25,8 @@ public:
     /// The points stay in the scene.
     static void removeAllSpawnpointsOfTeam(AITeam spawnTeam);
 
+    /// Where characters appear: on the navigation mesh, if the map has one.
+    Vec3 position();
     void setSpawnpointTeam(AITeam nt);
     void addToSpawnsList();
     void removeFromSpawnsList();
@@ -33,6 +35,9 @@ public:
     void onStart() override;
     void onDestroy() override;
     static void describe(Fields<SpawnPoint>& fields);
+
+private:
+    bool isSettled = false;
 };
 
 /// A checkpoint of the tank battle: once the player has reached it and no defender is near, he respawns here.

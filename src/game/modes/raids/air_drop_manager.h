@@ -30,17 +30,17 @@ public:
     /// Sends a crate to dry ground near the player, and tells him how that went.
     void doAirDropForPlayer();
 
-    void onStart() override;
+    void onCreate() override;
     static void describe(Fields<AirDropManager>& fields);
 };
 
 class System_AirDrop : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_AirDrop> singleton;
     static inline Ref<AirDropManager> airDropMgr;  ///< Empty on a map without air drops.
 
     void Load() override;
-    void Unload() override;
 };
 
 /// The boxes within which a map wants its timed supply drops.

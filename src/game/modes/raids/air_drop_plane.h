@@ -4,12 +4,8 @@
 #include <memory>
 
 #include "game/modes/raids/air_drop_manager.h"
+#include "game/modes/raids/engine_drone.h"
 #include "game/vehicles/vehicle.h"
-
-namespace skerry::engine {
-class AudioClip;
-class AudioSource;
-}  // namespace skerry::engine
 
 namespace skerry::game {
 
@@ -24,7 +20,7 @@ public:
     float speed = 100;  ///< Metres a second.
     bool bDroppedCargo = false;
     Ref<Object> fire_right_wing;
-    std::shared_ptr<AudioClip> engineSound;
+    std::shared_ptr<Sound> engineSound;
 
     Vec3 GetSeatLocalPosition(int seat) const override;
 
@@ -40,14 +36,11 @@ private:
     void releasePlayer();
     void dropParatroopers();
     void goDown();
-    bool isSpent() const;
 
-    Ref<AudioSource> audioSrc;
-    float targetPlaneVolume = 1;
+    EngineDrone drone;
     float prevDistanceToDestinationSQ = std::numeric_limits<float>::max();
     float timeUntilNextEnemy = 0;
     float elapsedFlyTime = 0;
-    float extraAnglePitch = 0;  ///< Degrees of bank that a falling plane has gained.
 };
 
 }  // namespace skerry::game

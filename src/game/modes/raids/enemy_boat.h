@@ -1,15 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/core/system.h"
 #include "game/items/item_type.h"
+#include "game/modes/raids/engine_drone.h"
 #include "game/prelude.h"
 
 namespace skerry::engine {
-class AudioClip;
-class AudioSource;
 class BoxCollider;
 }  // namespace skerry::engine
 
@@ -33,7 +33,7 @@ public:
     int maxEnemies = 0;
     bool bOnlyPistols = false;
     std::vector<Ref<CharacterAI>> passengers;
-    std::shared_ptr<AudioClip> engineSound;
+    std::shared_ptr<Sound> engineSound;
 
     static int countBoats() { return static_cast<int>(allBoats.size()); }
     static ItemType selectEnemyWeapon(bool bOnlyPistols);
@@ -56,9 +56,8 @@ private:
     void sink();
 
     Ref<BoxCollider> bc;
-    Ref<AudioSource> audioSrc;
-    float targetBoatVolume = 0.75f;
-    float timeUntilStop = -1;  ///< Seconds; negative while no stop is pending.
+    EngineDrone drone;
+    std::optional<float> timeUntilStop;  ///< Seconds, once it has touched something.
     float stoppedLogicUpdateDelay = 1;
 };
 
@@ -82,10 +81,10 @@ public:
 
 class System_EnemyBoatsManager : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_EnemyBoatsManager> singleton;
 
     void Load() override;
-    void Unload() override;
 };
 
 }  // namespace skerry::game

@@ -44,6 +44,8 @@ public:
     void onDestroy() override;
 
 private:
+    void fall();
+
     Ref<Rigidbody> rb;
 };
 

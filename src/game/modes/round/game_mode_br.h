@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "game/items/item_type.h"
 #include "game/modes/round/game_mode_base.h"
 #include "game/prelude.h"
 
 namespace skerry::game {
-
-class AssetGPULoader;
 
 /// Runs an offline round of any mode, from set-up to summary. Online it only answers calls.
 class GameMode_BR : public GameMode_Base {
@@ -51,7 +49,6 @@ public:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
-    void onDestroy() override;
     static void describe(Fields<GameMode_BR>& fields);
 
     // Starting
@@ -78,6 +75,8 @@ public:
     void refreshPlayerCounts() override;
     bool checkEndGameCondition();
     void finishRoundAndShowSummary();
+    /// Opens the summary with its table, unless it is open already, and starts its countdown.
+    static void showSummary(std::string_view title, float secondsUntilNextRound);
     static void SendSummaryPlayerList();
     static bool isOnlyPlayerAlive();
     static bool isOnlyPlayerOrQueenAlive();
@@ -130,12 +129,16 @@ public:
     static bool determineOnlyPistols();
 
 private:
+    /// The modes that send wave after wave until the player dies.
+    static bool isStagedMode();
     void updateGameMode();
     void refreshCountsEachSecond();
     void updateTimedRound();
     void startArenaWave();
+    void updateAutosave();
     void updateRaidTimer();
     void launchPendingBoat();
+    void showCountLine() const;
 };
 
 }  // namespace skerry::game

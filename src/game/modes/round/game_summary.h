@@ -32,12 +32,12 @@ struct PlayerSummary {
 /// Loads the two windows that close a round.
 class System_GameSummary : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_GameSummary> singleton;
     Ref<UI_GameSummary> ui_gameSummary;
     Ref<UI_PlayerSummary> ui_playerSummary;
 
     void Load() override;
-    void Unload() override;
 
     /// The windows, or empty while they are not loaded.
     static Ref<UI_GameSummary> summary();

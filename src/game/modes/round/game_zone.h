@@ -16,6 +16,8 @@ public:
 
     void SetPos(Vec3 v);
     void SetRadius(float f);
+    /// Measured level.
+    float distanceFromCenter(Vec3 p) const { return length(flat(p - object()->position())); }
 
     void onCreate() override;
     static void describe(Fields<GameZone>& fields);
@@ -23,11 +25,11 @@ public:
 
 class System_GameZone : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_GameZone> singleton;
     static inline Ref<GameZone> gameZone;  ///< Empty on a map without a zone.
 
     void Load() override;
-    void Unload() override;
 
     /// False everywhere when there is no zone.
     static bool isWithinGameZone(Vec3 p);

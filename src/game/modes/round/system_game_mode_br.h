@@ -9,13 +9,13 @@ namespace skerry::game {
 /// Loads the round controller, starts the round once every system is ready, and places the local player.
 class System_GameMode_BR : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_GameMode_BR> singleton;
     /// The side on which the player respawns online; `SkipTeam` for his own.
     static inline AITeam spawnOverrideTeam = AITeam::SkipTeam;
 
     void Load() override;
     void OnReady() override;
-    void Unload() override;
 
     static void setSpawnOverrideTeam(AITeam nt) { spawnOverrideTeam = nt; }
     /// Creates and places the local player, unless there is one.

@@ -1,0 +1,180 @@
+#include "game/modes/ai/character_ai.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
+#include "game/characters/character.h"
+#include "game/characters/character_input.h"
+#include "game/modes/ai/ai_manager.h"
+#include "game/modes/mode_support.h"
+#include "game/modes/round/game_mode_base.h"
+#include "game/vehicles/vehicle.h"
+
+namespace skerry::game {
+
+namespace {
+
+using enum AIGameMode;
+
+constexpr float kSearchingLookInterval = 0.4f;
+constexpr std::size_t kMaxCandidates = 64;
+constexpr float kSightOnFallingTiles = 20;
+constexpr float kAllRoundView = 359;
+constexpr float kCabinHeight = 0.8f;
+constexpr float kTrackedLiveWithinSquared = 8;
+constexpr float kWorstAimToFire = 25;  ///< Degrees.
+constexpr float kPointBlankRange = 2;
+constexpr float kMeleeRange = 5;
+constexpr float kShootingDistance = 5;
+constexpr float kMaxPitch = 160;
+
+/// Looking costs rays, so bots that the player can hardly see do it less often.
+float lookRationing(float cameraDistanceSquared) {
+    if (cameraDistanceSquared < 1250) return 1;
+    if (cameraDistanceSquared < 5000) return 4;
+    return cameraDistanceSquared < 11250 ? 7 : 10;
+}
+
+bool sparesTeamMates() {
+    return GameMode_Base::isAnyMode({TeamDeathMatch, CoopZombies, CoopZombiesSurvival, OceanSurvival, DefendBeach,
+                                     Zombie1vsAll, ZombieTDM, TankAttack});
+}
+
+/// Degrees from straight up.
+float inclinationOf(Vec3 direction) {
+    return std::acos(std::clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
+}
+
+}  // namespace
+
+bool CharacterAI::shouldAttackOther(const Character* och) const {
+    if (och == ch || och == myLeader) return false;
+    if (GameMode_Base::isEveryoneUnitedAgainstPlayer()) {
+        if (myLeader) return !och->myPC;
+        return och->myPC || (och->myAI && och->myAI->myLeader);
+    }
+    if (och->team != ch->team) return true;
+    return !ch->isZombie() && !sparesTeamMates();
+}
+
+void CharacterAI::updateLookInterval() {
+    const auto camera = cameraPosition();
+    if (!camera) return;
+    const float interval = timeSinceSeenEnemy > 2 ? kSearchingLookInterval : LOOK_REFRESH_INTERVAL;
+    if (elapsedLook <= interval * lookRationing(distanceSquared(*camera, position()))) {
+        elapsedLook += gameDelta();
+        return;
+    }
+    elapsedLook = 0;
+    updateLook();
+    if (!GameMode_Base::isMode(DropOutGame)) makeSureThatAIHasWeapon();
+    if (GameMode_Base::isZombieGame() && enemy && enemy->team == ch->team) enemy = nullptr;
+}
+
+void CharacterAI::updateLook() {
+    const float range = GameMode_Base::isMode(DropOutGame) ? std::min(kSightOnFallingTiles, viewDistance() / 2)
+                                                           : viewDistance() / 2;
+    std::array<EnemyCandidate, kMaxCandidates> store;
+    std::size_t count = 0;
+    for (const auto& other : Character::chars) {
+        if (count == store.size()) break;
+        if (!shouldAttackOther(other) || !other->isAlive()) continue;
+        const EnemyCandidate candidate = sightLineTo(*other);
+        if (candidate.lastSeeDist <= range && canSee_noRay(candidate)) store[count++] = candidate;
+    }
+
+    const std::span candidates(store.data(), count);
+    std::ranges::sort(candidates, {}, &EnemyCandidate::lastSeeDist);
+    const auto seen = std::ranges::find_if(candidates, [this](const auto& candidate) { return canSee_Ray(candidate); });
+    if (seen != candidates.end()) {
+        noticeEnemy(*seen->ch);
+    } else {
+        timeSinceSeenEnemy += gameDelta();
+    }
+}
+
+CharacterAI::EnemyCandidate CharacterAI::sightLineTo(Character& och) const {
+    const Vec3 point = och.currentVehicle ? och.currentVehicle->object()->position() + kUp * kCabinHeight : och.getEyes();
+    const Vec3 line = point - ch->getEyes();
+    return {.ch = &och, .lastSeeDir = normalized(line), .lastSeeDist = length(line)};
+}
+
+bool CharacterAI::canSee_noRay(const EnemyCandidate& candidate) const {
+    if (candidate.ch->isInvisible()) return false;
+    if (isQueen() || fieldOfView >= kAllRoundView || GameMode_Base::isAnyMode({MazeGame, DropOutGame})) return true;
+    return dot(candidate.lastSeeDir, object()->forward()) >= fieldOfViewDot;
+}
+
+bool CharacterAI::canSee_Ray(const EnemyCandidate& candidate) const {
+    const auto hit = Physics::raycast({ch->getEyes(), candidate.lastSeeDir}, candidate.lastSeeDist, AIManager::aiCanSeeMask);
+    if (!hit || hit->object == candidate.ch->object()) return true;
+    const Ref<Vehicle> vehicle = candidate.ch->currentVehicle;
+    return vehicle && hit->object->isWithin(vehicle->object());
+}
+
+float CharacterAI::getSmoothScale(float delta) {
+    return delta > 8 ? 1 : clamp01(1 - delta / 8);
+}
+
+float CharacterAI::aimTowards(float speed) {
+    if (!bOnGround) return 99999;
+    const Ray barrel = ch->curWeapon && ch->curWeaponMuzzle ? ch->getMuzzleRay(ch->curWeaponMuzzle)
+                                                            : Ray{ch->getEyes(), object()->forward()};
+    const Vec3 current = normalized(barrel.direction);
+    const Vec3 wanted = normalized(lastSeenEnemyPos - barrel.origin);
+    const float step = gameDelta() * speed;
+
+    const float pitchDelta = inclinationOf(wanted) - inclinationOf(current);
+    const float pitch = deltaAngle(0, moveTowardsAngle(ci->pitch, ci->pitch + pitchDelta, step));
+    ci->pitch = std::clamp(pitch, -kMaxPitch, kMaxPitch);
+
+    const float rawYawDelta = yawOf(wanted) - yawOf(current);
+    const float yawDelta = deltaAngle(0, rawYawDelta);
+    const float mostYaw = step * getSmoothScale(rawYawDelta);
+    object()->rotateWorld({0, std::clamp(yawDelta, -mostYaw, mostYaw), 0});
+    return std::abs(yawDelta) + std::abs(pitchDelta);
+}
+
+void CharacterAI::aimAndShootEnemy() {
+    if (enemy && lengthSquared(flat(enemy->object()->position() - position())) < kTrackedLiveWithinSquared) {
+        lastSeenEnemyPos = enemy->getEyes();
+    }
+    ci->bAim = true;
+    const float error = aimTowards(aimAngleChangeSpeed);
+    target_dummy->setPosition(lastSeenEnemyPos);
+    lastDistToEnemy = distance(ch->getEyes(), lastSeenEnemyPos);
+
+    const bool isAimed = error < kWorstAimToFire || lastDistToEnemy < kPointBlankRange;
+    const bool isInReach = ch->curWeapon || lastDistToEnemy < kMeleeRange;
+    if (isAimed && isInReach && timeSinceSeenEnemy < howLongShootAfterSeen) ci->bAttack = true;
+}
+
+void CharacterAI::moveTowardsEnemy() {
+    agent->stoppingDistance = ch->curWeapon || GameMode_Base::isMode(DropOutGame) ? kShootingDistance : 0;
+    agent->setDestination(lastSeenEnemyPos);
+    if (agent->remainingDistance() < agent->stoppingDistance) InstantlyTurn(lastSeenEnemyPos);
+}
+
+void CharacterAI::moveAwayFromEnemy() {
+    constexpr float kRetreat = 5;
+    const Vec3 away = normalized(flat(position() - lastSeenEnemyPos));
+    agent->stoppingDistance = 2;
+    agent->setDestination(position() + (away == kZero ? -object()->forward() : away) * kRetreat);
+}
+
+void CharacterAI::InstantlyTurn(Vec3 destination) {
+    const Vec3 way = flat(destination - carrier->position());
+    if (std::abs(way.x) < 0.01f && std::abs(way.z) < 0.01f) return;
+    carrier->setRotation(engine::slerp(carrier->rotation(), lookRotation(way), 2 * Time::delta()));
+}
+
+void CharacterAI::lerpYawTowardsDefault() {
+    constexpr float kDegreesPerSecond = 360;
+    if (object()->localRotation() == kNoRotation) return;
+    object()->setLocalAngles({0, moveTowardsAngle(object()->localAngles().y, 0, Time::delta() * kDegreesPerSecond), 0});
+}
+
+}  // namespace skerry::game

@@ -1,0 +1,124 @@
+#include "game/modes/ai/character_ai.h"
+
+#include "engine/navigation/nav_agent.h"
+#include "game/characters/character.h"
+#include "game/characters/character_animator.h"
+#include "game/items/item_manager.h"
+#include "game/items/item_pickup.h"
+#include "game/modes/mode_support.h"
+#include "game/modes/round/game_mode_base.h"
+#include "game/player/weapons/weapon_manager.h"
+
+namespace skerry::game {
+
+namespace {
+
+using enum AIGameMode;
+
+/// What one dead bot leaves behind. The support follower, who was paid for, is the most generous.
+class Loot {
+public:
+    explicit Loot(CharacterAI& bot) : bot(bot), body(*bot.ch), lifetime(lifetimeFor(bot)) {}
+
+    void dropWeapon() const {
+        if (body.curWeapon) drop(body.getCurWeaponItemType(), body.getCurWewaponMaxClipCount(), body.getEyes());
+    }
+
+    /// The beach would drown in pickups if the distant dead dropped everything.
+    bool isWorthMore() const {
+        const auto camera = cameraPosition();
+        if (!camera || !GameMode_Base::isMode(DefendBeach)) return true;
+        const float distance2 = distanceSquared(*camera, body.object()->position());
+        return distance2 < 400 || (distance2 < 1000 && percentChance(60));
+    }
+
+    void dropSupplies(const Character* killer) const {
+        releaseHelmet();
+        dropAmmunition();
+        if (bot.isQueen()) dropSupportFollowersGifts();
+        if (GameMode_Base::isMode(BaseBuilding)) scatter(ItemType::Plank);
+        if (killer && killer->myPC && bot.shouldAttackOther(killer)) rewardPlayer(*killer);
+        if (GameMode_Base::isMode(Arena) && percentChance(10)) dropMedkitOrBandage();
+        if (!GameMode_Base::isMode(TankAttack) || percentChance(11)) dropExtras();
+    }
+
+private:
+    static float lifetimeFor(const CharacterAI& bot) {
+        return (GameMode_Base::isAnyMode({DefendBeach, TankAttack}) ? 30.f : 300.f) + (bot.isQueen() ? 1000.f : 0.f);
+    }
+
+    void drop(ItemType type, int count, Vec3 place) const {
+        if (!ItemManager::Singleton) return;
+        ItemManager::Singleton->instantiateItemPickupAndSetupPhysics(type, place, count,
+                                                                     ItemPickup::getAndIncreaseNetItemCounter(), lifetime);
+    }
+
+    void scatter(ItemType type, int count = 1) const {
+        drop(type, count, body.getEyes() + (kUp + Random::inUnitSphere()) * 0.25f);
+    }
+
+    void releaseHelmet() const {
+        const Ref<Object> helmet = body.ca ? body.ca->curHelmet : nullptr;
+        if (const auto pickup = helmet ? helmet->get<ItemPickup>() : nullptr) pickup->setEnabled(true);
+    }
+
+    void dropAmmunition() const {
+        const bool bulletsAreUseless = WeaponManager::isOnlyBazookaGame() || WeaponManager::isOnlyFlamerGame();
+        const int chance = GameMode_Base::isMode(TankAttack) ? 20 : GameMode_Base::isMode(Arena) ? 95 : 75;
+        if (bot.isQueen() || (!bulletsAreUseless && percentChance(chance))) {
+            scatter(ItemType::Ammo_9mm, Random::range(3, 7) * 25);
+        }
+    }
+
+    void dropSupportFollowersGifts() const {
+        for (int i = 0; i < 2; ++i) scatter(ItemType::GoldBar);
+        for (int i = 0; i < 3; ++i) dropMedkitOrBandage();
+    }
+
+    void dropMedkitOrBandage() const {
+        const ItemType type = percentChance(60) ? ItemType::FirstAidKit : ItemType::Bandage;
+        scatter(type, Random::range(1, 3));
+    }
+
+    void rewardPlayer(const Character& player) const {
+        if (percentChance(player.health < 25 ? 75 : player.health < 50 ? 50 : 25)) dropMedkitOrBandage();
+        if (percentChance(GameMode_Base::isAnyMode({TankAttack, Arena, DefendBeach}) ? 40 : 75)) scatter(ItemType::GoldBar);
+    }
+
+    void dropExtras() const {
+        constexpr std::array kExtras{ItemType::Ammo_9mm, ItemType::Bandage, ItemType::FirstAidKit, ItemType::Pills};
+        if (!percentChance(24)) return;
+        const int least = bot.isQueen() ? 3 : GameMode_Base::isMode(MazeGame) ? 2 : 1;
+        for (int left = Random::range(least, 3 * least); left > 0; --left) {
+            const ItemType type = Random::pick(kExtras);
+            scatter(type, type == ItemType::Ammo_9mm ? Random::range(2, 5) * 30 : 1);
+        }
+    }
+
+    CharacterAI& bot;
+    Character& body;
+    float lifetime;  ///< Seconds.
+};
+
+}  // namespace
+
+void CharacterAI::onCharacterDeath(Character* killer) {
+    clearPrevTarget();
+    timeUntilNextRagdollCheck = 5;
+    if (agent) {
+        agent->setEnabled(false);
+        agent->destroy();
+    } else {
+        Log::info("onCharacterDeath: [{}] agent is null", object()->name);
+    }
+    notifyLeaderAboutHealthChange();
+
+    if (!GameMode_Base::isMode(DropOutGame)) {
+        const Loot loot(*this);
+        loot.dropWeapon();
+        if (loot.isWorthMore()) loot.dropSupplies(killer);
+    }
+    ch->immediatelyRemoveNextOrCurWeapon();
+}
+
+}  // namespace skerry::game

@@ -1,0 +1,172 @@
+#include "game/modes/ai/character_ai.h"
+
+#include <cmath>
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "game/characters/character.h"
+#include "game/characters/character_animator.h"
+#include "game/characters/character_input.h"
+#include "game/characters/character_names.h"
+#include "game/core/interaction/system_interaction.h"
+#include "game/core/system_main.h"
+#include "game/items/item_manager.h"
+#include "game/modes/mode_support.h"
+#include "game/modes/round/game_mode_base.h"
+#include "game/player/appearance/character_clothes.h"
+#include "game/player/weapons/weapon_looks.h"
+#include "game/player/player_character.h"
+#include "game/player/weapons/weapon_manager.h"
+#include "game/vehicles/vehicle_spawner.h"
+
+namespace skerry::game {
+
+namespace {
+
+using enum AIGameMode;
+
+constexpr int kHelmetChance = 25;
+constexpr int kBoatFriendColors = 15;
+constexpr std::array kCoopFriendColors{Color::red, Color::green, Color::blue, Color{1, 0.9215686f, 0.0156863f}};
+
+/// Random garments and skin, each garment in a colour from `nextColor`.
+template <class ColorSource>
+void wearRandomOutfit(CharacterClothes* clothes, ColorSource nextColor) {
+    if (!clothes) return;
+    clothes->setShirt(clothes->getRandomShirtIndex());
+    clothes->setLegs(clothes->getRandomLegsIndex());
+    clothes->setShoes(clothes->getRandomShoesIndex());
+    clothes->setShirtColor(nextColor());
+    clothes->setLegsColor(nextColor());
+    clothes->setShoesColor(nextColor());
+    clothes->SetSkinColor(System_Main::GetRandomSkinColorForNormalPeople());
+}
+
+bool mayMeetVehicles() {
+    return GameMode_Base::isAnyMode({TankAttack, Arena}) || CharacterAI::isThereAnyVehicleSpawner();
+}
+
+}  // namespace
+
+void CharacterAI::onCreate() {
+    myUniqueID = nextAIUniqueID++;
+    ch = get<Character>();
+    if (ch) ch->myAI = this;
+}
+
+void CharacterAI::onStart() {
+    if (myVeh) return;
+    ci = get<CharacterInput>();
+    cc = get<CharacterClothes>();
+    target_dummy = Object::create("target_dummy");
+    System_Interaction::RegisterInteraction(this);
+
+    chooseNameAndSenses();
+    dress();
+    notifyLeaderAboutHealthChange();
+    if (mayMeetVehicles()) addBodyForVehicles();
+    object()->setLayer(Layers::named("Bot"));
+    object()->setLocalPose(kZero, kNoRotation);
+    if (!ch->isZombie()) makeSureThatAIHasWeapon();
+    if (GameMode_Base::isMode(CoopZombies)) {
+        setMyLeaderToPlayerIfSameTeam();
+        CoopFriendAISetup::setupCoopFriendAI(*this);
+    }
+    if (isUnderwaterEdition()) {
+        enableFlyingMode();
+        callAfter(0.5f, &CharacterAI::forceAlwaysSwimmingMode);
+    }
+}
+
+void CharacterAI::onDestroy() {
+    if (carrier) carrier->destroy();
+    if (target_dummy) target_dummy->destroy();
+    if (myLeader) myLeader->onFollowerDeath(this);
+    System_Interaction::UnregisterInteraction(this);
+}
+
+void CharacterAI::chooseNameAndSenses() {
+    nickName = isQueen() ? PlayerCharacter::getQueenName() : CharacterNames::getRandomNameAnyStyle();
+    object()->name = format("AI_{}_{}", nameOf(ch->team), nickName);
+
+    hearingScale = percentChance(40) ? 0.1f : Random::range(0.1f, 1.f);
+    if (GameMode_Base::isMode(MazeGame) && percentChance(60)) hearingScale = 0;
+
+    if (GameMode_Base::isMode(TankAttack) || (GameMode_Base::isMode(DefendBeach) && percentChance(80))) fieldOfView = 360;
+    fieldOfViewDot = std::cos(fieldOfView / 2 * kDegToRad);
+}
+
+void CharacterAI::dress() {
+    if (GameMode_Base::isMode(OceanSurvival)) {
+        ch->team == AITeam::Reds ? setupClothesForBoatFriend() : setupClothesForBoatEnemy();
+    } else if (!GameMode_Base::isAnyMode({TeamDeathMatch, DefendBeach})) {
+        wearRandomOutfit(cc, getRandomColor);
+    }
+    ch->setZombieSkinIfNeeded();
+    ch->setupSkinForTeamIfRequired();
+
+    const bool helmetsFit = !isEdition(6) && HelmetsConfig::areHelmetsEnabled();
+    if (!isQueen() && percentChance(kHelmetChance) && helmetsFit) ch->ca->setHelmet(ItemManager::getRandomHelmetType());
+}
+
+Color CharacterAI::getRandomColor() {
+    return System_Main::ClothColorIdToColor(Random::range(0, System_Main::clothColorNum));
+}
+
+void CharacterAI::setupClothesForBoatFriend() {
+    wearRandomOutfit(cc, [] { return System_Main::ClothColorIdToColor(Random::range(0, kBoatFriendColors)); });
+}
+
+void CharacterAI::setupClothesForBoatEnemy() {
+    wearRandomOutfit(cc, [] { return Color::black; });
+}
+
+void CoopFriendAISetup::setupCoopFriendAI(CharacterAI& ai) {
+    // The horde has no leader, and keeps its own look.
+    if (ai.ch->isZombie() && !ai.myLeader) return;
+    const auto index = static_cast<std::size_t>(Character::findIndexInTeamExceptPlayer(ai.ch));
+    if (index < kCoopFriendColors.size()) wearRandomOutfit(ai.cc, [index] { return kCoopFriendColors[index]; });
+}
+
+bool CharacterAI::isThereAnyVehicleSpawner() {
+    // A round starts dozens of bots in one frame, and one search of the scene will do for them all.
+    static int searchedInFrame = -1;
+    static bool found = false;
+    if (std::exchange(searchedInFrame, Time::frame()) != Time::frame()) found = findComponent<VehicleSpawner>();
+    return found;
+}
+
+void CharacterAI::addBodyForVehicles() {
+    const auto sphere = object()->add<SphereCollider>();
+    const float scale = object()->worldScale().y;
+    sphere->setCenter(kUp / scale);
+    sphere->setRadius(0.5f / scale);
+    object()->getOrAdd<Rigidbody>()->setKinematic(true);
+}
+
+bool CharacterAI::isQueen() const {
+    return ch->isQueen();
+}
+
+void CharacterAI::makeSureThatAIHasWeapon() {
+    const bool isArmed = ch->curWeapon || ch->nextWeapon;
+    if (ch->isZombie() && !isQueen()) {
+        if (isArmed) ch->immediatelyRemoveNextOrCurWeapon();
+        return;
+    }
+    const Ref<WeaponManager> weapons = WeaponManager::Singleton;
+    if (isArmed || !weapons) return;
+    const int id = wantedWeapon == ItemType::None ? weapons->getRandomGunId() : weapons->getIndexForitemType(wantedWeapon);
+    ch->setNextWeapon(weapons->instanceWeaponForId(id));
+}
+
+void CharacterAI::setMyLeaderToPlayerIfSameTeam() {
+    if (const auto player = localPlayer(); player && player->team == ch->team) setLeader(player);
+}
+
+void CharacterAI::notifyLeaderAboutHealthChange() {
+    if (myLeader && myLeader->myPC) myLeader->myPC->refreshQueenHealth();
+}
+
+}  // namespace skerry::game

@@ -1,0 +1,145 @@
+#include "game/modes/mapobjects/arena_door.h"
+
+#include "engine/navigation/nav_surface.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/renderer.h"
+#include "game/characters/character.h"
+#include "game/characters/character_audio.h"
+#include "game/modes/ai/ai_manager.h"
+#include "game/modes/ai/character_ai.h"
+#include "game/modes/mode_support.h"
+#include "game/player/weapons/weapon_manager.h"
+
+namespace skerry::game {
+
+void AI_ArenaEnemySpawn::onStart() {
+    hideMarker(*object());
+}
+
+bool ArenaTrigger::PointInOABBExtendY(Vec3 point, const BoxCollider& box, float extendY) {
+    const Vec3 offset = abs(box.object()->toLocalPoint(point) - box.center());
+    return all(lessThan(offset, (box.size() + kUp * extendY) / 2.f));
+}
+
+bool ArenaTrigger::containsWorld(Vec3 v) const {
+    return bc && PointInOABB(v, *bc);
+}
+
+bool ArenaTrigger::getRandomPointInside(Vec3& o) const {
+    const Vec3 unit{Random::range(-1.f, 1.f), Random::range(-1.f, 1.f), Random::range(-1.f, 1.f)};
+    const Vec3 point = object()->toWorldPoint(bc->center() + unit * bc->size() / 4.f);
+    o = Navigation::nearestPoint(point, 10).value_or(point);
+    return false;
+}
+
+Task ArenaTrigger::testPoints() {
+    for (Vec3 point;;) {
+        getRandomPointInside(point);
+        Log::info("{}: {} {} {}", object()->name, point.x, point.y, point.z);
+        co_await waitSeconds(1);
+    }
+}
+
+void ArenaTrigger::onStart() {
+    if (const auto renderer = get<MeshRenderer>()) renderer->destroy();
+    if (const auto shell = get<MeshCollider>()) shell->destroy();
+    bc = object()->getOrAdd<BoxCollider>();
+    bc->setTrigger(true);
+    object()->setLayer(Layers::named("Cage"));
+    for (const auto& marker : findComponents<AI_ArenaEnemySpawn>()) {
+        if (containsWorld(marker->object()->position())) spawns.push_back(marker);
+    }
+}
+
+void ArenaTrigger::onUpdate() {
+    for (const auto& ch : Character::chars) {
+        if (ch->isAlive() && containsWorld(ch->object()->position())) lastStayTime = Time::now();
+    }
+}
+
+void ArenaTrigger::onTriggerStay(Collider& other) {
+    if (const auto ch = other.getInParent<Character>(); ch && ch->isAlive()) lastStayTime = Time::now();
+}
+
+std::vector<Ref<ArenaDoor>> ArenaDoor::getClosedArenaDoors() {
+    auto closed = arenaDoors;
+    std::erase_if(closed, [](const auto& door) { return door->state != DoorState::Closed; });
+    shuffleRandomly(closed);
+    return closed;
+}
+
+Ref<ArenaDoor> ArenaDoor::getRandomArenaDoor() {
+    return pickOrNone(arenaDoors);
+}
+
+void ArenaDoor::startArenaSpawn(AITeam t, int waveC, WeaponClass wc) {
+    if (!trigger) return;
+    shuffleRandomly(trigger->spawns);
+    const int count = std::min(waveC, static_cast<int>(trigger->spawns.size()));
+    for (int i = 0; i < count; ++i) {
+        const auto& marker = trigger->spawns[i];
+        if (!marker) continue;
+        const auto bot = AIManager::spawnAI(marker->object()->position(), t, WeaponManager::getRandomItemOfClass(wc));
+        if (bot) bot->setAngles(marker->object()->angles());
+    }
+    beginOpening();
+}
+
+void ArenaDoor::beginOpening() {
+    startMoving(DoorState::Opening);
+    CharacterAudio::OnGateOpen(object()->position());
+}
+
+void ArenaDoor::onNetCommand(ElementParm ec) {
+    if (ec == ElementParm::EP_MoveCommand_Open) startMoving(DoorState::Opening);
+    if (ec == ElementParm::EP_MoveCommand_Close) startMoving(DoorState::Closing);
+}
+
+void ArenaDoor::onStart() {
+    NetElement::onStart();
+    mr = getInChildren<MeshRenderer>();
+    arenaDoors.emplace_back(this);
+    measure(*object(), "ARENA DOOR WITHOUT COLLIDER!!!!");
+    if (!get<NavObstacle>()) object()->add<NavObstacle>()->carving = true;
+}
+
+void ArenaDoor::onUpdate() {
+    if (isGamePaused()) return;
+    if (isMoving()) {
+        object()->moveBy(kDown * advance(gameDelta()));
+    } else if (state == DoorState::Open && mayClose()) {
+        startMoving(DoorState::Closing);
+        CharacterAudio::OnGateClose(object()->position());
+    }
+}
+
+bool ArenaDoor::mayClose() const {
+    constexpr float kEmptyForSeconds = 1;
+    if (!isOfflineGame() || !trigger || !mr || Time::now() - trigger->lastStayTime < kEmptyForSeconds) return false;
+    const auto player = localPlayer();
+    const Bounds way = Bounds::around(mr->bounds().center(), mr->bounds().size() + expandVec);
+    return !player || !way.contains(player->object()->position());
+}
+
+void ArenaDoor::onDestroy() {
+    NetElement::onDestroy();
+    leave(arenaDoors, this);
+}
+
+void ArenaDoor::describe(Fields<ArenaDoor>& fields) {
+    fields.inherit<NetElement>()
+        .add("trigger", &ArenaDoor::trigger)
+        .add("moveSpeed", &ArenaDoor::moveSpeed)
+        .add("expandVec", &ArenaDoor::expandVec);
+}
+
+void PerArenaConfig::onStart() {
+    Singleton = this;
+}
+
+void PerArenaConfig::describe(Fields<PerArenaConfig>& fields) {
+    fields.add("startEnemyCount", &PerArenaConfig::startEnemyCount);
+}
+
+}  // namespace skerry::game

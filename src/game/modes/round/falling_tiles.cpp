@@ -1,0 +1,88 @@
+#include "game/modes/round/falling_tiles.h"
+
+#include <cmath>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "game/characters/character.h"
+#include "game/meshgen/procedural_generator_library.h"
+#include "game/modes/mode_support.h"
+#include "game/modes/round/game_mode_br.h"
+
+namespace skerry::game {
+
+namespace {
+
+constexpr int kTilesAcrossLessOne = 16;
+constexpr float kTileSize = 2.25f;
+constexpr float kTileGap = 0.05f;
+constexpr float kTileThickness = 0.5f;
+constexpr float kWarningSeconds = 2;
+constexpr float kWobbleDegrees = 5;
+constexpr float kSecondsUntilNextRound = 10;
+
+}  // namespace
+
+void DropOutCreator::onStart() {
+    const Ref<Object> board = Object::create("PlatformsParentDropOut");
+    for (const auto& tile : ProceduralGeneratorLibrary().CreateTilesBoard(kTilesAcrossLessOne, kTilesAcrossLessOne, kTileSize,
+                                                                          kTileGap, kTileThickness, true, tileMat)) {
+        tile->setParent(board);
+        instantiate(pfb_spawnPoint, tile->position() + kUp * 2.f, kNoRotation);
+    }
+    callAfter(0.1f, &DropOutCreator::doRespawn);
+}
+
+void DropOutCreator::doRespawn() {
+    if (GameMode_BR::Singleton) {
+        GameMode_BR::forceEverybodyRespawn();
+    } else {
+        callAfter(0.5f, &DropOutCreator::doRespawn);
+    }
+}
+
+void DropOutCreator::describe(Fields<DropOutCreator>& fields) {
+    fields.add("tileMat", &DropOutCreator::tileMat).add("pfb_spawnPoint", &DropOutCreator::pfb_spawnPoint);
+}
+
+void TileThink::onStart() {
+    activeTiles.emplace_back(this);
+    bShownFinish = false;
+    rb = get<Rigidbody>();
+    pos = object()->position();
+    timeToFall = static_cast<float>(Random::range(4, 84));
+    timeToDance = timeToFall - kWarningSeconds;
+}
+
+void TileThink::onUpdate() {
+    timeCur += gameDelta();
+    if (timeCur > timeToFall) {
+        fall();
+    } else if (timeCur > timeToDance) {
+        bStartedDancing = true;
+        const float phase = 5 * Time::now();
+        object()->setAngles(Vec3{std::cos(phase), std::sin(phase), 0} * kWobbleDegrees);
+    }
+}
+
+void TileThink::fall() {
+    constexpr float kSecondsToSinkOutOfSight = 6;
+    rb->setKinematic(false);
+    leave(activeTiles, this);
+    setEnabled(false);
+    object()->destroyAfter(kSecondsToSinkOutOfSight);
+    checkForWin();
+}
+
+void TileThink::checkForWin() {
+    const auto player = localPlayer();
+    if (activeTiles.size() >= 2 || !player || bShownFinish) return;
+    bShownFinish = true;
+    GameMode_BR::showSummary(player->isAlive() ? "ROUND FINISHED - YOU WON!" : "ROUND FINISHED - YOU LOST!", kSecondsUntilNextRound);
+}
+
+void TileThink::onDestroy() {
+    leave(activeTiles, this);
+}
+
+}  // namespace skerry::game

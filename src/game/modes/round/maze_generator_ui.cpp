@@ -1,0 +1,237 @@
+#include "game/modes/round/maze_generator_ui.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/debug_gui.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "game/characters/character.h"
+#include "game/items/item_pickup.h"
+#include "game/modes/ai/nav_mesh_surface.h"
+#include "game/modes/mode_support.h"
+#include "game/modes/round/game_mode_br.h"
+#include "game/modes/round/maze_mesher.h"
+
+namespace skerry::game {
+
+namespace {
+
+using Algorithm = MazeGenerator::Algorithm;
+
+constexpr std::array kAlgorithms{Algorithm::RandomTraversal, Algorithm::RandomDepthFirstTraversal,
+                                 Algorithm::RandomBreadthFirstTraversal};
+constexpr int kPassagesPerFrame = 200;
+constexpr float kMazeAltitude = 50;
+constexpr float kSecondsInsideToCount = 10;
+constexpr float kSecondsOutsideToWin = 1;
+constexpr float kSecondsUntilNextRound = 15;
+
+Color hueColor(float turns) {
+    const Vec3 rgb = clamp(abs(mod(turns * 6 + Vec3{0, 4, 2}, 6.f) - 3.f) - 1.f, 0.f, 1.f);
+    return {rgb.r, rgb.g, rgb.b};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return all(lessThan(a.min(), b.max())) && all(lessThan(b.min(), a.max()));
+}
+
+}  // namespace
+
+void MazeGeneratorUI::onCreate() {
+    numEntrances = Random::range(3, 8);
+    seed = Random::range(0, 100000);
+    Generate();
+}
+
+void MazeGeneratorUI::Generate() {
+    stopTasks();
+    const Int2 size = Int2{sizex, sizey} * (cellSize + wallSize);
+    debugImage = SHOW_DEBUG_GUI ? std::make_shared<Texture>(size.x, size.y, Color::black) : nullptr;
+    mazeGenerator.emplace(seed, size.x, size.y, cellSize, wallSize, numExtraPassages, kPassagesPerFrame);
+    cells.clear();
+    startTask(growAndBuild());
+}
+
+Task MazeGeneratorUI::growAndBuild() {
+    // The map's scene must have become the active one before objects are made in it.
+    co_await nextFrame();
+    const Algorithm algorithm = generatorAlgorithm == Algorithm::None ? Random::pick(kAlgorithms) : generatorAlgorithm;
+    co_await mazeGenerator->traverse(algorithm, [this](const Maze::Edge& edge) { DrawEdge(edge); });
+    if (debugImage) co_return;
+    generateEntrances();
+    build();
+    callAfter(0.1f, &MazeGeneratorUI::postMazeInit);
+}
+
+void MazeGeneratorUI::DrawEdge(const Maze::Edge& edge) {
+    const Int2 corner{Translate(std::min(edge.origin.x, edge.exit.x)), Translate(std::min(edge.origin.y, edge.exit.y))};
+    const int span = wallSize + 2 * cellSize;
+    const Int2 size = edge.origin.y == edge.exit.y ? Int2{span, cellSize} : Int2{cellSize, span};
+    if (debugImage) {
+        const Color color = useRainbowGradient ? hueColor(static_cast<float>(edge.origin.depth) / 360) : Color::white;
+        debugImage->paste(Bitmap(size.x, size.y, color), corner.x, corner.y);
+    } else {
+        cells.push_back({Vec2(corner).x, Vec2(corner).y, Vec2(size).x, Vec2(size).y});
+    }
+}
+
+void MazeGeneratorUI::generateEntrances() {
+    entrances.clear();
+    for (int i = 0; i < numEntrances; ++i) {
+        if (!generateEntrance()) Log::warning("Somehow entrance {} generation failed!", i);
+    }
+}
+
+bool MazeGeneratorUI::generateEntrance() {
+    constexpr int kTries = 100;
+    const Maze& maze = mazeGenerator->maze;
+    for (int i = 0; i < kTries; ++i) {
+        const Int2 along{Random::range(0, maze.width), Random::range(0, maze.height)};
+        const std::array<Int2, 4> sides{{{-1, along.y}, {along.x, -1}, {maze.width, along.y}, {along.x, maze.height}}};
+        const Int2 place = Random::pick(sides);
+        if (hasEntrance(place.x, place.y)) continue;
+        entrances.push_back(place);
+        return true;
+    }
+    return false;
+}
+
+bool MazeGeneratorUI::hasEntrance(int x, int y) const {
+    return std::ranges::find(entrances, Int2{x, y}) != entrances.end();
+}
+
+void MazeGeneratorUI::build() {
+    if (myMazeObject) myMazeObject->destroyNow();
+    MazeMesher mesher(*this);
+    const Vec3 size = mesher.bounds().size();
+    const Vec3 origin = kUp * kMazeAltitude - (bCenterizeMaze ? size / 2.f : kZero);
+    mazeBounds = {origin, origin + size};
+    worldMazeBB_expanded10 = Bounds::around(withY(mazeBounds.center(), mazeBounds.max.y), withY(size, 100) + 20.f);
+
+    myMazeObject = Object::create("MyMaze");
+    myMazeObject->setPosition(origin);
+    const Ref<Object> floors = Object::create("tmp", myMazeObject);
+    mesher.createObjects(*myMazeObject, *floors);
+    floors->add<NavMeshSurface>()->BuildNavMesh();
+
+    const float halfCell = static_cast<float>(cellSize) / 2;
+    for (int x = 0; x < mazeGenerator->maze.width; ++x) {
+        for (int y = 0; y < mazeGenerator->maze.height; ++y) {
+            placeMarkers(origin + Vec3{Translate(x) + halfCell, 1.5f, Translate(y) + halfCell});
+        }
+    }
+}
+
+void MazeGeneratorUI::placeMarkers(Vec3 cellCenter) const {
+    const bool hasWaySigns = isEdition(1, 10) && !pfb_waySign.empty();
+    if (hasWaySigns && percentChance(39)) {
+        const Quat turn = euler(-90, static_cast<float>(Random::range(0, 360)), 0);
+        instantiate(Random::pick(pfb_waySign), cellCenter + kDown * 2.f, turn, myMazeObject);
+    }
+    instantiate(pfb_spawn, cellCenter + kForward * 1.5f, kNoRotation, myMazeObject);
+    instantiate(percentChance(50) ? pfb_camp : pfb_randomTarget, cellCenter, kNoRotation, myMazeObject);
+}
+
+void MazeGeneratorUI::postMazeInit() {
+    if (!GameMode_BR::Singleton) return;
+    GameMode_BR::forceEverybodyRespawn();
+    GameMode_BR::distributeRandomItems(Random::range(30, 50));
+    GameMode_BR::distributeRandomAmmo(Random::range(10, 30), 1);
+    for (const float delay : {5.f, 15.f, 65.f}) callAfter(delay, &MazeGeneratorUI::removeItemsUnderMap);
+}
+
+void MazeGeneratorUI::removeItemsUnderMap() {
+    for (const auto& pickup : findComponents<ItemPickup>()) {
+        if (pickup->object()->position().y < -100) pickup->object()->destroy();
+    }
+}
+
+void MazeGeneratorUI::onUpdate() {
+    const auto player = localPlayer();
+    if (!player || bPlayerLeftMaze || worldMazeBB_expanded10.isEmpty()) return;
+    if (worldMazeBB_expanded10.contains(player->object()->position())) {
+        timeInside += Time::delta();
+        return;
+    }
+    timeOutside += Time::delta();
+    bPlayerLeftMaze = timeOutside > kSecondsOutsideToWin && timeInside > kSecondsInsideToCount;
+    if (bPlayerLeftMaze) GameMode_BR::showSummary("ROUND FINISHED - YOU WON", kSecondsUntilNextRound);
+}
+
+bool MazeGeneratorUI::IsPointInWall(float x, float z) const {
+    return bInverseMode != std::ranges::any_of(cells, [=](const Rect& cell) { return cell.contains({x, z}); });
+}
+
+bool MazeGeneratorUI::IsRectIntersectingWall(const Rect& r) const {
+    return bInverseMode != std::ranges::any_of(cells, [&](const Rect& cell) { return overlap(cell, r); });
+}
+
+bool MazeGeneratorUI::IsSphereIntersectingWall(float x, float z, float radi) const {
+    return IsRectIntersectingWall({x - radi, z - radi, 2 * radi, 2 * radi});
+}
+
+bool MazeGeneratorUI::FindRandomPositionOutsideMaze(Vec3& res, float radi) const {
+    constexpr int kTries = 100;
+    const auto margin = static_cast<float>(cellSize + wallSize);
+    const Vec3 size = mazeBounds.size();
+    for (int i = 0; i < kTries; ++i) {
+        const Vec3 place{Random::range(margin, size.x - margin), 0, Random::range(margin, size.z - margin)};
+        if (!IsSphereIntersectingWall(place.x, place.z, radi)) continue;
+        res = mazeBounds.min + place;
+        return true;
+    }
+    res = kZero;
+    return false;
+}
+
+void MazeGeneratorUI::onDebugDraw() {
+    if (!SHOW_DEBUG_GUI) return;
+    DebugPanel panel("Maze", {10, 10});
+    for (const Algorithm algorithm : enumValues<Algorithm>()) {
+        if (bool chosen = algorithm == generatorAlgorithm; panel.toggle(nameOf(algorithm), chosen)) generatorAlgorithm = algorithm;
+    }
+    panel.slider("Width", sizex, 6, 50);
+    panel.slider("Depth", sizey, 6, 50);
+    panel.slider("Seed", seed, 1, 40);
+    panel.slider("Cell size", cellSize, 1, 20);
+    panel.slider("Wall size", wallSize, 1, 20);
+    panel.slider("Extra passages", numExtraPassages, 0, 30);
+    panel.slider("Entrances", numEntrances, 0, 30);
+    panel.slider("Wall height", wallHeight, 0.f, 20.f);
+    panel.toggle("Colour by depth", useRainbowGradient);
+    if (panel.button("Generate")) Generate();
+    if (debugImage) panel.image(*debugImage, Vec2{320});
+}
+
+void MazeGeneratorUI::describe(Fields<MazeGeneratorUI>& fields) {
+    using Self = MazeGeneratorUI;
+    fields.add("generatorAlgorithm", &Self::generatorAlgorithm)
+.add("cellSize", &Self::cellSize)
+.add("wallSize", &Self::wallSize)
+.add("sizex", &Self::sizex)
+.add("sizey", &Self::sizey)
+.add("numExtraPassages", &Self::numExtraPassages)
+.add("wallHeight", &Self::wallHeight)
+.add("outskirtType", &Self::outskirtType)
+.add("skirtDownDist", &Self::skirtDownDist)
+.add("skirtOutDist", &Self::skirtOutDist)
+.add("bWantsCollision", &Self::bWantsCollision)
+.add("bCenterizeMaze", &Self::bCenterizeMaze)
+.add("SUPPORT_BIG_MAZES", &Self::SUPPORT_BIG_MAZES)
+.add("bInverseMode", &Self::bInverseMode)
+.add("addEdgeWalls", &Self::addEdgeWalls)
+.add("SHOW_DEBUG_GUI", &Self::SHOW_DEBUG_GUI)
+.add("mazeMaterialWall", &Self::mazeMaterialWall)
+.add("mazeMaterialFloorTile", &Self::mazeMaterialFloorTile)
+.add("mazeMaterialFloorEdge", &Self::mazeMaterialFloorEdge)
+.add("mazeMaterialTopCap", &Self::mazeMaterialTopCap)
+.add("mazeMaterialSkirt", &Self::mazeMaterialSkirt)
+.add("pfb_spawn", &Self::pfb_spawn)
+.add("pfb_camp", &Self::pfb_camp)
+.add("pfb_randomTarget", &Self::pfb_randomTarget)
+.add("pfb_waySign", &Self::pfb_waySign);
+}
+
+}  // namespace skerry::game

@@ -1,0 +1,158 @@
+#include "engine/navigation/nav_agent.h"
+#include "game/core/system_main.h"
+#include "game/items/item_pickup.h"
+#include "game/modes/ai/ai_markers.h"
+#include "game/modes/round/game_zone.h"
+#include "yard.h"
+
+namespace skerry::game {
+namespace {
+
+using enum AIGameMode;
+using enum AITeam;
+
+TEST(Bot, AttacksByTheRulesOfTheMode) {
+    struct Case {
+        AIGameMode mode;
+        AITeam own, other;
+        bool attacksBot;
+    };
+    Yard yard;
+    const auto bot = yard.addBot(20, 0);
+    const auto other = yard.addBot(-20, 0);
+    for (const auto [mode, own, otherTeam, attacks] :
+         {Case{Deathmatch, None, None, true}, {Deathmatch, Zombies, Zombies, false}, {AllVsPlayer, Reds, Blues, false},
+          {TeamDeathMatch, Reds, Reds, false}, {TeamDeathMatch, Reds, Blues, true}, {ZombieTDM, Survivors, Survivors, false},
+          {CoopZombiesSurvival, Reds, Reds, false}, {CoopZombiesSurvival, Reds, Zombies, true}}) {
+        GameMode_Base::aiGameMode = mode;
+        bot->ch->team = own;
+        other->ch->team = otherTeam;
+        EXPECT_EQ(bot->shouldAttackOther(other->ch), attacks) << nameOf(mode) << " " << nameOf(otherTeam);
+    }
+
+    GameMode_Base::aiGameMode = AllVsPlayer;
+    other->setLeader(localPlayer());
+    EXPECT_TRUE(bot->shouldAttackOther(localPlayer()));
+    EXPECT_TRUE(bot->shouldAttackOther(other->ch));
+    EXPECT_FALSE(other->shouldAttackOther(localPlayer()));
+}
+
+TEST(Bot, HitsAPlayerInViewAndClosesIn) {
+    Yard yard(Deathmatch, "bots=0 difficulty=3");
+    const auto bot = yard.addBot(12, 16);
+    EXPECT_TRUE(yard.runUntil([] { return localPlayer()->health < 100; }, 4));
+    localPlayer()->isImmortal = true;
+    yard.run(12);
+    EXPECT_NEAR(Yard::distanceToPlayer(*bot), 5, 1);
+}
+
+TEST(Bot, OverlooksAPlayerBehindAWallOrItsBackUntilHeShootsIt) {
+    Yard yard(AllVsPlayer);
+    const auto walledOff = yard.addBot(0, -20);
+    const auto turnedAway = yard.addBot(0, 20);
+    turnedAway->setAngles(kZero);
+    yard.run(3);
+    EXPECT_FALSE(walledOff->enemy);
+    EXPECT_FALSE(turnedAway->enemy);
+
+    localPlayer()->isImmortal = true;
+    walledOff->onDamageTakenFrom(localPlayer(), 1, ItemType::WP_Ak47);
+    EXPECT_TRUE(yard.runUntil([&] { return Yard::distanceToPlayer(*walledOff) < 6; }, 20));
+}
+
+TEST(Bot, HearsStepsBySpeedAndShotsByItsHearing) {
+    Yard yard;
+    const auto bot = yard.addBot(0, -15);
+    const auto hears = [&](auto makeNoise) {
+        bot->currentTask = AITask::None;
+        makeNoise(*System_AI::aiMgr);
+        return bot->currentTask == AITask::InspectSound;
+    };
+    for (const auto [speed, heard] : {std::pair{6.f, false}, {9.f, true}}) {
+        EXPECT_EQ(hears([&](AIManager& ai) { ai.OnCharacterWalking(localPlayer(), {}, speed); }), heard) << speed;
+    }
+    for (const auto [hearing, heard] : {std::pair{0.02f, false}, {0.03f, true}}) {
+        bot->hearingScale = hearing;
+        EXPECT_EQ(hears([](AIManager& ai) { ai.OnCharacterShoot(localPlayer(), {}, nullptr); }), heard) << hearing;
+    }
+}
+
+TEST(Bot, FollowsStaysAndWalksOnWhenDismissed) {
+    Yard yard(TeamDeathMatch);
+    yard.addBot(0, -50, Blues)->setEnabled(false);
+    const auto mate = yard.addBot(25, 0, Reds);
+    const auto order = [&](std::string_view label) {
+        mate->OnLocalPlayerInteraction();
+        yard.play(format("tap \"{}\" 1", label));
+    };
+    ASSERT_TRUE(mate->GetState());
+    order("Follow me");
+    EXPECT_TRUE(yard.runUntil([&] { return Yard::distanceToPlayer(*mate) < 3; }, 7)) << "only a sprint gets there in time";
+
+    order("Stay here");
+    const Ref<Object> goal = yard.spawn("{at: [657, 30, 500], GoalPoint: {team: Reds}}");
+    yard.run(10);
+    EXPECT_LT(Yard::distanceToPlayer(*mate), 3);
+
+    order("Dismiss");
+    EXPECT_TRUE(yard.runUntil([&] { return distance(mate->object()->position(), goal->position()) < 1; }, 12));
+    EXPECT_EQ(localPlayer()->health, 100);
+}
+
+TEST(Bot, StandsStillInThePause) {
+    Yard yard;
+    yard.spawn("{at: [657, 30, 430], AI_RandomTarget: {}}");
+    const auto bot = yard.addBot(0, -15);
+    yard.run(2);
+    ASSERT_GT(length(bot->agent->velocity), 1);
+    System_Main::gameSpeed = 0;
+    yard.step();
+    const Vec3 place = bot->object()->position();
+    yard.run(1);
+    EXPECT_EQ(bot->object()->position(), place);
+}
+
+TEST(Bot, ReservesACampSpotUntilItDiesAndLeavesOnlyItsLootBehind) {
+    Yard yard(AllVsPlayer);
+    const auto spot = yard.spawn<AI_CampSpot>("{at: [657, 30, 460], AI_CampSpot: {}}");
+    const auto first = yard.addBot(0, -20, None, ItemType::WP_Enfield);
+    const auto second = yard.addBot(2, -20);
+    EXPECT_TRUE(yard.runUntil([&] { return first->bMovementDisabled(); }, 8));
+    EXPECT_EQ(second->currentTask, AITask::None);
+
+    ItemPickup::deleteAllItemPickups();
+    const int clip = first->ch->getCurWewaponMaxClipCount();
+    first->ch->applyDamage_offline(nullptr, 1000, ItemType::Zone);
+    yard.step(2);
+    EXPECT_EQ(spot->owner, second);
+    EXPECT_EQ(std::ranges::count_if(findComponents<ItemPickup>(),
+                                    [&](const auto& item) { return item->itemType == ItemType::WP_Enfield && item->count == clip; }),
+              1);
+
+    first->object()->destroy();
+    yard.step(2);
+    EXPECT_EQ(findObjects("Agent").size(), 1u);
+    EXPECT_EQ(findObjects("target_dummy").size(), 1u);
+}
+
+TEST(Bot, GlidesFromOverTheSeaToDryGround) {
+    Yard yard;
+    const auto bot = AIManager::spawnAI(Yard::kCenter + Vec3{150, 200, 0}, None, ItemType::None, CharacterType::Brompels, true);
+    yard.run(5);
+    EXPECT_EQ(bot->currentTask, AITask::Parachute);
+    ASSERT_TRUE(yard.runUntil([&] { return !bot->ch->isParachuting(); }, 20));
+    EXPECT_TRUE(bot->agent->isOnMesh());
+    EXPECT_NEAR(bot->object()->position().y, Yard::kCenter.y, 0.5f);
+}
+
+TEST(Bot, WalksBackIntoTheSafeZone) {
+    Yard yard;
+    GameMode_BR::Singleton->zone_startRadius = 30;
+    yard.spawn("{at: [657, 30, 440], GoalPoint: {}}");
+    yard.spawn("{at: [657, 30, 470], AI_RandomTarget: {}}");
+    const auto bot = yard.addBot(0, -40);
+    EXPECT_TRUE(yard.runUntil([&] { return System_GameZone::isWithinGameZone(bot->object()->position()); }, 12));
+}
+
+}  // namespace
+}  // namespace skerry::game

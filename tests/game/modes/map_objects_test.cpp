@@ -1,0 +1,136 @@
+#include "game/modes/mapobjects/arena_door.h"
+#include "game/modes/mapobjects/capture_flags.h"
+#include "game/modes/mapobjects/door.h"
+#include "game/modes/mapobjects/frontline_tanks_spawn.h"
+#include "game/modes/mapobjects/nav_3d.h"
+#include "game/modes/mapobjects/props.h"
+#include "game/modes/mapobjects/spawn_point.h"
+#include "game/modes/mapobjects/spawn_zones.h"
+#include "game/vehicles/vehicle.h"
+#include "yard.h"
+
+namespace skerry::game {
+namespace {
+
+TEST(SpawnPoint, LookUpsSkipInactivePointsAndFollowTeamChanges) {
+    TestWorld world;
+    const auto near = world.spawn<SpawnPoint>("{at: [10, 0, 0], SpawnPoint: {team: Reds}}");
+    const auto far = world.spawn<SpawnPoint>("{at: [200, 0, 0], SpawnPoint: {team: Reds}}");
+    EXPECT_EQ(SpawnPoint::GetNearestSpawnPointForTeam(kZero, AITeam::Reds).x, 10);
+    near->object()->setActive(false);
+    EXPECT_EQ(SpawnPoint::GetNearestSpawnPointForTeam(kZero, AITeam::Reds).x, 200);
+
+    far->setSpawnpointTeam(AITeam::None);
+    EXPECT_EQ(SpawnPoint::GetRandomSpawnPointForTeam(AITeam::Reds), kZero);
+    EXPECT_EQ(SpawnPoint::GetRandomAnySpawnPointFarFrom(kZero, 100, 25), far);
+    EXPECT_FALSE(SpawnPoint::GetRandomAnySpawnPointFarFrom(kZero, 300, 25));
+}
+
+TEST(RespawnZone, PrefersTerrainAndStartsHighAboveIt) {
+    TestWorld world;
+    world.spawn("{at: [0, 5, 0], scale: [100, 10, 100], RespawnZone: {}}");
+    world.spawn("{at: [30, 0, 0], tag: Terrain, BoxCollider: {size: [30, 1, 100]}}");
+    for (int i = 0; i < 10; ++i) {
+        const Vec3 place = RespawnZone::getRandomSpawnPoint_FarFromOthers(AITeam::None);
+        EXPECT_GE(place.x, 15);
+        EXPECT_EQ(place.y, 30);
+    }
+}
+
+TEST(ArenaDoor, ReturnsToItsPlaceWhenReversedHalfWay) {
+    TestWorld world;
+    const auto gate = world.spawn<ArenaDoor>("{use: ArenaCage}");
+    world.step();
+    gate->onNetCommand(ElementParm::EP_MoveCommand_Open);
+    world.run(0.1f);
+    EXPECT_NEAR(gate->object()->position().y, -1, 0.01f);
+    gate->onNetCommand(ElementParm::EP_MoveCommand_Close);
+    world.run(1);
+    EXPECT_EQ(gate->state, DoorState::Closed);
+    EXPECT_NEAR(gate->object()->position().y, 0, 0.001f);
+}
+
+TEST(Door, SwingsForThePlayerAndForAPassingBot) {
+    Yard yard(AIGameMode::AllVsPlayer);
+    const auto door = yard.spawn<Door>("{use: HouseDoor, at: [657, 30, 460]}");
+    yard.step();
+    EXPECT_EQ(door->GetHint(), "OPEN");
+    door->OnLocalPlayerInteraction();
+    yard.run(1);
+    door->OnLocalPlayerInteraction();
+    EXPECT_FALSE(door->GetState());
+    yard.run(0.2f);
+    EXPECT_EQ(door->GetHint(), "CLOSE");
+    EXPECT_NEAR(door->object()->localAngles().y, 90, 0.01f);
+    door->OnLocalPlayerInteraction();
+    yard.run(2.1f);
+    ASSERT_TRUE(door->isClosed());
+
+    yard.addBot(0, -30)->setupGoToPoint({657, 30, 470});
+    EXPECT_TRUE(yard.runUntil([&] { return !door->isClosed(); }, 3));
+}
+
+TEST(CaptureFlag, TakenOutOfTurnStillGivesItsCapturerSpawnPoints) {
+    Yard yard(AIGameMode::TankAttack);
+    yard.spawn("{at: [610, 30, 440], SpawnPoint: {team: Reds}}");
+    yard.spawn("{use: TankFlag, at: [700, 30, 440], with: {first: true}}");
+    yard.spawn("{use: TankFlag, at: [657, 30, 510]}");
+    yard.play("teleport 657 30 500\nwait 2\nexpect \"0/2 FLAGS\"\nteleport 657 30 502\nexpect \"1/2 FLAGS\" 2");
+    EXPECT_GT(SpawnPoint::GetRandomSpawnPointForTeam(AITeam::Reds).z, 510);
+}
+
+TEST(CaptureFlag, OnTheBeachFallsToAnAttackingPlayerOnly) {
+    Yard yard;
+    for (const auto [team, line] : {std::pair{1, "0/1 FLAGS"}, {0, "ROUND FINISHED - ATTACKERS WON"}}) {
+        yard.start(AIGameMode::DefendBeach, format("bots=0 team={}", team));
+        GameMode_BR::elapsedGameTime = 5;
+        yard.spawn("{use: BeachFlag, at: [657, 30, 500]}");
+        yard.play(format("teleport 657 30 499\nwait 3.5\nexpect \"{}\"", line));
+    }
+}
+
+TEST(Frontline, SpreadsItsFirstWaveOverItsLine) {
+    Yard yard(AIGameMode::TankAttack);
+    const auto line = yard.spawn<FrontlineTanksSpawn>(R"({at: [657, 31, 520], FrontlineTanksSpawn: {other: End, spawner: End},
+        children: [{name: End, at: [10, 0, 0], VehicleSpawner: {enabled: false, vehicleName: Tank}}]})");
+    yard.run(1.1f);
+    ASSERT_EQ(line->spawnPoints.size(), 3u);
+    for (const auto& place : line->spawnPoints) EXPECT_EQ(place.timesUsed, 1);
+    ASSERT_EQ(Vehicle::allVehs.size(), 3u);
+    EXPECT_EQ(Vehicle::allVehs[0]->startHealth, 10);
+}
+
+TEST(Props, GateRisesForTheCameraPlatformShuttlesAndBarrelHurts) {
+    Yard yard;
+    const auto nearGate = yard.spawn("{use: SensingGate, at: [667, 30, 485]}");
+    const auto farGate = yard.spawn("{use: SensingGate, at: [697, 30, 485]}");
+    const auto platform = yard.spawn("{use: MovingPlatform, at: [640, 30, 485], with: {seconds: 2}}");
+    yard.run(3);
+    EXPECT_NEAR(nearGate->position().y, 34, 0.01f);
+    EXPECT_EQ(farGate->position().y, 30);
+    EXPECT_NEAR(platform->position().y, 31, 0.1f);
+
+    const auto barrel = yard.spawn<BarrelExplosive>("{use: ExplosiveBarrel, at: [657, 30, 465]}");
+    const auto bystander = yard.addBot(0, -26);
+    barrel->explodeBarrel(localPlayer());
+    yard.step();
+    EXPECT_FALSE(barrel);
+    EXPECT_LT(bystander->ch->health, 100);
+}
+
+TEST(Nav3D, PrefersShortHopsAndKnowsWhenThereIsNoWay) {
+    TestWorld world;
+    const auto search = world.spawn<Nav3D>();
+    for (const int x : {0, 4, 8, 30, 34}) {
+        search->nodes.push_back(world.spawn<GridCell>(format("{{at: [{}, 0, 0], layer: Rock, SphereCollider: {{}}}}", x)));
+    }
+    const auto& cells = search->nodes;
+    for (const auto [a, b] : {std::pair{0, 2}, {0, 1}, {1, 2}, {3, 4}}) cells[a]->connectTo(*cells[b]);
+
+    EXPECT_EQ(search->search(Vec3{-3, 0, 0}, Vec3{9, 0, 0}), (Nav3D::Path{cells[0], cells[1], cells[2]}));
+    EXPECT_TRUE(search->search(cells[0], cells[4]).empty());
+    EXPECT_TRUE(search->search(kZero, Vec3{200, 0, 0}).empty());
+}
+
+}  // namespace
+}  // namespace skerry::game

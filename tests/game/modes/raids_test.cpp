@@ -1,0 +1,133 @@
+#include "game/items/box_of_items.h"
+#include "game/items/system_inventory.h"
+#include "game/modes/raids/air_drop_box.h"
+#include "game/modes/raids/air_drop_plane.h"
+#include "game/modes/raids/enemy_boat.h"
+#include "game/modes/raids/heli.h"
+#include "yard.h"
+
+namespace skerry::game {
+namespace {
+
+TEST(AirDrop, PlaneFollowsFromTheStartTime) {
+    struct Case {
+        int startTime;
+        float height, bearing;
+        std::string_view model;
+    };
+    Yard yard;
+    for (const auto [startTime, height, bearing, model] : {Case{0, 70, 0, "SupplyPlane"},
+                                                           {451, 103, 91, "SupplyPlaneGrey"},
+                                                           {-3, 79, -3, "SupplyPlaneGrey"},
+                                                           {20000000, 86, -160, "SupplyPlane"}}) {
+        const auto plane = System_AirDrop::airDropMgr->doAirDrop(kZero, 0, startTime, AirDropMode::Items, 1)->object();
+        EXPECT_EQ(plane->position().y, height) << startTime;
+        EXPECT_NEAR(yawOf(plane->position()), bearing, 0.01f) << startTime;
+        EXPECT_EQ(plane->name, model) << startTime;
+    }
+}
+
+TEST(AirDrop, CrateLandsSmokesAndOpensWhileThePlaneGoesAway) {
+    Yard yard;
+    GameMode_BR::Singleton->timeUntilNextAirDrop = 1000;
+    const Vec3 target = Yard::kCenter + Vec3{5, 0, 5};
+    const auto plane = System_AirDrop::airDropMgr->doAirDrop(target, 7, 0, AirDropMode::Items, 1);
+    ASSERT_TRUE(yard.runUntil([&] { return plane->bDroppedCargo; }, 15));
+    yard.step();
+    const auto crate = findComponent<AirDropBox>();
+    const auto smoke = crate->object()->findChild("WhiteSmoke");
+    EXPECT_FALSE(smoke->isActive());
+
+    ASSERT_TRUE(yard.runUntil([&] { return crate->bLanded; }, 15));
+    EXPECT_LT(distance(crate->object()->position(), target), 0.2f);
+    EXPECT_TRUE(smoke->isActive());
+    EXPECT_EQ(crate->get<BoxOfItems>()->netBoxID, 7);
+    EXPECT_TRUE(yard.runUntil([&] { return !plane; }, 40));
+}
+
+TEST(AirDrop, IsAnnouncedOnlyWhenAPlaneComes) {
+    Yard yard;
+    yard.spawn("{RemoveAirDropsSystem: {}}");
+    yard.play("wait 31\nabsent \"Airdrop is on the way!\"");
+    yard.start(AIGameMode::Deathmatch);
+    yard.play("wait 29\nabsent \"Airdrop is on the way!\"\nexpect \"Airdrop is on the way!\" 2");
+}
+
+TEST(AirDrop, FallingPlaneReleasesThePlayerAboveTheWater) {
+    Yard yard;
+    const auto plane = System_AirDrop::airDropMgr->doAirDrop(kZero, 0, 0, AirDropMode::Player, 0);
+    localPlayer()->warpToVehicle(plane, 0);
+    localPlayer()->isImmortal = true;
+    ASSERT_TRUE(yard.runUntil([] { return !localPlayer()->isInVehicle(); }, 17));
+    EXPECT_LT(plane->object()->position().y, 20);
+    EXPECT_LT(distance(localPlayer()->object()->position(), Vec3{0, 25.2f, 0}), 4);
+}
+
+TEST(Raids, ComeOnlyToAPlayerWithAGunAndRounds) {
+    using enum ItemType;
+    struct Case {
+        std::vector<ItemStack> carried;
+        bool unarmed;
+        int boats;
+    };
+    Yard yard;
+    for (const auto& [carried, unarmed, boats] :
+         {Case{{{WP_Harpoon, 1}, {Ammo_9mm, 50}}, true, 1},
+          {{{WP_Ak47, 1}, {Ammo_9mm, 19}}, true, 1},
+          {{{WP_Revolver, 1}, {Ammo_9mm, 10}, {Ammo_Shotgun, 10}}, true, 1},
+          {{{WP_Revolver, 1}, {Ammo_9mm, 11}, {Ammo_Shotgun, 10}}, false, 1},
+          {{{WP_Ak47, 1}, {WP_G36, 1}, {WP_Bazooka, 1}, {Ammo_9mm, 20}}, false, 1},
+          {{{WP_Ak47, 1}, {WP_Bazooka, 1}, {Ammo_Rocket, 4}}, false, 2}}) {
+        System_Inventory::singleton->deleteAllIventorySlots();
+        for (const auto [type, count] : carried) System_Inventory::singleton->addItem(type, count, true, true);
+        EXPECT_EQ(GameMode_BR::isPlayerUnarmed(), unarmed) << nameOf(carried[0].type) << carried[1].count;
+        EXPECT_EQ(GameMode_BR::getMaxActiveBoats(), boats) << nameOf(carried[0].type) << carried[1].count;
+    }
+}
+
+TEST(Raids, APendingBoatDoesNotHoldUpTheAutosave) {
+    Yard yard(AIGameMode::OceanSurvival);
+    GameMode_BR::Singleton->forceNextAttackBoat();
+    GameMode_BR::currentDelayUntilNextSave = 299;
+    yard.run(2);
+    EXPECT_EQ(GameMode_BR::Singleton->nextAttackState, GameMode_BR::AttackState::WantToDoBoatAttack);
+    EXPECT_NEAR(GameMode_BR::currentDelayUntilNextSave, 1, 0.1f);
+}
+
+TEST(Raids, BoatLandsItsCrewOnHighWaterAndSinksWhenDeserted) {
+    Yard yard(AIGameMode::OceanSurvival);
+    yard.spawn(R"({at: [657, 24.6, 600], tag: Terrain, BoxCollider: {center: [0, -1, 0], size: [40, 2, 40]},
+                   NavMeshSurface: {buildOnLoad: true}})");
+    yard.play("immortal\nteleport 657 25 600\nwait 0.5");
+    ASSERT_FALSE(EnemyBoatsManager::startBoatAttack(Templates::get("RaidingBoat")->get<EnemyBoat>(), 3, true, 20));
+    const auto boat = findComponent<EnemyBoat>();
+    boat->object()->setPosition({657, 23.4f, 640});
+
+    ASSERT_TRUE(yard.runUntil([&] { return boat->state == EnemyBoatState::Stopped; }, 8));
+    EXPECT_NEAR(boat->object()->position().y, 23.6f, 0.2f);
+    ASSERT_EQ(boat->passengers.size(), 3u);
+    const auto hasBoarded = [](const auto& bot) { return Yard::distanceToPlayer(*bot) < 8; };
+    EXPECT_TRUE(yard.runUntil([&] { return std::ranges::all_of(boat->passengers, hasBoarded); }, 20));
+    EXPECT_TRUE(yard.runUntil([&] { return boat->state == EnemyBoatState::Sinking; }, 2));
+    yard.run(3);
+    EXPECT_EQ(boat->state, EnemyBoatState::Sinking);
+}
+
+TEST(Heli, WaitsInactiveThenFliesInAndLowersItsRope) {
+    Yard yard;
+    yard.spawn("{EvacuationHeliManager: {pfb_heli: \"template:EvacuationHeli\"}}");
+    yard.step();
+    EvacuationHeliManager::onWorldTerrainLoaded();
+    const auto heli = Heli::Singleton;
+    EXPECT_FALSE(heli->object()->isActive());
+    EXPECT_LT(distance(heli->object()->position(), Yard::kCenter + Vec3{0, 60, 300}), 0.5f);
+
+    heli->object()->setActive(true);
+    yard.run(12);
+    EXPECT_TRUE(heli->hasStartedEvacuation);
+    EXPECT_TRUE(yard.runUntil([&] { return !heli->hasStartedEvacuation; }, 5));
+    EXPECT_LT(distance(heli->object()->position(), heli->tg), 2.1f);
+}
+
+}  // namespace
+}  // namespace skerry::game

@@ -1,0 +1,155 @@
+#include "engine/ui/ui.h"
+#include "game/core/system_main.h"
+#include "game/modes/mapobjects/arena_door.h"
+#include "game/modes/mapobjects/capture_flags.h"
+#include "game/modes/raids/air_drop_plane.h"
+#include "game/modes/round/game_summary.h"
+#include "game/modes/round/game_zone.h"
+#include "yard.h"
+
+namespace skerry::game {
+namespace {
+
+using enum AIGameMode;
+
+TEST(Round, SetsUpTheSidesOfEachMode) {
+    struct Case {
+        AIGameMode mode;
+        int teamChoice;
+        AITeam player;
+        std::array<int, 5> bots;  // By team number.
+    };
+    Yard yard;
+    for (const auto& [mode, choice, player, bots] : {Case{Deathmatch, 0, AITeam::None, {3, 0, 0, 0, 0}},
+                                                     {TeamDeathMatch, 1, AITeam::Blues, {0, 2, 3, 0, 0}},
+                                                     {Zombie1vsAll, 1, AITeam::Zombies, {0, 0, 0, 0, 3}},
+                                                     {ZombieTDM, 0, AITeam::Survivors, {0, 0, 0, 3, 2}},
+                                                     {CoopZombies, 0, AITeam::Reds, {0, 0, 3, 0, 0}},
+                                                     {Arena, 0, AITeam::None, {}}}) {
+        yard.start(mode, format("bots=3,2 team={}", choice));
+        EXPECT_EQ(localPlayer()->team, player) << nameOf(mode);
+        for (int team = 0; team < 5; ++team) {
+            EXPECT_EQ(Character::countTeamAliveExceptPlayer(AITeam{team}), bots[team]) << nameOf(mode) << " " << team;
+        }
+    }
+}
+
+TEST(Round, NamesItsWinner) {
+    struct Case {
+        AIGameMode mode;
+        std::string_view victims, title;
+    };
+    Yard yard;
+    for (const auto [mode, victims, title] : {Case{TeamDeathMatch, "kill Blues", "ROUND FINISHED - RED WIN"},
+                                              {Deathmatch, "kill player", "ROUND FINISHED"},
+                                              {Deathmatch, "kill bots", "ROUND FINISHED - YOU WON"},
+                                              {TeamDeathMatch, "kill Reds\nkill player", "ROUND FINISHED - BLUE WIN"},
+                                              {TeamDeathMatch, "kill bots\nkill player", "ROUND FINISHED"},
+                                              {SnipersAllVsPlayer, "kill bots", "ROUND FINISHED - YOU WON"},
+                                              {AllVsPlayer, "kill player", "ROUND FINISHED"},
+                                              {ZombieTDM, "kill Zombies", "ROUND FINISHED - SURVIVORS WINS"},
+                                              {Zombie1vsAll, "kill player", "ROUND FINISHED - ZOMBIES WINS"},
+                                              {ParachutesAttack, "kill player", "ROUND FINISHED"},
+                                              {BaseBuilding, "kill player", "ROUND FINISHED"},
+                                              {MazeGame, "kill player", "ROUND FINISHED"},
+                                              {CoopZombies, "kill player", ""}}) {
+        yard.start(mode, "bots=1,1");
+        GameMode_BR::elapsedGameTime = 5;
+        yard.play(victims);
+        const auto summary = System_GameSummary::summary();
+        yard.run(2.9f);
+        EXPECT_FALSE(summary->isVisible()) << nameOf(mode);
+        yard.run(0.2f);
+        EXPECT_EQ(summary->isVisible() ? summary->txt_title->text : "", title) << nameOf(mode) << ": " << victims;
+    }
+}
+
+TEST(Round, ShrinksTheZoneExceptInThePause) {
+    Yard yard;
+    GameMode_BR::Singleton->zone_shrinkCurTime = 55;
+    yard.run(10);
+    EXPECT_NEAR(System_GameZone::gameZone->radius, 165, 0.1f);
+    System_Main::gameSpeed = 0;
+    yard.run(2);
+    EXPECT_NEAR(System_GameZone::gameZone->radius, 165, 0.1f);
+    EXPECT_TRUE(System_GameZone::isWithinGameZone(Yard::kCenter + Vec3{164, 900, 0}));
+    EXPECT_FALSE(System_GameZone::isWithinGameZone(Yard::kCenter + Vec3{166, 0, 0}));
+}
+
+TEST(Round, DamageBoxHurtsAfterItsDelayButNotInThePause) {
+    Yard yard;
+    yard.spawn("{at: [657, 30, 485], BoxCollider: {size: 4, isTrigger: true}, DelayedDamageZone: {timeUntilCanDamage: 2}}");
+    yard.run(1.5f);
+    System_Main::gameSpeed = 0;
+    yard.run(3);
+    EXPECT_EQ(localPlayer()->health, 100);
+    System_Main::gameSpeed = 1;
+    yard.run(1);
+    EXPECT_LT(localPlayer()->health, 100);
+}
+
+TEST(Round, BeachBringsTheDeadBackUntilTimeIsUp) {
+    Yard yard(DefendBeach, "bots=0,1 team=0");
+    yard.spawn("{at: [650, 30, 485], SpawnPoint: {team: Reds}}");
+    yard.spawn("{at: [657, 30, 440], SpawnPoint: {team: Blues}}");
+    yard.play("kill bots\nkill player\nwait 2.9");
+    EXPECT_FALSE(localPlayer()->isAlive());
+    ASSERT_TRUE(yard.runUntil([] { return localPlayer()->isAlive(); }, 10));
+    EXPECT_EQ(Character::countTeamAlive(AITeam::Blues), 1);
+
+    GameMode_BR::elapsedGameTime = 899;
+    GameMode_BR::timeLeft = 1;
+    yard.play("kill player\nexpect \"Respawn is now disabled!\" 8\nexpect \"ROUND FINISHED - DEFENDERS WON\" 5");
+}
+
+TEST(Round, TankBattleIsWonByALonePlayerAndLostByTheClock) {
+    Yard yard(TankAttack);
+    yard.spawn("{use: TankFlag, at: [657, 30, 500]}");
+    GameMode_BR::elapsedGameTime = 5;
+    yard.play("teleport 657 30 495\nexpect \"1/1 FLAGS\" 2\nexpect \"ROUND FINISHED - YOU WON!\" 4");
+
+    yard.start(TankAttack);
+    GameMode_BR::timeLeft = 1;
+    yard.play("expect \"ROUND FINISHED - TIMEOUT\" 2");
+}
+
+TEST(Round, ArenaSendsGrowingWavesThroughItsGates) {
+    Yard yard(Arena);
+    yard.spawn("{PerArenaConfig: {startEnemyCount: 1}}");
+    const auto gate = yard.spawn<ArenaDoor>("{use: ArenaCage, at: [657, 30, 505]}");
+    // A supply plane is a vehicle too, but must not bring the bazookas out.
+    System_AirDrop::airDropMgr->doAirDrop(Yard::kCenter, 0, 0, AirDropMode::Enemies, 0);
+    yard.play("immortal\nexpect \"Get ready! Wave: 1!\" 6\nwait 1");
+    EXPECT_EQ(Character::countAlivesExceptPlayer(), 2);
+    EXPECT_EQ(gate->state, DoorState::Open);
+    EXPECT_FALSE(System_GameZone::gameZone);
+
+    EXPECT_TRUE(yard.runUntil([&] { return gate->state == DoorState::Closed; }, 20)) << "the bots leave their cage";
+    EXPECT_NEAR(gate->object()->position().y, 30, 0.01f);
+    yard.play("kill bots\nexpect \"STAGE 2\" 11");
+    EXPECT_EQ(Character::countAlivesExceptPlayer(), 3);
+
+    yard.play("kill player\nexpect \"ROUND FINISHED\" 4");
+    EXPECT_EQ(System_GameSummary::summary()->playerListItems.size(), 2u) << "the header and the player";
+}
+
+TEST(Round, ParatroopersComeByPlaneAndHeadForThePlayer) {
+    Yard yard(ParachutesAttack);
+    yard.play("immortal\nwait 14");
+    EXPECT_FALSE(findComponent<AirDropPlane>());
+    ASSERT_TRUE(yard.runUntil([] { return Character::countAlivesExceptPlayer() == 3; }, 17));
+    EXPECT_TRUE(yard.runUntil([] { return GameMode_BR::countAlivesExceptPlayerAndQueenWithinRadius(Yard::kCenter, 10) == 3; }, 40));
+}
+
+TEST(Round, CoopZombiesComeFromFarAwayOnly) {
+    Yard yard(CoopZombies);
+    yard.run(3);
+    EXPECT_EQ(localPlayer()->followers.size(), 3u);
+    EXPECT_EQ(Character::countTeamAlive(AITeam::Zombies), 0);
+    yard.spawn("{at: [712, 30, 540], SpawnPoint: {}}");
+    yard.play("teleport 620 30 450\nwait 1");
+    EXPECT_GT(Character::countTeamAlive(AITeam::Zombies), 0);
+}
+
+}  // namespace
+}  // namespace skerry::game

@@ -1,0 +1,112 @@
+#include <nlohmann/json.hpp>
+
+#include "driver/driver.h"
+#include "game/characters/character.h"
+#include "game/core/scenes/scene_play.h"
+#include "game/core/scenes/system_maps.h"
+#include "game/core/windows/system_load_screen.h"
+#include "game/modes/ai/character_ai.h"
+#include "game/modes/mode_support.h"
+#include "game/modes/round/game_mode_br.h"
+#include "game/player/player_character.h"
+
+namespace skerry {
+
+using namespace game;
+
+namespace {
+
+nlohmann::json toJson(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+void describeCharacters(nlohmann::json& state) {
+    state["player"] = nullptr;
+    state["characters"] = nlohmann::json::array();
+    for (const auto& ch : Character::chars) {
+        const nlohmann::json position = toJson(ch->object()->position());
+        if (ch->myPC) state["player"] = {{"position", position}, {"health", ch->health}};
+        state["characters"].push_back({{"name", ch->getNickName()},
+                                       {"team", nameOf(ch->team)},
+                                       {"position", position},
+                                       {"health", ch->health},
+                                       {"kills", ch->kills},
+                                       {"bot", bool(ch->myAI)},
+                                       {"task", ch->myAI ? nameOf(ch->myAI->currentTask) : ""}});
+    }
+}
+
+/// By its number or its name.
+template <class E>
+E enumerator(const std::string& text) {
+    const auto number = parseInt(text);
+    const auto value = number ? std::optional(static_cast<E>(*number)) : enumFromName<E>(text);
+    if (!value || !isDeclared(*value)) throw UsageError(format("unknown value \"{}\"", text));
+    return *value;
+}
+
+void requestRound(const Command& command) {
+    command.allowOptions({"map", "mode", "bots", "team", "difficulty", "bazookas", "flamers"});
+    const std::vector<std::string> bots = split(command.option("bots", "8,0") + ",0", ',');
+    const auto groupA = parseInt(bots[0]);
+    const auto groupB = parseInt(bots[1]);
+    if (!groupA || !groupB) throw UsageError("bots takes one or two numbers, as in 12,12");
+    const std::string map = command.option("map", "FirstIsland");
+    if (!System_Maps::isMapKnown(map)) throw CommandFailed(format("there is no map \"{}\"", map));
+
+    Scene_Play::clearAllNewGamePrefs();
+    Scene_Play::requestedMapName = map;
+    Scene_Play::prefs_singleplayer_gamemode_id = enumerator<AIGameMode>(command.option("mode", "0"));
+    Scene_Play::prefs_singleplayer_opponents_team_a = *groupA;
+    Scene_Play::prefs_singleplayer_opponents_team_b = *groupB;
+    Scene_Play::prefs_singleplayer_gamemode_team_id = command.wholeOption("team", 0);
+    Scene_Play::prefs_singleplayer_difficulity = command.wholeOption("difficulty", 1);
+    Scene_Play::prefs_singleplayer_gamemode_allow_bazookas = command.wholeOption("bazookas", 0);
+    Scene_Play::prefs_singleplayer_gamemode_allow_flamers = command.wholeOption("flamers", 0);
+}
+
+void playRound(Driver& driver, const Command& command) {
+    requestRound(command);
+    Scenes::load("Play");
+    driver.step();
+    const auto isRunning = [] {
+        return localPlayer() && !Scenes::isLoading() && !isIslandGenerating() && !System_LoadScreen::IsLoadingScreenVisible();
+    };
+    driver.waitUntil(isRunning, 60, "the round to start");
+    driver.step();
+}
+
+Character& player() {
+    if (!localPlayer()) throw CommandFailed("there is no player");
+    return *localPlayer();
+}
+
+void kill(const std::string& who) {
+    const auto isMeant = [&who](const Character& ch) {
+        if (who == "player") return bool(ch.myPC);
+        return !ch.myPC && (who == "bots" || ch.team == enumerator<AITeam>(who));
+    };
+    for (const auto& ch : std::vector(Character::chars)) {
+        if (!ch->isAlive() || !isMeant(*ch)) continue;
+        ch->isImmortal = false;
+        ch->applyDamage_offline(nullptr, 1000000, ItemType::Zone, ch->object()->position());
+    }
+}
+
+}  // namespace
+
+void addRoundCommands(Driver& driver) {
+    driver.addState(describeCharacters);
+    driver.addCommand("play", [&driver](const Command& command) { playRound(driver, command); });
+    driver.addCommand("immortal", [](const Command&) { player().isImmortal = true; });
+    // kill player|bots|TEAM
+    driver.addCommand("kill", [](const Command& command) { kill(command.word(0)); });
+    // teleport X Y Z [HEADING]
+    driver.addCommand("teleport", [](const Command& command) {
+        player().myPC->setPlayerPosition({command.number(0), command.number(1), command.number(2)});
+        player().clearVelocity();
+        if (command.wordCount() > 3) player().myPC->setCamYaw(command.number(3) + 180);
+    });
+}
+
+}  // namespace skerry
