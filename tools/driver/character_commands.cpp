@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 #include "game/characters/character.h"
 #include "game/items/system_inventory.h"
+#include "game/modes/ai/character_ai.h"
 #include "game/player/player_character.h"
 #include "game/player/system_characters.h"
 #include "game/player/weapons/weapon_manager.h"
@@ -63,7 +64,9 @@ void describeCharacters(nlohmann::json& state) {
                                        {"team", nameOf(ch->team)},
                                        {"position", positionOf(*ch)},
                                        {"health", ch->health},
-                                       {"bot", ch->myAI != nullptr}});
+                                       {"kills", ch->kills},
+                                       {"bot", ch->myAI != nullptr},
+                                       {"task", ch->myAI ? nameOf(ch->myAI->currentTask) : ""}});
     }
 }
 

@@ -1,40 +1,16 @@
-#include <nlohmann/json.hpp>
-
 #include "driver/driver.h"
 #include "game/characters/character.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/scenes/system_maps.h"
 #include "game/core/windows/system_load_screen.h"
-#include "game/modes/ai/character_ai.h"
 #include "game/modes/mode_support.h"
-#include "game/modes/round/game_mode_br.h"
-#include "game/player/player_character.h"
+#include "game/world/terrain_generator_state.h"
 
 namespace skerry {
 
 using namespace game;
 
 namespace {
-
-nlohmann::json toJson(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-
-void describeCharacters(nlohmann::json& state) {
-    state["player"] = nullptr;
-    state["characters"] = nlohmann::json::array();
-    for (const auto& ch : Character::chars) {
-        const nlohmann::json position = toJson(ch->object()->position());
-        if (ch->myPC) state["player"] = {{"position", position}, {"health", ch->health}};
-        state["characters"].push_back({{"name", ch->getNickName()},
-                                       {"team", nameOf(ch->team)},
-                                       {"position", position},
-                                       {"health", ch->health},
-                                       {"kills", ch->kills},
-                                       {"bot", bool(ch->myAI)},
-                                       {"task", ch->myAI ? nameOf(ch->myAI->currentTask) : ""}});
-    }
-}
 
 /// By its number or its name.
 template <class E>
@@ -70,15 +46,11 @@ void playRound(Driver& driver, const Command& command) {
     Scenes::load("Play");
     driver.step();
     const auto isRunning = [] {
-        return localPlayer() && !Scenes::isLoading() && !isIslandGenerating() && !System_LoadScreen::IsLoadingScreenVisible();
+        return localPlayer() && !Scenes::isLoading() && !TerrainGeneratorStateAccess::isLoading() &&
+               !System_LoadScreen::IsLoadingScreenVisible();
     };
     driver.waitUntil(isRunning, 60, "the round to start");
     driver.step();
-}
-
-Character& player() {
-    if (!localPlayer()) throw CommandFailed("there is no player");
-    return *localPlayer();
 }
 
 void kill(const std::string& who) {
@@ -96,17 +68,9 @@ void kill(const std::string& who) {
 }  // namespace
 
 void addRoundCommands(Driver& driver) {
-    driver.addState(describeCharacters);
     driver.addCommand("play", [&driver](const Command& command) { playRound(driver, command); });
-    driver.addCommand("immortal", [](const Command&) { player().isImmortal = true; });
     // kill player|bots|TEAM
     driver.addCommand("kill", [](const Command& command) { kill(command.word(0)); });
-    // teleport X Y Z [HEADING]
-    driver.addCommand("teleport", [](const Command& command) {
-        player().myPC->setPlayerPosition({command.number(0), command.number(1), command.number(2)});
-        player().clearVelocity();
-        if (command.wordCount() > 3) player().myPC->setCamYaw(command.number(3) + 180);
-    });
 }
 
 }  // namespace skerry

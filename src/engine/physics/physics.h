@@ -31,6 +31,7 @@ struct Contact {
 class Physics {
 public:
     static constexpr Vec3 kGravity{0, -9.81f, 0};
+    static inline Vec3 gravity = kGravity;  ///< What pulls at bodies.
     /// All but "IgnoreRays".
     static constexpr LayerMask kDefaultMask = ~layerBit(2);
 

@@ -9,7 +9,6 @@
 #include "game/net/net_game.h"
 #include "game/player/player_character.h"
 #include "game/ui/hud/system_hud.h"
-#include "game/world/terrain_generator_state.h"
 
 namespace skerry::game {
 
@@ -17,16 +16,8 @@ bool isOfflineGame() {
     return !NetGame::isOnline();
 }
 
-bool isGamePaused() {
-    return System_Main::gameSpeed < 0.01f;
-}
-
 float gameDelta() {
     return Time::delta() * System_Main::gameSpeed;
-}
-
-bool isIslandGenerating() {
-    return TerrainGeneratorStateAccess::terState == TerrainGeneratorState::Loading;
 }
 
 Ref<Character> localPlayer() {

@@ -16,11 +16,8 @@ class Character;
 // The few questions and habits that rounds, bots, raids and map objects all share.
 
 bool isOfflineGame();
-/// Offline, while a window has stopped the game. Engine time runs on.
-bool isGamePaused();
 /// This frame's seconds of game time.
 float gameDelta();
-bool isIslandGenerating();
 /// The edition in which everybody swims, weightless, in a flooded world.
 inline bool isUnderwaterEdition() {
     return isEdition(9);
@@ -61,7 +58,8 @@ Ref<T> pickOrNone(const std::vector<Ref<T>>& list) {
 
 /// The first wanted entry on a walk round the list, from a random start and of at most `maxTries` steps.
 template <class T, class Test>
-Ref<T> findFromRandomStart(const std::vector<Ref<T>>& list, Test isWanted, int maxTries = std::numeric_limits<int>::max()) {
+Ref<T> findFromRandomStart(const std::vector<Ref<T>>& list, Test isWanted,
+                           int maxTries = std::numeric_limits<int>::max()) {
     const int count = static_cast<int>(list.size());
     const int start = Random::range(0, count);
     for (int i = 0; i < std::min(count, maxTries); ++i) {

@@ -25,10 +25,20 @@
 namespace skerry::game {
 
 void installModes() {
-    registerComponents<DropOutCreator, TileThink, GameMode_BR, UI_GameSummaryListItem, UI_GameSummary, UI_PlayerSummary, GameZone, DeleteGameZone, ZoneRemovalMarker, DelayedDamageZone, KillBelowThisPlaneY, MazeGeneratorUI>();
-    registerComponents<AIManager, AI_CampSpot, GoalPoint, AI_RandomTarget, AI_SpawnAIHereOnceAtRoundStart, AI_SpawnHereOnTrigger, AI_SpawnHereOnDrawDistance, AI_Manager_SpawnHereOnDrawDistance>();
-    registerComponents<AirDropBox, AnimateParachuteFall, ParachuteFallWithoutPlayer, AirDropManager, AirDropSpawnAreaManager, AirDropLandArea, RemoveAirDropsSystem, AirDropPlane, PassengerSpot, EnemyBoat, EnemyBoatsManager, Heli, EvacuationHeliManager>();
-    registerComponents<AI_ArenaEnemySpawn, ArenaTrigger, ArenaDoor, PerArenaConfig, FlagOneTimeCapture, TriggerTargetZone, TriggerOneTimeSpawn, FlagScript, TriggerRunOver, Door, FrontlineTanksSpawn, GridCell, GridPoint, Nav3D, NavTester1, SmartDistanceSensingDoor, PlatformSimpleUpDown, BarrelExplosive, WaySignScript, Football, PlayerNavLink, SpawnPoint, SmartPlayerRespawnPoint, RespawnZone, ParachutingSpawnZone, Spawn4x4FloorBlock, hover2, testhover, DebugSpawnFlyingSwimmer>();
+    registerComponents<DropOutCreator, TileThink, GameMode_BR, UI_GameSummaryListItem, UI_GameSummary, UI_PlayerSummary,
+                       GameZone, DeleteGameZone, ZoneRemovalMarker, DelayedDamageZone, KillBelowThisPlaneY,
+                       MazeGeneratorUI>();
+    registerComponents<AIManager, AI_CampSpot, GoalPoint, AI_RandomTarget, AI_SpawnAIHereOnceAtRoundStart,
+                       AI_SpawnHereOnTrigger, AI_SpawnHereOnDrawDistance, AI_Manager_SpawnHereOnDrawDistance>();
+    registerComponents<AirDropBox, AnimateParachuteFall, ParachuteFallWithoutPlayer, AirDropManager,
+                       AirDropSpawnAreaManager, AirDropLandArea, RemoveAirDropsSystem, AirDropPlane, PassengerSpot,
+                       EnemyBoat, EnemyBoatsManager, Heli, EvacuationHeliManager>();
+    registerComponents<AI_ArenaEnemySpawn, ArenaTrigger, ArenaDoor, PerArenaConfig, FlagOneTimeCapture,
+                       TriggerTargetZone, TriggerOneTimeSpawn, FlagScript, TriggerRunOver, Door, FrontlineTanksSpawn,
+                       GridCell, GridPoint, Nav3D, NavTester1, SmartDistanceSensingDoor, PlatformSimpleUpDown,
+                       BarrelExplosive, WaySignScript, Football, PlayerNavLink, SpawnPoint, SmartPlayerRespawnPoint,
+                       RespawnZone, ParachutingSpawnZone, Spawn4x4FloorBlock, hover2, testhover,
+                       DebugSpawnFlyingSwimmer>();
 }
 
 }  // namespace skerry::game

@@ -20,10 +20,14 @@ TEST(Bot, AttacksByTheRulesOfTheMode) {
     Yard yard;
     const auto bot = yard.addBot(20, 0);
     const auto other = yard.addBot(-20, 0);
-    for (const auto [mode, own, otherTeam, attacks] :
-         {Case{Deathmatch, None, None, true}, {Deathmatch, Zombies, Zombies, false}, {AllVsPlayer, Reds, Blues, false},
-          {TeamDeathMatch, Reds, Reds, false}, {TeamDeathMatch, Reds, Blues, true}, {ZombieTDM, Survivors, Survivors, false},
-          {CoopZombiesSurvival, Reds, Reds, false}, {CoopZombiesSurvival, Reds, Zombies, true}}) {
+    for (const auto [mode, own, otherTeam, attacks] : {Case{Deathmatch, None, None, true},
+                                                       {Deathmatch, Zombies, Zombies, false},
+                                                       {AllVsPlayer, Reds, Blues, false},
+                                                       {TeamDeathMatch, Reds, Reds, false},
+                                                       {TeamDeathMatch, Reds, Blues, true},
+                                                       {ZombieTDM, Survivors, Survivors, false},
+                                                       {CoopZombiesSurvival, Reds, Reds, false},
+                                                       {CoopZombiesSurvival, Reds, Zombies, true}}) {
         GameMode_Base::aiGameMode = mode;
         bot->ch->team = own;
         other->ch->team = otherTeam;
@@ -87,7 +91,8 @@ TEST(Bot, FollowsStaysAndWalksOnWhenDismissed) {
     };
     ASSERT_TRUE(mate->GetState());
     order("Follow me");
-    EXPECT_TRUE(yard.runUntil([&] { return Yard::distanceToPlayer(*mate) < 3; }, 7)) << "only a sprint gets there in time";
+    EXPECT_TRUE(yard.runUntil([&] { return Yard::distanceToPlayer(*mate) < 3; }, 7))
+        << "only a sprint gets there in time";
 
     order("Stay here");
     const Ref<Object> goal = yard.spawn("{at: [657, 30, 500], GoalPoint: {team: Reds}}");
@@ -125,8 +130,9 @@ TEST(Bot, ReservesACampSpotUntilItDiesAndLeavesOnlyItsLootBehind) {
     first->ch->applyDamage_offline(nullptr, 1000, ItemType::Zone);
     yard.step(2);
     EXPECT_EQ(spot->owner, second);
-    EXPECT_EQ(std::ranges::count_if(findComponents<ItemPickup>(),
-                                    [&](const auto& item) { return item->itemType == ItemType::WP_Enfield && item->count == clip; }),
+    EXPECT_EQ(std::ranges::count_if(
+                  findComponents<ItemPickup>(),
+                  [&](const auto& item) { return item->itemType == ItemType::WP_Enfield && item->count == clip; }),
               1);
 
     first->object()->destroy();
@@ -137,7 +143,8 @@ TEST(Bot, ReservesACampSpotUntilItDiesAndLeavesOnlyItsLootBehind) {
 
 TEST(Bot, GlidesFromOverTheSeaToDryGround) {
     Yard yard;
-    const auto bot = AIManager::spawnAI(Yard::kCenter + Vec3{150, 200, 0}, None, ItemType::None, CharacterType::Brompels, true);
+    const auto bot =
+        AIManager::spawnAI(Yard::kCenter + Vec3{150, 200, 0}, None, ItemType::None, CharacterType::Brompels, true);
     yard.run(5);
     EXPECT_EQ(bot->currentTask, AITask::Parachute);
     ASSERT_TRUE(yard.runUntil([&] { return !bot->ch->isParachuting(); }, 20));

@@ -91,8 +91,9 @@ TEST(CaptureFlag, OnTheBeachFallsToAnAttackingPlayerOnly) {
 
 TEST(Frontline, SpreadsItsFirstWaveOverItsLine) {
     Yard yard(AIGameMode::TankAttack);
-    const auto line = yard.spawn<FrontlineTanksSpawn>(R"({at: [657, 31, 520], FrontlineTanksSpawn: {other: End, spawner: End},
-        children: [{name: End, at: [10, 0, 0], VehicleSpawner: {enabled: false, vehicleName: Tank}}]})");
+    const auto line =
+        yard.spawn<FrontlineTanksSpawn>(R"({at: [657, 31, 520], FrontlineTanksSpawn: {other: End, spawner: End},
+        children: [{name: End, at: [10, 0, 0], VehicleSpawner: {enabled: false, wantedName: Tank}}]})");
     yard.run(1.1f);
     ASSERT_EQ(line->spawnPoints.size(), 3u);
     for (const auto& place : line->spawnPoints) EXPECT_EQ(place.timesUsed, 1);
@@ -122,7 +123,8 @@ TEST(Nav3D, PrefersShortHopsAndKnowsWhenThereIsNoWay) {
     TestWorld world;
     const auto search = world.spawn<Nav3D>();
     for (const int x : {0, 4, 8, 30, 34}) {
-        search->nodes.push_back(world.spawn<GridCell>(format("{{at: [{}, 0, 0], layer: Rock, SphereCollider: {{}}}}", x)));
+        search->nodes.push_back(
+            world.spawn<GridCell>(format("{{at: [{}, 0, 0], layer: Rock, SphereCollider: {{}}}}", x)));
     }
     const auto& cells = search->nodes;
     for (const auto [a, b] : {std::pair{0, 2}, {0, 1}, {1, 2}, {3, 4}}) cells[a]->connectTo(*cells[b]);

@@ -78,7 +78,8 @@ TEST(Round, ShrinksTheZoneExceptInThePause) {
 
 TEST(Round, DamageBoxHurtsAfterItsDelayButNotInThePause) {
     Yard yard;
-    yard.spawn("{at: [657, 30, 485], BoxCollider: {size: 4, isTrigger: true}, DelayedDamageZone: {timeUntilCanDamage: 2}}");
+    yard.spawn(
+        "{at: [657, 30, 485], BoxCollider: {size: 4, isTrigger: true}, DelayedDamageZone: {timeUntilCanDamage: 2}}");
     yard.run(1.5f);
     System_Main::gameSpeed = 0;
     yard.run(3);
@@ -138,7 +139,8 @@ TEST(Round, ParatroopersComeByPlaneAndHeadForThePlayer) {
     yard.play("immortal\nwait 14");
     EXPECT_FALSE(findComponent<AirDropPlane>());
     ASSERT_TRUE(yard.runUntil([] { return Character::countAlivesExceptPlayer() == 3; }, 17));
-    EXPECT_TRUE(yard.runUntil([] { return GameMode_BR::countAlivesExceptPlayerAndQueenWithinRadius(Yard::kCenter, 10) == 3; }, 40));
+    EXPECT_TRUE(yard.runUntil(
+        [] { return GameMode_BR::countAlivesExceptPlayerAndQueenWithinRadius(Yard::kCenter, 10) == 3; }, 40));
 }
 
 TEST(Round, CoopZombiesComeFromFarAwayOnly) {

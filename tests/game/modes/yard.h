@@ -14,7 +14,9 @@ class Yard : public TestGame {
 public:
     static constexpr Vec3 kCenter{657, 30, 485};
 
-    explicit Yard(AIGameMode mode = AIGameMode::Deathmatch, std::string_view options = "bots=0") { start(mode, options); }
+    explicit Yard(AIGameMode mode = AIGameMode::Deathmatch, std::string_view options = "bots=0") {
+        start(mode, options);
+    }
 
     void start(AIGameMode mode, std::string_view options = "bots=0") {
         play(format("play map=Yard mode={} {}", nameOf(mode), options));

@@ -198,7 +198,7 @@ void SimulatedBody::accelerate() {
     solid.setFriction(owner.friction);
     solid.setRestitution(owner.bounciness);
 
-    const Vec3 pull = force / mass + (owner.useGravity ? Physics::kGravity : kZero);
+    const Vec3 pull = force / mass + (owner.useGravity ? Physics::gravity : kZero);
     const Vec3 linear = owner.linear * kept(owner.drag) + pull * kStep;
     const Vec3 spin = owner.angular + fromBullet(solid.getInvInertiaTensorWorld() * toBullet(torque)) * kStep;
     const float angularDrag = owner.angularDrag + (participant.isLimb ? kLimbAngularDrag : 0);

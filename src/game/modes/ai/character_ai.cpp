@@ -5,10 +5,12 @@
 #include "game/building/buildable.h"
 #include "game/characters/character.h"
 #include "game/characters/character_input.h"
+#include "game/core/system_main.h"
 #include "game/modes/ai/ai_markers.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_base.h"
 #include "game/modes/round/game_zone.h"
+#include "game/world/terrain_generator_state.h"
 
 namespace skerry::game {
 
@@ -28,8 +30,8 @@ constexpr float kCatchUpSeconds = 2.5f;
 }  // namespace
 
 void CharacterAI::onLateUpdate() {
-    if (myVeh || !ci || isIslandGenerating()) return;
-    if (isGamePaused()) return halt();
+    if (myVeh || !ci || TerrainGeneratorStateAccess::isLoading()) return;
+    if (System_Main::isPaused()) return halt();
     if (!ch->isAlive()) {
         updateAutoRagdollRemoval();
         return halt();

@@ -36,9 +36,9 @@ public:
     Ref<Character> ch;
     Ref<CharacterInput> ci;
     Ref<CharacterClothes> cc;
-    Ref<Object> carrier;  ///< The parent of the bot, and of its corpse.
-    Ref<NavAgent> agent;  ///< Gone once the bot is dead.
-    Ref<VehicleAI> myVeh;     ///< Set on the stand-in crew of an AI tank, whose brain does nothing.
+    Ref<Object> carrier;   ///< The parent of the bot, and of its corpse.
+    Ref<NavAgent> agent;   ///< Gone once the bot is dead.
+    Ref<VehicleAI> myVeh;  ///< Set on the stand-in crew of an AI tank, whose brain does nothing.
     ItemType wantedWeapon = ItemType::None;
 
     AITask currentTask = AITask::None;
@@ -209,7 +209,6 @@ private:
     void chooseNameAndSenses();
     void dress();
     void addBodyForVehicles();
-
 
     Ref<Object> target_dummy;  ///< Marks the point aimed at.
     float fieldOfViewDot = 0;

@@ -1,5 +1,3 @@
-#include "game/modes/ai/character_ai.h"
-
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -9,6 +7,7 @@
 #include "game/characters/character.h"
 #include "game/characters/character_input.h"
 #include "game/modes/ai/ai_manager.h"
+#include "game/modes/ai/character_ai.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_base.h"
 #include "game/vehicles/vehicle.h"
@@ -75,8 +74,8 @@ void CharacterAI::updateLookInterval() {
 }
 
 void CharacterAI::updateLook() {
-    const float range = GameMode_Base::isMode(DropOutGame) ? std::min(kSightOnFallingTiles, viewDistance() / 2)
-                                                           : viewDistance() / 2;
+    const float range =
+        GameMode_Base::isMode(DropOutGame) ? std::min(kSightOnFallingTiles, viewDistance() / 2) : viewDistance() / 2;
     std::array<EnemyCandidate, kMaxCandidates> store;
     std::size_t count = 0;
     for (const auto& other : Character::chars) {
@@ -97,7 +96,8 @@ void CharacterAI::updateLook() {
 }
 
 CharacterAI::EnemyCandidate CharacterAI::sightLineTo(Character& och) const {
-    const Vec3 point = och.currentVehicle ? och.currentVehicle->object()->position() + kUp * kCabinHeight : och.getEyes();
+    const Vec3 point =
+        och.currentVehicle ? och.currentVehicle->object()->position() + kUp * kCabinHeight : och.getEyes();
     const Vec3 line = point - ch->getEyes();
     return {.ch = &och, .lastSeeDir = normalized(line), .lastSeeDist = length(line)};
 }
@@ -109,7 +109,8 @@ bool CharacterAI::canSee_noRay(const EnemyCandidate& candidate) const {
 }
 
 bool CharacterAI::canSee_Ray(const EnemyCandidate& candidate) const {
-    const auto hit = Physics::raycast({ch->getEyes(), candidate.lastSeeDir}, candidate.lastSeeDist, AIManager::aiCanSeeMask);
+    const auto hit =
+        Physics::raycast({ch->getEyes(), candidate.lastSeeDir}, candidate.lastSeeDist, AIManager::aiCanSeeMask);
     if (!hit || hit->object == candidate.ch->object()) return true;
     const Ref<Vehicle> vehicle = candidate.ch->currentVehicle;
     return vehicle && hit->object->isWithin(vehicle->object());

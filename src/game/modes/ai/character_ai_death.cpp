@@ -1,10 +1,9 @@
-#include "game/modes/ai/character_ai.h"
-
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/character.h"
 #include "game/characters/character_animator.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_pickup.h"
+#include "game/modes/ai/character_ai.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_base.h"
 #include "game/player/weapons/weapon_manager.h"
@@ -49,8 +48,8 @@ private:
 
     void drop(ItemType type, int count, Vec3 place) const {
         if (!ItemManager::Singleton) return;
-        ItemManager::Singleton->instantiateItemPickupAndSetupPhysics(type, place, count,
-                                                                     ItemPickup::getAndIncreaseNetItemCounter(), lifetime);
+        ItemManager::Singleton->instantiateItemPickupAndSetupPhysics(
+            type, place, count, ItemPickup::getAndIncreaseNetItemCounter(), lifetime);
     }
 
     void scatter(ItemType type, int count = 1) const {
@@ -82,7 +81,8 @@ private:
 
     void rewardPlayer(const Character& player) const {
         if (percentChance(player.health < 25 ? 75 : player.health < 50 ? 50 : 25)) dropMedkitOrBandage();
-        if (percentChance(GameMode_Base::isAnyMode({TankAttack, Arena, DefendBeach}) ? 40 : 75)) scatter(ItemType::GoldBar);
+        if (percentChance(GameMode_Base::isAnyMode({TankAttack, Arena, DefendBeach}) ? 40 : 75))
+            scatter(ItemType::GoldBar);
     }
 
     void dropExtras() const {

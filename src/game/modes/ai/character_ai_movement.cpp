@@ -1,10 +1,9 @@
-#include "game/modes/ai/character_ai.h"
-
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/characters/character.h"
 #include "game/characters/character_input.h"
+#include "game/modes/ai/character_ai.h"
 #include "game/modes/mapobjects/door.h"
 #include "game/modes/mode_support.h"
 #include "game/world/system_water.h"

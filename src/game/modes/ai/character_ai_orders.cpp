@@ -1,8 +1,7 @@
-#include "game/modes/ai/character_ai.h"
-
 #include <vector>
 
 #include "game/characters/character.h"
+#include "game/modes/ai/character_ai.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_br.h"
 

@@ -1,5 +1,3 @@
-#include "game/modes/ai/character_ai.h"
-
 #include <cmath>
 
 #include "engine/navigation/nav_agent.h"
@@ -12,11 +10,12 @@
 #include "game/core/interaction/system_interaction.h"
 #include "game/core/system_main.h"
 #include "game/items/item_manager.h"
+#include "game/modes/ai/character_ai.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_base.h"
 #include "game/player/appearance/character_clothes.h"
-#include "game/player/weapons/weapon_looks.h"
 #include "game/player/player_character.h"
+#include "game/player/weapons/weapon_looks.h"
 #include "game/player/weapons/weapon_manager.h"
 #include "game/vehicles/vehicle_spawner.h"
 
@@ -93,7 +92,8 @@ void CharacterAI::chooseNameAndSenses() {
     hearingScale = percentChance(40) ? 0.1f : Random::range(0.1f, 1.f);
     if (GameMode_Base::isMode(MazeGame) && percentChance(60)) hearingScale = 0;
 
-    if (GameMode_Base::isMode(TankAttack) || (GameMode_Base::isMode(DefendBeach) && percentChance(80))) fieldOfView = 360;
+    if (GameMode_Base::isMode(TankAttack) || (GameMode_Base::isMode(DefendBeach) && percentChance(80)))
+        fieldOfView = 360;
     fieldOfViewDot = std::cos(fieldOfView / 2 * kDegToRad);
 }
 
@@ -157,7 +157,8 @@ void CharacterAI::makeSureThatAIHasWeapon() {
     }
     const Ref<WeaponManager> weapons = WeaponManager::Singleton;
     if (isArmed || !weapons) return;
-    const int id = wantedWeapon == ItemType::None ? weapons->getRandomGunId() : weapons->getIndexForitemType(wantedWeapon);
+    const int id =
+        wantedWeapon == ItemType::None ? weapons->getRandomGunId() : weapons->getIndexForitemType(wantedWeapon);
     ch->setNextWeapon(weapons->instanceWeaponForId(id));
 }
 

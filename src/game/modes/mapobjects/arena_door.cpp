@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "game/characters/character.h"
 #include "game/characters/character_audio.h"
+#include "game/core/system_main.h"
 #include "game/modes/ai/ai_manager.h"
 #include "game/modes/ai/character_ai.h"
 #include "game/modes/mode_support.h"
@@ -105,7 +106,7 @@ void ArenaDoor::onStart() {
 }
 
 void ArenaDoor::onUpdate() {
-    if (isGamePaused()) return;
+    if (System_Main::isPaused()) return;
     if (isMoving()) {
         object()->moveBy(kDown * advance(gameDelta()));
     } else if (state == DoorState::Open && mayClose()) {

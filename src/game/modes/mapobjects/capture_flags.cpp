@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/characters/character.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/modes/ai/ai_markers.h"

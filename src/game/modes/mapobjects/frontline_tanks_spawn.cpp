@@ -18,7 +18,8 @@ void FrontlineTanksSpawn::onStart() {
     const Vec3 to = object()->position();
     const int count = floorToInt(distance(from, to) / kSpacing);
     for (int i = 0; i < count; ++i) {
-        spawnPoints.push_back({.pt = lerp(from, to, static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1)))});
+        spawnPoints.push_back(
+            {.pt = lerp(from, to, static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1)))});
     }
     callAfter(1, &FrontlineTanksSpawn::do3SpawnsHealth10);
     callAfter(30, &FrontlineTanksSpawn::do2SpawnsHealth400);

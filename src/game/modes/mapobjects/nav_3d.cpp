@@ -68,7 +68,8 @@ Ref<GridCell> Nav3D::findCell(Vec3 p) {
         for (const auto& collider : Physics::overlapSphere(p, radius, layerBit(NODE_LAYER))) {
             if (const auto cell = collider->get<GridCell>()) near.push_back(cell);
         }
-        if (!near.empty()) return std::ranges::min(near, {}, [p](const auto& cell) { return distanceSquared(cell->pos(), p); });
+        if (!near.empty())
+            return std::ranges::min(near, {}, [p](const auto& cell) { return distanceSquared(cell->pos(), p); });
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/colliders.h"
 #include "game/characters/character.h"
 #include "game/characters/character_audio.h"
+#include "game/core/system_main.h"
 #include "game/modes/mode_support.h"
 #include "game/player/player_character.h"
 #include "game/player/weapons/weapon_manager.h"
@@ -15,7 +16,7 @@ void SmartDistanceSensingDoor::onStart() {
 }
 
 void SmartDistanceSensingDoor::onUpdate() {
-    if (isGamePaused()) return;
+    if (System_Main::isPaused()) return;
     if (isMoving()) {
         object()->moveBy(kUp * advance(gameDelta()));
     } else if (state == DoorState::Closed) {
@@ -32,7 +33,7 @@ void SmartDistanceSensingDoor::describe(Fields<SmartDistanceSensingDoor>& fields
 }
 
 void PlatformSimpleUpDown::onPhysicsStep() {
-    if (isGamePaused()) return;
+    if (System_Main::isPaused()) return;
     object()->moveBy(d * moveSpeed * gameDelta());
     curTime += Time::delta();
     if (curTime > moveTime) {

@@ -51,7 +51,9 @@ Vec3 SpawnPoint::GetNearestSpawnPointForTeam(Vec3 toPoint, AITeam spawnTeam) {
 }
 
 Ref<SpawnPoint> SpawnPoint::GetRandomAnySpawnPointFarFrom(Vec3 pt, float rad, int maxTries) {
-    const auto isFar = [&](SpawnPoint& point) { return isOpen(point) && distanceSquared(point.position(), pt) > square(rad); };
+    const auto isFar = [&](SpawnPoint& point) {
+        return isOpen(point) && distanceSquared(point.position(), pt) > square(rad);
+    };
     return findFromRandomStart(pointsOf(AITeam::None), isFar, maxTries);
 }
 
@@ -119,7 +121,8 @@ void SmartPlayerRespawnPoint::onUpdate() {
     }
     timeUntilNextCheck = kCheckInterval;
     if (!reachedByPlayer) checkIsReachedByPlayer();
-    if (!reachedByPlayer || Character::isAnyCharWithinRange(AITeam::Blues, object()->position(), requiredSafeDistance)) return;
+    if (!reachedByPlayer || Character::isAnyCharWithinRange(AITeam::Blues, object()->position(), requiredSafeDistance))
+        return;
 
     currentlyActive = this;
     System_UINotification::SafeShow("Checkpoint reached! New spawnpoint set!");

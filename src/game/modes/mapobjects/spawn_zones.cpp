@@ -42,7 +42,8 @@ Vec3 RespawnZone::getRandomSpawnPoint_FarFromOthers(AITeam team) {
     for (const bool mustBeOverTerrain : {true, false}) {
         for (int i = 0; i < kCandidates; ++i) {
             const Vec3 place = getRandomSpawnPoint_Any();
-            if (!mustBeOverTerrain || isDirectlyOnTerrain(place)) best.offer(place, Character::findMinDistSQUAREToAnyChar(place));
+            if (!mustBeOverTerrain || isDirectlyOnTerrain(place))
+                best.offer(place, Character::findMinDistSQUAREToAnyChar(place));
         }
         if (best.room >= 1) break;
     }

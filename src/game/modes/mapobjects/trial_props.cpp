@@ -13,7 +13,8 @@ void hover2::onStart() {
 
 void hover2::onPhysicsStep() {
     const auto hit = Physics::raycast({Sensor->position(), -Sensor->up()}, 2 * Distance, GroundMask);
-    if (hit) rb->addForce(object()->up() * std::max(0.f, Controller->UpdateFixed(Distance, hit->distance)) * forceMulti);
+    if (hit)
+        rb->addForce(object()->up() * std::max(0.f, Controller->UpdateFixed(Distance, hit->distance)) * forceMulti);
 }
 
 void hover2::describe(Fields<hover2>& fields) {
@@ -52,7 +53,8 @@ void DebugSpawnFlyingSwimmer::spawnFlyer() {
 }
 
 void DebugSpawnFlyingSwimmer::describe(Fields<DebugSpawnFlyingSwimmer>& fields) {
-    fields.add("wantedTeam", &DebugSpawnFlyingSwimmer::wantedTeam).add("wantedWeapon", &DebugSpawnFlyingSwimmer::wantedWeapon);
+    fields.add("wantedTeam", &DebugSpawnFlyingSwimmer::wantedTeam)
+        .add("wantedWeapon", &DebugSpawnFlyingSwimmer::wantedWeapon);
 }
 
 }  // namespace skerry::game

@@ -38,8 +38,10 @@ std::optional<Vec3> findDryGroundNear(Vec3 place) {
     const LayerMask ground = Layers::mask({"Default", "Buildable"});
     for (int i = 0; i < kTries; ++i) {
         const float spread = 10 + 1.5f * static_cast<float>(i);
-        const auto hit = Physics::raycast({place + kUp * 1000.f + flat(Random::inUnitSphere()) * spread, kDown}, 2000, ground);
-        if (hit && hit->point.y > System_Water::getWaterLevel() && ConstructingSystem::canAirDropToThisPosXZ(hit->point)) {
+        const auto hit =
+            Physics::raycast({place + kUp * 1000.f + flat(Random::inUnitSphere()) * spread, kDown}, 2000, ground);
+        if (hit && hit->point.y > System_Water::getWaterLevel() &&
+            ConstructingSystem::canAirDropToThisPosXZ(hit->point)) {
             return hit->point;
         }
     }
@@ -55,7 +57,8 @@ Ref<AirDropPlane> AirDropManager::doAirDrop(Vec3 target, int boxID, int startTim
     const Vec3 bearing = euler(0, static_cast<float>(startTime % 360), 0) * kForward;
     const Vec3 start = withY(target + bearing * range, flightHeight(mode) + heightVariation(startTime));
 
-    const auto plane = instantiate(prefabsForPlanes[(startTime % models + models) % models], start, lookRotation(-bearing));
+    const auto plane =
+        instantiate(prefabsForPlanes[(startTime % models + models) % models], start, lookRotation(-bearing));
     plane->object()->setLocalScale(Vec3{planeScale});
     plane->mode = mode;
     plane->modeRepeats = modeRepeats;

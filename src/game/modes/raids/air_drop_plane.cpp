@@ -5,6 +5,7 @@
 #include "engine/audio/sound.h"
 #include "engine/physics/physics.h"
 #include "game/characters/character.h"
+#include "game/core/system_main.h"
 #include "game/modes/ai/ai_manager.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/raids/air_drop_box.h"
@@ -21,7 +22,8 @@ constexpr float kJumpOffset = 2;  ///< From the plane to whoever leaves it.
 
 /// Of the ground or the water, whichever is higher.
 float surfaceHeightAt(Vec3 place) {
-    const auto ground = Physics::raycast({place + kUp * 1000.f, kDown}, 2000, Layers::mask({"Default", "Rock", "Buildable"}));
+    const auto ground =
+        Physics::raycast({place + kUp * 1000.f, kDown}, 2000, Layers::mask({"Default", "Rock", "Buildable"}));
     return std::max(System_Water::getWaterLevel(), ground ? ground->point.y : -kInfinity);
 }
 
@@ -41,7 +43,7 @@ void AirDropPlane::onStart() {
 
 void AirDropPlane::onUpdate() {
     const auto camera = cameraPosition();
-    if (!camera || isGamePaused()) return;
+    if (!camera || System_Main::isPaused()) return;
     const bool isFarAway = length(flat(*camera - object()->position())) > kFadesOutBeyond;
     if (isFarAway) drone.targetVolume = 0;
     drone.ease();

@@ -9,6 +9,7 @@
 #include "game/building/build_system.h"
 #include "game/building/buildable.h"
 #include "game/characters/character.h"
+#include "game/core/system_main.h"
 #include "game/modes/ai/ai_manager.h"
 #include "game/modes/ai/character_ai.h"
 #include "game/modes/mode_support.h"
@@ -32,9 +33,15 @@ struct CrewWeapon {
 };
 
 constexpr std::array kCrewWeapons{
-    CrewWeapon{ItemType::WP_Makarov, 10},         CrewWeapon{ItemType::WP_Revolver, 10}, CrewWeapon{ItemType::WP_G36, 20},
-    CrewWeapon{ItemType::WP_Ak47, 20},            CrewWeapon{ItemType::WP_Shotgun, 10},  CrewWeapon{ItemType::WP_Sniper, 10},
-    CrewWeapon{ItemType::WP_HeavyMachineGun, 10}, CrewWeapon{ItemType::WP_Enfield, 4},   CrewWeapon{ItemType::WP_Flamer, 3},
+    CrewWeapon{ItemType::WP_Makarov, 10},
+    CrewWeapon{ItemType::WP_Revolver, 10},
+    CrewWeapon{ItemType::WP_G36, 20},
+    CrewWeapon{ItemType::WP_Ak47, 20},
+    CrewWeapon{ItemType::WP_Shotgun, 10},
+    CrewWeapon{ItemType::WP_Sniper, 10},
+    CrewWeapon{ItemType::WP_HeavyMachineGun, 10},
+    CrewWeapon{ItemType::WP_Enfield, 4},
+    CrewWeapon{ItemType::WP_Flamer, 3},
     CrewWeapon{ItemType::WP_Bazooka, 3},
 };
 
@@ -75,7 +82,9 @@ std::optional<Lane> findLane(int maxAttempts) {
 ItemType EnemyBoat::selectEnemyWeapon(bool bOnlyPistols) {
     if (bOnlyPistols) return percentChance(51) ? ItemType::WP_Revolver : ItemType::WP_Makarov;
     int draw = Random::range(0, 100);
-    return std::ranges::find_if(kCrewWeapons, [&draw](const CrewWeapon& weapon) { return (draw -= weapon.percent) < 0; })->type;
+    return std::ranges::find_if(kCrewWeapons,
+                                [&draw](const CrewWeapon& weapon) { return (draw -= weapon.percent) < 0; })
+        ->type;
 }
 
 void EnemyBoat::onCreate() {
@@ -114,7 +123,7 @@ void EnemyBoat::boardCrew() {
 
 void EnemyBoat::onUpdate() {
     drone.ease();
-    if (isGamePaused()) return;
+    if (System_Main::isPaused()) return;
     switch (state) {
         case EnemyBoatState::Approaching: return approach();
         case EnemyBoatState::Stopped: return waitUntilDeserted();
@@ -177,7 +186,8 @@ void EnemyBoat::linkEdges() {
 void EnemyBoat::linkEdgePoint(Vec3 localPoint, Vec3 localDirection) {
     constexpr float kLongestStep = 3;
     const Vec3 start = object()->toWorldPoint(localPoint) + kUp * 0.5f;
-    const auto hit = Physics::raycast({start, object()->toWorldDirection(localDirection) + kDown * 0.2f}, kLongestStep, solidLayers());
+    const auto hit = Physics::raycast({start, object()->toWorldDirection(localDirection) + kDown * 0.2f}, kLongestStep,
+                                      solidLayers());
     if (!hit) return;
     const auto link = object()->add<NavLink>();
     link->startPoint = object()->toLocalDirection(start - object()->position());
@@ -217,7 +227,8 @@ bool EnemyBoatsManager::doRandomBoatAttack(int maxEnemies, bool bOnlyPistols, in
 bool EnemyBoatsManager::startBoatAttack(const Ref<EnemyBoat>& pfb, int maxEnemies, bool bOnlyPistols, int maxAttempts) {
     const auto lane = pfb ? findLane(maxAttempts) : std::nullopt;
     if (!lane) return true;
-    const auto boat = instantiate(pfb, withY(lane->start, seaLevel() - kLaunchDepth), lookRotation(flat(lane->target - lane->start)));
+    const auto boat =
+        instantiate(pfb, withY(lane->start, seaLevel() - kLaunchDepth), lookRotation(flat(lane->target - lane->start)));
     boat->object()->setLocalScale(Vec3{kBoatScale});
     boat->maxEnemies = maxEnemies;
     boat->bOnlyPistols = bOnlyPistols;

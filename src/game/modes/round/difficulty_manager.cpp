@@ -1,6 +1,5 @@
 #include "game/modes/round/difficulty_manager.h"
 
-
 namespace skerry::game {
 
 int DifficultyManager::getChanceToSkipPlayerHit() {

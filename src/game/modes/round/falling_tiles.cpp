@@ -25,8 +25,8 @@ constexpr float kSecondsUntilNextRound = 10;
 
 void DropOutCreator::onStart() {
     const Ref<Object> board = Object::create("PlatformsParentDropOut");
-    for (const auto& tile : ProceduralGeneratorLibrary().CreateTilesBoard(kTilesAcrossLessOne, kTilesAcrossLessOne, kTileSize,
-                                                                          kTileGap, kTileThickness, true, tileMat)) {
+    for (const auto& tile : ProceduralGeneratorLibrary().CreateTilesBoard(
+             kTilesAcrossLessOne, kTilesAcrossLessOne, kTileSize, kTileGap, kTileThickness, true, tileMat)) {
         tile->setParent(board);
         instantiate(pfb_spawnPoint, tile->position() + kUp * 2.f, kNoRotation);
     }
@@ -78,7 +78,8 @@ void TileThink::checkForWin() {
     const auto player = localPlayer();
     if (activeTiles.size() >= 2 || !player || bShownFinish) return;
     bShownFinish = true;
-    GameMode_BR::showSummary(player->isAlive() ? "ROUND FINISHED - YOU WON!" : "ROUND FINISHED - YOU LOST!", kSecondsUntilNextRound);
+    GameMode_BR::showSummary(player->isAlive() ? "ROUND FINISHED - YOU WON!" : "ROUND FINISHED - YOU LOST!",
+                             kSecondsUntilNextRound);
 }
 
 void TileThink::onDestroy() {

@@ -2,8 +2,8 @@
 
 #include "engine/render/renderer.h"
 #include "game/characters/character.h"
-#include "game/core/system_main.h"
 #include "game/core/scenes/scene_play.h"
+#include "game/core/system_main.h"
 #include "game/core/util/asset_helpers.h"
 #include "game/modes/ai/ai_manager.h"
 #include "game/modes/mapobjects/spawn_zones.h"
@@ -33,7 +33,8 @@ bool isHarvestingEdition() {
 }
 
 std::string survivalGreeting() {
-    if (isHarvestingEdition()) return "Collect items and harvest stuff from rocks and trees! Craft tools and build your home!";
+    if (isHarvestingEdition())
+        return "Collect items and harvest stuff from rocks and trees! Craft tools and build your home!";
     return Scene_Play::pref_wantedRaftGameStyle == RaftGameStyle::Sandbox
                ? "Welcome to Base Sandbox! There are no attacks, you're safe!"
                : "Welcome to Base Survival! Build and defend your home!";
@@ -120,9 +121,10 @@ void GameMode_BR::refreshCountsEachSecond() {
 }
 
 void GameMode_BR::updateOfflineGameZone() {
-    if (isGamePaused() || !System_GameZone::gameZone) return;
+    if (System_Main::isPaused() || !System_GameZone::gameZone) return;
     zone_shrinkCurTime += gameDelta() / 2;
-    System_GameZone::gameZone->SetRadius(lerp(zone_startRadius, zone_endRadius, zone_shrinkCurTime / zone_shrinkTotalTime));
+    System_GameZone::gameZone->SetRadius(
+        lerp(zone_startRadius, zone_endRadius, zone_shrinkCurTime / zone_shrinkTotalTime));
 }
 
 void GameMode_BR::removeZoneIfPresent() {

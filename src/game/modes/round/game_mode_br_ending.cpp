@@ -1,5 +1,3 @@
-#include "game/modes/round/game_mode_br.h"
-
 #include <algorithm>
 
 #include "game/characters/character.h"
@@ -7,6 +5,7 @@
 #include "game/modes/mapobjects/capture_flags.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/falling_tiles.h"
+#include "game/modes/round/game_mode_br.h"
 #include "game/modes/round/game_summary.h"
 #include "game/player/player_character.h"
 #include "game/ui/hud/system_hud.h"
@@ -53,8 +52,9 @@ std::string flagsLine() {
 std::string countLine(int stage) {
     switch (GameMode_Base::aiGameMode) {
         case OceanSurvival:
-            return format("{} TEAM   {} ENEMIES   {} ZOMBIES   {} DEAD", Character::countTeamAliveExceptPlayer(AITeam::Reds),
-                          alive(AITeam::Blues), alive(AITeam::Zombies), Character::countDeads());
+            return format("{} TEAM   {} ENEMIES   {} ZOMBIES   {} DEAD",
+                          Character::countTeamAliveExceptPlayer(AITeam::Reds), alive(AITeam::Blues),
+                          alive(AITeam::Zombies), Character::countDeads());
         case Zombie1vsAll:
         case ZombieTDM:
             return format("{} SURVIVORS   {} ZOMBIES   {} DEAD", alive(AITeam::Survivors), alive(AITeam::Zombies),
@@ -85,7 +85,8 @@ std::string_view verdict() {
         return GameMode_BR::timeLeft > 0 || FlagOneTimeCapture::areAllCaptured() ? " - YOU WON!" : " - TIMEOUT";
     }
     if (GameMode_Base::isMode(DropOutGame)) return " - YOU LOST";
-    if (GameMode_Base::isMode(DefendBeach)) return TriggerTargetZone::areAllCaptured() ? " - ATTACKERS WON" : " - DEFENDERS WON";
+    if (GameMode_Base::isMode(DefendBeach))
+        return TriggerTargetZone::areAllCaptured() ? " - ATTACKERS WON" : " - DEFENDERS WON";
     if (GameMode_Base::isAnyMode({AllVsPlayer, SnipersAllVsPlayer, Zombie1vsAll, Deathmatch}) &&
         GameMode_BR::isOnlyPlayerOrQueenAlive()) {
         return " - YOU WON";
@@ -111,7 +112,8 @@ void GameMode_BR::showCountLine() const {
     if (const std::string line = countLine(arenaWaveCounter); !line.empty()) {
         System_HUD::SetPlayerNum(line);
     } else if (const auto hud = System_HUD::hud()) {
-        hud->UpdatePlayerNum(Character::countAlives(), Character::countDeads(), static_cast<int>(Character::chars.size()), 0);
+        hud->UpdatePlayerNum(Character::countAlives(), Character::countDeads(),
+                             static_cast<int>(Character::chars.size()), 0);
     }
 }
 
@@ -132,7 +134,8 @@ bool GameMode_BR::checkEndGameCondition() {
 void GameMode_BR::finishRoundAndShowSummary() {
     // In these two modes a living player wins by the map's own rule.
     if (isAnyMode({DropOutGame, MazeGame}) && isPlayerAlive()) return;
-    if (isMode(Deathmatch)) Log::info("Character.countAlivesExceptPlayerOrQueen()={}", countAlivesExceptPlayerAndQueen());
+    if (isMode(Deathmatch))
+        Log::info("Character.countAlivesExceptPlayerOrQueen()={}", countAlivesExceptPlayerAndQueen());
     showSummary(format("ROUND FINISHED{}", verdict()), kSecondsUntilNextRound);
 }
 
@@ -147,7 +150,8 @@ void GameMode_BR::SendSummaryPlayerList() {
     std::vector<PlayerSummary> rows;
     for (const auto& ch : Character::chars) {
         if (!ch || (isMode(Arena) && !ch->myPC)) continue;
-        rows.push_back({.nickname = ch->getNickName(), .kills = ch->kills, .rank = ch->rank, .bLocalPlayer = bool(ch->myPC)});
+        rows.push_back(
+            {.nickname = ch->getNickName(), .kills = ch->kills, .rank = ch->rank, .bLocalPlayer = bool(ch->myPC)});
     }
     if (const auto summary = System_GameSummary::summary()) summary->OnGameSummaryPlayerListReceived(std::move(rows));
 }

@@ -1,5 +1,3 @@
-#include "game/modes/round/game_mode_br.h"
-
 #include <algorithm>
 #include <array>
 
@@ -10,6 +8,8 @@
 #include "game/modes/ai/ai_manager.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/raids/enemy_boat.h"
+#include "game/modes/round/game_mode_br.h"
+#include "game/world/terrain_generator_state.h"
 
 namespace skerry::game {
 
@@ -31,7 +31,7 @@ bool carries(ItemType type) {
 }  // namespace
 
 void GameMode_BR::updateOceanSurvivalGame() {
-    if (isIslandGenerating()) return;
+    if (TerrainGeneratorStateAccess::isLoading()) return;
     updateAutosave();
     switch (nextAttackState) {
         case AttackState::WantToDoBoatAttack: return launchPendingBoat();
@@ -123,7 +123,8 @@ int GameMode_BR::countPlayerSpecialGunTypes() {
 }
 
 bool GameMode_BR::hasPlayerAnyBetterGunThanPistol() {
-    return std::ranges::any_of(std::array{WP_HeavyMachineGun, WP_Flamer, WP_G36, WP_Ak47, WP_Sniper, WP_Shotgun, WP_Bazooka}, carries);
+    return std::ranges::any_of(
+        std::array{WP_HeavyMachineGun, WP_Flamer, WP_G36, WP_Ak47, WP_Sniper, WP_Shotgun, WP_Bazooka}, carries);
 }
 
 bool GameMode_BR::hasPlayerPistol() {

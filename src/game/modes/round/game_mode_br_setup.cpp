@@ -1,5 +1,3 @@
-#include "game/modes/round/game_mode_br.h"
-
 #include <array>
 
 #include "game/characters/character.h"
@@ -12,6 +10,7 @@
 #include "game/modes/mapobjects/spawn_zones.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/difficulty_manager.h"
+#include "game/modes/round/game_mode_br.h"
 #include "game/modes/round/map_rules.h"
 #include "game/modes/round/system_game_mode_br.h"
 #include "game/player/player_character.h"
@@ -78,7 +77,8 @@ void spawnStartingBot(AITeam team) {
         AIManager::spawnAI(SpawnPoint::GetRandomSpawnPointForTeam(team), team);
     } else if (!GameMode_Base::isMode(MazeGame) && GameMode_BR::canUseParaZones()) {
         const Vec3 jump = ParachutingSpawnZone::getRandomSpawnInAnyZone();
-        AIManager::spawnAI(jump + Vec3{0, -Random::range(0, 300), 0}, team, ItemType::None, CharacterType::Brompels, true);
+        AIManager::spawnAI(jump + Vec3{0, -Random::range(0, 300), 0}, team, ItemType::None, CharacterType::Brompels,
+                           true);
     } else {
         AIManager::spawnAI(RespawnZone::getRandomSpawnPoint_FarFromOthers(team), team);
     }
@@ -123,7 +123,8 @@ void GameMode_BR::setupAIGame() {
     if (isMode(DefendBeach)) {
         timeLeft = kBeachSeconds;
         teleportDefendersToTheirSpots();
-        System_UINotification::SafeShow("Attackers must capture all the three flags to win the match! Defenders must defend flags!");
+        System_UINotification::SafeShow(
+            "Attackers must capture all the three flags to win the match! Defenders must defend flags!");
     }
     executeOneTimeSpawns();
 }

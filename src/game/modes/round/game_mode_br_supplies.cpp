@@ -1,5 +1,3 @@
-#include "game/modes/round/game_mode_br.h"
-
 #include <array>
 #include <optional>
 
@@ -7,19 +5,21 @@
 #include "engine/physics/physics.h"
 #include "game/characters/character.h"
 #include "game/core/system_main.h"
+#include "game/items/item_displays.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_pickup.h"
-#include "game/items/item_displays.h"
 #include "game/modes/ai/ai_markers.h"
 #include "game/modes/mapobjects/capture_flags.h"
 #include "game/modes/mapobjects/spawn_point.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/raids/air_drop_manager.h"
+#include "game/modes/round/game_mode_br.h"
 #include "game/modes/round/game_zone.h"
 #include "game/modes/round/map_rules.h"
 #include "game/player/weapons/weapon_manager.h"
 #include "game/ui/menu/ui_main_menu.h"
 #include "game/world/terrain/terrain_manager.h"
+#include "game/world/terrain_generator_state.h"
 
 namespace skerry::game {
 
@@ -73,12 +73,13 @@ std::optional<Vec3> dropTarget() {
 
     Vec3 nearPlayer;
     const auto terrain = TerrainManager::instance;
-    const bool found = terrain && terrain->getRandomPointOnTerrain(localPlayer()->object()->position(), 50, 250, nearPlayer);
+    const bool found =
+        terrain && terrain->getRandomPointOnTerrain(localPlayer()->object()->position(), 50, 250, nearPlayer);
     return found ? std::optional(nearPlayer) : std::nullopt;
 }
 
 bool canScatterMaterials() {
-    return ItemManager::Singleton && !isIslandGenerating();
+    return ItemManager::Singleton && !TerrainGeneratorStateAccess::isLoading();
 }
 
 bool canScatterBattleLoot() {
@@ -86,7 +87,8 @@ bool canScatterBattleLoot() {
 }
 
 void dropItem(ItemType type, Vec3 place, int count = 1) {
-    ItemManager::Singleton->instantiateItemPickupAndSetupPhysics(type, place, count, ItemPickup::getAndIncreaseNetItemCounter(), -1);
+    ItemManager::Singleton->instantiateItemPickupAndSetupPhysics(type, place, count,
+                                                                 ItemPickup::getAndIncreaseNetItemCounter(), -1);
 }
 
 std::optional<Vec3> findLootPlace() {
@@ -102,7 +104,8 @@ void maybeDropMaterial(Vec3 place) {
 void dropBattleItem(Vec3 place) {
     const Ref<WeaponManager> weapons = WeaponManager::Singleton;
     if (percentChance(50)) {
-        if (const auto gun = weapons ? weapons->getWeaponDefForId(weapons->getRandomGunId()) : nullptr) dropItem(gun->itemType, place);
+        if (const auto gun = weapons ? weapons->getWeaponDefForId(weapons->getRandomGunId()) : nullptr)
+            dropItem(gun->itemType, place);
     } else if (percentChance(75)) {
         dropItem(Random::pick(kMedicine), place);
     } else {
@@ -114,7 +117,9 @@ void dropBattleItem(Vec3 place) {
 }  // namespace
 
 void GameMode_BR::updateAirdropTimer() {
-    if (!hasTimedAirDrops() || !isOfflineGame() || isGamePaused() || !localPlayer() || isIslandGenerating()) return;
+    if (!hasTimedAirDrops() || !isOfflineGame() || System_Main::isPaused() || !localPlayer() ||
+        TerrainGeneratorStateAccess::isLoading())
+        return;
     timeUntilNextAirDrop -= gameDelta();
     if (timeUntilNextAirDrop >= 0) return;
     timeUntilNextAirDrop = Random::range(20.f, 60.f) * static_cast<float>(++doneAirDrops);
@@ -180,7 +185,8 @@ Vec3 GameMode_BR::getRandomAIPosInsideSafeZone() {
     for (int i = 0; i < kAttempts; ++i) {
         const auto start = nearestWalkablePoint(System_GameZone::getRandomPointWithinZone(1));
         if (!start) continue;
-        result = nearestWalkablePoint(*start + Vec3{Random::range(-100, 100), 0, Random::range(-100, 100)}).value_or(result);
+        result =
+            nearestWalkablePoint(*start + Vec3{Random::range(-100, 100), 0, Random::range(-100, 100)}).value_or(result);
         if (!System_GameZone::gameZone || System_GameZone::isWithinGameZone(result)) break;
     }
     return result;

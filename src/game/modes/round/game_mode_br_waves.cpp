@@ -1,9 +1,8 @@
-#include "game/modes/round/game_mode_br.h"
-
 #include <algorithm>
 #include <array>
 
 #include "game/characters/character.h"
+#include "game/core/system_main.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_pickup.h"
 #include "game/modes/ai/ai_manager.h"
@@ -13,6 +12,7 @@
 #include "game/modes/mode_support.h"
 #include "game/modes/raids/air_drop_plane.h"
 #include "game/modes/round/difficulty_manager.h"
+#include "game/modes/round/game_mode_br.h"
 #include "game/modes/round/system_game_mode_br.h"
 #include "game/player/player_character.h"
 #include "game/ui/hud/system_hud.h"
@@ -20,6 +20,7 @@
 #include "game/ui/money/ads_framework.h"
 #include "game/ui/system_ui_notification.h"
 #include "game/world/terrain/terrain_manager.h"
+#include "game/world/terrain_generator_state.h"
 
 namespace skerry::game {
 
@@ -42,7 +43,8 @@ void topUp(AITeam team, int strength) {
 }
 
 bool isThereAnyGroundVehicle() {
-    return std::ranges::any_of(findComponents<Vehicle>(), [](const Ref<Vehicle>& vehicle) { return !vehicle.as<AirDropPlane>(); });
+    return std::ranges::any_of(findComponents<Vehicle>(),
+                               [](const Ref<Vehicle>& vehicle) { return !vehicle.as<AirDropPlane>(); });
 }
 
 int gatesForWave(int wave) {
@@ -55,7 +57,9 @@ int gatesForWave(int wave) {
 void fillCage(ArenaDoor& gate, int wave, bool againstVehicles) {
     int count = wave + (PerArenaConfig::Singleton ? PerArenaConfig::Singleton->startEnemyCount : 0);
     AITeam team = Random::pick(std::array{AITeam::Zombies, AITeam::Reds, AITeam::Blues});
-    WeaponClass weapons = wave == 1 ? WeaponClass::WP_Pistol : wave < 4 ? WeaponClass::Rifle : WeaponClass::RandomWeaponClass;
+    WeaponClass weapons = wave == 1  ? WeaponClass::WP_Pistol
+                          : wave < 4 ? WeaponClass::Rifle
+                                     : WeaponClass::RandomWeaponClass;
     if (againstVehicles) {
         count += Random::range(0, 3);
         if (team == AITeam::Zombies && percentChance(90)) team = percentChance(50) ? AITeam::Blues : AITeam::Reds;
@@ -138,7 +142,7 @@ void GameMode_BR::doRespawns() {
 }
 
 void GameMode_BR::updateArenaGame() {
-    if (isGamePaused() || !isOnlyPlayerOrQueenAlive()) return;
+    if (System_Main::isPaused() || !isOnlyPlayerOrQueenAlive()) return;
     if (arenaRestTimeLeft > 0) {
         arenaRestTimeLeft -= gameDelta();
     } else {
@@ -190,7 +194,8 @@ void GameMode_BR::doNextParasAttack() {
     if (!player || !System_AirDrop::airDropMgr) return;
     const int planes = planesForStage(stage);
     for (int i = 0; i < planes; ++i) {
-        const Vec3 target = player->object()->position() + Vec3{Random::range(-10.f, 10.f), 0, Random::range(-10.f, 10.f)};
+        const Vec3 target =
+            player->object()->position() + Vec3{Random::range(-10.f, 10.f), 0, Random::range(-10.f, 10.f)};
         System_AirDrop::airDropMgr->doAirDrop(target, 0, 0, AirDropMode::Enemies, paratroopersPerPlane(stage, planes));
     }
 }
@@ -198,12 +203,13 @@ void GameMode_BR::doNextParasAttack() {
 void GameMode_BR::updateCoopZombiesGame() {
     constexpr float kOutOfSight = 100;
     const auto player = localPlayer();
-    if (!player || isIslandGenerating()) return;
+    if (!player || TerrainGeneratorStateAccess::isLoading()) return;
     if (coopZombiesSpawnDelay > 0) {
         coopZombiesSpawnDelay -= Time::delta();
     } else if (Character::countTeamAlive(AITeam::Zombies) > byDifficulty(16, 24, 32)) {
         coopZombiesSpawnDelay = 1.5f;
-    } else if (const auto point = SpawnPoint::GetRandomAnySpawnPointFarFrom(player->object()->position(), kOutOfSight, 25)) {
+    } else if (const auto point =
+                   SpawnPoint::GetRandomAnySpawnPointFarFrom(player->object()->position(), kOutOfSight, 25)) {
         const ZombiePack pack = drawZombiePack();
         for (int i = 0; i < pack.size; ++i) AIManager::spawnAI(point->position(), AITeam::Zombies);
         coopZombiesSpawnDelay = pack.secondsUntilNext;
@@ -214,8 +220,10 @@ void GameMode_BR::updateCoopZombiesGame() {
 
 void GameMode_BR::startCoopZombieGame() {
     Vec3 place;
-    if (!TerrainManager::instance || !TerrainManager::instance->getRandomPointOnTerrain(kZero, 1000, 10000, place)) return;
-    const auto goal = ItemManager::Singleton ? ItemManager::Singleton->instantiateItemPickup(ItemType::Ammo_Shotgun) : nullptr;
+    if (!TerrainManager::instance || !TerrainManager::instance->getRandomPointOnTerrain(kZero, 1000, 10000, place))
+        return;
+    const auto goal =
+        ItemManager::Singleton ? ItemManager::Singleton->instantiateItemPickup(ItemType::Ammo_Shotgun) : nullptr;
     if (!goal) return;
     goal->object()->setPosition(place + kUp);
     goal->object()->name = "CelMisji";

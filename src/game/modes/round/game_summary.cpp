@@ -14,8 +14,8 @@
 #include "game/player/player_character.h"
 #include "game/ui/hud/system_hud.h"
 #include "game/ui/hud/ui_hud.h"
-#include "game/ui/windows/dialog_rate.h"
 #include "game/ui/money/ads_framework.h"
+#include "game/ui/windows/dialog_rate.h"
 
 namespace skerry::game {
 

@@ -57,8 +57,9 @@ Vec3 System_GameZone::getRandomPointWithinZone(float radiusScale) {
 }
 
 Ref<AI_RandomTarget> System_GameZone::getRandomTargetWithinZone(float) {
-    return findFromRandomStart(AI_RandomTarget::all,
-                               [](const AI_RandomTarget& target) { return isWithinGameZone(target.object()->position()); });
+    return findFromRandomStart(AI_RandomTarget::all, [](const AI_RandomTarget& target) {
+        return isWithinGameZone(target.object()->position());
+    });
 }
 
 void DeleteGameZone::onStart() {

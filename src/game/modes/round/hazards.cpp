@@ -1,6 +1,7 @@
 #include "game/modes/round/hazards.h"
 
 #include "game/characters/character.h"
+#include "game/core/system_main.h"
 #include "game/modes/mapobjects/arena_door.h"
 #include "game/modes/mode_support.h"
 
@@ -21,10 +22,11 @@ void DelayedDamageZone::onUpdate() {
         return;
     }
     timeUntilCanDamage = 1;
-    if (isGamePaused()) return;
+    if (System_Main::isPaused()) return;
     for (const auto& ch : std::vector(Character::chars)) {
         const Vec3 place = ch->object()->position();
-        if (ch->isAlive() && PointInOABB(place, *bc)) ch->applyDamage_offline(nullptr, kDamagePerSecond, ItemType::Zone, place);
+        if (ch->isAlive() && PointInOABB(place, *bc))
+            ch->applyDamage_offline(nullptr, kDamagePerSecond, ItemType::Zone, place);
     }
 }
 

@@ -45,7 +45,8 @@ bool Maze::hasPassage(int x, int y, Directions side) const {
 
 bool Maze::hasEdge(int ax, int ay, int bx, int by) const {
     if (!Contains({bx, by})) return false;
-    return (bx + 1 == ax && hasPassage(ax, ay, Directions::Left)) || (by + 1 == ay && hasPassage(ax, ay, Directions::Down));
+    return (bx + 1 == ax && hasPassage(ax, ay, Directions::Left)) ||
+           (by + 1 == ay && hasPassage(ax, ay, Directions::Down));
 }
 
 void Maze::open(const Cell& cell) {
@@ -89,7 +90,8 @@ Directions Maze::GetOpposite(Directions direction) {
     return opposite == kSides.end() ? Directions::None : *opposite;
 }
 
-MazeGenerator::MazeGenerator(int seed, int mazeWidth, int mazeHeight, int cellSize, int wallSize, int numExtraPassages, int pauseStep)
+MazeGenerator::MazeGenerator(int seed, int mazeWidth, int mazeHeight, int cellSize, int wallSize, int numExtraPassages,
+                             int pauseStep)
     : maze(cellsAcross(mazeWidth, cellSize, wallSize), cellsAcross(mazeHeight, cellSize, wallSize)),
       random(static_cast<std::uint64_t>(seed)),
       numExtraPassages(numExtraPassages),

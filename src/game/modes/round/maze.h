@@ -65,7 +65,8 @@ public:
     Maze maze;
 
     /// Sizes are in metres; one seed gives one maze.
-    MazeGenerator(int seed, int mazeWidth, int mazeHeight, int cellSize, int wallSize, int numExtraPassages, int pauseStep);
+    MazeGenerator(int seed, int mazeWidth, int mazeHeight, int cellSize, int wallSize, int numExtraPassages,
+                  int pauseStep);
 
     /// Waits a frame after every `pauseStep` + 1 passages. At the end it draws each passage from both of its ends.
     Task traverse(Algorithm algorithm, DrawEdge onDrawEdge);

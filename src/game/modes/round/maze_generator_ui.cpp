@@ -190,7 +190,8 @@ void MazeGeneratorUI::onDebugDraw() {
     if (!SHOW_DEBUG_GUI) return;
     DebugPanel panel("Maze", {10, 10});
     for (const Algorithm algorithm : enumValues<Algorithm>()) {
-        if (bool chosen = algorithm == generatorAlgorithm; panel.toggle(nameOf(algorithm), chosen)) generatorAlgorithm = algorithm;
+        if (bool chosen = algorithm == generatorAlgorithm; panel.toggle(nameOf(algorithm), chosen))
+            generatorAlgorithm = algorithm;
     }
     panel.slider("Width", sizex, 6, 50);
     panel.slider("Depth", sizey, 6, 50);
@@ -208,30 +209,30 @@ void MazeGeneratorUI::onDebugDraw() {
 void MazeGeneratorUI::describe(Fields<MazeGeneratorUI>& fields) {
     using Self = MazeGeneratorUI;
     fields.add("generatorAlgorithm", &Self::generatorAlgorithm)
-.add("cellSize", &Self::cellSize)
-.add("wallSize", &Self::wallSize)
-.add("sizex", &Self::sizex)
-.add("sizey", &Self::sizey)
-.add("numExtraPassages", &Self::numExtraPassages)
-.add("wallHeight", &Self::wallHeight)
-.add("outskirtType", &Self::outskirtType)
-.add("skirtDownDist", &Self::skirtDownDist)
-.add("skirtOutDist", &Self::skirtOutDist)
-.add("bWantsCollision", &Self::bWantsCollision)
-.add("bCenterizeMaze", &Self::bCenterizeMaze)
-.add("SUPPORT_BIG_MAZES", &Self::SUPPORT_BIG_MAZES)
-.add("bInverseMode", &Self::bInverseMode)
-.add("addEdgeWalls", &Self::addEdgeWalls)
-.add("SHOW_DEBUG_GUI", &Self::SHOW_DEBUG_GUI)
-.add("mazeMaterialWall", &Self::mazeMaterialWall)
-.add("mazeMaterialFloorTile", &Self::mazeMaterialFloorTile)
-.add("mazeMaterialFloorEdge", &Self::mazeMaterialFloorEdge)
-.add("mazeMaterialTopCap", &Self::mazeMaterialTopCap)
-.add("mazeMaterialSkirt", &Self::mazeMaterialSkirt)
-.add("pfb_spawn", &Self::pfb_spawn)
-.add("pfb_camp", &Self::pfb_camp)
-.add("pfb_randomTarget", &Self::pfb_randomTarget)
-.add("pfb_waySign", &Self::pfb_waySign);
+        .add("cellSize", &Self::cellSize)
+        .add("wallSize", &Self::wallSize)
+        .add("sizex", &Self::sizex)
+        .add("sizey", &Self::sizey)
+        .add("numExtraPassages", &Self::numExtraPassages)
+        .add("wallHeight", &Self::wallHeight)
+        .add("outskirtType", &Self::outskirtType)
+        .add("skirtDownDist", &Self::skirtDownDist)
+        .add("skirtOutDist", &Self::skirtOutDist)
+        .add("bWantsCollision", &Self::bWantsCollision)
+        .add("bCenterizeMaze", &Self::bCenterizeMaze)
+        .add("SUPPORT_BIG_MAZES", &Self::SUPPORT_BIG_MAZES)
+        .add("bInverseMode", &Self::bInverseMode)
+        .add("addEdgeWalls", &Self::addEdgeWalls)
+        .add("SHOW_DEBUG_GUI", &Self::SHOW_DEBUG_GUI)
+        .add("mazeMaterialWall", &Self::mazeMaterialWall)
+        .add("mazeMaterialFloorTile", &Self::mazeMaterialFloorTile)
+        .add("mazeMaterialFloorEdge", &Self::mazeMaterialFloorEdge)
+        .add("mazeMaterialTopCap", &Self::mazeMaterialTopCap)
+        .add("mazeMaterialSkirt", &Self::mazeMaterialSkirt)
+        .add("pfb_spawn", &Self::pfb_spawn)
+        .add("pfb_camp", &Self::pfb_camp)
+        .add("pfb_randomTarget", &Self::pfb_randomTarget)
+        .add("pfb_waySign", &Self::pfb_waySign);
 }
 
 }  // namespace skerry::game

@@ -30,7 +30,8 @@ bool MazeMesher::isOpen(int column, int row) const {
     const int x = column / 2;
     const int y = row / 2;
     const Int2 before = inCellRow ? Int2{x - 1, y} : Int2{x, y - 1};
-    return maze.hasEdge(x, y, before.x, before.y) || settings.hasEntrance(x, y) || settings.hasEntrance(before.x, before.y);
+    return maze.hasEdge(x, y, before.x, before.y) || settings.hasEntrance(x, y) ||
+           settings.hasEntrance(before.x, before.y);
 }
 
 float MazeMesher::edgeOf(int strip) const {
@@ -78,14 +79,16 @@ void MazeMesher::addSkirt() {
     const auto hem = [&](std::size_t corner) {
         return foot(corner) + kCorners[corner % 4] * settings.skirtOutDist + kDown * settings.skirtDownDist;
     };
-    for (std::size_t i = 0; i < kCorners.size(); ++i) builderOf(kSkirt).addQuad(hem(i), foot(i), foot(i + 1), hem(i + 1));
+    for (std::size_t i = 0; i < kCorners.size(); ++i)
+        builderOf(kSkirt).addQuad(hem(i), foot(i), foot(i + 1), hem(i + 1));
 }
 
 void MazeMesher::createObjects(Object& root, Object& floors) {
     constexpr std::array kNames{"maze_walls", "maze_floor_edges", "maze_floor_tiles", "maze_top",
                                 "maze_skirt", "maze_walls2",      "maze_walls3"};
-    const std::vector materials{settings.mazeMaterialWall, settings.mazeMaterialFloorEdge, settings.mazeMaterialFloorTile,
-                                settings.mazeMaterialTopCap, settings.mazeMaterialSkirt};
+    const std::vector materials{settings.mazeMaterialWall, settings.mazeMaterialFloorEdge,
+                                settings.mazeMaterialFloorTile, settings.mazeMaterialTopCap,
+                                settings.mazeMaterialSkirt};
     if (!settings.SUPPORT_BIG_MAZES) {
         const auto whole = builders[0].GenerateObject("MazeMesh", materials, settings.bWantsCollision);
         if (whole) whole->setParent(&floors, false);
@@ -93,7 +96,8 @@ void MazeMesher::createObjects(Object& root, Object& floors) {
     }
     for (int part = 0; part < kPartCount; ++part) {
         if (builders[part].points.empty()) continue;
-        const auto piece = builders[part].GenerateObject(kNames[part], materials[part > kSkirt ? kWalls : part], settings.bWantsCollision);
+        const auto piece = builders[part].GenerateObject(kNames[part], materials[part > kSkirt ? kWalls : part],
+                                                         settings.bWantsCollision);
         piece->setParent(part == kFloorEdges || part == kFloorTiles ? &floors : &root, false);
     }
 }

@@ -1,7 +1,7 @@
 #include "game/modes/round/system_game_mode_br.h"
 
-#include "engine/render/camera.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/characters/character.h"
 #include "game/characters/character_contacts.h"
 #include "game/characters/characters_manager.h"
@@ -74,7 +74,8 @@ Ref<AirDropPlane> launchFallingPlane() {
 Arrival chooseArrival() {
     if (!isOfflineGame()) return {.position = onlineSpawn()};
     if (const auto plane = launchFallingPlane()) return {.position = plane->object()->position(), .plane = plane};
-    if (GameMode_BR::canUseParaZones()) return {.position = ParachutingSpawnZone::getRandomSpawnInAnyZone(), .byParachute = true};
+    if (GameMode_BR::canUseParaZones())
+        return {.position = ParachutingSpawnZone::getRandomSpawnInAnyZone(), .byParachute = true};
     return {.position = groundSpawn(GameMode_Base::playerTeam)};
 }
 
@@ -85,7 +86,7 @@ void prepareForRequestedMode(Character& player) {
 }
 
 void placePlayer(Character& player) {
-    if (isUnderwaterEdition()) Physics::setGravity({0, -0.1f, 0});
+    if (isUnderwaterEdition()) Physics::gravity = {0, -0.1f, 0};
     const Arrival arrival = chooseArrival();
     player.object()->name = "LocalPlayer";
     player.object()->setPosition(arrival.position);
@@ -123,7 +124,7 @@ void System_GameMode_BR::OnReady() {
 
 void System_GameMode_BR::doCharacterSpawnIfNeeded() {
     if (!CharactersManager::instance || PlayerCharacter::Singleton) return;
-    const auto model = static_cast<CharacterType>(System_SimplyData::GetInt("model_id", 0));
+    const auto model = static_cast<CharacterType>(System_SimplyData::GetInt("model_id"));
     const auto player = CharactersManager::instance->spawnCharacter(model, kZero, true, false)->get<Character>();
     if (NetGame::Singleton) NetGame::Singleton->localPlayer = player;
     placePlayer(*player);
