@@ -46,7 +46,7 @@ TEST(Maze, HasAWalkableWayToEachExitAndIsWonByLeavingIt) {
     const Vec3 start = localPlayer()->object()->position();
     EXPECT_NEAR(start.y, 48, 0.5f);
     ASSERT_GE(maze->entrances.size(), 3u);
-    for (const Int2 exit : maze->entrances) {
+    for (const Int2& exit : maze->entrances) {
         const Vec3 beyond =
             MazeGeneratorUI::mazeBounds.min + Vec3{maze->Translate(exit.x) + 5, 0, maze->Translate(exit.y) + 5};
         const Vec3 threshold = Bounds{{-313, 48, -313}, {313, 48, 313}}.closestPoint(beyond);

@@ -138,7 +138,7 @@ void CharacterAI::updateAISwimming() {
     Vec3 pull;
     float totalWeight = 0;
     float crowding = 0;
-    for (const Vec2 probe : kProbes) {
+    for (const Vec2& probe : kProbes) {
         const Vec3 direction = object()->toWorldDirection(normalized(Vec3{probe * kProbeSpread, 1}));
         const float room = sampleDir(direction, kProbeLength);
         const float weight = room > kProbeLength ? kOpenWaterWeight : room / kProbeLength;

@@ -28,7 +28,7 @@ void hover2::describe(Fields<hover2>& fields) {
 void testhover::onPhysicsStep() {
     const auto body = get<Rigidbody>();
     const auto box = get<BoxCollider>();
-    for (const Vec3 side : {Vec3{-1, -1, -1}, Vec3{1, -1, -1}, Vec3{-1, -1, 1}, Vec3{1, -1, 1}}) {
+    for (const Vec3& side : {Vec3{-1, -1, -1}, Vec3{1, -1, -1}, Vec3{-1, -1, 1}, Vec3{1, -1, 1}}) {
         const Vec3 corner = object()->toWorldPoint(box->center() + side * box->size() / 2.f);
         const auto hit = Physics::raycast({corner, -object()->up()}, hoverHeight);
         if (!hit) continue;

@@ -173,7 +173,7 @@ void EnemyBoat::linkEdges() {
     constexpr float kLinksPerUnit = 4;
     const Vec3 size = bc->size();
     const Vec3 top = bc->center() + kUp * size.y / 2.f;
-    for (const Vec3 outwards : {kBack, kForward, kLeft, kRight}) {
+    for (const Vec3& outwards : {kBack, kForward, kLeft, kRight}) {
         const Vec3 edge = cross(kUp, outwards) * size;
         const Vec3 corner = top + (outwards * size - edge) / 2.f;
         const int steps = floorToInt(kLinksPerUnit * length(edge));
