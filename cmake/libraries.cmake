@@ -11,7 +11,7 @@ pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image glesv2 bullet openal imgui stb yaml-cpp tinyobjloader libcurl zlib libzip libmd)
 
 # These ship neither a usable CMake package nor a pkg-config file.
-foreach(name Recast Detour DetourCrowd DetourTileCache meshoptimizer)
+foreach(name Recast Detour DetourCrowd meshoptimizer)
     find_library(${name}_LIBRARY ${name} REQUIRED)
     list(APPEND PLAIN_LIBRARIES ${${name}_LIBRARY})
 endforeach()

@@ -43,7 +43,7 @@ public:
     /// A new destination waits for its path; usually until the end of this frame.
     bool isPathPending() const;
     PathStatus pathStatus() const;
-    /// Metres along the path; 0 without one and on arrival.
+    /// Metres along the path, cutting across beyond its next few corners; 0 without one and on arrival.
     float remainingDistance() const;
     /// The next corner of the path.
     Vec3 steeringTarget() const;

@@ -8,7 +8,7 @@
 namespace skerry::engine {
 
 /// Makes ground for agents from the solid colliders at and below its object, except those that physics moves and those
-/// under a `NavObstacle` or `NavAgent`. Walkers are 1.7 m tall, climb 0.5 m and 50 degrees, and need gaps of 1 m.
+/// under a `NavObstacle` or `NavAgent`. Walkers are 1.7 m tall, climb 0.6 m and 50 degrees, and need gaps of 1 m.
 class NavSurface : public Component {
 public:
     LayerMask layers = kAllLayers;
@@ -52,7 +52,7 @@ public:
     static void describe(Fields<NavLink>& fields);
 };
 
-/// Something that agents walk around. Added from code it fits the object's collider or, without one, its mesh.
+/// Something that agents walk around. Added from code it fits the object's box collider or, without one, its mesh.
 class NavObstacle : public Component {
 public:
     SKERRY_NESTED_ENUM(Form, Box, Capsule);
