@@ -1,3 +1,4 @@
+#include "game/modes/ai/nav_mesh_surface.h"
 #include "game/modules.h"
 #include "game/vehicles/driving_controls.h"
 #include "game/vehicles/handling.h"
@@ -10,6 +11,7 @@
 namespace skerry::game {
 
 void installVehicles() {
+    registerComponents<NavMeshSurface, NavMeshLink_Qarn>();
     registerComponents<VehicleManager, VehicleSpawner, Handling, PresetHandling, TankDef, VehicleBreakableJoint,
                        Skidtrail, Turret, VehicleCameraFree, TestVehPhysics>();
 }

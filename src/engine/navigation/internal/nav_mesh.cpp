@@ -61,8 +61,10 @@ private:
 };
 
 NavMesh::NavMesh() {
-    const dtNavMeshParams params{
-        .tileWidth = kNavTileSize, .tileHeight = kNavTileSize, .maxTiles = kMaxNavTiles, .maxPolys = kMaxPolygonsInTile};
+    const dtNavMeshParams params{.tileWidth = kNavTileSize,
+                                 .tileHeight = kNavTileSize,
+                                 .maxTiles = kMaxNavTiles,
+                                 .maxPolys = kMaxPolygonsInTile};
     mesh.init(&params);
     query.init(&mesh, kSearchNodes);
 }
@@ -132,7 +134,8 @@ NavRoute NavMesh::route(const NavSpot& start, Vec3 goal) {
     if (!reachable) end = nearest(goal, kInfinity, islandOf(start.polygon));
     if (!end) return {};
 
-    NavRoute found{reachable ? PathStatus::Complete : PathStatus::Partial, std::vector<dtPolyRef>(kLongestRoute), end->point};
+    NavRoute found{reachable ? PathStatus::Complete : PathStatus::Partial, std::vector<dtPolyRef>(kLongestRoute),
+                   end->point};
     int count = 0;
     query.findPath(start.polygon, end->polygon, &start.point.x, &end->point.x, &filter, found.polygons.data(), &count,
                    kLongestRoute);
@@ -161,7 +164,8 @@ void NavMesh::labelIslands() {
         const dtMeshTile* tile = mesh.getTileAt(key.first, key.second, 0);
         if (!tile) continue;
         tiles.push_back(tile);
-        islands[mesh.decodePolyIdTile(mesh.getPolyRefBase(tile))].assign(static_cast<std::size_t>(tile->header->polyCount), kUnlabelled);
+        islands[mesh.decodePolyIdTile(mesh.getPolyRefBase(tile))].assign(
+            static_cast<std::size_t>(tile->header->polyCount), kUnlabelled);
     }
     int island = kUnlabelled;
     for (const dtMeshTile* tile : tiles) {

@@ -103,7 +103,8 @@ void NavWorld::add(NavObstacle& obstacle) {
 }
 
 void NavWorld::remove(const NavObstacle& obstacle) {
-    const auto known = std::find_if(obstacles.begin(), obstacles.end(), [&](auto& o) { return o.component == &obstacle; });
+    const auto known =
+        std::find_if(obstacles.begin(), obstacles.end(), [&](auto& o) { return o.component == &obstacle; });
     isStale |= known->hole.has_value();
     obstacles.erase(known);
 }
@@ -158,7 +159,8 @@ std::vector<TileRecipe> NavWorld::recipes() {
     }
     for (const Obstacle& obstacle : obstacles) {
         if (!obstacle.hole) continue;
-        forEachTileShapedBy(obstacle.hole->bounds(), [&](auto place) { byPlace[place].holes.push_back(*obstacle.hole); });
+        forEachTileShapedBy(obstacle.hole->bounds(),
+                            [&](auto place) { byPlace[place].holes.push_back(*obstacle.hole); });
     }
     for (const Link& link : links) {
         const Int2 tile = tileAt(link.jump->from);

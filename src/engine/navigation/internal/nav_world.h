@@ -15,7 +15,8 @@ public:
 
     /// Up to date.
     NavMesh& mesh();
-    /// The mesh floats a hand's width off the ground, and cuts across stairs. This is the height of what is really there.
+    /// The mesh floats a hand's width off the ground, and cuts across stairs. This is the height of what is really
+    /// there.
     std::optional<float> floorAt(Vec3 point) const;
 
     void setSources(NavSurface& surface, std::vector<NavSource> sources, LayerMask layers);

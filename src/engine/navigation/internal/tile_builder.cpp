@@ -50,7 +50,9 @@ public:
 
 /// Whether a triangle lies straight above a point: 1 if it faces up, -1 if it faces down, otherwise 0.
 int crossingAbove(const Triangle& t, Vec3 point) {
-    const auto side = [&](Vec3 a, Vec3 b) { return (a.z - point.z) * (b.x - point.x) - (a.x - point.x) * (b.z - point.z); };
+    const auto side = [&](Vec3 a, Vec3 b) {
+        return (a.z - point.z) * (b.x - point.x) - (a.x - point.x) * (b.z - point.z);
+    };
     const Vec3 weights{side(t[1], t[2]), side(t[2], t[0]), side(t[0], t[1])};
     const int facing = all(greaterThan(weights, kZero)) ? 1 : all(lessThan(weights, kZero)) ? -1 : 0;
     if (facing == 0) return 0;
@@ -127,7 +129,8 @@ private:
                 const rcCompactCell& cell = open->cells[z * open->width + x];
                 for (unsigned i = cell.index; i < cell.index + cell.count; ++i) {
                     const Vec3 cells = Vec3(x, open->spans[i].y, z) + Vec3(0.5f, 0, 0.5f);
-                    if (!allowed.contains(region.min + cells * Vec3(kCell, kCellHeight, kCell))) open->areas[i] = RC_NULL_AREA;
+                    if (!allowed.contains(region.min + cells * Vec3(kCell, kCellHeight, kCell)))
+                        open->areas[i] = RC_NULL_AREA;
                 }
             }
         }
@@ -157,7 +160,8 @@ private:
             }
             int exits = 0;
             for (const Triangle& t : triangles) {
-                const bool beside = (t[0].x < probe.x) == (t[1].x < probe.x) && (t[0].x < probe.x) == (t[2].x < probe.x);
+                const bool beside =
+                    (t[0].x < probe.x) == (t[1].x < probe.x) && (t[0].x < probe.x) == (t[2].x < probe.x);
                 if (!beside) exits += crossingAbove(t, probe);
             }
             polygons->flags[polygon] = exits > 0 ? 0 : kOpen;
@@ -235,7 +239,8 @@ std::uint64_t fingerprintOf(const Shape& shape, const Bounds& walkable) {
     std::visit(Overloaded{
                    [](NoShape) {},
                    [&](const BoxShape& box) {
-                       for (const Vec3& v : {box.center, box.halfSize, box.rotation * kOne, box.rotation * kUp}) hash.add(v);
+                       for (const Vec3& v : {box.center, box.halfSize, box.rotation * kOne, box.rotation * kUp})
+                           hash.add(v);
                    },
                    [&](const CapsuleShape& capsule) {
                        for (const Vec3& v : {capsule.from, capsule.to, Vec3(capsule.radius)}) hash.add(v);

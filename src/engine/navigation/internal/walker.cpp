@@ -151,7 +151,8 @@ void Walker::headFor(Vec3 target) {
 
 /// Follows a goal that has moved a little, without a new search.
 bool Walker::nudgeGoal(Vec3 target) {
-    if (!hasPath || crossing || status != PathStatus::Complete || distance(target, plannedGoal) > kLongestDrag) return false;
+    if (!hasPath || crossing || status != PathStatus::Complete || distance(target, plannedGoal) > kLongestDrag)
+        return false;
     NavMesh& mesh = theMesh();
     corridor.moveTargetPosition(&target.x, &mesh.query, &mesh.filter);
     return distance(flat(target), flat(pointAt(corridor.getTarget()))) < kPushedOffGoal;
@@ -176,9 +177,11 @@ void Walker::advance(float seconds, std::span<const Neighbour> neighbours) {
     if (crossing) return crossLink(seconds);
 
     const Vec3 wish = wishedVelocity();
-    agent.velocity = moveTowards(flat(agent.velocity), wish == kZero ? wish : dodge(wish, neighbours), agent.acceleration * seconds);
+    agent.velocity =
+        moveTowards(flat(agent.velocity), wish == kZero ? wish : dodge(wish, neighbours), agent.acceleration * seconds);
     const Vec3 shove = agent.speed > 0 ? crowding(neighbours) : kZero;
-    if (agent.velocity != kZero || shove != kZero || lift != measuredLift) walk((agent.velocity + shove) * seconds, seconds);
+    if (agent.velocity != kZero || shove != kZero || lift != measuredLift)
+        walk((agent.velocity + shove) * seconds, seconds);
     face(seconds);
 }
 
@@ -204,7 +207,8 @@ void Walker::readCorners() {
         std::array<dtPolyRef, 2> refs{};
         Vec3 from;
         Vec3 to;
-        if (corridor.moveOverOffmeshConnection(polygons[0], refs.data(), &from.x, &to.x, &mesh.query)) crossing = {*written, to};
+        if (corridor.moveOverOffmeshConnection(polygons[0], refs.data(), &from.x, &to.x, &mesh.query))
+            crossing = {*written, to};
     } else if (remaining < kArrived) {
         hasPath = false;
         remaining = 0;
@@ -228,7 +232,8 @@ Vec3 Walker::dodge(Vec3 wish, std::span<const Neighbour> neighbours) const {
     for (const Neighbour& other : neighbours) {
         const Vec3 offset = other.position - *written;
         const float range = std::min(kNeighbourRange, remaining);
-        if (lengthSquared(offset) > square(range) || other.walker == this || std::abs(offset.y) > kNeighbourHeight) continue;
+        if (lengthSquared(offset) > square(range) || other.walker == this || std::abs(offset.y) > kNeighbourHeight)
+            continue;
         const Vec3 closing = wish - flat(other.velocity);
         const float when = dot(offset, closing) / std::max(lengthSquared(closing), 1e-4f);
         if (when <= 0 || when > kLookAheadSeconds) continue;
@@ -249,7 +254,9 @@ Vec3 Walker::crowding(std::span<const Neighbour> neighbours) const {
         isAfterThis |= other.walker == this;
         const Vec3 offset = *written - other.position;
         const float room = agent.radius + other.radius;
-        if (lengthSquared(flat(offset)) > square(room - kSameGoal) || other.walker == this || std::abs(offset.y) > kNeighbourHeight) continue;
+        if (lengthSquared(flat(offset)) > square(room - kSameGoal) || other.walker == this ||
+            std::abs(offset.y) > kNeighbourHeight)
+            continue;
         const float gap = length(flat(offset));
         const Vec3 away = gap > 0 ? flat(offset) / gap : isAfterThis ? kLeft : kRight;
         shove += away * (room - gap) * kCrowdingStiffness;
@@ -274,7 +281,8 @@ void Walker::walk(Vec3 motion, float seconds) {
 
 void Walker::crossLink(float seconds) {
     const Vec3 span = crossing->to - crossing->from;
-    const float progress = crossing->progress = clamp01(crossing->progress + agent.speed * seconds / std::max(length(span), kArrived));
+    const float progress = crossing->progress =
+        clamp01(crossing->progress + agent.speed * seconds / std::max(length(span), kArrived));
     agent.velocity = normalized(span) * agent.speed;
     put(crossing->from + span * progress + kUp * (4 * progress * (1 - progress) * kJumpArc * length(span)));
     face(seconds);
