@@ -3,10 +3,10 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
-#include <bit>
 #include <map>
 #include <unordered_map>
 
+#include "engine/base/utf8.h"
 #include "engine/content/content.h"
 #include "engine/platform/files.h"
 
@@ -19,7 +19,6 @@ constexpr int kLargestGlyph = 200;
 constexpr float kTabStopInEms = 1.5f;
 /// Below the top of a line of no extra spacing, in ems. It leaves capitals in the line's middle.
 constexpr float kBaseline = 0.855f;
-constexpr char32_t kReplacement = U'\uFFFD';
 
 struct Line {
     std::size_t firstGlyph;
@@ -170,32 +169,6 @@ std::vector<GlyphQuad> Font::quads(const TextLayout& layout, float pixelsPerUnit
         quads.push_back({{corner.x, corner.y, extent.x, extent.y}, uv});
     }
     return quads;
-}
-
-std::u32string decodeUtf8(std::string_view text) {
-    std::u32string characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<std::uint8_t>(text[i++]);
-        const int length = std::countl_one(lead);
-        char32_t character = lead & (0x7Fu >> length);
-        int missing = length == 0 ? 0 : length - 1;
-        for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing) {
-            character = character << 6 | static_cast<char32_t>(text[i++] & 0x3F);
-        }
-        characters += missing > 0 || length == 1 || length > 4 ? kReplacement : character;
-    }
-    return characters;
-}
-
-std::string encodeUtf8(std::u32string_view text) {
-    std::string bytes;
-    for (const char32_t character : text) {
-        const int tail = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
-        const unsigned lead = tail == 0 ? 0 : 0xFF80u >> tail;
-        bytes += static_cast<char>(lead | character >> 6 * tail);
-        for (int i = tail - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
-    }
-    return bytes;
 }
 
 }  // namespace skerry::engine

@@ -56,8 +56,4 @@ private:
     std::unique_ptr<Face> face;
 };
 
-/// Malformed bytes become U+FFFD.
-std::u32string decodeUtf8(std::string_view text);
-std::string encodeUtf8(std::u32string_view text);
-
 }  // namespace skerry::engine

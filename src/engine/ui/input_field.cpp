@@ -1,3 +1,4 @@
+#include "engine/base/utf8.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +29,6 @@ public:
 
     void RespawnItem(UI_FastNotif& line, std::string leftText, std::string rightText, float duration);
 
-    void onDestroy() override;
     static void describe(Fields<NoticeFeed>& fields);
 
 protected:

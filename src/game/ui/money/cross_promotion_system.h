@@ -29,9 +29,9 @@ public:
 
     void ShowMessage(std::string_view title, std::string_view message);
     /// Only the panel's first request counts.
-    void DownloadAndShowBanner(std::string url, std::string banner, std::string topTitle, std::string bottomTitle,
+    void DownloadAndShowBanner(std::string link, std::string banner, std::string topTitle, std::string bottomTitle,
                                std::string buttonTitle);
-    void ShowBanner(std::string_view url, std::shared_ptr<Texture> texture, std::string_view topTitle,
+    void ShowBanner(std::string_view link, std::shared_ptr<Texture> texture, std::string_view topTitle,
                     std::string_view bottomTitle, std::string_view buttonTitle);
     void HideBanner() { crossPromotionUI->setActive(false); }
     void OpenUrl();
@@ -45,6 +45,7 @@ public:
     static void describe(Fields<CrossPromotionSystem>& fields);
 
 private:
+    void showPanel(bool asBanner);
     Task DownloadAndShow();
     static Task RequestBannerFromWeb(std::string imageAddress, std::shared_ptr<FetchedImage> fetched);
 

@@ -15,7 +15,7 @@ public:
 
     bool isVisible() const { return window->isActiveSelf(); }
     void Show();
-    void Hide() { window->setActive(false); }
+    void Hide();
     /// Unlike `Show`, opening this way also saves the base.
     void Toggle();
     void updateGameModeDependentButtonsVisibility();

@@ -1,0 +1,209 @@
+#include "game/ui/hud/touch_widgets.h"
+
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "game/core/edition.h"
+#include "game/core/input/system_input_action.h"
+#include "game/modes/ai/ai_manager.h"
+#include "game/net/networked_game_settings.h"
+
+namespace skerry::game {
+namespace {
+
+using enum CustomInputCode;
+
+/// The part of a stick's half width that its knob travels.
+constexpr float kKnobReach = 0.9f;
+
+void writeAxes(CustomInputCode x, CustomInputCode y, Vec2 value) {
+    System_InputAction::UpdateCustomInput(x, value.x);
+    System_InputAction::UpdateCustomInput(y, value.y);
+}
+
+bool reportsPressure(const Device& device) {
+    return device.platform == Platform::Android || (device.platform == Platform::IOS && device.supportsTouchPressure);
+}
+
+}  // namespace
+
+void Input_Screen::Finger::follow(const Touch& touch) {
+    if (touch.finger != id) return;
+    input = touch.delta;
+    offset = touch.position - center;
+    if (touch.isOver()) *this = {};
+}
+
+void Input_Screen::onUpdate() {
+    if (!Input::isPointerHeld() || !bAllowScreenInput()) return ResetFingerInputs();
+    for (const Touch& touch : Input::touches()) {
+        if (touch.phase == TouchPhase::Began) adopt(touch);
+        for (Finger* finger : {&left, &right, &fullScreen}) finger->follow(touch);
+    }
+    UpdateInputs();
+}
+
+void Input_Screen::adopt(const Touch& touch) {
+    const Finger finger{.id = touch.finger, .center = touch.position};
+    if (fullScreen.id < 0) fullScreen = finger;
+    (touch.position.x < static_cast<float>(Screen::width() / 2) ? left : right) = finger;
+}
+
+void Input_Screen::ResetFingerInputs() {
+    left = right = fullScreen = {};
+    UpdateInputs();
+}
+
+void Input_Screen::UpdateInputs() const {
+    writeAxes(Touch_leftScreen_X, Touch_leftScreen_Y, left.input);
+    writeAxes(Touch_leftScreen_X_fixed, Touch_leftScreen_Y_fixed, clampLength(left.offset / moveStickDiff, 1));
+    writeAxes(Touch_rightScreen_X, Touch_rightScreen_Y, right.input);
+    writeAxes(Touch_fullScreen_X, Touch_fullScreen_Y, fullScreen.input);
+}
+
+void Input_Screen::onDisable() {
+    downCount = 0;
+    ResetFingerInputs();
+}
+
+void Input_Screen::describe(Fields<Input_Screen>& fields) {
+    fields.add("moveStickDiff", &Input_Screen::moveStickDiff)
+        .operation("OnDown", &Input_Screen::OnDown)
+        .operation("OnUp", &Input_Screen::OnUp);
+}
+
+float RaftJoystick::travel() const {
+    return imgBg->size().x / 2 * kKnobReach;
+}
+
+void RaftJoystick::deflect(Vec2 joystickVec) {
+    writeAxes(AxisXCode, AxisYCode, joystickVec);
+    joystickImg->position = joystickVec * travel();
+}
+
+void RaftJoystick::onPointerDown(const PointerEvent& event) {
+    Control::onPointerDown(event);
+    onDrag(event);
+}
+
+void RaftJoystick::onDrag(const PointerEvent& event) {
+    if (isPressed() && travel() > 0) deflect(clampLength(imgBg->toLocal(event.position) / travel(), 1));
+}
+
+void RaftJoystick::onPointerUp(const PointerEvent& event) {
+    Control::onPointerUp(event);
+    ResetJoystick();
+}
+
+void RaftJoystick::onDisable() {
+    Control::onDisable();
+    ResetJoystick();
+}
+
+void RaftJoystick::describe(Fields<RaftJoystick>& fields) {
+    fields.add("imgBg", &RaftJoystick::imgBg)
+        .add("joystickImg", &RaftJoystick::joystickImg)
+        .add("AxisXCode", &RaftJoystick::AxisXCode)
+        .add("AxisYCode", &RaftJoystick::AxisYCode);
+}
+
+void SimplyTouchButton::onCreate() {
+    if (keyInputCode == Touch_buttonCrafting) SingletonCrafting = this;
+}
+
+void SimplyTouchButton::onEnable() {
+    if (!isOffered()) object()->setActive(false);
+}
+
+bool SimplyTouchButton::isOffered() const {
+    switch (keyInputCode) {
+        case Touch_buttonCrafting:
+            return NetworkedGameSettings::bCraftingButtonOverrideSet ? NetworkedGameSettings::bCraftingButtonEnabled
+                                                                     : AIManager::IsAnyRaftGameStyle();
+        case Touch_buttonItemShop:
+        case Touch_buttonUpgrades: return AIManager::IsAnyRaftGameStyle();
+        case Touch_buttonToggleFlashlight: return isEdition(7);
+        default: return true;
+    }
+}
+
+void SimplyTouchButton::onPointerDown(const PointerEvent& event) {
+    Control::onPointerDown(event);
+    write(true);
+}
+
+void SimplyTouchButton::onPointerUp(const PointerEvent& event) {
+    Control::onPointerUp(event);
+    write(false);
+}
+
+void SimplyTouchButton::onDisable() {
+    Control::onDisable();
+    write(false);
+}
+
+void SimplyTouchButton::write(bool held) const {
+    System_InputAction::UpdateCustomInput(keyInputCode, held ? 1 : 0);
+    if (supportMouseLook) Input_Screen::bAllowHackedScreenInput = held;
+}
+
+void SimplyTouchButton::describe(Fields<SimplyTouchButton>& fields) {
+    fields.inherit<Control>()
+        .add("keyInputCode", &SimplyTouchButton::keyInputCode)
+        .add("supportMouseLook", &SimplyTouchButton::supportMouseLook);
+}
+
+void TouchButton::UpdateDown() const {
+    if (!downEventData) return;
+    const auto touches = Input::touches();
+    const auto touch = std::ranges::find(touches, downEventData->finger, &Touch::finger);
+    const bool knowsPressure = touch != touches.end() && reportsPressure(Device::current());
+    System_InputAction::UpdateCustomInput(keyInputCode, knowsPressure ? touch->pressure : 1);
+}
+
+void TouchButton::onPointerDown(const PointerEvent& event) {
+    Control::onPointerDown(event);
+    downEventData = event;
+    UpdateDown();
+}
+
+void TouchButton::onPointerUp(const PointerEvent& event) {
+    Control::onPointerUp(event);
+    release();
+}
+
+void TouchButton::onDisable() {
+    Control::onDisable();
+    release();
+}
+
+void TouchButton::release() {
+    downEventData.reset();
+    System_InputAction::UpdateCustomInput(keyInputCode, 0);
+}
+
+void TouchButton::describe(Fields<TouchButton>& fields) {
+    fields.inherit<Control>().add("keyInputCode", &TouchButton::keyInputCode);
+}
+
+void ArrayController::write(CustomInputCode axis, float value) {
+    System_InputAction::UpdateCustomInput(axis, value);
+}
+
+void ArrayController::reset() const {
+    writeAxes(AxisXCode, AxisYCode, {});
+}
+
+void ArrayController::describe(Fields<ArrayController>& fields) {
+    fields.add("AxisXCode", &ArrayController::AxisXCode)
+        .add("AxisYCode", &ArrayController::AxisYCode)
+        .operation("Array_Up_Down", &ArrayController::Array_Up_Down)
+        .operation("Array_Up_Up", &ArrayController::Array_Up_Up)
+        .operation("Array_Bottom_Down", &ArrayController::Array_Bottom_Down)
+        .operation("Array_Bottom_Up", &ArrayController::Array_Bottom_Up)
+        .operation("Array_Left_Down", &ArrayController::Array_Left_Down)
+        .operation("Array_Left_Up", &ArrayController::Array_Left_Up)
+        .operation("Array_Right_Down", &ArrayController::Array_Right_Down)
+        .operation("Array_Right_Up", &ArrayController::Array_Right_Up);
+}
+
+}  // namespace skerry::game

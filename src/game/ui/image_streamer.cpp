@@ -1,0 +1,56 @@
+#include "game/ui/image_streamer.h"
+
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "engine/platform/http.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphics.h"
+#include "game/core/util/asset_helpers.h"
+
+namespace skerry::game {
+
+Task fetchImage(std::string address, std::filesystem::path cacheFile, std::shared_ptr<FetchedImage> fetched) {
+    if (const auto cached = ImageStreamer::LoadImgFromFileExt(cacheFile)) {
+        *fetched = {FetchState::Cached, cached};
+        co_return;
+    }
+
+    HttpRequest request(address);
+    while (!request.isDone()) co_await nextFrame();
+    auto bitmap = request.succeeded() ? Bitmap::decode(request.body()) : std::nullopt;
+    if (!bitmap) {
+        fetched->state = FetchState::CantDownload;
+        co_return;
+    }
+    if (const auto failure = writeFile(cacheFile, bitmap->encodePng(), DiskSync::Skip)) {
+        Log::warning("Cannot keep {}: {}", cacheFile.string(), failure.message());
+    }
+    *fetched = {FetchState::Downloaded, std::make_shared<Texture>(std::move(*bitmap))};
+}
+
+std::filesystem::path ImageStreamer::ImgsPath() {
+    return Application::options.dataDir / "simgs";
+}
+
+std::shared_ptr<Texture> ImageStreamer::LoadImgFromFileExt(const std::filesystem::path& path) {
+    auto bitmap = Bitmap::load(path);
+    return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
+}
+
+Task ImageStreamer::RequestVisibleItemImg(Ref<StreamableImage> item) {
+    const Ref<ImageStreamer> self = this;
+    ItemImg& entry = ImgTab[item->Name];
+    if (!entry.processing.expired()) co_return;
+
+    if (!entry.tex) {
+        const auto fetched = std::make_shared<FetchedImage>();
+        entry.processing = fetched;
+        co_await fetchImage(item->Link, ImgsPath() / (item->Name + ".png"), fetched);
+        if (!self || !fetched->texture) co_return;
+        entry.tex = fetched->texture;
+    }
+    item->img->texture = entry.tex;
+    item->img->color = Color::white;
+}
+
+}  // namespace skerry::game

@@ -1,0 +1,126 @@
+#include "game/ui/money/cross_promotion_system.h"
+
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/digest.h"
+#include "engine/platform/http.h"
+#include "engine/platform/links.h"
+#include "engine/ui/ui.h"
+#include "game/core/edition.h"
+#include "game/ui/visibility.h"
+
+namespace skerry::game {
+namespace {
+
+bool mayShowPromotions() {
+    return !(isEdition(13) && Device::current().platform == Platform::IOS);
+}
+
+std::filesystem::path ImgsPath() {
+    return Application::options.dataDir / "BannerImg_";
+}
+
+}  // namespace
+
+void CrossPromotionSystem::ShowMessage(std::string_view title, std::string_view message) {
+    if (!mayShowPromotions()) return;
+    upperTitle->text = title;
+    belowTitle->text.clear();
+    messageTxt->text = message;
+    showPanel(false);
+}
+
+void CrossPromotionSystem::ShowBanner(std::string_view link, std::shared_ptr<Texture> texture,
+                                      std::string_view topTitle, std::string_view bottomTitle,
+                                      std::string_view buttonTitle) {
+    if (!mayShowPromotions()) return;
+    upperTitle->text = topTitle;
+    belowTitle->text = bottomTitle;
+    buttonText->text = buttonTitle;
+    messageTxt->text.clear();
+    bannerImg->texture = std::move(texture);
+    url = link;
+    showPanel(true);
+}
+
+void CrossPromotionSystem::showPanel(bool asBanner) {
+    setVisible(btnBottom, asBanner);
+    setVisible(bannerImg, asBanner);
+    setVisible(messageTxt, !asBanner);
+    crossPromotionUI->setActive(true);
+}
+
+void CrossPromotionSystem::OpenUrl() {
+    HideBanner();
+    // The link came in a datagram, which anyone can send.
+    if (isWebAddress(url)) Links::open(url);
+    Log::info("Otwieram url");
+}
+
+void CrossPromotionSystem::DownloadAndShowBanner(std::string link, std::string banner, std::string topTitle,
+                                                 std::string bottomTitle, std::string buttonTitle) {
+    if (currentRequest || !mayShowPromotions()) return;
+    currentRequest = {std::move(link), std::move(banner), std::move(topTitle), std::move(bottomTitle),
+                      std::move(buttonTitle)};
+    startTask(DownloadAndShow());
+}
+
+Task CrossPromotionSystem::DownloadAndShow() {
+    const BannerRequestDef& request = *currentRequest;
+    const auto fetched = std::make_shared<FetchedImage>();
+    co_await RequestBannerFromWeb(request.banner, fetched);
+    if (!fetched->texture) co_return;
+    ShowBanner(request.url, fetched->texture, request.topTitle, request.bottomTitle, request.buttonTitle);
+}
+
+Task CrossPromotionSystem::RequestBannerFromWeb(std::string imageAddress, std::shared_ptr<FetchedImage> fetched) {
+    const std::filesystem::path file = cacheFileOf(imageAddress);
+    co_await fetchImage(imageAddress, file, fetched);
+    if (fetched->state == FetchState::Downloaded) Log::info("Pobrane do:{}", ImgsPath().string());
+    if (fetched->state == FetchState::Cached) Log::info("Zaladowane z:{}", file.string());
+}
+
+std::filesystem::path CrossPromotionSystem::cacheFileOf(std::string_view imageAddress) {
+    const Bytes address(imageAddress.begin(), imageAddress.end());
+    return format("{}{}.png", ImgsPath().string(), static_cast<std::int32_t>(crc32(address)));
+}
+
+Task CrossPromotionSystem::TestujBannera(std::string imageAddress) {
+    constexpr float kReadingSeconds = 1;
+    constexpr float kProgressSeconds = 0.25f;
+
+    ShowMessage("Test", "This is a test message.");
+    co_await waitSeconds(kReadingSeconds);
+    ShowMessage("Test", "Waiting for the banner...");
+    const auto fetched = std::make_shared<FetchedImage>();
+    startTask(RequestBannerFromWeb(imageAddress, fetched));
+    while (fetched->state == FetchState::Working) {
+        co_await waitSeconds(kProgressSeconds);
+        ShowMessage("Test", "Working...");
+    }
+    if (fetched->texture) {
+        ShowBanner("", fetched->texture, "Test banner", "The line below it", "CLOSE");
+    } else {
+        ShowMessage("Problem", nameOf(fetched->state));
+    }
+}
+
+void CrossPromotionSystem::describe(Fields<CrossPromotionSystem>& fields) {
+    fields.add("crossPromotionUI", &CrossPromotionSystem::crossPromotionUI)
+        .add("upperTitle", &CrossPromotionSystem::upperTitle)
+        .add("belowTitle", &CrossPromotionSystem::belowTitle)
+        .add("buttonText", &CrossPromotionSystem::buttonText)
+        .add("messageTxt", &CrossPromotionSystem::messageTxt)
+        .add("bannerImg", &CrossPromotionSystem::bannerImg)
+        .add("btnBottom", &CrossPromotionSystem::btnBottom)
+        .operation("HideBanner", &CrossPromotionSystem::HideBanner)
+        .operation("OpenUrl", &CrossPromotionSystem::OpenUrl);
+}
+
+void System_VazCrossPromocji::Load() {
+    ISystem::Load();
+    singleton = this;
+    loadScene("Additive_VazCrossPromocji");
+}
+
+}  // namespace skerry::game
