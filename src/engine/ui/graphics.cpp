@@ -76,6 +76,7 @@ float Text::preferredWidth() const {
 }
 
 float Text::preferredHeight() const {
+    if (text.empty()) return 0;
     return layoutIn({Placement::of(*object()).size.x, kInfinity}).extent.y;
 }
 
@@ -84,8 +85,7 @@ TextFormat Text::formatAt(float fontSize, float width) const {
 }
 
 const TextLayout& Text::layoutIn(Vec2 room) const {
-    if (fit == TextFit::Width) room.x = kInfinity;
-    if (fit == TextFit::Height || !wrap) room.y = kInfinity;
+    if (fit >= TextFit::Height || !wrap) room.y = kInfinity;
     if (cache.text == text && cache.font == &face() && cache.size == size && cache.room == room) return cache.layout;
 
     cache = {.text = text, .font = &face(), .size = size, .room = room};

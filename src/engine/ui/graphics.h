@@ -70,8 +70,8 @@ public:
 };
 
 SKERRY_ENUM(TextAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
-/// Which side of its rectangle a text sets to its own.
-SKERRY_ENUM(TextFit, None, Width, Height);
+/// Which sides of its rectangle a text sets to its own. The width stops at the widget's `maxWidth`.
+SKERRY_ENUM(TextFit, None, Width, Height, Both);
 
 /// UTF-8 text. One that does not fit its rectangle is drawn smaller.
 class Text : public Graphic {

@@ -34,8 +34,10 @@ void placeAt(Widget& widget, Vec2 corner) {
 }
 
 void fitText(const Text& text) {
-    if (text.fit == TextFit::Width) Widget::of(*text.object()).setWidth(text.preferredWidth());
-    if (text.fit == TextFit::Height) Widget::of(*text.object()).setHeight(text.preferredHeight());
+    if (text.fit == TextFit::None) return;
+    Widget& widget = Widget::of(*text.object());
+    if (text.fit != TextFit::Height) widget.setWidth(std::min(std::ceil(text.preferredWidth()), widget.maxWidth));
+    if (text.fit != TextFit::Width) widget.setHeight(text.preferredHeight());
 }
 
 }  // namespace
@@ -59,20 +61,31 @@ void Layout::describe(Fields<Layout>& fields) {
 void ListLayout::arrange() {
     const int along = horizontal ? 0 : 1;
     const int across = 1 - along;
-    const Vec2 room = Placement::of(*object()).size - 2.f * padding;
+    Vec2 room = Placement::of(*object()).size - 2.f * padding;
     const auto children = activeChildren(*object());
 
-    float length = children.empty() ? 0 : -gap;
+    Vec2 needed;
     float shares = 0;
     for (Widget* child : children) {
         pinToTopLeft(*child);
         if (stretch) child->extraSize[across] = room[across] / scaleOf(*child)[across];
-        if (child->grow == 0) layOut(*child->object());
-        length += gap + (child->grow == 0 ? drawnSize(*child)[along] : 0);
         shares += child->grow;
+        if (child->grow == 0) layOut(*child->object());
+        // What has no length takes no gap either.
+        if (child->grow == 0 && drawnSize(*child)[along] == 0) continue;
+        needed[along] += gap + (child->grow == 0 ? drawnSize(*child)[along] : 0);
+        needed[across] = std::max(needed[across], drawnSize(*child)[across]);
+    }
+    needed[along] = std::max(needed[along] - gap, 0.f);
+    if (fit) {
+        for (const int axis : {0, 1}) {
+            if (axis == across && stretch) continue;
+            room[axis] = needed[axis];
+            Widget::of(*object()).setLength(axis, needed[axis] + 2 * padding[axis]);
+        }
     }
 
-    const float spare = fit ? 0 : std::max(room[along] - length, 0.f);
+    const float spare = std::max(room[along] - needed[along], 0.f);
     Vec2 corner = padding;
     if (shares == 0) corner[along] += spare * align;
     for (Widget* child : children) {
@@ -82,11 +95,8 @@ void ListLayout::arrange() {
         }
         corner[across] = padding[across] + (room[across] - drawnSize(*child)[across]) * crossAlign;
         placeAt(*child, corner);
-        corner[along] += drawnSize(*child)[along] + gap;
+        if (drawnSize(*child)[along] > 0) corner[along] += drawnSize(*child)[along] + gap;
     }
-
-    if (fit && horizontal) Widget::of(*object()).setWidth(length + 2 * padding.x);
-    if (fit && !horizontal) Widget::of(*object()).setHeight(length + 2 * padding.y);
 }
 
 void ListLayout::describe(Fields<ListLayout>& fields) {

@@ -132,14 +132,9 @@ void Widget::setSize(Vec2 size) {
     setHeight(size.y);
 }
 
-void Widget::setWidth(float width) {
-    const float stretch = anchorMax.x - anchorMin.x;
-    extraSize.x = stretch == 0 ? width : width - stretch * parentPlacement().size.x;
-}
-
-void Widget::setHeight(float height) {
-    const float stretch = anchorMax.y - anchorMin.y;
-    extraSize.y = stretch == 0 ? height : height - stretch * parentPlacement().size.y;
+void Widget::setLength(int axis, float length) {
+    const float stretch = anchorMax[axis] - anchorMin[axis];
+    extraSize[axis] = stretch == 0 ? length : length - stretch * parentPlacement().size[axis];
 }
 
 void Widget::setOffsets(Vec2 min, Vec2 max) {

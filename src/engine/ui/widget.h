@@ -45,8 +45,9 @@ public:
     Vec2 size() const { return Placement::of(*object()).size; }
     Vec2 sizeWithin(Vec2 parentSize) const;
     void setSize(Vec2 size);
-    void setWidth(float width);
-    void setHeight(float height);
+    void setWidth(float width) { setLength(0, width); }
+    void setHeight(float height) { setLength(1, height); }
+    void setLength(int axis, float length);
     /// Puts the bottom-left and top-right corners this far from their anchors.
     void setOffsets(Vec2 min, Vec2 max);
     /// Makes both anchors one point.
