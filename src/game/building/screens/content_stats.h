@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/content.h"
+#include "game/core/windows/content.h"
 #include "game/core/system_main.h"
 
 namespace skerry::engine {

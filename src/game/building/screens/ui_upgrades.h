@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/content.h"
+#include "game/core/windows/content.h"
 #include "game/prelude.h"
 #include "game/ui/money/ads_framework.h"
 

@@ -77,7 +77,7 @@ void System_Gold::GiveGold(int amount, float volumeSound) {
     if (amount == 0) return;
     System_SimplyData::SetInt(GetGoldName(), GetGold() + amount);
     if (Camera::main() && goldWindow()) {
-        AudioSource::playClipAtPoint(goldWindow()->receivedGoldSound, Camera::main()->object()->position(), volumeSound);
+        goldWindow()->get<AudioSource>()->playOneShot(goldWindow()->receivedGoldSound, volumeSound);
     }
 }
 
