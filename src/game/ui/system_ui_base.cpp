@@ -1,6 +1,5 @@
 #include "game/ui/system_ui_base.h"
 
-
 namespace skerry::game {
 
 void System_UIBase::Load() {

@@ -1,6 +1,7 @@
 #include "game/ui/hud/notice_feeds.h"
 
 #include <algorithm>
+
 #include "engine/ui/graphics.h"
 #include "game/ui/hud/system_hud.h"
 

@@ -47,7 +47,8 @@ void UICompass::describe(Fields<UICompass>& fields) {
 
 void UIHUDVantholm::onCreate() {
     if (!isEdition(6)) return;
-    for (const char* name : {"Label_Bar_Health", "Label_Bar_Stamina"}) setVisible(object()->findDescendant(name), false);
+    for (const char* name : {"Label_Bar_Health", "Label_Bar_Stamina"})
+        setVisible(object()->findDescendant(name), false);
 }
 
 }  // namespace skerry::game

@@ -1,9 +1,8 @@
-#include "game/ui/hud/ui_hud.h"
-
 #include "engine/ui/ui.h"
 #include "game/characters/character.h"
 #include "game/modes/ai/ai_manager.h"
 #include "game/player/player_character.h"
+#include "game/ui/hud/ui_hud.h"
 #include "game/ui/visibility.h"
 
 namespace skerry::game {

@@ -1,8 +1,7 @@
-#include "game/ui/hud/ui_hud.h"
-
 #include <array>
 #include <cctype>
 #include <optional>
+
 #include "engine/ui/ui.h"
 #include "game/building/build_system.h"
 #include "game/building/buildable.h"
@@ -14,6 +13,7 @@
 #include "game/player/player_character.h"
 #include "game/player/weapons/weapon.h"
 #include "game/player/weapons/weapon_manager.h"
+#include "game/ui/hud/ui_hud.h"
 #include "game/ui/visibility.h"
 
 namespace skerry::game {
@@ -137,9 +137,11 @@ void UI_HUD::UpdateBuildableWindow() {
     buildableWindowTitle->text = format("{} ({}/{})", selection->title, selection->index + 1, selection->count);
     UI_ItemBox::destroyAll(buildableWindowItems);
     for (const auto& [type, count] : selection->cost->stacks()) {
-        buildableWindowItems.push_back(UI_ItemBox::create(
-            buildableWindowTile, *buildableWindowContent,
-            {.type = UI_ItemBoxType::CraftingIngredients, .itemType = type, .requiredCount = count, .scale = kCostTileScale}));
+        buildableWindowItems.push_back(UI_ItemBox::create(buildableWindowTile, *buildableWindowContent,
+                                                          {.type = UI_ItemBoxType::CraftingIngredients,
+                                                           .itemType = type,
+                                                           .requiredCount = count,
+                                                           .scale = kCostTileScale}));
     }
 }
 

@@ -221,7 +221,8 @@ void Content_Play::requestMap() const {
         return;
     }
     const bool secondIsland = isEdition(6) && index == 1;
-    Scene_Play::requestedMapName = System_Maps::getMapSceneNameForGameModeByIndex(chosenMode(), secondIsland ? 0 : index);
+    Scene_Play::requestedMapName =
+        System_Maps::getMapSceneNameForGameModeByIndex(chosenMode(), secondIsland ? 0 : index);
     Scene_Play::requestedSubMapname = secondIsland ? kSecondIsland : "";
 }
 

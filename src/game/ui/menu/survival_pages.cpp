@@ -1,6 +1,7 @@
 #include "game/ui/menu/survival_pages.h"
 
 #include <algorithm>
+
 #include "engine/base/utf8.h"
 #include "engine/ui/ui.h"
 #include "game/core/saves/data_system.h"
@@ -84,7 +85,8 @@ void Content_LoadGame::Show() {
     }
     Item_LocalMap::destroyAll(baseList);
     window->setActive(true);
-    for (const std::string& name : names) baseList.push_back(Item_LocalMap::create(rowTemplate, *baseListContent, name));
+    for (const std::string& name : names)
+        baseList.push_back(Item_LocalMap::create(rowTemplate, *baseListContent, name));
 }
 
 void Content_LoadGame::ReqClose() {

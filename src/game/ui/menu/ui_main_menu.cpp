@@ -1,6 +1,7 @@
 #include "game/ui/menu/ui_main_menu.h"
 
 #include <optional>
+
 #include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
 #include "engine/platform/application.h"

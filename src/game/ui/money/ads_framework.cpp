@@ -1,6 +1,7 @@
 #include "game/ui/money/ads_framework.h"
 
 #include <array>
+
 #include "engine/platform/ad_service.h"
 #include "engine/platform/config.h"
 #include "engine/platform/main_thread.h"

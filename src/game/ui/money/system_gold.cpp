@@ -108,8 +108,7 @@ void GoldBar::onUpdate() {
 }
 
 void GoldBar::describe(Fields<GoldBar>& fields) {
-    fields.add("text", &GoldBar::text)
-        .operation("OnAddGoldClicked", &GoldBar::OnAddGoldClicked);
+    fields.add("text", &GoldBar::text).operation("OnAddGoldClicked", &GoldBar::OnAddGoldClicked);
 }
 
 }  // namespace skerry::game

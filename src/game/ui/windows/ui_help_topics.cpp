@@ -1,7 +1,7 @@
-#include "game/ui/windows/ui_help.h"
-
 #include <algorithm>
 #include <array>
+
+#include "game/ui/windows/ui_help.h"
 
 namespace skerry::game {
 namespace {
@@ -16,12 +16,13 @@ struct Topic {
 
 constexpr std::array kTopics{
     Topic{None, "Choose a help topic...", ""},
-    Topic{GettingStarted, "Getting Started",
-          "Build a base and extend it, plank by plank, until it is a fortress.\n"
-          "Play online against other players, or set up a custom match against bots. You can build during matches too.\n"
-          "Move with the left stick, drag anywhere else to look around, and hold [Shoot] to fire.\n"
-          "+13 Epic Gamemodes!\n"
-          "+25 Amazing Maps!"},
+    Topic{
+        GettingStarted, "Getting Started",
+        "Build a base and extend it, plank by plank, until it is a fortress.\n"
+        "Play online against other players, or set up a custom match against bots. You can build during matches too.\n"
+        "Move with the left stick, drag anywhere else to look around, and hold [Shoot] to fire.\n"
+        "+13 Epic Gamemodes!\n"
+        "+25 Amazing Maps!"},
     Topic{Gamemodes, "Custom Matches",
           "In CUSTOM MATCH you choose the gamemode, the map, the number of bots and how well they fight.\n"
           "Find a hammer and some wood, and you can build your own cover in the middle of a match.\n"
@@ -32,7 +33,8 @@ constexpr std::array kTopics{
     Topic{AboutBuilding, "Building / Using Hammer",
           "Equip the hammer to build floors, walls, stairs, doors and more.\n"
           "The arrow buttons choose the part and the rotation button turns it. Its cost is shown beside your bars.\n"
-          "The preview is green when you can afford the part and red when you cannot. Tap the hammer button to place it.\n"
+          "The preview is green when you can afford the part and red when you cannot. Tap the hammer button to place "
+          "it.\n"
           "An axe or a gun destroys what has been built."},
     Topic{AboutConstructing, "Constructing / Using Wrench",
           "Equip the wrench to place stations, furniture and turrets.\n"
@@ -47,10 +49,11 @@ constexpr std::array kTopics{
           "Your backpack holds what you carry, and your equipment slots what you have at hand.\n"
           "Drag an item to move it, or tap it for its menu.\n"
           "Weapons and tools must be equipped before you can use them."},
-    Topic{AboutConsumables, "Consumable Items",
-          "Bandages, pills, first aid kits, food and drink restore your health, your stamina or your stomach, and are "
-          "used up.\n"
-          "Put one in the consumable slot of your equipment, and the first aid button uses it in the middle of a fight."},
+    Topic{
+        AboutConsumables, "Consumable Items",
+        "Bandages, pills, first aid kits, food and drink restore your health, your stamina or your stomach, and are "
+        "used up.\n"
+        "Put one in the consumable slot of your equipment, and the first aid button uses it in the middle of a fight."},
     Topic{ItemShop, "Buying Items / Item Shop",
           "Do you need some more items? Would you like to get them fast?\n"
           "It's possible in Item Shop!\n"

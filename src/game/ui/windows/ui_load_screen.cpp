@@ -41,8 +41,7 @@ void UIMyDownloadLoading::onUpdate() {
 }
 
 void UIMyDownloadLoading::describe(Fields<UIMyDownloadLoading>& fields) {
-    fields.add("txt", &UIMyDownloadLoading::txt)
-        .add("container", &UIMyDownloadLoading::container);
+    fields.add("txt", &UIMyDownloadLoading::txt).add("container", &UIMyDownloadLoading::container);
 }
 
 }  // namespace skerry::game
