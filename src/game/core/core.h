@@ -112,6 +112,7 @@ private:
         std::unique_ptr<ISystem> system;
     };
 
+    static std::vector<SystemType> loadedTypesLastFirst();
     void DoOnReadyGuard();
     void stopWaitingFor(std::string_view scene);
 

@@ -80,9 +80,8 @@ public:
     static constexpr float InputDeadZone = 0.01f;
     static inline std::array<float, kCustomInputCount> customInputs{};
 
-    /// A button that is pressed and released between two polls still counts as down in the next one.
-    static void UpdateCustomInput(CustomInputCode code, float value);
-    static void ResetInputs();
+    static void UpdateCustomInput(CustomInputCode code, float value) { customInputs.at(static_cast<std::size_t>(code)) = value; }
+    static void ResetInputs() { customInputs.fill(0); }
     static bool IsZero(float value) { return std::abs(value) < InputDeadZone; }
 
     /// The action of that name, made if it is new.

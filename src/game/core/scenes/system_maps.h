@@ -24,6 +24,7 @@ public:
     static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_Maps> singleton;
     static inline std::string loadedMap;  ///< Empty for none.
+    static constexpr std::string_view kMissingMapMessage = "You don't have this map. Please update your game!";
 
     void Load() override;
     void Unload() override;

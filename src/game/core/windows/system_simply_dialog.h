@@ -32,6 +32,9 @@ public:
 
     void onCreate() override;
     static void describe(Fields<Dialog_SimplyDialog>& fields);
+
+private:
+    void close(void (*tellServer)());
 };
 
 /// Brings in that window. Until it has arrived nothing is shown.

@@ -1,0 +1,161 @@
+#include "game/core/core.h"
+
+#include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/frame.h"
+#include "game/core/saves/data_system.h"
+#include "game/core/saves/system_in_game_screenshoot.h"
+#include "game/core/scenes/scene_play.h"
+#include "game/core/scenes/system_maps.h"
+
+namespace skerry::game {
+namespace {
+
+/// A phone may end a game that has been put away, so this runs on pausing as well as on quitting.
+void saveBaseInProgress() {
+    if (Scene_Play::pref_wantedRaftGameStyle == RaftGameStyle::None) return;
+    DataSystem::Wrapper_SaveCurrent();
+    if (const auto camera = System_InGameScreenshoot::singleton) {
+        camera->TakeMapScreenshoot(DataSystem::Wrapper_GetCurName());
+    }
+}
+
+}  // namespace
+
+std::vector<Core::LoadedSystem> Core::loadedSystems;
+
+void Core::Start(Object& entry) {
+    entry.add<Core>();
+    CleanEventSystems();
+}
+
+void Core::LoadSystem(const SystemType& type) {
+    if (GetLoadedSystem(type)) return;
+    std::unique_ptr<ISystem> created = type.create();
+    const Ref<ISystem> system = created.get();
+    system->Load();
+    const int place = type.executeOrder < 0 ? GetLoadedSystemsCount() : std::min(type.executeOrder, GetLoadedSystemsCount());
+    loadedSystems.insert(loadedSystems.begin() + place, {type, std::move(created)});
+
+    if (!singleton) return;
+    singleton->onReadyWaiter.push_back(system);
+    singleton->DoOnReadyGuard();
+}
+
+void Core::UnloadSystem(const SystemType& type) {
+    const Ref<ISystem> system = GetLoadedSystem(type);
+    if (!system) return;
+    guarded(singleton, [&] { system->Unload(); });
+    std::erase_if(loadedSystems, [&](const LoadedSystem& loaded) { return loaded.system.get() == system; });
+}
+
+void Core::ReloadSystem(const SystemType& type) {
+    UnloadSystem(type);
+    LoadSystem(type);
+}
+
+Ref<ISystem> Core::GetLoadedSystem(const SystemType& type) {
+    const auto found = std::ranges::find(loadedSystems, type, &LoadedSystem::type);
+    return found == loadedSystems.end() ? nullptr : found->system.get();
+}
+
+void Core::LoadAllSystems() {
+    for (const SystemType& type : allSystemTypes()) LoadSystem(type);
+}
+
+void Core::LoadAllSystemsByGroup(SystemGroup group) {
+    for (const SystemType& type : allSystemTypes()) {
+        if (type.group == group) LoadSystem(type);
+    }
+}
+
+void Core::UnloadAllSystemsByGroup(SystemGroup group) {
+    for (const SystemType& type : allSystemTypes()) {
+        if (type.group == group) UnloadSystem(type);
+    }
+}
+
+void Core::UnloadAllSystemsExcept(std::span<const SystemType> kept) {
+    for (const SystemType& type : loadedTypesLastFirst()) {
+        if (std::ranges::count(kept, type) == 0) UnloadSystem(type);
+    }
+}
+
+void Core::UnloadAllSystemsNotSupportingSceneChanging(std::span<const SystemType> kept) {
+    for (const SystemType& type : loadedTypesLastFirst()) {
+        if (!type.isSupportingSceneChanging && std::ranges::count(kept, type) == 0) UnloadSystem(type);
+    }
+}
+
+void Core::LoadScene(const std::string& name, LoadMode mode) {
+    if (mode == LoadMode::Additive && singleton && Scenes::exists(name)) singleton->additiveLoadingScenes.push_back(name);
+    Scenes::load(name, mode);
+}
+
+void Core::UnloadScene(const std::string& name) {
+    Scenes::unload(name);
+    if (singleton) singleton->stopWaitingFor(name);
+}
+
+void Core::CleanEventSystems() {
+    for (const Ref<Object>& stray : findObjects("EventSystem", true)) stray->destroy();
+}
+
+bool Core::IsMobile() { return !Application::options.desktop; }
+
+void Core::QuitGame() { Application::quit(); }
+
+void Core::onUpdate() {
+    if (!isSettled()) return;
+    // By index, because a system may load or unload others.
+    for (std::size_t i = 0; i < loadedSystems.size(); ++i) {
+        guarded(this, [i] { loadedSystems[i].system->OnUpdate(); });
+    }
+}
+
+void Core::onDestroy() {
+    for (const SystemType& type : loadedTypesLastFirst()) {
+        if (const Ref<ISystem> system = GetLoadedSystem(type)) system->OnCoreDestroy();
+    }
+    UnloadAllSystemsNotSupportingSceneChanging();
+}
+
+void Core::onApplicationPause(bool paused) {
+    if (!paused) return;
+    saveBaseInProgress();
+    Preferences::flush();
+}
+
+void Core::onApplicationQuit() {
+    saveBaseInProgress();
+    UnloadAllSystems();
+}
+
+void Core::onSceneLoaded(Scene& scene, LoadMode mode) {
+    if (mode == LoadMode::Additive) stopWaitingFor(scene.name());
+    if (scene.name() == System_Maps::sceneOf(Scene_Play::requestedMapName)) Scenes::setActive(scene);
+    DoOnReadyGuard();
+    CleanEventSystems();
+}
+
+std::vector<SystemType> Core::loadedTypesLastFirst() {
+    std::vector<SystemType> types;
+    for (auto loaded = loadedSystems.rbegin(); loaded != loadedSystems.rend(); ++loaded) types.push_back(loaded->type);
+    return types;
+}
+
+// A system leaves the queue before it is told, since being told may load another and so come back here.
+void Core::DoOnReadyGuard() {
+    while (isSettled() && !onReadyWaiter.empty()) {
+        const Ref<ISystem> system = onReadyWaiter.front();
+        onReadyWaiter.pop_front();
+        if (system) guarded(this, [&] { system->OnReady(); });
+    }
+}
+
+void Core::stopWaitingFor(std::string_view scene) {
+    const auto found = std::ranges::find(additiveLoadingScenes, scene);
+    if (found != additiveLoadingScenes.end()) additiveLoadingScenes.erase(found);
+}
+
+}  // namespace skerry::game

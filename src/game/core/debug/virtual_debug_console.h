@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/system.h"
+
+namespace skerry::engine {
+class Text;
+}
+
+namespace skerry::game {
+
+/// One line of the console.
+class VirtualDebugConsoleItem : public Component {
+public:
+    Ref<Text> txt;
+
+    static void describe(Fields<VirtualDebugConsoleItem>& fields);
+};
+
+/// Shows the log on the screen: errors in one window, which they open, and plain lines in a second. It also keeps this
+/// run's errors in "log.txt" in the data folder.
+class VirtualDebugConsole : public Component {
+public:
+    Ref<Object> window;
+    Ref<Object> content;
+    Ref<Object> window2;
+    Ref<Object> content2;
+    Ref<VirtualDebugConsoleItem> prefab_virtualDebug;
+
+    void HandleLog(const LogLine& line);
+
+    void togle(bool show) { window->setActive(show); }
+    void Show() { togle(true); }
+    void Hide() { togle(false); }
+    void togleshow() { togle(!window->isActiveSelf()); }
+
+    void togle2(bool show) { window2->setActive(show); }
+    void Show2() { togle2(true); }
+    void Hide2() { togle2(false); }
+    void togleshow2() { togle2(!window2->isActiveSelf()); }
+
+    void onCreate() override;
+    void onDestroy() override { Log::removeReceiver(receiverId); }
+    static void describe(Fields<VirtualDebugConsole>& fields);
+
+private:
+    void addItem(Object& list, std::string text) const;
+    void recordError(const LogLine& line);
+
+    std::string dfileText;
+    int receiverId = 0;
+    bool isHandling = false;
+};
+
+/// Brings in the console. A developer loads it by hand.
+class System_VirtualDebugConsole : public ISystem {
+public:
+    static constexpr SystemGroup group = SystemGroup::Game;
+
+    void Load() override;
+};
+
+}  // namespace skerry::game

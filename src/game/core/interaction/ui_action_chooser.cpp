@@ -1,0 +1,60 @@
+#include "game/core/interaction/ui_action_chooser.h"
+
+#include "engine/ui/graphics.h"
+
+namespace skerry::game {
+
+void UI_ActionChooserItem::OnClicked() { owner->OnActionRequested(id); }
+
+void UI_ActionChooserItem::describe(Fields<UI_ActionChooserItem>& fields) {
+    fields.add("labelTitle", &UI_ActionChooserItem::labelTitle).operation("OnClicked", &UI_ActionChooserItem::OnClicked);
+}
+
+void UI_ActionChooser::ShowActions(std::vector<UIActionDef> actions, Ref<IListener_ActionChooser> newlistener) {
+    HideActions();
+    lastActions = std::move(actions);
+    listener = newlistener;
+    window->setActive(true);
+    for (const UIActionDef& action : lastActions) {
+        const Ref<UI_ActionChooserItem> item = instantiate(actionButtonPrfb, actionsParent);
+        item->object()->setActive(true);
+        item->labelTitle->text = action.label;
+        item->id = static_cast<int>(curItems.size());
+        item->owner = this;
+        curItems.push_back(item);
+    }
+}
+
+void UI_ActionChooser::HideActions() {
+    window->setActive(false);
+    for (const Ref<UI_ActionChooserItem>& item : std::exchange(curItems, {})) {
+        item->object()->setActive(false);
+        item->object()->destroy();
+    }
+}
+
+void UI_ActionChooser::SetTitle(std::string_view name) { title->text = name; }
+
+void UI_ActionChooser::OnActionRequested(int id) {
+    // Closing is the listener's job. Without one the window would hold the game still for good.
+    if (!listener) return HideActions();
+    // A copy, as the listener may offer another list.
+    const UIActionDef chosen = lastActions.at(static_cast<std::size_t>(id));
+    listener->OnActionChoosed(id, chosen.name, chosen.label);
+}
+
+void UI_ActionChooser::describe(Fields<UI_ActionChooser>& fields) {
+    fields.add("actionButtonPrfb", &UI_ActionChooser::actionButtonPrfb)
+        .add("actionsParent", &UI_ActionChooser::actionsParent)
+        .add("window", &UI_ActionChooser::window)
+        .add("title", &UI_ActionChooser::title)
+        .operation("HideActions", &UI_ActionChooser::HideActions);
+}
+
+void System_ActionChooser::Load() {
+    ISystem::Load();
+    singleton = this;
+    loadScene("Additive_ActionChooser");
+}
+
+}  // namespace skerry::game

@@ -1,0 +1,107 @@
+#include "game/core/timers.h"
+
+#include "engine/scene/frame.h"
+#include "game/core/core.h"
+
+namespace skerry::game {
+namespace {
+
+template <class Timer>
+using Timers = std::vector<std::unique_ptr<Timer>>;
+
+template <class Timer>
+Timer& addTimer(Timers<Timer>& timers, bool repeat, float interval) {
+    Timer& timer = *timers.emplace_back(std::make_unique<Timer>());
+    timer.repeat = repeat;
+    timer.intervalSecs = timer.left = interval;
+    return timer;
+}
+
+template <class Timer>
+void removeTimer(Timers<Timer>& timers, const Timer* timer) {
+    std::erase_if(timers, [timer](const auto& held) { return held.get() == timer; });
+}
+
+/// Newest first. Whatever a timer calls may create and delete timers; new ones begin in the next frame.
+template <class Timer>
+void tick(Timers<Timer>& timers) {
+    std::vector<Ref<Timer>> due;
+    for (auto timer = timers.rbegin(); timer != timers.rend(); ++timer) {
+        (*timer)->left -= Time::delta();
+        if ((*timer)->left <= 0) due.emplace_back(timer->get());
+    }
+    for (const Ref<Timer>& timer : due) {
+        if (timer) guarded(nullptr, [&] { timer->fire(); });
+        if (timer && timer->repeat) {
+            timer->left = timer->intervalSecs;
+        } else {
+            removeTimer(timers, timer.get());
+        }
+    }
+}
+
+}  // namespace
+
+void FastTimer::fire() const {
+    if (listener) listener->OnFastTimer(listenerId);
+}
+
+void Module_FastTimer::OnUpdate() { tick(timers); }
+
+Ref<FastTimer> Module_FastTimer::CreateTimer(Ref<IFastTimerListener> listener, int listenerId, bool repeat,
+                                             float interval) {
+    FastTimer& timer = addTimer(timers, repeat, interval);
+    timer.listener = listener;
+    timer.listenerId = listenerId;
+    return &timer;
+}
+
+void Module_FastTimer::DeleteTimer(const IFastTimerListener* listener, int listenerId) {
+    const auto found = std::ranges::find_if(
+        timers, [&](const auto& timer) { return timer->listener.get() == listener && timer->listenerId == listenerId; });
+    if (found != timers.end()) timers.erase(found);
+}
+
+GameEventHandler GameEventHandler::find(Component& obj, std::string_view name) {
+    const FieldTable* fields = obj.type().fields();
+    return {&obj, fields ? fields->findOperation(name) : nullptr};
+}
+
+void GameEventHandler::call(const Argument& args) const {
+    if (obj) methodInfo->call(obj->type().fields()->self(*obj), args);
+}
+
+void TimerManager::Load() {
+    ISystem::Load();
+    singleton = this;
+}
+
+void TimerManager::OnUpdate() { tick(timers); }
+
+Ref<GameTimer> TimerManager::CreateTimer(Component& obj, std::string_view methodName, bool repeat, float interval,
+                                         Argument args) {
+    const GameEventHandler target = GameEventHandler::find(obj, methodName);
+    if (!target.methodInfo) {
+        Core::DebugLog("TimerManager: CreateTimer(): methodInfo error");
+        return nullptr;
+    }
+    GameTimer& timer = addTimer(timers, repeat, interval);
+    timer.target = target;
+    timer.args = std::move(args);
+    return &timer;
+}
+
+void TimerManager::DeleteTimer(const GameTimer* timer) { removeTimer(timers, timer); }
+
+void EventManager::RegisterEventHandler(Component& obj, std::string_view eventName) {
+    const GameEventHandler handler = GameEventHandler::find(obj, eventName);
+    if (handler.methodInfo) handlers.push_back(handler);
+}
+
+void EventManager::TriggerEvent(std::string_view eventName, const Argument& args) const {
+    for (const GameEventHandler& handler : std::vector(handlers)) {
+        if (handler.methodInfo->name == eventName) handler.call(args);
+    }
+}
+
+}  // namespace skerry::game

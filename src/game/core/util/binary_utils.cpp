@@ -1,0 +1,67 @@
+#include "game/core/util/binary_utils.h"
+
+#include "engine/platform/digest.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr float kHalvesPerUnit = 20;
+constexpr float kUnitsPerHalf = 0.05f;
+constexpr float kAngleSteps = 256;
+constexpr std::uint8_t kLastAscii = 127;
+
+/// Toward zero. What no whole number can hold gives 0.
+std::int64_t truncated(float value) {
+    constexpr float kLimit = 1e18f;
+    return std::abs(value) < kLimit ? static_cast<std::int64_t>(value) : 0;
+}
+
+bool continuesUtf8Character(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+void BinaryUtils::writeStr(ByteWriter& out, std::string_view text) {
+    // A 0 inside would end the text early, and the reader would take the rest for the next field.
+    for (const std::uint8_t byte : asBytes(text.substr(0, text.find('\0')))) {
+        if (!continuesUtf8Character(byte)) out.u8(byte > kLastAscii ? '?' : byte);
+    }
+    out.u8(0);
+}
+
+std::string BinaryUtils::readStr(ByteReader& in) {
+    std::string text;
+    while (const std::uint8_t byte = in.u8()) {
+        if (text.size() == kMaxStringLength) throw DataError("A text is too long");
+        text += byte > kLastAscii ? '?' : static_cast<char>(byte);
+    }
+    return text;
+}
+
+void BinaryUtils::writeHalfVec(ByteWriter& out, Vec3 value) {
+    for (const float part : {value.x, value.y, value.z}) writeHalf(out, part);
+}
+
+std::int16_t BinaryUtils::coordToShort(float value) {
+    return static_cast<std::int16_t>(truncated(value * kHalvesPerUnit));
+}
+
+float BinaryUtils::shortToCoord(std::int16_t value) { return static_cast<float>(value) * kUnitsPerHalf; }
+
+void BinaryUtils::writeAngle360AsByte(ByteWriter& out, float degrees) {
+    out.i8(truncated(degrees * kAngleSteps / 360));
+}
+
+float BinaryUtils::readAngle360AsByte(ByteReader& in) { return static_cast<float>(in.i8()) * (360 / kAngleSteps); }
+
+std::uint32_t Crc32::ComputeChecksumFromTo(ByteSpan bytes, int start, int end) {
+    if (start >= end) return 0;
+    ByteReader in(bytes);
+    in.bytes(static_cast<std::size_t>(start));
+    return crc32(in.bytes(static_cast<std::size_t>(end - start)));
+}
+
+Bytes Crc32::ComputeChecksumBytes(ByteSpan bytes, int length) {
+    return ByteWriter().u32(ComputeChecksum(bytes, length)).data();
+}
+
+}  // namespace skerry::game

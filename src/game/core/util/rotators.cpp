@@ -1,0 +1,42 @@
+#include "game/core/util/rotators.h"
+
+#include "engine/render/camera.h"
+
+namespace skerry::game {
+
+void FanSpin::onUpdate() {
+    angles = mod(angles + Vec3(xAxisSpeed, yAxisSpeed, zAxisSpeed), 360.f);
+    object()->setLocalAngles(angles);
+}
+
+void FanSpin::describe(Fields<FanSpin>& fields) {
+    fields.add("xAxisSpeed", &FanSpin::xAxisSpeed)
+        .add("yAxisSpeed", &FanSpin::yAxisSpeed)
+        .add("zAxisSpeed", &FanSpin::zAxisSpeed);
+}
+
+void RotateAroundZ::onUpdate() { object()->rotateLocal({0, 0, speed * Time::delta()}); }
+
+void RotateAroundZ::describe(Fields<RotateAroundZ>& fields) { fields.add("speed", &RotateAroundZ::speed); }
+
+void TextRotation::onUpdate() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    eu.y = camera->object()->angles().y;
+    object()->setAngles(eu);
+}
+
+void TextRotation::describe(Fields<TextRotation>& fields) { fields.add("eu", &TextRotation::eu); }
+
+void ClockHands::onUpdate() {
+    const LocalDate now = Time::localDate();
+    const auto minuteAngle = static_cast<float>(now.minute * 6);
+    hours->setLocalAngles({0, 0, static_cast<float>(now.hour * 30) + minuteAngle / 12});
+    minutes->setLocalAngles({0, 0, minuteAngle});
+}
+
+void ClockHands::describe(Fields<ClockHands>& fields) {
+    fields.add("hours", &ClockHands::hours).add("minutes", &ClockHands::minutes);
+}
+
+}  // namespace skerry::game
