@@ -51,6 +51,7 @@ public:
 
     const std::deque<NetEventData>& pendingEvents() const { return pending; }
     int lastAcked() const { return lastAckedIndex; }
+    int lastQueued() const { return nextEventIndex - 1; }
 
     // One writer for each kind. Amounts are capped to their field; ids keep their low bits.
 

@@ -1,0 +1,109 @@
+#include "game/net/connection/protocol.h"
+
+#include "engine/platform/config.h"
+#include "game/core/util/binary_utils.h"
+#include "game/net/net_game.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr std::array<std::uint8_t, 12> kMappedPrefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+
+}  // namespace
+
+Bytes NetSecurity::Encode(std::uint8_t type, ByteSpan body) {
+    const auto length = static_cast<std::int64_t>(kHeaderSize + body.size());
+    return ByteWriter().u8(type).u16(length).u32(crc32(body)).bytes(body).data();
+}
+
+std::uint8_t NetSecurity::Decode(ByteReader& datagram) {
+    const std::uint8_t type = datagram.u8();
+    if (datagram.u16() != datagram.size()) throw DataError("The Len field in message header was invalid");
+    const std::uint32_t received = datagram.u32();
+    const std::uint32_t computed = crc32(ByteReader(datagram).bytes(datagram.remaining()));
+    if (received != computed) {
+        throw DataError(format("[{}] Checksum mismatch! {} vs {}!", nameOf(G2C{type}), received, computed));
+    }
+    return type;
+}
+
+PlayerRecord PlayerRecord::read(ByteReader& in) {
+    PlayerRecord record{.playerID = in.u16(),
+                        .position = BinaryUtils::readHalfVec(in),
+                        .pitch = BinaryUtils::readAngle360AsByte(in),
+                        .yaw = BinaryUtils::readAngle360AsByte(in),
+                        .weapon = in.u8(),
+                        .flags = in.u32(),
+                        .health = in.u8()};
+    record.readFlaggedParts(in);
+    return record;
+}
+
+void PlayerRecord::readFlaggedParts(ByteReader& in) {
+    if (has(PF_WeaponHasTargetPos)) weaponTarget = BinaryUtils::readHalfVec(in);
+    if (has(PF_InVehicle)) {
+        vehicleID = in.u16();
+        for (const int axis : {0, 1, 2}) vehicleAngles[axis] = BinaryUtils::readAngle360AsByte(in);
+        if (has(PF_VehicleHasTurret)) turretYaw = BinaryUtils::readAngle360AsByte(in);
+    }
+    if (has(PF_InTurret)) turretID = in.u16();
+    if (has(PF_InsideProp)) propElementID = in.u16();
+}
+
+void PlayerRecord::writeFlaggedParts(ByteWriter& out) const {
+    if (has(PF_WeaponHasTargetPos)) BinaryUtils::writeHalfVec(out, weaponTarget);
+    if (has(PF_InVehicle)) {
+        out.u16(vehicleID);
+        for (const int axis : {0, 1, 2}) BinaryUtils::writeAngle360AsByte(out, vehicleAngles[axis]);
+        if (has(PF_VehicleHasTurret)) BinaryUtils::writeAngle360AsByte(out, turretYaw);
+    }
+    if (has(PF_InTurret)) out.u16(turretID);
+    if (has(PF_InsideProp)) out.u16(propElementID);
+}
+
+std::optional<IpAddress> NetworkSettings::masterAddress(IpFamily family) {
+    return IpAddress::parse(Config::text(family == IpFamily::V4 ? "master.address" : "master.address6"));
+}
+
+std::uint16_t NetworkSettings::lobbyPort() { return Config::port("master.lobby_port"); }
+
+std::optional<Endpoint> NetworkSettings::masterEndpoint(int port) {
+    std::optional<IpAddress> address = masterAddress(IpFamily::V4);
+    if (!address || NetGame::lastPositiveTcpProtocol == NetGameProtocol::IPV6) address = masterAddress(IpFamily::V6);
+    if (!address || !std::in_range<std::uint16_t>(port)) return std::nullopt;
+    return Endpoint{*address, static_cast<std::uint16_t>(port)};
+}
+
+IpAddress NetExtensions::MapToIPv6(const IpAddress& address) {
+    if (address.family == IpFamily::V6) return address;
+    IpAddress mapped{.family = IpFamily::V6};
+    std::copy_n(address.bytes.begin(), 4, std::ranges::copy(kMappedPrefix, mapped.bytes.begin()).out);
+    return mapped;
+}
+
+IpAddress NetExtensions::MapToIPv4(const IpAddress& address) {
+    if (address.family == IpFamily::V4) return address;
+    if (!std::equal(kMappedPrefix.begin(), kMappedPrefix.end(), address.bytes.begin())) {
+        throw std::invalid_argument("Address does not have the ::FFFF prefix");
+    }
+    IpAddress plain;
+    std::copy_n(address.bytes.begin() + kMappedPrefix.size(), 4, plain.bytes.begin());
+    return plain;
+}
+
+MasterLink::MasterLink(int port)
+    : remoteEndPoint(NetworkSettings::masterEndpoint(port)), client(remoteEndPoint.value_or(Endpoint()).address.family) {
+    if (remoteEndPoint) Log::info("UDP {} - USED", remoteEndPoint->address.family == IpFamily::V4 ? 4 : 6);
+}
+
+void MasterLink::send(ByteSpan datagram) {
+    if (remoteEndPoint) client.send(*remoteEndPoint, datagram);
+}
+
+std::optional<Bytes> MasterLink::receive() {
+    std::optional<UdpSocket::Datagram> datagram = client.receive();
+    if (!datagram || datagram->sender != remoteEndPoint) return std::nullopt;
+    return std::move(datagram->bytes);
+}
+
+}  // namespace skerry::game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/platform/digest.h"
+#include "engine/platform/files.h"
+#include "game/prelude.h"
+
+namespace skerry::game {
+
+/// A model that the server adds to its map: a zip archive with an OBJ file, fetched once and kept in a cache. Each
+/// heavy step of loading it gets a frame of its own.
+class NetModel : public Component {
+public:
+    int id = 0;
+    std::string path;  ///< The archive's web address.
+    Md5 md5{};
+    bool bCanUseCache = true;
+    float progress = 0;  ///< Of the download, from 0 to 1.
+
+    bool isReady() const { return bReady; }
+    /// An inactive copy at the parent's origin.
+    Ref<Object> instantiateModel(Object& parent) const;
+
+    /// Beside the data folder, not in it.
+    static Path cacheFolder();
+    /// The last step of a web address; nothing if that, with or without its extension, is no plain file name.
+    static std::optional<std::string> archiveNameOf(std::string_view url);
+    /// Seconds to wait after a failed download that followed so many others.
+    static float retryDelay(int earlierFailures);
+
+    void onStart() override { startTask(load()); }
+
+private:
+    Task load();
+    Task download(Path cachePath);
+    /// The last OBJ file that comes out of the archive.
+    std::optional<Path> unpack(const Path& cachePath, const Path& unpackedPath) const;
+    bool isOurArchive(ByteSpan bytes) const { return engine::md5(bytes) == md5; }
+
+    Ref<Object> cachedObject;
+    bool bReady = false;
+};
+
+}  // namespace skerry::game
