@@ -12,19 +12,19 @@
 namespace skerry::engine {
 namespace {
 
-std::string className(const std::type_info& id) {
-    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    const std::string_view name = full ? full.get() : id.name();
-    return std::string(name.substr(name.rfind(':') + 1));
-}
-
 std::map<std::string, const ComponentType*, std::less<>>& registeredTypes() {
     static std::map<std::string, const ComponentType*, std::less<>> types;
     return types;
 }
 
 }  // namespace
+
+std::string className(const std::type_info& id) {
+    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    const std::string_view name = full ? full.get() : id.name();
+    return std::string(name.substr(name.rfind(':') + 1));
+}
 
 void registerComponent(const ComponentType& type) {
     const auto [entry, added] = registeredTypes().emplace(className(type.id), &type);

@@ -195,6 +195,9 @@ const ComponentType& componentTypeOf() {
     return type;
 }
 
+/// Without its namespace.
+std::string className(const std::type_info& id);
+
 /// Lets content name the classes, each by its own name.
 void registerComponent(const ComponentType& type);
 template <class... Types>

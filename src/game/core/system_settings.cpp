@@ -5,7 +5,7 @@
 #include "game/core/core.h"
 #include "game/core/edition.h"
 #include "game/core/system_simply_data.h"
-#include "game/ui/menu/ui_settings.h"
+#include "game/ui/windows/ui_settings.h"
 
 namespace skerry::game {
 namespace {

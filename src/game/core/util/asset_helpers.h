@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "game/prelude.h"
@@ -8,7 +7,6 @@
 namespace skerry::engine {
 class Camera;
 class RawImage;
-class RenderTarget;
 }  // namespace skerry::engine
 
 namespace skerry::game {

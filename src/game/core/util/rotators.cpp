@@ -28,15 +28,4 @@ void TextRotation::onUpdate() {
 
 void TextRotation::describe(Fields<TextRotation>& fields) { fields.add("eu", &TextRotation::eu); }
 
-void ClockHands::onUpdate() {
-    const LocalDate now = Time::localDate();
-    const auto minuteAngle = static_cast<float>(now.minute * 6);
-    hours->setLocalAngles({0, 0, static_cast<float>(now.hour * 30) + minuteAngle / 12});
-    minutes->setLocalAngles({0, 0, minuteAngle});
-}
-
-void ClockHands::describe(Fields<ClockHands>& fields) {
-    fields.add("hours", &ClockHands::hours).add("minutes", &ClockHands::minutes);
-}
-
 }  // namespace skerry::game

@@ -35,14 +35,4 @@ public:
     static void describe(Fields<TextRotation>& fields);
 };
 
-/// Shows the local time on a clock whose hands turn about their z axes.
-class ClockHands : public Component {
-public:
-    Ref<Object> hours;
-    Ref<Object> minutes;
-
-    void onUpdate() override;
-    static void describe(Fields<ClockHands>& fields);
-};
-
 }  // namespace skerry::game
