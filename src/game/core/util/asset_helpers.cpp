@@ -21,7 +21,7 @@ void AssetGPULoader::PreLoadObject(const Object* subject) {
 }
 
 void AssetGPULoader::SnapshotObject(const Object& subject) {
-    if (!Window::handle()) return;
+    if (!Window::isOpen()) return;
     createCameraIfNotPresent();
     activeCamera->object()->setPosition(subject.position() + kUp * kSnapshotHeight);
     activeCamera->object()->lookAt(subject.position(), kForward);
