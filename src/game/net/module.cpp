@@ -1,7 +1,19 @@
+#include "engine/scene/frame.h"
 #include "game/modules.h"
+#include "game/net/lobby/content_join_game.h"
+#include "game/net/net_game.h"
+#include "game/net/objects/net_element.h"
+#include "game/net/objects/net_phys_obj.h"
 
 namespace skerry::game {
 
-void installNet() {}  // PENDING(app)
+void installNet() {
+    registerComponents<Content_JoinGame, UI_ServerItem, Dialog_Passwd, NetElement, NetPhysModelsManager>();
+
+    static NetGame connection;
+    NetGame::Singleton = &connection;
+    // Servers need not notice a player who has simply gone.
+    Frame::add(Phase::Shutdown, NetGame::onGoToMenu);
+}
 
 }  // namespace skerry::game

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/platform/digest.h"
-#include "engine/platform/sockets.h"
 #include "game/core/interaction/ui_action_chooser.h"
 #include "game/net/events/net_events_queue.h"
 #include "game/net/server_info.h"
@@ -18,6 +16,7 @@ namespace skerry::game {
 class BoxOfItems;
 class Character;
 class ItemPickup;
+class MasterLink;
 class NetModel;
 class NetPhysObj;
 class NetPlayer;
@@ -41,6 +40,9 @@ public:
     static inline ServerState serverState = ServerState::SS_Unused;
     static inline bool bVehiclesEnabled = true;
     static inline int stat_totalSVPacketsReceived = 0;
+
+    NetGame();
+    ~NetGame() override;
 
     Ref<Character> localPlayer;
     std::vector<Ref<NetPlayer>> netPlayers;
@@ -74,6 +76,8 @@ public:
     /// The datagrams that we would send now.
     Bytes connectMessage() const;
     Bytes playerStateMessage();
+    /// The id and 1 of the weapon that the local player holds or is about to; 0 for none.
+    int getPlayerWeaponNetID() const;
 
     // What the local player does, for the server to hear. All of these do nothing offline.
 
@@ -180,10 +184,10 @@ private:
     void updateNetGame_Playing();
     void receivePackets();
     bool isPacketDue(float interval);
-    void send(ByteSpan message);
     void forceSendPacketDisconnectMe();
     void onConnected(ByteReader& in);
-    void onDisconnected(ByteReader& in);
+    void returnToMenu(const std::string& reason);
+    bool hasRunOutOfEventNumbers() const;
     void onEvery5Seconds();
     void announceMapVehicles();
 
@@ -192,7 +196,6 @@ private:
     void parsePlayers(ByteReader& in);
     void parsePendingServerEvents(ByteReader& in);
     void removePlayersMarkedForDelete();
-    int getPlayerWeaponNetID() const;
 
     void parsePhysState(ByteReader& in);
     void sendPhysState(ByteWriter& out);
@@ -201,8 +204,7 @@ private:
     void updateNetGameZone(float seconds);
     void loadGZIfNeeded();
 
-    std::unique_ptr<UdpSocket> client;
-    Endpoint remoteEndPoint;
+    std::unique_ptr<MasterLink> link;
     int randomSeed = 0;  ///< Tells this connection's datagrams from those of an earlier one.
     float timeSinceNextPacket = 0;
     float delayUntilNext_every5seconds = 0;

@@ -4,6 +4,7 @@
 #include "game/core/edition.h"
 #include "game/core/scenes/scene_main_menu.h"
 #include "game/core/system_main.h"
+#include "game/net/net_game.h"
 #include "game/ui/menu/ui_main_menu.h"
 
 namespace skerry::game {
@@ -134,6 +135,7 @@ void System_Maps::LoadMap(const std::string& mapName) {
     if (!loadedMap.empty()) return;
     if (!Scenes::exists(sceneOf(mapName))) {
         Log::error("There is no map \"{}\"", mapName);
+        NetGame::onGoToMenu();
         Scene_MainMenu::startingMessage = kMissingMapMessage;
         Core::LoadScene("MainMenu");
         return;

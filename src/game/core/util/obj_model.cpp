@@ -16,7 +16,7 @@ std::shared_ptr<Mesh> toMesh(ObjShape shape) {
     mesh->positions = std::move(shape.positions);
     mesh->normals = std::move(shape.normals);
     mesh->uvs = std::move(shape.uvs);
-    for (const Vec3 color : shape.colors) mesh->colors.emplace_back(Color{color.r, color.g, color.b});
+    for (const Vec3& color : shape.colors) mesh->colors.emplace_back(Color{color.r, color.g, color.b});
     Mesh::Indices& indices = mesh->submeshes.emplace_back(mesh->positions.size());
     std::iota(indices.begin(), indices.end(), 0);
     return mesh;

@@ -83,12 +83,11 @@ public:
     static void describe(Fields<Content_JoinGame>& fields);
 
 private:
-    Ref<UI_ServerItem> addRow();
+    void addHeading();
     void invokeautoconnect();
 
     static inline std::vector<ServerInfo> serverInfos;
     static inline std::size_t lastConnectedServer = 0;
-    std::vector<Ref<UI_ServerItem>> serverListItems;
     std::vector<ServerInfo> lastServersReceived;
 };
 

@@ -16,7 +16,7 @@ NetPhysObj::Motion NetPhysObj::Motion::read(ByteReader& in) {
 }
 
 void NetPhysObj::Motion::write(ByteWriter& out) const {
-    for (const Vec3 part : {position, angles, velocity, angularVelocity}) BinaryUtils::writeHalfVec(out, part);
+    for (const Vec3& part : {position, angles, velocity, angularVelocity}) BinaryUtils::writeHalfVec(out, part);
 }
 
 NetPhysObj::Motion NetPhysObj::currentMotion() const {

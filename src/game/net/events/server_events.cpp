@@ -1,0 +1,35 @@
+#include "game/net/events/server_events.h"
+
+namespace skerry::game {
+
+void wire::read(ByteReader& in, float& field) {
+    constexpr float kLargest = 100'000;
+    const float value = in.f32();
+    field = std::isnan(value) ? 0 : std::clamp(value, -kLargest, kLargest);
+}
+
+void wire::read(ByteReader& in, Vec3& field) {
+    for (const int axis : {0, 1, 2}) read(in, field[axis]);
+}
+
+void wire::read(ByteReader& in, Color& field) {
+    const ByteSpan rgb = in.bytes(3);
+    field = Color::bytes(rgb[0], rgb[1], rgb[2]);
+}
+
+const ServerEventTable& ServerEventTable::instance() {
+    static const ServerEventTable table = [] {
+        ServerEventTable built;
+        addPlayerEvents(built);
+        addWorldEvents(built);
+        return built;
+    }();
+    return table;
+}
+
+std::function<void()> ServerEventTable::read(ServerEvent kind, ByteReader& in) const {
+    const auto& reader = readers.at(static_cast<std::size_t>(kind));
+    return reader ? reader(in) : nullptr;
+}
+
+}  // namespace skerry::game
