@@ -31,6 +31,7 @@ Driver::Driver(DriverOptions options) : options(options) {
     });
     addCharacterCommands(*this);
     addInputCommands(*this);
+    addOnlineCommands(*this);
     addSceneCommands(*this);
     addRoundCommands(*this);
 }

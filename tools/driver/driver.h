@@ -104,6 +104,7 @@ private:
 
 void addCharacterCommands(Driver& driver);
 void addInputCommands(Driver& driver);
+void addOnlineCommands(Driver& driver);
 void addSceneCommands(Driver& driver);
 void addRoundCommands(Driver& driver);
 
