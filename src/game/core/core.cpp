@@ -34,7 +34,8 @@ void Core::LoadSystem(const SystemType& type) {
     std::unique_ptr<ISystem> created = type.create();
     const Ref<ISystem> system = created.get();
     system->Load();
-    const int place = type.executeOrder < 0 ? GetLoadedSystemsCount() : std::min(type.executeOrder, GetLoadedSystemsCount());
+    const int place =
+        type.executeOrder < 0 ? GetLoadedSystemsCount() : std::min(type.executeOrder, GetLoadedSystemsCount());
     loadedSystems.insert(loadedSystems.begin() + place, {type, std::move(created)});
 
     if (!singleton) return;
@@ -88,7 +89,8 @@ void Core::UnloadAllSystemsNotSupportingSceneChanging(std::span<const SystemType
 }
 
 void Core::LoadScene(const std::string& name, LoadMode mode) {
-    if (mode == LoadMode::Additive && singleton && Scenes::exists(name)) singleton->additiveLoadingScenes.push_back(name);
+    if (mode == LoadMode::Additive && singleton && Scenes::exists(name))
+        singleton->additiveLoadingScenes.push_back(name);
     Scenes::load(name, mode);
 }
 
@@ -101,9 +103,13 @@ void Core::CleanEventSystems() {
     for (const Ref<Object>& stray : findObjects("EventSystem", true)) stray->destroy();
 }
 
-bool Core::IsMobile() { return !Application::options.desktop; }
+bool Core::IsMobile() {
+    return !Application::options.desktop;
+}
 
-void Core::QuitGame() { Application::quit(); }
+void Core::QuitGame() {
+    Application::quit();
+}
 
 void Core::onUpdate() {
     if (!isSettled()) return;

@@ -40,7 +40,9 @@ constexpr auto kFilteredWords = std::to_array<Replacement>({
 constexpr std::array kFlotsam{ItemType::Plank, ItemType::Scrap, ItemType::Leaves, ItemType::Barrel,
                               ItemType::FloatingWoodenBox};
 
-bool showsFlotsamLarger() { return isEdition(5, 8, 10); }
+bool showsFlotsamLarger() {
+    return isEdition(5, 8, 10);
+}
 
 }  // namespace
 

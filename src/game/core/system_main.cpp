@@ -18,10 +18,22 @@ namespace skerry::game {
 namespace {
 
 // Two colours are here twice, and have to stay so: the ids are in saves.
-constexpr auto kSkinColors = std::to_array<FastColor>(
-    {{198, 157, 127}, {255, 239, 221}, {255, 242, 189}, {198, 157, 127}, {146, 120, 97}, {113, 93, 74},
-     {99, 99, 99}, {83, 70, 59}, {174, 1, 1}, {0, 98, 212}, {41, 41, 41}, {0, 129, 28}, {102, 14, 148},
-     {0, 98, 212}, {195, 173, 0}, {229, 128, 0}});
+constexpr auto kSkinColors = std::to_array<FastColor>({{198, 157, 127},
+                                                       {255, 239, 221},
+                                                       {255, 242, 189},
+                                                       {198, 157, 127},
+                                                       {146, 120, 97},
+                                                       {113, 93, 74},
+                                                       {99, 99, 99},
+                                                       {83, 70, 59},
+                                                       {174, 1, 1},
+                                                       {0, 98, 212},
+                                                       {41, 41, 41},
+                                                       {0, 129, 28},
+                                                       {102, 14, 148},
+                                                       {0, 98, 212},
+                                                       {195, 173, 0},
+                                                       {229, 128, 0}});
 
 struct Upgrade {
     const char* title;
@@ -40,7 +52,9 @@ constexpr int kMaxUpgradeLevel = 100;
 constexpr std::string_view kRewardsTakenKey = "last_reward_day";
 constexpr std::string_view kRewardMonthDayKey = "last_reward_day_month";
 
-std::string keyOf(StatCode stat) { return "stat_" + nameOf(stat); }
+std::string keyOf(StatCode stat) {
+    return "stat_" + nameOf(stat);
+}
 
 /// Edition 5 has each premade base once; the others number their copies.
 std::string nameForGift(std::string_view saveName) {
@@ -55,10 +69,23 @@ bool ownsBase(const std::string& name) {
 
 }  // namespace
 
-const std::array<FastColor, System_Main::clothColorNum> System_Main::clothColorId = std::to_array<FastColor>(
-    {{19, 19, 19}, {173, 173, 173}, {71, 71, 71}, {52, 52, 48}, {79, 34, 34}, {44, 52, 66}, {30, 104, 255},
-     {65, 141, 22}, {84, 45, 83}, {188, 151, 0}, {218, 122, 0}, {174, 28, 102}, {158, 13, 8}, {26, 23, 73},
-     {167, 161, 113}, {41, 28, 3}});
+const std::array<FastColor, System_Main::clothColorNum> System_Main::clothColorId =
+    std::to_array<FastColor>({{19, 19, 19},
+                              {173, 173, 173},
+                              {71, 71, 71},
+                              {52, 52, 48},
+                              {79, 34, 34},
+                              {44, 52, 66},
+                              {30, 104, 255},
+                              {65, 141, 22},
+                              {84, 45, 83},
+                              {188, 151, 0},
+                              {218, 122, 0},
+                              {174, 28, 102},
+                              {158, 13, 8},
+                              {26, 23, 73},
+                              {167, 161, 113},
+                              {41, 28, 3}});
 
 void System_Main::Load() {
     ISystem::Load();
@@ -80,7 +107,9 @@ void System_Main::Unload() {
     ResetGameSpeed();
 }
 
-bool System_Main::IsSinglePlayer() { return !NetGame::isOnline(); }
+bool System_Main::IsSinglePlayer() {
+    return !NetGame::isOnline();
+}
 
 Color System_Main::ClothColorIdToColor(int id) {
     return clothColorId[static_cast<std::size_t>(std::clamp(id, 0, clothColorNum - 1))].toColor();
@@ -115,25 +144,39 @@ std::uint8_t System_Main::GetTorsoAndLegsClothIdByte() {
                                      System_SimplyData::GetInt("cloth_legs_colorId") << 4);
 }
 
-int System_Main::GetStat(StatCode key) { return System_SimplyData::GetInt(keyOf(key)); }
-void System_Main::SetStat(StatCode key, int newVal) { System_SimplyData::SetInt(keyOf(key), newVal); }
+int System_Main::GetStat(StatCode key) {
+    return System_SimplyData::GetInt(keyOf(key));
+}
+void System_Main::SetStat(StatCode key, int newVal) {
+    System_SimplyData::SetInt(keyOf(key), newVal);
+}
 
 void System_Main::IncreaseStat(StatCode key, int val) {
     const std::int64_t sum = std::int64_t{GetStat(key)} + val;
     SetStat(key, static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
 }
 
-int System_Main::GetLastRewardDayNum() { return System_SimplyData::GetInt(kRewardsTakenKey); }
-void System_Main::SetRewardDayNum() { System_SimplyData::SetInt(kRewardsTakenKey, GetLastRewardDayNum() + 1); }
-int System_Main::GetLastRewardMonthDay() { return System_SimplyData::GetInt(kRewardMonthDayKey); }
-void System_Main::SetRewardMonthDay(int day) { System_SimplyData::SetInt(kRewardMonthDayKey, day); }
+int System_Main::GetLastRewardDayNum() {
+    return System_SimplyData::GetInt(kRewardsTakenKey);
+}
+void System_Main::SetRewardDayNum() {
+    System_SimplyData::SetInt(kRewardsTakenKey, GetLastRewardDayNum() + 1);
+}
+int System_Main::GetLastRewardMonthDay() {
+    return System_SimplyData::GetInt(kRewardMonthDayKey);
+}
+void System_Main::SetRewardMonthDay(int day) {
+    System_SimplyData::SetInt(kRewardMonthDayKey, day);
+}
 
 bool System_Main::CanShowNormalAd() {
     if (Device::current().platform != Platform::Android) return false;
     return LastAdTime == 0 || Time::real() - LastAdTime >= AdInterval;
 }
 
-const std::string& System_Main::gameIdAppstore() { return Config::text("store.id"); }
+const std::string& System_Main::gameIdAppstore() {
+    return Config::text("store.id");
+}
 
 void System_Main::OpenRate() {
     const std::string& page = Config::text("store.page");
@@ -148,7 +191,8 @@ void System_Main::GiveHiddenMap(std::string_view saveName, int /*goldAmount*/, b
         return;
     }
     const std::string source = format("bases/{}.sav", saveName);
-    if (!Content::exists(source) || !decryptFile(Content::locate(source), Application::options.dataDir / (name + ".sav"))) {
+    if (!Content::exists(source) ||
+        !decryptFile(Content::locate(source), Application::options.dataDir / (name + ".sav"))) {
         System_UINotification::SafeShow("The Base could not be saved!");
         return;
     }

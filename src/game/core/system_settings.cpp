@@ -21,8 +21,12 @@ constexpr Vec2 kDesktopResolution{900, 700};
 constexpr Vec2 kLargestResolution{1000, 800};
 constexpr float kFoggyDrawDistance = 0.05058624f;
 
-bool storesDrawDistanceInverted() { return isEdition(5); }
-bool isAlwaysFoggy() { return isEdition(7); }
+bool storesDrawDistanceInverted() {
+    return isEdition(5);
+}
+bool isAlwaysFoggy() {
+    return isEdition(7);
+}
 
 void change(std::string_view key, int value) {
     Data::SetInt(key, value);
@@ -102,24 +106,60 @@ void System_Settings::SetDrawDistance(float fraction) {
     Trigger_OnSettingsChanged(setting::kDrawDistance);
 }
 
-float System_Settings::GetGUIScale() { return Data::GetFloat(setting::kGuiScale); }
-void System_Settings::SetGUIScale(float fraction) { change(setting::kGuiScale, fraction); }
-float System_Settings::GetSenivity() { return Data::GetFloat(setting::kSensitivity); }
-void System_Settings::SetSenivity(float fraction) { change(setting::kSensitivity, fraction); }
-int System_Settings::GetGraphicsQuality() { return Data::GetInt(setting::kGraphicsQuality); }
-void System_Settings::SetGraphicsQuality(int level) { change(setting::kGraphicsQuality, level); }
-int System_Settings::GetWaterQuality() { return Data::GetInt(setting::kWaterQuality); }
-void System_Settings::SetWaterQuality(int level) { change(setting::kWaterQuality, level); }
-int System_Settings::GetControllingMode() { return Data::GetInt(setting::kControlMode); }
-void System_Settings::SetControllingMode(int mode) { change(setting::kControlMode, mode); }
-int System_Settings::GetCloudsState() { return Data::GetInt(setting::kClouds); }
-void System_Settings::SetClouds(int state) { change(setting::kClouds, state); }
-int System_Settings::GetAimAssist() { return Data::GetInt(setting::kAimAssist); }
-void System_Settings::SetAimAssist(int state) { change(setting::kAimAssist, state); }
-int System_Settings::GetGrass() { return Data::GetInt(setting::kGrass); }
-void System_Settings::SetGrass(int state) { change(setting::kGrass, state); }
-int System_Settings::GetSettingsVersion() { return Data::GetInt(kVersionKey); }
-void System_Settings::SetSettingsVersion(int newVersion) { Data::SetInt(kVersionKey, newVersion); }
+float System_Settings::GetGUIScale() {
+    return Data::GetFloat(setting::kGuiScale);
+}
+void System_Settings::SetGUIScale(float fraction) {
+    change(setting::kGuiScale, fraction);
+}
+float System_Settings::GetSenivity() {
+    return Data::GetFloat(setting::kSensitivity);
+}
+void System_Settings::SetSenivity(float fraction) {
+    change(setting::kSensitivity, fraction);
+}
+int System_Settings::GetGraphicsQuality() {
+    return Data::GetInt(setting::kGraphicsQuality);
+}
+void System_Settings::SetGraphicsQuality(int level) {
+    change(setting::kGraphicsQuality, level);
+}
+int System_Settings::GetWaterQuality() {
+    return Data::GetInt(setting::kWaterQuality);
+}
+void System_Settings::SetWaterQuality(int level) {
+    change(setting::kWaterQuality, level);
+}
+int System_Settings::GetControllingMode() {
+    return Data::GetInt(setting::kControlMode);
+}
+void System_Settings::SetControllingMode(int mode) {
+    change(setting::kControlMode, mode);
+}
+int System_Settings::GetCloudsState() {
+    return Data::GetInt(setting::kClouds);
+}
+void System_Settings::SetClouds(int state) {
+    change(setting::kClouds, state);
+}
+int System_Settings::GetAimAssist() {
+    return Data::GetInt(setting::kAimAssist);
+}
+void System_Settings::SetAimAssist(int state) {
+    change(setting::kAimAssist, state);
+}
+int System_Settings::GetGrass() {
+    return Data::GetInt(setting::kGrass);
+}
+void System_Settings::SetGrass(int state) {
+    change(setting::kGrass, state);
+}
+int System_Settings::GetSettingsVersion() {
+    return Data::GetInt(kVersionKey);
+}
+void System_Settings::SetSettingsVersion(int newVersion) {
+    Data::SetInt(kVersionKey, newVersion);
+}
 
 void System_Settings::Trigger_OnSettingsChanged(std::string_view name) {
     eventHandlers.notify(&IListener_Settings::OnSettingsChanged, name);

@@ -46,7 +46,9 @@ void FastTimer::fire() const {
     if (listener) listener->OnFastTimer(listenerId);
 }
 
-void Module_FastTimer::OnUpdate() { tick(timers); }
+void Module_FastTimer::OnUpdate() {
+    tick(timers);
+}
 
 Ref<FastTimer> Module_FastTimer::CreateTimer(Ref<IFastTimerListener> listener, int listenerId, bool repeat,
                                              float interval) {
@@ -57,8 +59,9 @@ Ref<FastTimer> Module_FastTimer::CreateTimer(Ref<IFastTimerListener> listener, i
 }
 
 void Module_FastTimer::DeleteTimer(const IFastTimerListener* listener, int listenerId) {
-    const auto found = std::ranges::find_if(
-        timers, [&](const auto& timer) { return timer->listener.get() == listener && timer->listenerId == listenerId; });
+    const auto found = std::ranges::find_if(timers, [&](const auto& timer) {
+        return timer->listener.get() == listener && timer->listenerId == listenerId;
+    });
     if (found != timers.end()) timers.erase(found);
 }
 
@@ -76,7 +79,9 @@ void TimerManager::Load() {
     singleton = this;
 }
 
-void TimerManager::OnUpdate() { tick(timers); }
+void TimerManager::OnUpdate() {
+    tick(timers);
+}
 
 Ref<GameTimer> TimerManager::CreateTimer(Component& obj, std::string_view methodName, bool repeat, float interval,
                                          Argument args) {
@@ -91,7 +96,9 @@ Ref<GameTimer> TimerManager::CreateTimer(Component& obj, std::string_view method
     return &timer;
 }
 
-void TimerManager::DeleteTimer(const GameTimer* timer) { removeTimer(timers, timer); }
+void TimerManager::DeleteTimer(const GameTimer* timer) {
+    removeTimer(timers, timer);
+}
 
 void EventManager::RegisterEventHandler(Component& obj, std::string_view eventName) {
     const GameEventHandler handler = GameEventHandler::find(obj, eventName);

@@ -48,7 +48,9 @@ void showPromotion(CrossPromotionSystem& panel, ByteReader& in) {
 
 }  // namespace
 
-void NetGameExt::sendPacket(std::string_view text) { report(diagnostics, "master.diagnostics_port", text); }
+void NetGameExt::sendPacket(std::string_view text) {
+    report(diagnostics, "master.diagnostics_port", text);
+}
 
 void NetGameExtPromo::sendPacketPromo(std::string_view text) {
     if (!DISABLE_WHOLE_PROMO) report(promotion, "master.promotion_port", text);

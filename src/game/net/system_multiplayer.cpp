@@ -51,7 +51,9 @@ void System_Multiplayer::RequestLookingForGameStop() {
     showSearchPanel(false);
 }
 
-void System_Multiplayer::RequestConnectToServer(const ServerInfo& server) { NetGame::Singleton->BeginConnect(server); }
+void System_Multiplayer::RequestConnectToServer(const ServerInfo& server) {
+    NetGame::Singleton->BeginConnect(server);
+}
 
 void System_Multiplayer::Trigger_OnServerListFetched(std::span<const ServerInfo> list) {
     eventHandlers.notify(&IListener_Multiplayer::OnMultiplayerServerListFetched, list);

@@ -13,8 +13,9 @@ constexpr std::size_t kMaxEventsInState = 255;
 constexpr std::size_t kLogLength = 4096;
 
 /// The size of each client event's payload, by its number. The three that vary are read by hand.
-constexpr auto kPayloadSizes = std::to_array<std::size_t>({0, 3, 0, 2, 14, 2, 2, 2, 15, 2, 5, 5, 0, 0, 12, 3, 2, 0, 0, 2,
-                                                           2, 0, 8, 3, 4,  3, 9, 9, 2,  2, 3, 2, 4, 3, 3,  1, 0, 2, 2, 0});
+constexpr auto kPayloadSizes =
+    std::to_array<std::size_t>({0, 3, 0, 2, 14, 2, 2, 2, 15, 2, 5, 5, 0, 0, 12, 3, 2, 0, 0, 2,
+                                2, 0, 8, 3, 4,  3, 9, 9, 2,  2, 3, 2, 4, 3, 3,  1, 0, 2, 2, 0});
 
 ByteSpan readPayload(ClientEvent kind, ByteReader& in) {
     if (!isDeclared(kind)) throw DataError("Unknown client event");

@@ -4,6 +4,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
 #include <asio/write.hpp>
+
 #include <list>
 
 namespace skerry::host {
@@ -35,7 +36,9 @@ DatagramPort::DatagramPort(std::uint16_t port) : socket(std::make_unique<Socket>
 
 DatagramPort::~DatagramPort() = default;
 
-std::uint16_t DatagramPort::port() const { return socket->handle.local_endpoint().port(); }
+std::uint16_t DatagramPort::port() const {
+    return socket->handle.local_endpoint().port();
+}
 
 void DatagramPort::send(std::uint16_t peer, ByteSpan bytes) {
     std::vector<Datagram> arrived;
@@ -105,7 +108,9 @@ RequestPort::RequestPort(std::uint16_t port) : sockets(std::make_unique<Sockets>
 
 RequestPort::~RequestPort() = default;
 
-std::uint16_t RequestPort::port() const { return sockets->acceptor.local_endpoint().port(); }
+std::uint16_t RequestPort::port() const {
+    return sockets->acceptor.local_endpoint().port();
+}
 
 void RequestPort::poll(const Answer& answer) {
     std::error_code error;

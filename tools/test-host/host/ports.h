@@ -13,8 +13,8 @@
 
 namespace skerry::host {
 
-using engine::ByteSpan;
 using engine::Bytes;
+using engine::ByteSpan;
 
 /// The chances, from 0 to 1, of what happens to each datagram in either direction.
 struct Weather {

@@ -25,9 +25,13 @@ void UI_DbgTxt::onLateUpdate() {
     timeSinceLastDbgTxt = Time::now();
 }
 
-void UI_DbgTxt::describe(Fields<UI_DbgTxt>& fields) { fields.add("txt_dbg", &UI_DbgTxt::txt_dbg); }
+void UI_DbgTxt::describe(Fields<UI_DbgTxt>& fields) {
+    fields.add("txt_dbg", &UI_DbgTxt::txt_dbg);
+}
 
-bool UI_DbgTxt::isRefreshDue() const { return Time::now() - timeSinceLastDbgTxt >= kRefreshSeconds; }
+bool UI_DbgTxt::isRefreshDue() const {
+    return Time::now() - timeSinceLastDbgTxt >= kRefreshSeconds;
+}
 
 void System_DbgTxt::AddDbgTxt(std::string_view text) {
     if (singleton && singleton->ui_dbgTxt) singleton->ui_dbgTxt->AddDbgTxt(text);

@@ -20,7 +20,9 @@ constexpr Color kDeepWater = Color::bytes(2, 20, 32);
 constexpr float kMurkStart = -100;
 constexpr float kClipBeyondMurk = 10;
 
-bool hasClearWater() { return isEdition(1, 9, 10); }
+bool hasClearWater() {
+    return isEdition(1, 9, 10);
+}
 
 Color horizonColor(const Environment& environment) {
     if (const Ref<DaySky> sky = System_TimeOfDay::sky()) return sky->ambientSkyColor();
@@ -59,7 +61,9 @@ void AutoCameraUpdater::onEnable() {
     UpdateCamera();
 }
 
-void AutoCameraUpdater::onStart() { cam->nearClip = defaultNearClipPlane; }
+void AutoCameraUpdater::onStart() {
+    cam->nearClip = defaultNearClipPlane;
+}
 
 void AutoCameraUpdater::onUpdate() {
     const bool isInAir = System_Water::getWaterLevel() < object()->position().y;

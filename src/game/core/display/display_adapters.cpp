@@ -22,15 +22,21 @@ void AutoCanvasUpdater::OnSettingsChanged(std::string_view name) {
     if (name == setting::kGuiScale) UpdateRefRes();
 }
 
-void AutoHideMultiFeature::onStart() { object()->setActive(bSingleplayerOnly && System_Main::IsSinglePlayer()); }
+void AutoHideMultiFeature::onStart() {
+    object()->setActive(bSingleplayerOnly && System_Main::IsSinglePlayer());
+}
 
 void AutoHideMultiFeature::describe(Fields<AutoHideMultiFeature>& fields) {
     fields.add("bSingleplayerOnly", &AutoHideMultiFeature::bSingleplayerOnly);
 }
 
-void DisableCullingHack::onEnable() { get<Camera>()->frustumCulling = false; }
+void DisableCullingHack::onEnable() {
+    get<Camera>()->frustumCulling = false;
+}
 
-void DisableCullingHack::onDisable() { get<Camera>()->frustumCulling = true; }
+void DisableCullingHack::onDisable() {
+    get<Camera>()->frustumCulling = true;
+}
 
 void MenuCameraDirector::onCreate() {
     basePos = object()->position();

@@ -80,7 +80,9 @@ public:
     static constexpr float InputDeadZone = 0.01f;
     static inline std::array<float, kCustomInputCount> customInputs{};
 
-    static void UpdateCustomInput(CustomInputCode code, float value) { customInputs.at(static_cast<std::size_t>(code)) = value; }
+    static void UpdateCustomInput(CustomInputCode code, float value) {
+        customInputs.at(static_cast<std::size_t>(code)) = value;
+    }
     static void ResetInputs() { customInputs.fill(0); }
     static bool IsZero(float value) { return std::abs(value) < InputDeadZone; }
 

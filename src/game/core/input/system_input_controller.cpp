@@ -13,9 +13,9 @@
 #include "game/core/windows/system_pause_menu.h"
 #include "game/items/windows/ui_buy_items.h"
 #include "game/modes/round/game_summary.h"
+#include "game/player/localplayer_flashlight.h"
 #include "game/player/player_character.h"
 #include "game/player/system_characters.h"
-#include "game/player/localplayer_flashlight.h"
 #include "game/ui/hud/system_hud.h"
 #include "game/ui/hud/ui_hud.h"
 #include "game/ui/system_ui_items.h"
@@ -35,10 +35,18 @@ void call() {
 template <auto command>
 constexpr auto onPlayer = call<PlayerCharacter::Singleton, command>;
 
-void startFiring(PlayerCharacter& player) { player.inp->bAttack = true; }
-void stopFiring(PlayerCharacter& player) { player.inp->bAttack = false; }
-void useGrapple(PlayerCharacter& player) { player.ch->requestGrappleUse(); }
-void exitVehicle(PlayerCharacter& player) { player.ch->onButtonExitVehicle(); }
+void startFiring(PlayerCharacter& player) {
+    player.inp->bAttack = true;
+}
+void stopFiring(PlayerCharacter& player) {
+    player.inp->bAttack = false;
+}
+void useGrapple(PlayerCharacter& player) {
+    player.ch->requestGrappleUse();
+}
+void exitVehicle(PlayerCharacter& player) {
+    player.ch->onButtonExitVehicle();
+}
 
 void startSprinting(PlayerCharacter& player) {
     player.inp->bSprint = true;
@@ -48,12 +56,22 @@ void startSprinting(PlayerCharacter& player) {
 void sprintUnlessBackwards(PlayerCharacter& player) {
     player.inp->bSprint = System_InputController::actionMoveY->value >= 0;
 }
-void stopSprinting(PlayerCharacter& player) { player.inp->bSprint = false; }
+void stopSprinting(PlayerCharacter& player) {
+    player.inp->bSprint = false;
+}
 
-void useConsumable(PlayerCharacter&) { System_Characters::singleton->useConsumable(nullptr); }
-void previousWeapon(PlayerCharacter&) { System_Characters::singleton->onPrevWeaponButton(); }
-void nextWeapon(PlayerCharacter&) { System_Characters::singleton->onNextWeaponButton(); }
-void reload(PlayerCharacter&) { System_Characters::singleton->onReloadRequestButton(); }
+void useConsumable(PlayerCharacter&) {
+    System_Characters::singleton->useConsumable(nullptr);
+}
+void previousWeapon(PlayerCharacter&) {
+    System_Characters::singleton->onPrevWeaponButton();
+}
+void nextWeapon(PlayerCharacter&) {
+    System_Characters::singleton->onNextWeaponButton();
+}
+void reload(PlayerCharacter&) {
+    System_Characters::singleton->onReloadRequestButton();
+}
 
 void selectPreviousPart() {
     call<BuildSystem::Singleton, &BuildSystem::selectedPrevBuildable>();
@@ -69,7 +87,9 @@ void switchFlashlight() {
     if (const Ref<Object> lamp = findObject("LocalPlayerFlashlight")) lamp->get<LocalplayerFlashlight>()->NextMode();
 }
 
-void showUpgrades(System_Upgrades& upgrades) { upgrades.uiUpgrades->Show(); }
+void showUpgrades(System_Upgrades& upgrades) {
+    upgrades.uiUpgrades->Show();
+}
 
 void showItemShop() {
     if (!System_Main::IsSinglePlayer()) return System_UINotification::SafeShow("This is not available in Multiplayer!");
@@ -110,7 +130,8 @@ constexpr auto kCommands = std::to_array<Command>({
     {"Use", Key::Tab, Touch_buttonUse, call<System_Interaction::singleton, &System_Interaction::TryDoInteraction>},
     {"NextBuildable", Key::RightArrow, Touch_NextBuildable, selectNextPart},
     {"BackBuildable", Key::LeftArrow, Touch_BackBuildable, selectPreviousPart},
-    {"RotateBuildable", Key::R, Touch_RotateBuildable, call<BuildSystem::Singleton, &BuildSystem::selectedNextRotation>},
+    {"RotateBuildable", Key::R, Touch_RotateBuildable,
+     call<BuildSystem::Singleton, &BuildSystem::selectedNextRotation>},
     {"OpenAnims"},
     {"toogleCam", Key::T, Touch_toogleCamMode, onPlayer<&PlayerCharacter::toggleCam>},
     {"itemShop", Key::B, Touch_buttonItemShop, showItemShop},
@@ -140,7 +161,9 @@ void bindTo(InputAction* action, std::string_view bindName, CustomInputCode slot
 }
 
 /// On a mobile platform the mouse is a finger.
-bool isUsable(Key key) { return key != Key::None && (key < Key::Mouse0 || !Core::IsMobile()); }
+bool isUsable(Key key) {
+    return key != Key::None && (key < Key::Mouse0 || !Core::IsMobile());
+}
 
 bool isDeathScreenShown() {
     const Ref<UI_PlayerSummary> screen = System_GameSummary::deathScreen();

@@ -4,10 +4,13 @@
 
 namespace skerry::game {
 
-void UI_ActionChooserItem::OnClicked() { owner->OnActionRequested(id); }
+void UI_ActionChooserItem::OnClicked() {
+    owner->OnActionRequested(id);
+}
 
 void UI_ActionChooserItem::describe(Fields<UI_ActionChooserItem>& fields) {
-    fields.add("labelTitle", &UI_ActionChooserItem::labelTitle).operation("OnClicked", &UI_ActionChooserItem::OnClicked);
+    fields.add("labelTitle", &UI_ActionChooserItem::labelTitle)
+        .operation("OnClicked", &UI_ActionChooserItem::OnClicked);
 }
 
 void UI_ActionChooser::ShowActions(std::vector<UIActionDef> actions, Ref<IListener_ActionChooser> newlistener) {
@@ -33,7 +36,9 @@ void UI_ActionChooser::HideActions() {
     }
 }
 
-void UI_ActionChooser::SetTitle(std::string_view name) { title->text = name; }
+void UI_ActionChooser::SetTitle(std::string_view name) {
+    title->text = name;
+}
 
 void UI_ActionChooser::OnActionRequested(int id) {
     // Closing is the listener's job. Without one the window would hold the game still for good.

@@ -35,7 +35,9 @@ void Scene_OmahaMap::onCreate() {
     Core::LoadSystem<System_AI, System_MainPlay>();
 }
 
-void Scene_OmahaMap::onDestroy() { stopAll(); }
+void Scene_OmahaMap::onDestroy() {
+    stopAll();
+}
 
 void Scene_TestForMiniGames::onCreate() {
     startWithWater(*object());
@@ -44,7 +46,9 @@ void Scene_TestForMiniGames::onCreate() {
     Core::LoadSystem<System_AirDrop, System_Clouds, System_GameSummary, System_MainPlay>();
 }
 
-void Scene_TestForMiniGames::onDestroy() { stopAll(); }
+void Scene_TestForMiniGames::onDestroy() {
+    stopAll();
+}
 
 void Scene_TestVeh::onCreate() {
     Core::Start(*object());

@@ -8,10 +8,18 @@
 namespace skerry::game {
 namespace {
 
-bool menuHasSea() { return !isEdition(13); }
-bool menuOffersBases() { return isEdition(0, 1, 2, 5, 10, 11, 12, 13); }
-bool menuHasDaySky() { return isEdition(5); }
-bool menuHasCharacterChooser() { return isEdition(10); }
+bool menuHasSea() {
+    return !isEdition(13);
+}
+bool menuOffersBases() {
+    return isEdition(0, 1, 2, 5, 10, 11, 12, 13);
+}
+bool menuHasDaySky() {
+    return isEdition(5);
+}
+bool menuHasCharacterChooser() {
+    return isEdition(10);
+}
 
 }  // namespace
 
@@ -28,6 +36,8 @@ void Scene_MainMenu::onCreate() {
     if (menuHasCharacterChooser()) Core::LoadSystem<System_CharChooser>();
 }
 
-void Scene_MainMenu::onStart() { NetGameExtPromo::sendPacketPromo("MainMenuLoaded"); }
+void Scene_MainMenu::onStart() {
+    NetGameExtPromo::sendPacketPromo("MainMenuLoaded");
+}
 
 }  // namespace skerry::game

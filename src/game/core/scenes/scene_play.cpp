@@ -17,7 +17,9 @@ using enum AIGameMode;
 constexpr int kBotsInRandomGame = 31;
 constexpr float kSecondsOnEachExportedMap = 60;
 
-bool isRaftGame() { return Scene_Play::pref_wantedRaftGameStyle != RaftGameStyle::None; }
+bool isRaftGame() {
+    return Scene_Play::pref_wantedRaftGameStyle != RaftGameStyle::None;
+}
 
 bool hasWater(AIGameMode mode, std::string_view map) {
     return mode != BaseBuilding && map != "TankLand" && map != "TeamArena2";
@@ -30,7 +32,9 @@ bool hasSafeZone(AIGameMode mode, std::string_view map) {
 }
 
 /// Until their release, two editions show only their best in a quick game.
-bool isUnreleased(ProjectType edition) { return isEdition(edition) && !UI_MainMenu::bIsReleased; }
+bool isUnreleased(ProjectType edition) {
+    return isEdition(edition) && !UI_MainMenu::bIsReleased;
+}
 
 /// With chances of 3, 2 and 5 in 10.
 template <class T>
@@ -93,7 +97,8 @@ void Scene_Play::CloseAllWindowsForPause() {
     System_UIItems::HideCrafting();
     System_UIItems::HideInventory();
     System_UIItems::HideExtras();
-    if (const auto upgrades = System_Upgrades::singleton; upgrades && upgrades->uiUpgrades) upgrades->uiUpgrades->Hide();
+    if (const auto upgrades = System_Upgrades::singleton; upgrades && upgrades->uiUpgrades)
+        upgrades->uiUpgrades->Hide();
     System_Settings::HideSettingsWindow();
 }
 

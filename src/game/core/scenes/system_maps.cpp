@@ -192,9 +192,13 @@ std::string System_Maps::getMapSceneNameForGameModeByIndex(AIGameMode mode, int 
     return index >= 0 && index < std::ssize(scenes) ? scenes[static_cast<std::size_t>(index)] : "";
 }
 
-const Names& System_Maps::getPlayerTeamsForGameMode(AIGameMode mode) { return offerOf(mode).playerTeams; }
+const Names& System_Maps::getPlayerTeamsForGameMode(AIGameMode mode) {
+    return offerOf(mode).playerTeams;
+}
 
-const Names& System_Maps::getCountTeamsForGameMode(AIGameMode mode) { return offerOf(mode).botGroups; }
+const Names& System_Maps::getCountTeamsForGameMode(AIGameMode mode) {
+    return offerOf(mode).botGroups;
+}
 
 std::string System_Maps::getGameModeLabel(AIGameMode mode) {
     const bool isPlain = !UI_MainMenu::bIsReleased && System_Main::targetGame == TargetGame::ORVEX;

@@ -10,7 +10,9 @@ namespace {
 constexpr float kSeaLevel = 0.75f;
 constexpr float kWindLevel = 0.6f;
 
-bool isInMenu() { return Scenes::active().name() == "MainMenu"; }
+bool isInMenu() {
+    return Scenes::active().name() == "MainMenu";
+}
 
 /// Goes half way to `wanted` and then takes `level` of that. Done each frame, it settles well below `wanted`.
 void ease(AudioSource& source, float wanted, float level) {

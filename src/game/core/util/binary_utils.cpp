@@ -16,7 +16,9 @@ std::int64_t truncated(float value) {
     return std::abs(value) < kLimit ? static_cast<std::int64_t>(value) : 0;
 }
 
-bool continuesUtf8Character(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+bool continuesUtf8Character(std::uint8_t byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -45,13 +47,17 @@ std::int16_t BinaryUtils::coordToShort(float value) {
     return static_cast<std::int16_t>(truncated(value * kHalvesPerUnit));
 }
 
-float BinaryUtils::shortToCoord(std::int16_t value) { return static_cast<float>(value) * kUnitsPerHalf; }
+float BinaryUtils::shortToCoord(std::int16_t value) {
+    return static_cast<float>(value) * kUnitsPerHalf;
+}
 
 void BinaryUtils::writeAngle360AsByte(ByteWriter& out, float degrees) {
     out.i8(truncated(degrees * kAngleSteps / 360));
 }
 
-float BinaryUtils::readAngle360AsByte(ByteReader& in) { return static_cast<float>(in.i8()) * (360 / kAngleSteps); }
+float BinaryUtils::readAngle360AsByte(ByteReader& in) {
+    return static_cast<float>(in.i8()) * (360 / kAngleSteps);
+}
 
 std::uint32_t Crc32::ComputeChecksumFromTo(ByteSpan bytes, int start, int end) {
     if (start >= end) return 0;

@@ -3,9 +3,15 @@
 namespace skerry::game {
 namespace {
 
-bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool isLower(char c) { return c >= 'a' && c <= 'z'; }
-bool isLetter(char c) { return isUpper(c) || isLower(c); }
+bool isUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool isLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool isLetter(char c) {
+    return isUpper(c) || isLower(c);
+}
 
 /// Whether a word begins at `letter`, given its neighbours.
 bool beginsWord(char before, char letter, char after) {
@@ -35,13 +41,17 @@ Ref<Object> FindDeepChild(const Object& parent, std::string_view name) {
     return nullptr;
 }
 
-double MyVariousMathUtils::DotProduct(Point a, Point b, Point c) { return dot(b - a, c - b); }
+double MyVariousMathUtils::DotProduct(Point a, Point b, Point c) {
+    return dot(b - a, c - b);
+}
 
 double MyVariousMathUtils::CrossProduct(Point a, Point b, Point c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-double MyVariousMathUtils::Distance(Point a, Point b) { return distance(a, b); }
+double MyVariousMathUtils::Distance(Point a, Point b) {
+    return distance(a, b);
+}
 
 double MyVariousMathUtils::LineToPointDistance2D(Point a, Point b, Point c, bool isSegment) {
     if (a == b || (isSegment && DotProduct(a, b, c) > 0)) return Distance(b, c);
@@ -57,6 +67,8 @@ float PID::UpdateFixed(float setPoint, float measured) {
     return P * error + I * integral + D * derivative;
 }
 
-void PID::describe(Fields<PID>& fields) { fields.add("P", &PID::P).add("I", &PID::I).add("D", &PID::D); }
+void PID::describe(Fields<PID>& fields) {
+    fields.add("P", &PID::P).add("I", &PID::I).add("D", &PID::D);
+}
 
 }  // namespace skerry::game

@@ -11,21 +11,27 @@ void HideAfterTime::onUpdate() {
     if (timeToHide <= 0) object()->setActive(false);
 }
 
-void HideAfterTime::describe(Fields<HideAfterTime>& fields) { fields.add("timeToHide", &HideAfterTime::timeToHide); }
+void HideAfterTime::describe(Fields<HideAfterTime>& fields) {
+    fields.add("timeToHide", &HideAfterTime::timeToHide);
+}
 
 void RemoveAfterTime::onUpdate() {
     timeout -= Time::delta();
     if (timeout < 0) object()->destroy();
 }
 
-void RemoveAfterTime::describe(Fields<RemoveAfterTime>& fields) { fields.add("timeout", &RemoveAfterTime::timeout); }
+void RemoveAfterTime::describe(Fields<RemoveAfterTime>& fields) {
+    fields.add("timeout", &RemoveAfterTime::timeout);
+}
 
 void DePoolAfterTime::onUpdate() {
     timeout -= Time::delta();
     if (timeout < 0) Pool::release(object());
 }
 
-void DePoolAfterTime::describe(Fields<DePoolAfterTime>& fields) { fields.add("timeout", &DePoolAfterTime::timeout); }
+void DePoolAfterTime::describe(Fields<DePoolAfterTime>& fields) {
+    fields.add("timeout", &DePoolAfterTime::timeout);
+}
 
 void ChanceToRemoveOnSpawn::onStart() {
     if (Random::range(0, 100) < percentageChance) object()->destroy();

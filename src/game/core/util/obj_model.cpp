@@ -36,6 +36,8 @@ Ref<Object> importObjModel(const std::filesystem::path& file) {
     return model;
 }
 
-void addMeshCollider(Object& shape) { shape.add<MeshCollider>()->setMesh(shape.get<MeshRenderer>()->mesh); }
+void addMeshCollider(Object& shape) {
+    shape.add<MeshCollider>()->setMesh(shape.get<MeshRenderer>()->mesh);
+}
 
 }  // namespace skerry::game

@@ -15,9 +15,13 @@ void FanSpin::describe(Fields<FanSpin>& fields) {
         .add("zAxisSpeed", &FanSpin::zAxisSpeed);
 }
 
-void RotateAroundZ::onUpdate() { object()->rotateLocal({0, 0, speed * Time::delta()}); }
+void RotateAroundZ::onUpdate() {
+    object()->rotateLocal({0, 0, speed * Time::delta()});
+}
 
-void RotateAroundZ::describe(Fields<RotateAroundZ>& fields) { fields.add("speed", &RotateAroundZ::speed); }
+void RotateAroundZ::describe(Fields<RotateAroundZ>& fields) {
+    fields.add("speed", &RotateAroundZ::speed);
+}
 
 void TextRotation::onUpdate() {
     const Ref<Camera> camera = Camera::main();
@@ -26,6 +30,8 @@ void TextRotation::onUpdate() {
     object()->setAngles(eu);
 }
 
-void TextRotation::describe(Fields<TextRotation>& fields) { fields.add("eu", &TextRotation::eu); }
+void TextRotation::describe(Fields<TextRotation>& fields) {
+    fields.add("eu", &TextRotation::eu);
+}
 
 }  // namespace skerry::game

@@ -24,9 +24,15 @@ void Dialog_SimplyDialog::setType(SimplyDialogType type) {
     bt_no->object()->setActive(type == SimplyDialogType::YesNo);
 }
 
-void Dialog_SimplyDialog::ON_YES() { close(NetGame::onNetSimpleDialogYES); }
-void Dialog_SimplyDialog::ON_NO() { close(NetGame::onNetSimpleDialogNO); }
-void Dialog_SimplyDialog::HIDE_WINDOW() { close(NetGame::onNetSimpleDialogCLOSE); }
+void Dialog_SimplyDialog::ON_YES() {
+    close(NetGame::onNetSimpleDialogYES);
+}
+void Dialog_SimplyDialog::ON_NO() {
+    close(NetGame::onNetSimpleDialogNO);
+}
+void Dialog_SimplyDialog::HIDE_WINDOW() {
+    close(NetGame::onNetSimpleDialogCLOSE);
+}
 
 void Dialog_SimplyDialog::close(void (*tellServer)()) {
     if (bCalledFromServer) tellServer();

@@ -35,9 +35,13 @@ const std::string kReconnect = "$reconnect$";
 NetGame::NetGame() = default;
 NetGame::~NetGame() = default;
 
-bool NetGame::isTeamGame() { return gameType == ENDLESS_TDM || gameType == ROUNDS_TDM; }
+bool NetGame::isTeamGame() {
+    return gameType == ENDLESS_TDM || gameType == ROUNDS_TDM;
+}
 
-bool NetGame::isZombieGame() { return gameType == ROUNDS_ZOMBIES || gameType == ENDLESS_ZOMBIES; }
+bool NetGame::isZombieGame() {
+    return gameType == ROUNDS_ZOMBIES || gameType == ENDLESS_ZOMBIES;
+}
 
 bool NetGame::isAutoRespawnEnabled() {
     return gameType == ENDLESS_DM || gameType == ENDLESS_TDM || gameType == NOFIGHTING || gameType == ENDLESS_ZOMBIES;
@@ -205,8 +209,8 @@ void NetGame::announceMapVehicles() {
     int announced = 0;
     for (const Ref<Vehicle>& vehicle : Vehicle::allVehs) {
         if (!vehicle || vehicle->netVeh || std::exchange(vehicle->bSentNotifToServer, true)) continue;
-        eventsQueue.addEvent_MakeSureThatServerIsAwareAboutMapVehicle(vehicle->networkedID, vehicle->object()->position(),
-                                                                      vehicle->getVehicleType());
+        eventsQueue.addEvent_MakeSureThatServerIsAwareAboutMapVehicle(
+            vehicle->networkedID, vehicle->object()->position(), vehicle->getVehicleType());
         if (++announced == kVehiclesAnnouncedAtOnce) return;
     }
 }

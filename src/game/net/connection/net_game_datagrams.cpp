@@ -19,7 +19,9 @@ constexpr int kWeaponNumberLimit = 250;
 constexpr int kStatesBetweenTeamCounts = 10;
 constexpr std::size_t kMaxInflatedSize = std::size_t{4} << 20;
 
-std::uint32_t flagIf(bool condition, PlayerFlags flag) { return condition ? flag : 0U; }
+std::uint32_t flagIf(bool condition, PlayerFlags flag) {
+    return condition ? flag : 0U;
+}
 
 std::uint32_t postureFlags(const Character& player) {
     return flagIf(player.isInAir(), PF_InAir) | flagIf(player.isCrouched(), PF_Crouched) |
@@ -78,7 +80,8 @@ Bytes NetGame::playerStateMessage() {
     PlayerRecord us = localPlayer ? recordOf(*localPlayer, getPlayerWeaponNetID()) : PlayerRecord();
     us.flags |= flagIf(bRespawnPingPong, PF_Respawned);
     if (us.weapon >= kWeaponNumberLimit) {
-        throw std::length_error("Cur weapon ID must fit into 8 bits. Update protocol or remove some weapons from game.");
+        throw std::length_error(
+            "Cur weapon ID must fit into 8 bits. Update protocol or remove some weapons from game.");
     }
 
     ByteWriter body;

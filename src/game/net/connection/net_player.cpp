@@ -79,7 +79,9 @@ void NetPlayer::makeSureThatTeamGameSkinIsSet() {
     if (ch) ch->setupSkinForTeamIfRequired();
 }
 
-void NetPlayer::Clear() { object()->destroy(); }
+void NetPlayer::Clear() {
+    object()->destroy();
+}
 
 void NetPlayer::onUpdate() {
     if (ch->health <= 0) return;
@@ -182,8 +184,8 @@ void NetPlayer::moveThrownPart() {
         curWPPos = object()->position();
         return;
     }
-    curWPPos = bHasTGWpPos ? moveTowards(curWPPos, tgWpPos, kThrownPartSpeed * Time::delta())
-                           : weapon->object()->position();
+    curWPPos =
+        bHasTGWpPos ? moveTowards(curWPPos, tgWpPos, kThrownPartSpeed * Time::delta()) : weapon->object()->position();
     if (ch->hasFishingRodEquipped()) {
         showFloat(*weapon->get<FishingRod>(), bHasTGWpPos ? std::optional(curWPPos) : std::nullopt);
     } else if (ch->hasHookEquipped() && bHasTGWpPos) {

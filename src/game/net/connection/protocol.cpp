@@ -65,7 +65,9 @@ std::optional<IpAddress> NetworkSettings::masterAddress(IpFamily family) {
     return IpAddress::parse(Config::text(family == IpFamily::V4 ? "master.address" : "master.address6"));
 }
 
-std::uint16_t NetworkSettings::lobbyPort() { return Config::port("master.lobby_port"); }
+std::uint16_t NetworkSettings::lobbyPort() {
+    return Config::port("master.lobby_port");
+}
 
 std::optional<Endpoint> NetworkSettings::masterEndpoint(int port) {
     std::optional<IpAddress> address = masterAddress(IpFamily::V4);
@@ -92,7 +94,8 @@ IpAddress NetExtensions::MapToIPv4(const IpAddress& address) {
 }
 
 MasterLink::MasterLink(int port)
-    : remoteEndPoint(NetworkSettings::masterEndpoint(port)), client(remoteEndPoint.value_or(Endpoint()).address.family) {
+    : remoteEndPoint(NetworkSettings::masterEndpoint(port)),
+      client(remoteEndPoint.value_or(Endpoint()).address.family) {
     if (remoteEndPoint) Log::info("UDP {} - USED", remoteEndPoint->address.family == IpFamily::V4 ? 4 : 6);
 }
 

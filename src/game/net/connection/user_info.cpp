@@ -12,8 +12,8 @@ namespace {
 
 /// A language's code on the wire is its place here, and an unknown one's the place after the last.
 constexpr auto kLanguages = std::to_array<std::string_view>(
-    {"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
-     "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl",
+    {"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo",    "fi",
+     "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no",    "pl",
      "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh_CN", "zh_TW"});
 
 constexpr auto kLanguageAliases = std::to_array<std::pair<std::string_view, std::string_view>>(

@@ -64,25 +64,37 @@ void NetEventsQueue::addEvent_HitPlayer(int hitClientID, int damage) {
     addEvent(CE_HitPlayer, Payload().u16(hitClientID).amount8(damage));
 }
 
-void NetEventsQueue::addEvent_RequestRespawn() { addEvent(CE_RequestRespawn); }
+void NetEventsQueue::addEvent_RequestRespawn() {
+    addEvent(CE_RequestRespawn);
+}
 
-void NetEventsQueue::addEvent_ItemPickedUp(int netPickupID) { addEvent(CE_PickedItem, Payload().u16(netPickupID)); }
+void NetEventsQueue::addEvent_ItemPickedUp(int netPickupID) {
+    addEvent(CE_PickedItem, Payload().u16(netPickupID));
+}
 
 void NetEventsQueue::addEvent_ItemDropped(int netPickupID, Vec3 position) {
     addEvent(CE_DroppedItem, Payload().u16(netPickupID).position(position));
 }
 
-void NetEventsQueue::addEvent_Heal(int healAmount) { addEvent(CE_Heal, Payload().amount16(healAmount)); }
+void NetEventsQueue::addEvent_Heal(int healAmount) {
+    addEvent(CE_Heal, Payload().amount16(healAmount));
+}
 
-void NetEventsQueue::addEvent_DoorStartedOpening(int doorID) { addEvent(CE_Door_Open, Payload().u16(doorID)); }
+void NetEventsQueue::addEvent_DoorStartedOpening(int doorID) {
+    addEvent(CE_Door_Open, Payload().u16(doorID));
+}
 
-void NetEventsQueue::addEvent_DoorStartedClosing(int doorID) { addEvent(CE_Door_Close, Payload().u16(doorID)); }
+void NetEventsQueue::addEvent_DoorStartedClosing(int doorID) {
+    addEvent(CE_Door_Close, Payload().u16(doorID));
+}
 
 void NetEventsQueue::addEvent_ItemSpawn(int count, ItemType itemType, Vec3 position) {
     addEvent(CE_SpawnedItem, Payload().amount16(count).item(itemType).position(position));
 }
 
-void NetEventsQueue::addEvent_GetBoxContents(int boxID) { addEvent(CE_Box_GetContents, Payload().u16(boxID)); }
+void NetEventsQueue::addEvent_GetBoxContents(int boxID) {
+    addEvent(CE_Box_GetContents, Payload().u16(boxID));
+}
 
 void NetEventsQueue::addEvent_TryToTakeItemFromChest(int netBoxID, ItemType type, int count) {
     addEvent(CE_TryToTakeItemFromBox, Payload().u16(netBoxID).item(type).amount16(count));
@@ -92,7 +104,9 @@ void NetEventsQueue::addEvent_TryToAddItemToChest(int netBoxID, ItemType type, i
     addEvent(CE_TryToAddItemToChest, Payload().u16(netBoxID).item(type).amount16(count));
 }
 
-void NetEventsQueue::addEvent_SetPlayerName(std::string_view newName) { addEvent(CE_SetName, Payload().text(newName)); }
+void NetEventsQueue::addEvent_SetPlayerName(std::string_view newName) {
+    addEvent(CE_SetName, Payload().text(newName));
+}
 
 void NetEventsQueue::addEvent_ClientSpawnItemsList(int clientID, std::span<const ItemOnList> items) {
     items = items.first(std::min(items.size(), kMaxRows));
@@ -114,15 +128,25 @@ void NetEventsQueue::addEvent_RequestClientName(int netClientID) {
     addEvent(CE_RequestClientName, Payload().u16(netClientID));
 }
 
-void NetEventsQueue::addEvent_LocalPlayerSay(std::string_view text) { addEvent(CE_PlayerSay, Payload().text(text)); }
+void NetEventsQueue::addEvent_LocalPlayerSay(std::string_view text) {
+    addEvent(CE_PlayerSay, Payload().text(text));
+}
 
-void NetEventsQueue::addEvent_RequestTeamAssign() { addEvent(CE_RequestTeamAssign); }
+void NetEventsQueue::addEvent_RequestTeamAssign() {
+    addEvent(CE_RequestTeamAssign);
+}
 
-void NetEventsQueue::addEvent_AFKTimeReached(int seconds) { addEvent(CE_AFKTimeReached, Payload().amount16(seconds)); }
+void NetEventsQueue::addEvent_AFKTimeReached(int seconds) {
+    addEvent(CE_AFKTimeReached, Payload().amount16(seconds));
+}
 
-void NetEventsQueue::addEvent_TankShoot(int networkedID) { addEvent(CE_TankShoot, Payload().u16(networkedID)); }
+void NetEventsQueue::addEvent_TankShoot(int networkedID) {
+    addEvent(CE_TankShoot, Payload().u16(networkedID));
+}
 
-void NetEventsQueue::addEvent_FellBelowKillPlaneY() { addEvent(CE_FellBelowKillPlaneY); }
+void NetEventsQueue::addEvent_FellBelowKillPlaneY() {
+    addEvent(CE_FellBelowKillPlaneY);
+}
 
 void NetEventsQueue::addEvent_PlacedBuildable(BuildableType type, int gridX, int gridY, int gridZ, int rotIndex) {
     addEvent(CE_PlacedBuildable, Payload().u8(static_cast<int>(type)).u16(gridX).u16(gridY).u16(gridZ).u8(rotIndex));
@@ -181,12 +205,16 @@ void NetEventsQueue::addEvent_ClientGUIResult(ClientGUIResult result) {
     addEvent(CE_ClientGUIResult, Payload().u8(static_cast<int>(result)));
 }
 
-void NetEventsQueue::addEvent_LocalPlayerTryGetIntoProp(int propID) { addEvent(CE_Prop_Enter, Payload().u16(propID)); }
+void NetEventsQueue::addEvent_LocalPlayerTryGetIntoProp(int propID) {
+    addEvent(CE_Prop_Enter, Payload().u16(propID));
+}
 
 void NetEventsQueue::addEvent_LocalPlayerLeavesHisProp(int propID) {
     addEvent(CE_LocalPlayerLeavesHisProp, Payload().u16(propID));
 }
 
-void NetEventsQueue::addEvent_LocalPlayerZoneDamage() { addEvent(CE_PlayerZoneDamage); }
+void NetEventsQueue::addEvent_LocalPlayerZoneDamage() {
+    addEvent(CE_PlayerZoneDamage);
+}
 
 }  // namespace skerry::game

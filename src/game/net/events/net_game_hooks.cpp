@@ -29,7 +29,9 @@ void reportStation(Writer writer, const Component* station, Args... args) {
 }
 
 /// Every client sees a puppet's shots, but only its own player's client may count them.
-bool isUs(const Character* character) { return character && character->myPC; }
+bool isUs(const Character* character) {
+    return character && character->myPC;
+}
 
 }  // namespace
 
@@ -53,20 +55,33 @@ void NetGame::onBuildableHitByLocalPlayer(const Character* character, int netBui
     if (!WeaponManager::Singleton) return;
     const int next = character->getNextWeaponID();
     const int weapon = next != -1 ? next : character->getCurWeaponID();
-    report(&Queue::addEvent_BuildableHitByPlayer, netBuildID, WeaponManager::Singleton->getItemTypeForWeaponIndex(weapon));
+    report(&Queue::addEvent_BuildableHitByPlayer, netBuildID,
+           WeaponManager::Singleton->getItemTypeForWeaponIndex(weapon));
 }
 
-void NetGame::onTankShoot(const Vehicle* vehicle) { report(&Queue::addEvent_TankShoot, vehicle->networkedID); }
+void NetGame::onTankShoot(const Vehicle* vehicle) {
+    report(&Queue::addEvent_TankShoot, vehicle->networkedID);
+}
 
-void NetGame::onLocalPlayerZoneDamage() { report(&Queue::addEvent_LocalPlayerZoneDamage); }
+void NetGame::onLocalPlayerZoneDamage() {
+    report(&Queue::addEvent_LocalPlayerZoneDamage);
+}
 
-void NetGame::onFellBelowKillPlaneY() { report(&Queue::addEvent_FellBelowKillPlaneY); }
+void NetGame::onFellBelowKillPlaneY() {
+    report(&Queue::addEvent_FellBelowKillPlaneY);
+}
 
-void NetGame::sendAddHealth(int healthToAdd) { report(&Queue::addEvent_Heal, healthToAdd); }
+void NetGame::sendAddHealth(int healthToAdd) {
+    report(&Queue::addEvent_Heal, healthToAdd);
+}
 
-void NetGame::requestRespawnAtPos(Vec3 position) { report(&Queue::addEvent_RequestRespawnAtPos, position); }
+void NetGame::requestRespawnAtPos(Vec3 position) {
+    report(&Queue::addEvent_RequestRespawnAtPos, position);
+}
 
-void NetGame::onAFKTimeReached(int seconds) { report(&Queue::addEvent_AFKTimeReached, seconds); }
+void NetGame::onAFKTimeReached(int seconds) {
+    report(&Queue::addEvent_AFKTimeReached, seconds);
+}
 
 void NetGame::OnLocalPlayerChatSay(std::string_view text) {
     if (isOnline()) {
@@ -76,7 +91,9 @@ void NetGame::OnLocalPlayerChatSay(std::string_view text) {
     }
 }
 
-void NetGame::OnItemPickedUp(const ItemPickup* pickup) { report(&Queue::addEvent_ItemPickedUp, pickup->netPickupID); }
+void NetGame::OnItemPickedUp(const ItemPickup* pickup) {
+    report(&Queue::addEvent_ItemPickedUp, pickup->netPickupID);
+}
 
 void NetGame::OnItemDropped(const ItemPickup* pickup) {
     report(&Queue::addEvent_ItemDropped, pickup->netPickupID, pickup->object()->position());
@@ -90,7 +107,9 @@ void NetGame::onLocalPlayerDeathDropItems(std::span<const ItemOnList> items) {
     if (isPlaying()) report(&Queue::addEvent_ClientSpawnItemsList, Singleton->clientID, items);
 }
 
-void NetGame::onBoxOpened(const BoxOfItems* box) { report(&Queue::addEvent_GetBoxContents, box->netBoxID); }
+void NetGame::onBoxOpened(const BoxOfItems* box) {
+    report(&Queue::addEvent_GetBoxContents, box->netBoxID);
+}
 
 void NetGame::onLocalPlayerTryTakeItemFromChest(const BoxOfItems* box, ItemType type, int count) {
     report(&Queue::addEvent_TryToTakeItemFromChest, box->netBoxID, type, count);
@@ -100,11 +119,17 @@ void NetGame::onLocalPlayerTryAddItemToChest(const BoxOfItems* box, ItemType typ
     report(&Queue::addEvent_TryToAddItemToChest, box->netBoxID, type, count);
 }
 
-void NetGame::OnDoorStartedOpening(int doorID) { report(&Queue::addEvent_DoorStartedOpening, doorID); }
+void NetGame::OnDoorStartedOpening(int doorID) {
+    report(&Queue::addEvent_DoorStartedOpening, doorID);
+}
 
-void NetGame::OnDoorStartedClosing(int doorID) { report(&Queue::addEvent_DoorStartedClosing, doorID); }
+void NetGame::OnDoorStartedClosing(int doorID) {
+    report(&Queue::addEvent_DoorStartedClosing, doorID);
+}
 
-void NetGame::sendPlayerTryToGetIntoProp(int propID) { report(&Queue::addEvent_LocalPlayerTryGetIntoProp, propID); }
+void NetGame::sendPlayerTryToGetIntoProp(int propID) {
+    report(&Queue::addEvent_LocalPlayerTryGetIntoProp, propID);
+}
 
 void NetGame::onLocalPlayerLeavesHisProp(int netElementID) {
     report(&Queue::addEvent_LocalPlayerLeavesHisProp, netElementID);
@@ -168,11 +193,17 @@ void NetGame::onServerEventChooseBox(std::string_view title, std::span<const std
     chooser->ShowActions(std::move(actions), this);
 }
 
-void NetGame::onNetSimpleDialogYES() { report(&Queue::addEvent_ClientGUIResult, ClientGUIResult::CGR_Yes); }
+void NetGame::onNetSimpleDialogYES() {
+    report(&Queue::addEvent_ClientGUIResult, ClientGUIResult::CGR_Yes);
+}
 
-void NetGame::onNetSimpleDialogNO() { report(&Queue::addEvent_ClientGUIResult, ClientGUIResult::CGR_No); }
+void NetGame::onNetSimpleDialogNO() {
+    report(&Queue::addEvent_ClientGUIResult, ClientGUIResult::CGR_No);
+}
 
-void NetGame::onNetSimpleDialogCLOSE() { report(&Queue::addEvent_ClientGUIResult, ClientGUIResult::CGR_Closed); }
+void NetGame::onNetSimpleDialogCLOSE() {
+    report(&Queue::addEvent_ClientGUIResult, ClientGUIResult::CGR_Closed);
+}
 
 // The protocol has no event for the pick.
 void NetGame::OnActionChoosed(int /*id*/, const std::string& /*codeName*/, const std::string& /*label*/) {

@@ -130,7 +130,9 @@ void addLocalPlayerEvents(ServerEventTable& table) {
 
 // Remote players
 
-void setName(NetPlayer& puppet, const Str& name) { puppet.playerName = name; }
+void setName(NetPlayer& puppet, const Str& name) {
+    puppet.playerName = name;
+}
 
 void setClothes(CharacterClothes& clothes, u8 legs, u8 shirt, u8 shoes, u8 colors) {
     using Main = System_Main;
@@ -143,7 +145,8 @@ void setClothes(CharacterClothes& clothes, u8 legs, u8 shirt, u8 shoes, u8 color
 
 void setAddons(CharacterAddons& addons, std::array<u8, 4> choices, std::array<u8, 4> colors, u8 skin) {
     for (std::size_t category = 0; category < choices.size(); ++category) {
-        addons.setAddon(static_cast<int>(category), choices[category], System_Main::ClothColorIdToColor(colors[category]));
+        addons.setAddon(static_cast<int>(category), choices[category],
+                        System_Main::ClothColorIdToColor(colors[category]));
     }
     addons.get<Character>()->SetSkin(skin);
 }
@@ -191,7 +194,7 @@ void showSummary(const std::vector<std::tuple<Str, u8>>& scores, u8 ourRow) {
         rows.push_back({.nickname = name, .kills = kills, .bLocalPlayer = rows.size() == ourRow});
     }
     std::ranges::stable_sort(rows, std::greater(), &PlayerSummary::kills);
-    for (int rank = 0; PlayerSummary& row : rows) row.rank = ++rank;
+    for (int rank = 0; PlayerSummary & row : rows) row.rank = ++rank;
     window->OnGameSummaryPlayerListReceived(std::move(rows));
     window->Show("ROUND FINISHED");
     window->StartRoundEndTimer(kSecondsUntilNextRound);
@@ -234,13 +237,15 @@ void addMessageEvents(ServerEventTable& table) {
     table.on(SE_ChatTextColorRGB, showChat);
     table.on(SE_StuffText, [](const Str& text) { NetGame::OnLocalPlayerChatSay(text); });
     table.on(SE_GlobalMessage_Notification, [](const Str& text) { System_UINotification::SafeShow(text); });
-    table.on(SE_CenterPrint, [](const Str& text) { System_HUD::TriggerFastNotifcation(text, "", kCenterPrintSeconds); });
+    table.on(SE_CenterPrint,
+             [](const Str& text) { System_HUD::TriggerFastNotifcation(text, "", kCenterPrintSeconds); });
     table.on(SE_NotifPlayerKilledForInactivity, killNotice("has been killed by System for inactivity."));
     table.on(SE_NotifPlayerSuicide, killNotice("commited suicide."));
     table.on(SE_NotifPlayerKilledByZone, killNotice("was killed by ZONE."));
     table.on(SE_DebugLine, drawDebugLine);
 
-    table.on(SE_GUI_MessageBox, [](const Str& title, const Str& text) { NetGame::onServerEventMessageBox(title, text); });
+    table.on(SE_GUI_MessageBox,
+             [](const Str& title, const Str& text) { NetGame::onServerEventMessageBox(title, text); });
     table.on(SE_GUI_YesNo, [](const Str& title, const Str& text) { NetGame::onServerEventYesNoBox(title, text); });
     table.on(SE_GUI_Choose, [](const Str& title, const Str& /*text*/, const std::vector<Str>& options) {
         NetGame::Singleton->onServerEventChooseBox(title, options);

@@ -27,8 +27,8 @@ SKERRY_ENUM(ServerEvent, None, SE_Teleport, SE_RemoveItem, SE_DropItem, SE_Door_
             SE_CookerReady, SE_FoodTakenFromCooker, SE_WaterTakenFromPurifier, SE_SeedboxSlotFinished,
             SE_SeedboxSlotStarted, SE_SetStandingTorchState, SE_SeedboxSlotTaken, SE_StuffText, SE_SetWaterLevel,
             SE_TakeAllItemsOfTypeFromPlayer, SE_SpawnOverrideTeam, SE_DebugLine, SE_RegisterModel, SE_SetElementPos,
-            SE_SetElementModel, SE_SetElementAngles, SE_SetElementScale, SE_GUI_MessageBox, SE_GUI_YesNo,
-            SE_GUI_Choose, SE_LocalPlayer_WearProp, SE_ForceLocalPlayerLeaveHisProp, SE_SetRaftItemsEnabled,
+            SE_SetElementModel, SE_SetElementAngles, SE_SetElementScale, SE_GUI_MessageBox, SE_GUI_YesNo, SE_GUI_Choose,
+            SE_LocalPlayer_WearProp, SE_ForceLocalPlayerLeaveHisProp, SE_SetRaftItemsEnabled,
             SE_SetCraftingButtonEnabled, SE_SetLifeFunctionsEnabled, SE_SetGameZonePos, SE_SetGameZone,
             SE_SetGameZoneRadius, SE_NotifPlayerKilledByZone, SE_LinkBoxIDToChest);
 
@@ -60,14 +60,30 @@ struct Angle {
     float degrees;
 };
 
-inline void read(ByteReader& in, u8& field) { field = in.u8(); }
-inline void read(ByteReader& in, u16& field) { field = in.u16(); }
-inline void read(ByteReader& in, i16& field) { field = in.i16(); }
-inline void read(ByteReader& in, i32& field) { field = in.i32(); }
-inline void read(ByteReader& in, Str& field) { field = BinaryUtils::readStr(in); }
-inline void read(ByteReader& in, Half& field) { field = {BinaryUtils::readHalf(in)}; }
-inline void read(ByteReader& in, HalfVec& field) { field = {BinaryUtils::readHalfVec(in)}; }
-inline void read(ByteReader& in, Angle& field) { field = {BinaryUtils::readAngle360AsByte(in)}; }
+inline void read(ByteReader& in, u8& field) {
+    field = in.u8();
+}
+inline void read(ByteReader& in, u16& field) {
+    field = in.u16();
+}
+inline void read(ByteReader& in, i16& field) {
+    field = in.i16();
+}
+inline void read(ByteReader& in, i32& field) {
+    field = in.i32();
+}
+inline void read(ByteReader& in, Str& field) {
+    field = BinaryUtils::readStr(in);
+}
+inline void read(ByteReader& in, Half& field) {
+    field = {BinaryUtils::readHalf(in)};
+}
+inline void read(ByteReader& in, HalfVec& field) {
+    field = {BinaryUtils::readHalfVec(in)};
+}
+inline void read(ByteReader& in, Angle& field) {
+    field = {BinaryUtils::readAngle360AsByte(in)};
+}
 /// What is not a number reads as 0, and what is absurdly large as merely large.
 void read(ByteReader& in, float& field);
 /// Three floats.

@@ -45,7 +45,9 @@ void spawnItem(u16 id, ItemType type, u16 count, Vec3 position) {
 }
 
 // It is only hidden, as the server may drop it again.
-void removeItem(ItemPickup& pickup) { pickup.object()->setActive(false); }
+void removeItem(ItemPickup& pickup) {
+    pickup.object()->setActive(false);
+}
 
 void dropItem(ItemPickup& pickup, Vec3 position) {
     pickup.object()->setPosition(position);
@@ -62,7 +64,8 @@ void fillBox(BoxOfItems& box, const std::vector<std::tuple<u16, u16>>& rows) {
 }
 
 void startSupplyDrop(u16 boxID, i32 startTime, Vec3 target) {
-    if (System_AirDrop::airDropMgr) System_AirDrop::airDropMgr->doAirDrop(target, boxID, startTime, AirDropMode::Items, 1);
+    if (System_AirDrop::airDropMgr)
+        System_AirDrop::airDropMgr->doAirDrop(target, boxID, startTime, AirDropMode::Items, 1);
 }
 
 void addItemEvents(ServerEventTable& table) {
@@ -152,7 +155,8 @@ void removeTurret(Turret& turret) {
 
 void addVehicleEvents(ServerEventTable& table) {
     table.on(SE_SpawnVehicle, spawnVehicle);
-    table.on(SE_VehicleShoot, byID(Vehicle::findByNetVehicleID, +[](Vehicle& tank) { tank.doNetworkedRocketAttack(); }));
+    table.on(SE_VehicleShoot,
+             byID(Vehicle::findByNetVehicleID, +[](Vehicle& tank) { tank.doNetworkedRocketAttack(); }));
     table.on(SE_RemoveVehicle, byID(Vehicle::findByNetVehicleID, removeVehicle));
     table.on(SE_VehicleShowDestroyedModel, byID(Vehicle::findByNetVehicleID, wreckVehicle));
     table.on(SE_DisableVehiclesInThisGame, [] { NetGame::setMultiplayerVehiclesEnabled(false); });
@@ -186,7 +190,8 @@ void addElementEvents(ServerEventTable& table) {
     table.on(SE_SetElementScale, toElement<&NetElement::setElementScale, Vec3>);
     table.on(SE_SetElementModel, toElement<&NetElement::setElementModel, u16>);
     table.on(SE_SetElementParm, commandElement);
-    table.on(SE_RegisterModel, [](u16 id, const Str& url, Md5 md5) { NetGame::Singleton->registerModel(id, url, md5); });
+    table.on(SE_RegisterModel,
+             [](u16 id, const Str& url, Md5 md5) { NetGame::Singleton->registerModel(id, url, md5); });
     table.on(SE_SpawnPhys, [](u16 id, u8 model, HalfVec position) { spawnPhys(id, model, position, {kZero}); });
     table.on(SE_SpawnPhysWithRot, spawnPhys);
 }

@@ -16,7 +16,9 @@ constexpr float kHeadingHeight = 28;
 constexpr float kSecondsBeforeAutoConnect = 2;
 
 /// The list shows one map under a shorter name than its own.
-std::string trueMapName(const std::string& listed) { return listed == "Dust" ? "Tarvo_Dust" : listed; }
+std::string trueMapName(const std::string& listed) {
+    return listed == "Dust" ? "Tarvo_Dust" : listed;
+}
 
 bool haveMap(const std::string& listed) {
     return System_Maps::isGeneratedIsland(listed) || System_Maps::isMapKnown(trueMapName(listed));
@@ -103,7 +105,9 @@ std::optional<ServerInfo> Content_JoinGame::chooseBestServer(std::span<const Ser
     return best;
 }
 
-void Content_JoinGame::SET_STATS(std::string_view text) { stats->text = text; }
+void Content_JoinGame::SET_STATS(std::string_view text) {
+    stats->text = text;
+}
 
 void Content_JoinGame::OnMultiplayerServerListFetched(std::span<const ServerInfo> list) {
     lastServersReceived.assign(list.begin(), list.end());

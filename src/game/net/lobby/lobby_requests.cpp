@@ -113,7 +113,9 @@ void TCPRequestGetRoomsList::onDataReady(M2C type, ByteReader& body) {
     state = RoomRequestState::Ready;
 }
 
-Bytes TCPRequestWaitingForServer::request() const { return NetSecurity::Encode(C2M::C2M_RegisterWaiter, {}); }
+Bytes TCPRequestWaitingForServer::request() const {
+    return NetSecurity::Encode(C2M::C2M_RegisterWaiter, {});
+}
 
 void TCPRequestWaitingForServer::onDataReady(M2C type, ByteReader& body) {
     if (type != M2C::M2C_WaiterGoToServer) return;

@@ -23,14 +23,18 @@ void NetElement::removeNullElements() {
     std::erase_if(netElems, [](const Ref<NetElement>& element) { return !element; });
 }
 
-void NetElement::setElementModel(int modelId) { object()->add<NetElementModelSetter>()->modelIndex = modelId; }
+void NetElement::setElementModel(int modelId) {
+    object()->add<NetElementModelSetter>()->modelIndex = modelId;
+}
 
 void NetElement::onStart() {
     removeNullElements();
     if (std::ranges::count(netElems, this, &Ref<NetElement>::get) == 0) netElems.emplace_back(this);
 }
 
-void NetElement::describe(Fields<NetElement>& fields) { fields.add("netElementID", &NetElement::netElementID); }
+void NetElement::describe(Fields<NetElement>& fields) {
+    fields.add("netElementID", &NetElement::netElementID);
+}
 
 void NetElementModelSetter::onUpdate() {
     if (!model) model = NetGame::Singleton->findModelForID(modelIndex);

@@ -38,7 +38,8 @@ bool NetGame::netSpawnVehicle(int netID, ItemType type, Vec3 position, float yaw
     if (!manager) return false;
     Ref<Vehicle> vehicle = Vehicle::findByNetVehicleID(netID);
     if (!vehicle) {
-        const auto spawned = manager->findVehicleDefForItemType(type) ? manager->spawnVehicle(type, position, kZero) : nullptr;
+        const auto spawned =
+            manager->findVehicleDefForItemType(type) ? manager->spawnVehicle(type, position, kZero) : nullptr;
         if (!spawned) return false;
         vehicle = spawned->get<Vehicle>();
     }
@@ -68,9 +69,13 @@ void NetGame::netSpawnConstructible(int netID, ItemType type, Vec3 position) {
     station->get<Constructable>()->netTurrID = netID;
 }
 
-void NetGame::destroyAllDoors() { destroyAll<Door>(); }
+void NetGame::destroyAllDoors() {
+    destroyAll<Door>();
+}
 
-void NetGame::destroyAllItems() { destroyAll<ItemPickup>(); }
+void NetGame::destroyAllItems() {
+    destroyAll<ItemPickup>();
+}
 
 void NetGame::destroyAllItemsAndDoors() {
     destroyAllDoors();
@@ -130,7 +135,9 @@ void NetGame::registerModel(int id, std::string path, const Md5& md5) {
     models.push_back(model);
 }
 
-Ref<NetModel> NetGame::findModelForID(int id) const { return findByID(models, &NetModel::id, id); }
+Ref<NetModel> NetGame::findModelForID(int id) const {
+    return findByID(models, &NetModel::id, id);
+}
 
 float NetGame::estimateDownloadProgress() const {
     float sum = 0;
