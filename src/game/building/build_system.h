@@ -21,11 +21,11 @@ class BuildablesBlockingArea;
 /// Loads the scene that holds the `BuildSystem`.
 class System_Building : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_Building> singleton;
     static inline std::string sceneName;
 
     void Load() override;
-    void Unload() override;
 };
 
 /// The base on its grid: the parts that stand, the parts to choose from, and the preview that the hammer places.

@@ -12,10 +12,10 @@ class Constructable;
 /// Loads the scene that holds the `ConstructingSystem`.
 class System_Constructing : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_Constructing> singleton;
 
     void Load() override;
-    void Unload() override;
 };
 
 /// What the wrench does: previews a template where the player looks, places it, and lists what has been placed.

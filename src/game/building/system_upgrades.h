@@ -19,13 +19,13 @@ public:
 /// The character's lasting upgrades: numbers from 0 to 100 in the preferences, such as "extrahealth".
 class System_Upgrades : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_Upgrades> singleton;
 
     Ref<UIUpgrades> uiUpgrades;
     EventHandlers<IListener_Upgrades> eventHandlers;
 
     void Load() override;
-    void Unload() override;
 
     // These also work while the system is not loaded.
     static float GetUpgradeValue(const std::string& key);

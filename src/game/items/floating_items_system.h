@@ -6,7 +6,7 @@
 
 namespace skerry::engine {
 class Collider;
-class RigidBody;
+class Rigidbody;
 }  // namespace skerry::engine
 
 namespace skerry::game {
@@ -57,7 +57,7 @@ public:
     void onPhysicsStep() override;
 
 private:
-    Ref<RigidBody> rb;
+    Ref<Rigidbody> rb;
     float timeSpendInWater = 0;
 };
 

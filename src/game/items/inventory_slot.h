@@ -12,6 +12,13 @@ struct InventorySlot {
     int count = 0;  ///< For a gun, the rounds in its clip.
     ItemType type = ItemType::None;
     SlotType slotType = SlotType::Any;
+
+    void clear() {
+        count = 0;
+        type = ItemType::None;
+    }
+    /// Whether nothing is left of it. A gun with an empty clip is still a gun.
+    bool isSpent() const;
 };
 
 /// Slots are shared with the tiles that show them, and stay readable after they have left their list.

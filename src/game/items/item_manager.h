@@ -53,9 +53,6 @@ public:
     /// What was forgotten stays so.
     void addRaftItems() {}
     void forgetAboutItem(ItemType t);
-
-private:
-    static Ref<ItemPickup> internalInstantiate(const ItemPickup& pfb);
 };
 
 }  // namespace skerry::game

@@ -14,13 +14,15 @@ namespace skerry::game {
 /// type of its slot. An operation that answers false has changed nothing.
 class System_Inventory : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_Inventory> singleton;
     static inline EventHandlers<IListener_Inventory> eventHandlers;
+    /// What the player is told when something does not fit.
+    static constexpr const char* kNoRoomMessage = "Your inventory is full!";
 
     SlotList slots;
 
     void Load() override;
-    void Unload() override;
 
     /// @name What it holds
     /// @{

@@ -24,7 +24,6 @@ public:
     static inline Ref<System_Items> singleton;
 
     void Load() override;
-    void Unload() override;
 
     /// Null for a type without a record, whatever its number.
     static const ItemInfo* GetItemInfo(ItemType item);

@@ -63,10 +63,10 @@ private:
 /// Loads the scene that holds the `PlayerLifeFunctionsSystem`.
 class System_LifeSystem : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_LifeSystem> singleton;
 
     void Load() override;
-    void Unload() override;
 };
 
 }  // namespace skerry::game

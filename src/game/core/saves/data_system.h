@@ -80,10 +80,10 @@ private:
 /// Loads the scene that holds the `DataSystem`.
 class System_DataSystem : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_DataSystem> singleton;
 
     void Load() override;
-    void Unload() override;
 };
 
 }  // namespace skerry::game

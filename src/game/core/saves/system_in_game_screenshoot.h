@@ -16,11 +16,11 @@ namespace skerry::game {
 /// Takes and finds the picture that the load window shows of each base.
 class System_InGameScreenshoot : public ISystem {
 public:
+    static constexpr SystemGroup group = SystemGroup::Engine;
     static inline Ref<System_InGameScreenshoot> singleton;
     static inline std::filesystem::path ImgsPath;
 
     void Load() override;
-    void Unload() override;
 
     /// Stores what the main camera sees, at half the screen's size.
     void TakeMapScreenshoot(const std::string& baseName);

@@ -42,8 +42,9 @@ public:
     Ref<LineRenderer> lr;
 
     static void describe(Fields<FishingRod>& fields);
-    void onStart() override;
+    void onCreate() override;
     void onUpdate() override;
+    void onLateUpdate() override;
     void onDestroy() override;
 
     bool isFloaterThrown() const;

@@ -32,6 +32,7 @@ public:
     static void describe(Fields<HookLogic>& fields);
     void onStart() override;
     void onUpdate() override;
+    void onLateUpdate() override;
     void onTriggerEnter(Collider& other) override;
 
     /// `newForce` is how long the button was held, in seconds; `nb` is the throwing hand.

@@ -1,0 +1,93 @@
+#include <algorithm>
+
+#include "game/characters/character.h"
+#include "game/core/core.h"
+#include "game/items/system_inventory.h"
+#include "game/items/system_items.h"
+#include "game/net/net_game.h"
+#include "game/player/life_functions.h"
+#include "game/player/player_character.h"
+#include "game/player/system_characters.h"
+#include "game/ui/hud/system_hud.h"
+
+namespace skerry::game {
+namespace {
+
+/// What one piece does.
+struct Effect {
+    ItemType type;
+    int health = 0;
+    int stamina = 0;
+    float drink = 0;
+    float food = 0;
+    bool leavesMug = false;
+};
+
+constexpr Effect kEffects[] = {
+    {.type = ItemType::Adrenaline, .health = 5, .stamina = 90},
+    {.type = ItemType::Pills, .health = 20, .stamina = 25},
+    {.type = ItemType::Bandage, .health = 30},
+    {.type = ItemType::FirstAidKit, .health = 75},
+    {.type = ItemType::ColaDrink, .health = 10, .stamina = 10, .drink = 40},
+    {.type = ItemType::BottleOfWater, .health = 5, .drink = 60},
+    {.type = ItemType::Potato, .health = 5, .food = 15},
+    {.type = ItemType::Fish, .health = 5, .food = 15},
+    {.type = ItemType::Fish2, .health = 5, .food = 15},
+    {.type = ItemType::Potato_Cooked, .health = 15, .food = 25},
+    {.type = ItemType::Fish_Cooked, .health = 30, .food = 40},
+    {.type = ItemType::Fish2_Cooked, .health = 30, .food = 40},
+    {.type = ItemType::SaltWaterMug, .health = 1, .drink = 5, .leavesMug = true},
+    {.type = ItemType::DrinkableWaterMug, .health = 5, .drink = 40, .leavesMug = true},
+};
+
+void showNotice(const std::string& text, float timesUsualDuration) {
+    if (!System_HUD::singleton) return;
+    System_HUD::singleton->TriggerFastNotifcation(text, "", System_HUD::DefaultFastNotifDuration * timesUsualDuration);
+}
+
+}  // namespace
+
+void System_Characters::useConsumable(SlotPtr cs) {
+    System_Inventory& inventory = *System_Inventory::singleton;
+    if (!cs) cs = inventory.getInventorySlotOfSlotType(SlotType::Consumable);
+    if (!cs || cs->count <= 0) {
+        showNotice("YOUR CONSUMABLE SLOT IS EMPTY!", 1);
+        return;
+    }
+    // The piece goes first, so that the last mug of water makes room for the empty one.
+    --cs->count;
+    inventory.removeEmptySlots();
+    singleton->OnInventorySlotUse(cs);
+    if (const ItemInfo* info = System_Items::GetItemInfo(cs->type)) showNotice("YOU HAVE USED CONSUMABLE: " + info->Name, 2);
+    inventory.onInventoryModified();
+}
+
+void System_Characters::OnInventorySlotUse(SlotPtr slot) {
+    useItemCharge(slot->type);
+}
+
+void System_Characters::useItemCharge(ItemType t) {
+    const Effect* effect = std::ranges::find(kEffects, t, &Effect::type);
+    if (effect == std::end(kEffects)) {
+        Core::DebugLog(format("useItemCharge: unhandled item type {}!!", nameOf(t)));
+        return;
+    }
+    doHealing(effect->health);
+    addStamina(effect->stamina);
+    if (const auto life = PlayerLifeFunctionsSystem::Singleton) {
+        life->addDrink(effect->drink);
+        life->addFood(effect->food);
+    }
+    if (effect->leavesMug) System_Inventory::singleton->addItem(ItemType::EmptyMug, 1);
+}
+
+void System_Characters::doHealing(int val) {
+    if (NetGame::Singleton) NetGame::Singleton->sendAddHealth(val);
+    if (PlayerCharacter::Singleton) PlayerCharacter::Singleton->ch->addHealth(val);
+}
+
+void System_Characters::addStamina(int val) {
+    if (PlayerCharacter::Singleton) PlayerCharacter::Singleton->ch->addStamina(val);
+}
+
+}  // namespace skerry::game

@@ -1,0 +1,87 @@
+#include "game/player/life_functions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/bytes.h"
+#include "game/characters/character.h"
+#include "game/core/system_main.h"
+#include "game/modes/ai/ai_manager.h"
+#include "game/net/networked_game_settings.h"
+#include "game/player/player_character.h"
+#include "game/ui/hud/system_hud.h"
+#include "game/ui/hud/ui_hud.h"
+#include "game/ui/system_ui_notification.h"
+#include "game/world/terrain_generator_state.h"
+
+namespace skerry::game {
+namespace {
+
+struct Need {
+    float drainPerSecond;
+    float damagePerSecond;  ///< While the bar is empty.
+    ItemType cause;
+    const char* warning;
+};
+
+constexpr Need kHunger{0.05f, 0.675f, ItemType::Hunger, "You are very hungry. You should get some food!"};
+constexpr Need kThirst{0.025f, 13.5f, ItemType::Thirst, "You are very thirsty. You should get some drink!"};
+
+void suffer(const Need& need, LifeBar& bar, bool& warned) {
+    const float seconds = Time::delta() * System_Main::gameSpeed;
+    bar.add(-need.drainPerSecond * seconds);
+    const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;
+    if (bar.isZero() && player && seconds > 0) {
+        player->ch->applyDamage_offline(nullptr, need.damagePerSecond * seconds, need.cause, player->object()->position());
+    }
+    if (bar.isZero() && !warned) System_UINotification::SafeShow(need.warning);
+    warned = bar.isZero();
+}
+
+}  // namespace
+
+void LifeBar::setIfLower(float f) {
+    cur = std::max(cur, f);
+}
+
+void LifeBar::add(float f) {
+    constexpr float kAfterNonsense = 50;
+    const float sum = cur + f;
+    cur = std::isnan(sum) ? kAfterNonsense : std::max(std::min(sum, max), 0.f);
+}
+
+void LifeBar::writeBinary(ByteWriter& writer) const {
+    writer.f32(max).f32(cur);
+}
+
+void LifeBar::readBinary(ByteReader& reader) {
+    max = reader.f32();
+    cur = reader.f32();
+}
+
+void PlayerLifeFunctionsSystem::onCreate() {
+    Singleton = this;
+}
+
+void PlayerLifeFunctionsSystem::onUpdate() {
+    if (!areLifeFunctionsEnabled() || TerrainGeneratorStateAccess::terState == TerrainGeneratorState::Loading) return;
+    suffer(kHunger, food, wasHungry);
+    suffer(kThirst, drink, wasThirsty);
+    if (const Ref<UI_HUD> hud = System_HUD::singleton ? System_HUD::singleton->uiHud : nullptr) {
+        hud->UpdateFoodBar(getFracFood(), getFracFood());
+        hud->UpdateWaterBar(getFracDrink(), getFracDrink());
+    }
+}
+
+bool PlayerLifeFunctionsSystem::areLifeFunctionsEnabled() {
+    if (NetworkedGameSettings::bLifeFunctionsOverrideSet) return NetworkedGameSettings::bLifeFunctionsEnabled;
+    return AIManager::IsAnyRaftGameStyle();
+}
+
+void System_LifeSystem::Load() {
+    ISystem::Load();
+    singleton = this;
+    loadScene("Additive_LifeSystem");
+}
+
+}  // namespace skerry::game
