@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@ public:
 
     static inline Ref<BuildSystem> Singleton;
     static inline int layer_buildable = 0;
+    static inline bool showSupportBoxes = false;  ///< For development: draws what `checkWorldSupport` tests.
     static inline Ref<Buildable> lastSpawnedOnGrid;
     static inline Ref<BuildablesBlockingArea> lastAreaThatBlocked;  ///< In the last `canPlace`.
 
@@ -183,7 +185,9 @@ private:
         Ref<Buildable> part;
     };
 
-    void chooseSelectableParts();
+    /// The rotation of a template after so many quarter turns.
+    static Quat turned(const Object& pfb, int rotIndex);
+    bool anyPartAt(Cell cell, const std::function<bool(const Buildable&)>& matches) const;
     void widenBounds(Cell cell);
     template <class Predicate>
     void destroyPartsIf(Predicate doomed);
@@ -195,9 +199,9 @@ private:
     std::optional<Aim> aim() const;
     void returnToPreferredRotation(Cell cell);
     std::optional<Cell> alternativeTo(const Aim& refused) const;
-    void placePreviewedPart();
+    void tryPlacePreviewedPart();
 
-    bool canPlaceTurned(const Buildable& part, Cell cell, int rot) const;
+    bool turnToFit(const Buildable& part, Cell cell);
     bool canPlaceFloor(const Buildable& part, Cell cell);
     bool canPlaceCatcher(Cell cell);
     bool canPlaceBeam(Cell cell) const;

@@ -62,8 +62,8 @@ private:
     void updatePlacingObjectColor();
     void updateBuilding();
     bool canAffordPreview() const;
-    void placePreviewedObject();
-    void spawnConstructible(const Object& preview, const Object& pfb);
+    void tryPlacePreviewedObject();
+    void spawnConstructible(const Object& preview, const Ref<Object>& pfb);
 
     Ref<Object> tempObjectPfb;
     int curBi = 0;

@@ -31,6 +31,13 @@ constexpr bool isValidRotation(int rotIndex) {
     return rotIndex >= 0 && rotIndex < kRotations;
 }
 
+/// Far more than any map needs, and little enough to calculate with.
+constexpr bool isOnGrid(Cell cell) {
+    constexpr int kExtent = 1'000'000;
+    const auto within = [](int index) { return index >= -kExtent && index <= kExtent; };
+    return within(cell.x) && within(cell.y) && within(cell.z);
+}
+
 /// Whether it takes up its cell, where the others stand on a side of it or in it.
 constexpr bool fillsItsCell(BuildableType type) {
     using enum BuildableType;

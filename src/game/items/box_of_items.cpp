@@ -9,7 +9,6 @@
 #include "game/building/constructing_system.h"
 #include "game/characters/character.h"
 #include "game/core/interaction/system_interaction.h"
-#include "game/core/system_main.h"
 #include "game/items/system_inventory.h"
 #include "game/items/system_items.h"
 #include "game/modes/round/game_mode_base.h"
@@ -106,7 +105,7 @@ void BoxOfItems::onStart() {
     boxes.emplace_back(this);
     System_Interaction::RegisterInteraction(this);
     mr = get<MeshRenderer>();
-    if (bSetRandomContentsOnStart && System_Main::IsSinglePlayer()) setupRandomContents();
+    if (bSetRandomContentsOnStart && !NetGame::isOnline()) setupRandomContents();
     if (!get<NavObstacle>()) object()->add<NavObstacle>()->carving = true;
 }
 
@@ -163,9 +162,9 @@ void BoxOfItems::readFrom(std::span<const ItemStack> contents) {
 bool BoxOfItems::tryAddItem(SlotPtr srcSlot, ItemType t, int count) {
     if (System_Items::isGunOrMelee(t)) return tryAddWeapon(srcSlot);
     if (!canStore(t, count)) return false;
-    if (!System_Main::IsSinglePlayer()) {
+    if (NetGame::isOnline()) {
         inventory().takeFunds(t, count);
-        NetGame::Singleton->onLocalPlayerTryAddItemToChest(this, t, count);
+        NetGame::onLocalPlayerTryAddItemToChest(this, t, count);
         return false;
     }
     moveFromInventory(t, count);
@@ -175,8 +174,8 @@ bool BoxOfItems::tryAddItem(SlotPtr srcSlot, ItemType t, int count) {
 
 bool BoxOfItems::tryAddWeapon(const SlotPtr& srcSlot) {
     if (inventory().getSlotId(srcSlot) < 0) return false;
-    if (!System_Main::IsSinglePlayer()) {
-        NetGame::Singleton->onLocalPlayerTryAddItemToChest(this, srcSlot->type, srcSlot->count);
+    if (NetGame::isOnline()) {
+        NetGame::onLocalPlayerTryAddItemToChest(this, srcSlot->type, srcSlot->count);
     } else if (std::ssize(items) < maxSize) {
         addItem(srcSlot->type, srcSlot->count);
     } else {
@@ -191,8 +190,8 @@ bool BoxOfItems::tryTakeItem(SlotPtr slot, ItemType t, int count) {
     const bool wholeSlot = System_Items::isGunOrMelee(t);
     if (wholeSlot) count = slot->count;
     if (calculateTotalItemCount(t) < count || !inventory().canFit(t, count)) return false;
-    if (!System_Main::IsSinglePlayer()) {
-        NetGame::Singleton->onLocalPlayerTryTakeItemFromChest(this, t, count);
+    if (NetGame::isOnline()) {
+        NetGame::onLocalPlayerTryTakeItemFromChest(this, t, count);
         return false;
     }
     if (wholeSlot) {
@@ -223,7 +222,7 @@ bool BoxOfItems::GetState() {
 
 void BoxOfItems::OnLocalPlayerInteraction() {
     lastOpenBox = this;
-    if (NetGame::Singleton) NetGame::Singleton->onBoxOpened(this);
+    NetGame::onBoxOpened(this);
     System_UIItems::singleton->ShowTrading(this);
 }
 

@@ -9,7 +9,7 @@
 #include "game/core/util/lifetimes.h"
 #include "game/items/item_pickup.h"
 #include "game/net/networked_game_settings.h"
-#include "game/world/remove_rigid_body_after_fall.h"
+#include "game/world/settling.h"
 
 namespace skerry::game {
 namespace {

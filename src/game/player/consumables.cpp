@@ -82,7 +82,7 @@ void System_Characters::useItemCharge(ItemType t) {
 }
 
 void System_Characters::doHealing(int val) {
-    if (NetGame::Singleton) NetGame::Singleton->sendAddHealth(val);
+    NetGame::sendAddHealth(val);
     if (PlayerCharacter::Singleton) PlayerCharacter::Singleton->ch->addHealth(val);
 }
 

@@ -38,12 +38,9 @@ public:
     void OnActionChoosed(int id, std::string_view codeName, std::string_view label) override;
 
 private:
-    void setupFireIfNeeded();
-    void showCookingObject();
-    void showCookedObject();
-    void setupCookingObject(ItemType food, bool burning);
-
-    Ref<Object> fire;
+    /// Brings the fire and the food on the grill in line with the state.
+    void show();
+    void setupCookingObject(ItemType food);
 };
 
 }  // namespace skerry::game

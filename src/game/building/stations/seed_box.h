@@ -24,7 +24,6 @@ public:
     SeedBox() : Station(0.5f, InteractionIconType::Airdrop) {}
     static void describe(Fields<SeedBox>& fields);
     void onUpdate() override;
-    void onDestroy() override;
 
     int getReadySlotCount() const;
     int getFreeSlots() const;
@@ -50,10 +49,9 @@ public:
     void OnLocalPlayerInteraction() override;
 
 private:
-    void setSlot(int slotIndex, ItemType it, bool bAddedByLocalPlayer);
+    bool hasSlot(int slotIndex) const { return slotIndex >= 0 && slotIndex < std::ssize(slots); }
+    void setSlot(int slotIndex, const PlantRecord& plant);
     void clearSlot(int slotIndex);
-    void setupSlotModel(int slotIndex);
-    static void updateSlotModelTimeAndScale(SeedBoxSlot& slot);
     static void updateSlotModelOnlyScale(SeedBoxSlot& slot);
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/interaction/interactionable.h"
-#include "game/prelude.h"
+#include "game/items/item_type.h"
 
 namespace skerry::game {
 
@@ -20,6 +22,9 @@ protected:
 
     /// How long a job of `offlineSeconds` takes: online it lasts until the server says that it is done.
     static float jobTime(float offlineSeconds);
+    /// Both answer whether the items changed hands, and tell the player when they did not.
+    static bool takeFromPlayer(ItemType type, const std::string& whenMissing);
+    static bool giveToPlayer(ItemType type, int count);
 
 private:
     float hintHeight;  ///< Metres above its origin.

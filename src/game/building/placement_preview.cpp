@@ -1,0 +1,55 @@
+#include "game/building/placement_preview.h"
+
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "game/building/build_system.h"
+#include "game/building/buildable.h"
+#include "game/core/interaction/interactionable.h"
+#include "game/ui/hud/system_hud.h"
+#include "game/ui/hud/ui_hud.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr Vec3 kOutOfSight{9999, -9999, 99999};
+
+template <class Kind>
+void disableAll(Object& object) {
+    for (const Ref<Kind>& found : object.getAllInChildren<Kind>(true)) found.template as<Component>()->setEnabled(false);
+}
+
+}  // namespace
+
+Ref<Object> makePreview(const Ref<Object>& pfb) {
+    const Ref<Object> preview = instantiate(pfb);
+    preview->setActive(false);
+    preview->setPosition(kOutOfSight);
+    preview->setLayer(Layers::named("BuildableDisabled"));
+    disableAll<Collider>(*preview);
+    disableAll<Rigidbody>(*preview);
+    disableAll<NavObstacle>(*preview);
+    disableAll<Interactionable>(*preview);
+    BuildSystem::convertMaterialsToSelected(*preview);
+
+    const Ref<Buildable> part = preview->get<Buildable>();
+    if (part && part->type == BuildableType::Floor_Catcher) preview->child(0)->setActive(false);
+    return preview;
+}
+
+void discardPreview(Ref<Object>& preview) {
+    if (!preview) return;
+    preview->setActive(false);
+    preview->destroy();
+    preview = nullptr;
+}
+
+void tintPreview(Object& preview, bool placeable) {
+    BuildSystem::setMaterialColors(preview, placeable ? Color::green : Color::red);
+}
+
+void refreshBuildWindow() {
+    if (System_HUD::singleton && System_HUD::singleton->uiHud) System_HUD::singleton->uiHud->UpdateBuildableWindow();
+}
+
+}  // namespace skerry::game

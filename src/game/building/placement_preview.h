@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/prelude.h"
+
+// What the previews of the hammer and the wrench have in common.
+
+namespace skerry::game {
+
+/// An inactive copy of a template, ready to be tinted, that nothing can touch or use.
+Ref<Object> makePreview(const Ref<Object>& pfb);
+/// Destroys it, if there is one, and empties the reference at once.
+void discardPreview(Ref<Object>& preview);
+/// Green or red.
+void tintPreview(Object& preview, bool placeable);
+/// Has the HUD show the name and the cost of what is previewed now.
+void refreshBuildWindow();
+
+}  // namespace skerry::game

@@ -1,0 +1,109 @@
+#include "game/building/stations/seed_box.h"
+
+#include <algorithm>
+
+#include "game/net/net_game.h"
+#include "game/ui/system_ui_notification.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr int kPotatoesPerPlant = 2;
+
+}  // namespace
+
+void SeedBox::describe(Fields<SeedBox>& fields) {
+    fields.add("pfb_plant", &SeedBox::pfb_plant);
+}
+
+void SeedBox::onUpdate() {
+    for (SeedBoxSlot& slot : slots) {
+        if (slot.isFree() || slot.timeLeft < 0) continue;
+        slot.timeLeft -= Time::delta();
+        updateSlotModelOnlyScale(slot);
+    }
+}
+
+int SeedBox::getReadySlotCount() const {
+    return static_cast<int>(std::ranges::count_if(slots, &SeedBoxSlot::isRipe));
+}
+
+int SeedBox::getFreeSlots() const {
+    return static_cast<int>(std::ranges::count_if(slots, &SeedBoxSlot::isFree));
+}
+
+void SeedBox::addSeed(ItemType it, bool bAddedByLocalPlayer) {
+    const auto free = std::ranges::find_if(slots, &SeedBoxSlot::isFree);
+    if (free == slots.end()) return;
+    const int index = static_cast<int>(free - slots.begin());
+    const float seconds = NetGame::isOnline() ? getMultiGrowTime() : Random::range(180.f, 240.f);
+    setSlot(index, {.type = it, .timeLeft = seconds, .totalTime = seconds});
+    if (bAddedByLocalPlayer) NetGame::onLocalPlayerAddedSeed(this, it, index);
+}
+
+int SeedBox::takeAvailableSlots() {
+    std::array<bool, 3> taken{};
+    for (std::size_t i = 0; i < slots.size(); ++i) taken[i] = slots[i].isRipe() && giveToPlayer(ItemType::Potato, kPotatoesPerPlant);
+    takePlants(taken[0], taken[1], taken[2]);
+
+    const auto count = static_cast<int>(std::ranges::count(taken, true));
+    if (count > 0) NetGame::onLocalPlayerTakenPlantsFromSeedBox(this, taken[0], taken[1], taken[2]);
+    return count;
+}
+
+void SeedBox::takePlants(bool aa, bool bb, bool cc) {
+    if (aa) clearSlot(0);
+    if (bb) clearSlot(1);
+    if (cc) clearSlot(2);
+}
+
+void SeedBox::netEventSeedboxSlotStarted(int slotIndex, float time) {
+    if (hasSlot(slotIndex)) setSlot(slotIndex, {.type = ItemType::Potato, .timeLeft = time, .totalTime = getMultiGrowTime()});
+}
+
+void SeedBox::netEventSeedboxSlotTaken(int slotIndex) {
+    if (hasSlot(slotIndex)) clearSlot(slotIndex);
+}
+
+void SeedBox::writeTo(SeedBoxRecord& record) const {
+    std::ranges::copy(slots, record.begin());
+}
+
+void SeedBox::readFrom(const SeedBoxRecord& record) {
+    for (int i = 0; hasSlot(i); ++i) setSlot(i, record[i]);
+}
+
+std::string SeedBox::GetHint() {
+    if (const int ripe = getReadySlotCount()) return format("Pick up {} potatos.", ripe * kPotatoesPerPlant);
+    if (const int free = getFreeSlots()) return format("Plant potato ({} slots left)", free);
+    return "";
+}
+
+void SeedBox::OnLocalPlayerInteraction() {
+    if (takeAvailableSlots() > 0 || getFreeSlots() == 0) return;
+    if (!takeFromPlayer(ItemType::Potato, "You don't have any potatoes to plant!")) return;
+    addSeed(ItemType::Potato, true);
+    System_UINotification::SafeShow("Potato planted, wait for it to grow!");
+}
+
+void SeedBox::setSlot(int slotIndex, const PlantRecord& plant) {
+    clearSlot(slotIndex);
+    SeedBoxSlot& slot = slots[slotIndex];
+    slot.PlantRecord::operator=(plant);
+    if (slot.isFree()) return;
+    slot.inst = instantiate(pfb_plant, object()->child(slotIndex));
+    slot.inst->setYaw(static_cast<float>(Random::range(0, 360)));
+    updateSlotModelOnlyScale(slot);
+}
+
+void SeedBox::clearSlot(int slotIndex) {
+    SeedBoxSlot& slot = slots[slotIndex];
+    slot.type = ItemType::None;
+    if (slot.inst) slot.inst->destroy();
+}
+
+void SeedBox::updateSlotModelOnlyScale(SeedBoxSlot& slot) {
+    slot.inst->setLocalScale(Vec3(slot.isRipe() ? 1 : inverseLerp(slot.totalTime, 0, slot.timeLeft)));
+}
+
+}  // namespace skerry::game

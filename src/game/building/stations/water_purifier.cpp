@@ -1,0 +1,62 @@
+#include "game/building/stations/water_purifier.h"
+
+#include "game/net/net_game.h"
+#include "game/ui/system_ui_notification.h"
+
+namespace skerry::game {
+namespace {
+
+using enum WaterPurifierState;
+
+constexpr float kPurifyingSeconds = 30;
+
+}  // namespace
+
+void WaterPurifier::onStart() {
+    Station::onStart();
+    setState(state);
+}
+
+void WaterPurifier::onUpdate() {
+    if (state != Purifying) return;
+    timeLeft -= Time::delta();
+    if (timeLeft < 0) setState(Ready);
+}
+
+void WaterPurifier::setState(WaterPurifierState s) {
+    state = s;
+    if (state == Ready) timeLeft = -1;
+    object()->findChild("Fire")->setActive(state == Purifying);
+    object()->findChild("mug_water_src")->setActive(state == Purifying);
+    object()->findChild("mug_water_dst")->setActive(state == Ready);
+    object()->findChild("mug_body_dst")->setActive(state == Purifying || state == Ready);
+}
+
+void WaterPurifier::startPurifier(bool byLocalPlayer) {
+    if (state != Empty) return;
+    timeLeft = jobTime(kPurifyingSeconds);
+    setState(Purifying);
+    if (byLocalPlayer) NetGame::onLocalPlayerStartedPurifier(this);
+}
+
+void WaterPurifier::readFrom(const PurifierRecord& record) {
+    timeLeft = record.timeLeft;
+    setState(record.state);
+}
+
+std::string WaterPurifier::GetHint() {
+    return state == Ready ? "PICK UP DRINKABLE WATER" : "PURIFY SALT WATER MUG";
+}
+
+void WaterPurifier::OnLocalPlayerInteraction() {
+    if (state == Empty) {
+        if (!takeFromPlayer(ItemType::SaltWaterMug, "Can't start water distillation, you need to have mug of saltwater.")) return;
+        System_UINotification::SafeShow("Water distillation started! Now wait a bit...");
+        startPurifier(true);
+    } else if (state == Ready && giveToPlayer(ItemType::DrinkableWaterMug, 1)) {
+        NetGame::onWaterTakenFromPuri(this);
+        onWaterTaken();
+    }
+}
+
+}  // namespace skerry::game
