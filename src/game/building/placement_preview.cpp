@@ -49,7 +49,7 @@ void tintPreview(Object& preview, bool placeable) {
 }
 
 void refreshBuildWindow() {
-    if (System_HUD::singleton && System_HUD::singleton->uiHud) System_HUD::singleton->uiHud->UpdateBuildableWindow();
+    if (const Ref<UI_HUD> hud = System_HUD::hud()) hud->UpdateBuildableWindow();
 }
 
 }  // namespace skerry::game

@@ -43,10 +43,6 @@ System_Inventory& inventory() {
     return *System_Inventory::singleton;
 }
 
-void refreshWindow() {
-    if (System_UIItems::singleton) System_UIItems::singleton->RefreshTradingTraderItems();
-}
-
 }  // namespace
 
 int ItemContainer::calculateAvailablePlaceFor(ItemType t) const {
@@ -139,7 +135,7 @@ void BoxOfItems::setupRandomContents() {
 
 void BoxOfItems::setContents(SlotList contents) {
     items = std::move(contents);
-    refreshWindow();
+    System_UIItems::RefreshTradingTraderItems();
 }
 
 void BoxOfItems::writeTo(std::vector<ItemStack>& contents) const {
@@ -168,7 +164,7 @@ bool BoxOfItems::tryAddItem(SlotPtr srcSlot, ItemType t, int count) {
         return false;
     }
     moveFromInventory(t, count);
-    refreshWindow();
+    System_UIItems::RefreshTradingTraderItems();
     return true;
 }
 
@@ -182,7 +178,7 @@ bool BoxOfItems::tryAddWeapon(const SlotPtr& srcSlot) {
         return false;
     }
     inventory().removeSlot(srcSlot);
-    refreshWindow();
+    System_UIItems::RefreshTradingTraderItems();
     return true;
 }
 
@@ -200,7 +196,7 @@ bool BoxOfItems::tryTakeItem(SlotPtr slot, ItemType t, int count) {
         removePieces(t, count);
     }
     inventory().addItem(t, count);
-    refreshWindow();
+    System_UIItems::RefreshTradingTraderItems();
     return true;
 }
 
@@ -223,7 +219,7 @@ bool BoxOfItems::GetState() {
 void BoxOfItems::OnLocalPlayerInteraction() {
     lastOpenBox = this;
     NetGame::onBoxOpened(this);
-    System_UIItems::singleton->ShowTrading(this);
+    System_UIItems::ShowTrading(this);
 }
 
 void TradingTest::onStart() {
@@ -240,7 +236,7 @@ void TradingTest::onStart() {
 }
 
 void TradingTest::onUpdate() {
-    if (Input::wasPressed(Key::T)) System_UIItems::singleton->ShowTrading(this);
+    if (Input::wasPressed(Key::T)) System_UIItems::ShowTrading(this);
 }
 
 bool TradingTest::tryAddItem(SlotPtr, ItemType t, int count) {

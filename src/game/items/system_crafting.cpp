@@ -67,8 +67,8 @@ bool System_Crafting::CraftItem(ItemType t) {
 
     inventory.takeFunds(*def);
     inventory.addItem(t, 1);
-    if (t == ItemType::EmptyMug && System_HUD::singleton) {
-        System_HUD::singleton->TriggerFastNotifcation("Find some water so you can fill mug.", "", kMugHintSeconds);
+    if (t == ItemType::EmptyMug) {
+        System_HUD::TriggerFastNotifcation("Find some water so you can fill mug.", "", kMugHintSeconds);
     }
     System_UINotification::SafeShow(format("Successfully crafted {}. You can find it in your Inventory.", Helpers::FixSpacesInStr(nameOf(t))));
     return true;

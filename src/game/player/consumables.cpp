@@ -40,25 +40,22 @@ constexpr Effect kEffects[] = {
     {.type = ItemType::DrinkableWaterMug, .health = 5, .drink = 40, .leavesMug = true},
 };
 
-void showNotice(const std::string& text, float timesUsualDuration) {
-    if (!System_HUD::singleton) return;
-    System_HUD::singleton->TriggerFastNotifcation(text, "", System_HUD::DefaultFastNotifDuration * timesUsualDuration);
-}
-
 }  // namespace
 
 void System_Characters::useConsumable(SlotPtr cs) {
     System_Inventory& inventory = *System_Inventory::singleton;
     if (!cs) cs = inventory.getInventorySlotOfSlotType(SlotType::Consumable);
     if (!cs || cs->count <= 0) {
-        showNotice("YOUR CONSUMABLE SLOT IS EMPTY!", 1);
+        System_HUD::TriggerFastNotifcation("YOUR CONSUMABLE SLOT IS EMPTY!");
         return;
     }
     // The piece goes first, so that the last mug of water makes room for the empty one.
     --cs->count;
     inventory.removeEmptySlots();
     singleton->OnInventorySlotUse(cs);
-    if (const ItemInfo* info = System_Items::GetItemInfo(cs->type)) showNotice("YOU HAVE USED CONSUMABLE: " + info->Name, 2);
+    if (const ItemInfo* info = System_Items::GetItemInfo(cs->type)) {
+System_HUD::TriggerFastNotifcation("YOU HAVE USED CONSUMABLE: " + info->Name, "", 2 * System_HUD::DefaultFastNotifDuration);
+}
     inventory.onInventoryModified();
 }
 

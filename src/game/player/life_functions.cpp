@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/bytes.h"
 #include "game/characters/character.h"
 #include "game/core/system_main.h"
 #include "game/modes/ai/ai_manager.h"
@@ -50,15 +49,6 @@ void LifeBar::add(float f) {
     cur = std::isnan(sum) ? kAfterNonsense : std::max(std::min(sum, max), 0.f);
 }
 
-void LifeBar::writeBinary(ByteWriter& writer) const {
-    writer.f32(max).f32(cur);
-}
-
-void LifeBar::readBinary(ByteReader& reader) {
-    max = reader.f32();
-    cur = reader.f32();
-}
-
 void PlayerLifeFunctionsSystem::onCreate() {
     Singleton = this;
 }
@@ -67,7 +57,7 @@ void PlayerLifeFunctionsSystem::onUpdate() {
     if (!areLifeFunctionsEnabled() || TerrainGeneratorStateAccess::terState == TerrainGeneratorState::Loading) return;
     suffer(kHunger, food, wasHungry);
     suffer(kThirst, drink, wasThirsty);
-    if (const Ref<UI_HUD> hud = System_HUD::singleton ? System_HUD::singleton->uiHud : nullptr) {
+    if (const Ref<UI_HUD> hud = System_HUD::hud()) {
         hud->UpdateFoodBar(getFracFood(), getFracFood());
         hud->UpdateWaterBar(getFracDrink(), getFracDrink());
     }

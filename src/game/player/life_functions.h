@@ -2,13 +2,9 @@
 
 #include <string>
 
+#include "engine/platform/bytes.h"
 #include "game/core/system.h"
 #include "game/prelude.h"
-
-namespace skerry::engine {
-class ByteReader;
-class ByteWriter;
-}  // namespace skerry::engine
 
 namespace skerry::game {
 
@@ -25,8 +21,11 @@ struct LifeBar {
     /// Stays within 0 and `max`.
     void add(float f);
 
-    void writeBinary(ByteWriter& writer) const;
-    void readBinary(ByteReader& reader);
+    void writeBinary(ByteWriter& writer) const { writer.f32(max).f32(cur); }
+    void readBinary(ByteReader& reader) {
+        max = reader.f32();
+        cur = reader.f32();
+    }
 };
 
 SKERRY_ENUM(DeathReason, Bad = 0, Shark = 1, Thirst = 2, Hunger = 3);

@@ -40,7 +40,7 @@ public:
     void Clicked_GetGold();
 
     /// Whether its video is still to report back.
-    bool isBusy() const;
+    bool isBusy() const { return AdsFramework::IsPending(this); }
     void OnExtrasRequestBuy(const BuyableExtras& extra);
     /// Asks every listener; false when one of them refused.
     bool Trigger_OnExtraBought(const BuyableExtras& extra);

@@ -41,7 +41,7 @@ public:
     void ShowHelp();
 
     /// Whether its video is still to report back.
-    bool isBusy() const;
+    bool isBusy() const { return AdsFramework::IsPending(this); }
     void RequestRewardedIncreseUpgrade(Ref<UIUpgradeItem> item);
     void OnRewardAdResult(const std::string& name, AdsFrameworkRewardVideoResult result) override;
 

@@ -31,8 +31,9 @@ void StandingTorchScript::setLit(bool lit) {
 }
 
 void StandingTorchScript::UpdateLightStateByTime() {
-    if (!System_TimeOfDay::singleton) return;
-    const float hour = System_TimeOfDay::singleton->getHour();
+    const Ref<DaySky> sky = System_TimeOfDay::sky();
+    if (!sky) return;
+    const float hour = sky->hour;
     const auto hoursSince = [hour](float then) { return repeat(hour - then, kDayHours); };
     const float sinceDawn = hoursSince(kDawn);
     const float sinceDusk = hoursSince(kDusk);

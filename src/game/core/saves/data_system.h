@@ -59,6 +59,9 @@ public:
 
     /// @name The files (data_system_files.cpp)
     /// @{
+    static constexpr std::string_view kExtension = ".sv2";
+    static constexpr std::string_view kOldExtension = ".sav";  ///< Old and premade bases: read, never written.
+
     /// The first that exists of the bare name, ".sv2" and ".sav"; else the bare name.
     static std::filesystem::path getFullSavePath(const std::string& name);
     static bool isMapExisting(const std::string& name);

@@ -37,7 +37,6 @@ public:
 
     static void describe(Fields<UI_BuyItems>& fields);
     void onCreate() override { singleton = this; }
-    void onStart() override { InitItemShop(); }
 
     void ShowItemShop();
     void HideItemShop() { WindowItemShop->setActive(false); }
@@ -58,7 +57,6 @@ public:
 
 private:
     void setAmount(int amount);
-    void updatePrice();
 };
 
 }  // namespace skerry::game

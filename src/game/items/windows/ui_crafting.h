@@ -28,7 +28,6 @@ public:
 
     static void describe(Fields<UI_Crafting>& fields);
     void onCreate() override;
-    void onDestroy() override;
 
     void Show();
     void Hide();

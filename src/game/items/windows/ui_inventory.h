@@ -45,7 +45,6 @@ public:
     static void describe(Fields<UI_Inventory>& fields);
     void onCreate() override;
     void onEnable() override;
-    void onDestroy() override;
 
     void Show();
     void Hide();
@@ -109,7 +108,7 @@ public:
     void Hide();
 
 private:
-    void placeBesideFinger();
+    void placeBesideTile();
 };
 
 }  // namespace skerry::game

@@ -34,6 +34,7 @@ public:
 
     Ref<Image> img_picture, img_bg, img_bottom;
     Ref<Text> txt_num, txt_name;
+    Ref<Object> countBadge;  ///< Behind the count, and hidden with it.
 
     UI_ItemBoxType type = UI_ItemBoxType::Default;
     ItemType itemType = ItemType::None;
@@ -88,20 +89,17 @@ public:
     void CleanupDraggingAfterDragging();
 
     DragUse dragUse() const override { return isInInventoryWindow() ? DragUse::AfterThreshold : DragUse::None; }
-    void onPointerDown(const PointerEvent& event) override { touchedAt = event.position; }
     void onBeginDrag(const PointerEvent& event) override { OnBeginDrag(event.position); }
     void onDrag(const PointerEvent& event) override { OnDrag(event.position); }
     void onEndDrag(const PointerEvent& event) override { OnEndDrag(event.position); }
     void onPointerEnter(const PointerEvent&) override { OnPointerOver(); }
     void onPointerExit(const PointerEvent&) override { OnPointerOverLeft(); }
-    Vec2 lastTouch() const { return touchedAt; }
 
 private:
     bool isInInventoryWindow() const { return type == UI_ItemBoxType::Inventory || type == UI_ItemBoxType::Equipment; }
     bool isEmptyEquipment() const { return type == UI_ItemBoxType::Equipment && !inventorySlot; }
     void highlightAsDropTarget(float alpha);
 
-    Vec2 touchedAt;
 };
 
 /// The pictures of the item tiles.

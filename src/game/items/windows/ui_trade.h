@@ -39,7 +39,6 @@ public:
 
     static void describe(Fields<UI_Trade>& fields);
     void onCreate() override;
-    void onDestroy() override;
 
     void Show(Ref<IUITrader> source, TradeMode mode);
     void Hide();

@@ -1,0 +1,255 @@
+#include "game/core/saves/data_system.h"
+
+#include <exception>
+#include <optional>
+
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "game/building/build_system.h"
+#include "game/building/constructing_system.h"
+#include "game/characters/character.h"
+#include "game/core/core.h"
+#include "game/core/edition.h"
+#include "game/core/saves/base_snapshot.h"
+#include "game/core/scenes/scene_play.h"
+#include "game/core/scenes/system_maps.h"
+#include "game/core/windows/system_load_screen.h"
+#include "game/items/system_inventory.h"
+#include "game/modes/raids/enemy_boat.h"
+#include "game/modes/round/game_mode_br.h"
+#include "game/modes/round/system_game_mode_br.h"
+#include "game/net/net_game.h"
+#include "game/net/side_channels.h"
+#include "game/player/player_character.h"
+#include "game/ui/system_ui_notification.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr float kLoadDelay = 0.1f;
+constexpr const char* kTestSave = "testsave";
+
+struct TestBase {
+    Key key;
+    const char* name;
+};
+
+constexpr TestBase kTestBases[] = {
+    {Key::F2, kTestSave},
+    {Key::F3, "Premium_Big_Villa.sav"},
+    {Key::F4, "Premium_Raft_House.sav"},
+    {Key::F5, "Premium_Cozy_Home.sav"},
+};
+
+std::string modeText() {
+    return format("mode {},{}", nameOf(GameMode_Base::aiGameMode), nameOf(Scene_Play::pref_wantedRaftGameStyle));
+}
+
+/// What the world lacks to be saved; null for nothing.
+const char* whyNotSaving() {
+    if (DataSystem::bIsBusyWriting) return "I am already saving";
+    if (!BuildSystem::Singleton || !ConstructingSystem::Singleton) return "there ris no buildsystem";
+    if (!PlayerCharacter::Singleton) return "PM is null";
+    if (!DataSystem::Singleton) return "DataSystem is null";
+    return nullptr;
+}
+
+std::optional<Bytes> encodeWorld() {
+    ConstructingSystem::Singleton->checkForDeletedObjects();
+    BuildSystem::Singleton->checkForFriedBuildables();
+    try {
+        return encodeBase(captureBase());
+    } catch (const EmptyRefError&) {
+        Log::warning("Not saving, as a part of the game is missing");
+        return std::nullopt;
+    }
+}
+
+/// The file goes to the disk under another name, and takes the old one's place only when it is whole.
+bool store(const Bytes& file, const std::string& fileName) {
+    const Path path = Application::options.dataDir / fileName;
+    const Path pretest = Path(path) += ".bak";
+    const auto report = [&](std::string_view outcome, std::error_code error = {}) {
+        NetGameExt::sendPacket(format("[save({})]{} {} bytes to {}{}", fileName, outcome, file.size(), path.string(), error ? ", " + error.message() : ""));
+    };
+
+    if (const std::error_code error = writeFile(pretest, file)) {
+        report("exceptionPretest", error);
+        System_UINotification::SafeShow("Not enough disk space to save!");
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(pretest, path, error);
+    if (error) removeFile(pretest);
+    report(error ? "EXCeptionWriteDisk" : "Successfully saved", error);
+    return !error;
+}
+
+bool failRead(std::string text) {
+    Log::info("{}", text);
+    DataSystem::lastReadErrorText = std::move(text);
+    return true;
+}
+
+void requestPlay(const std::string& mapScene, AIGameMode mode, RaftGameStyle style) {
+    DataSystem::bErrorOccured = false;
+    DataSystem::bIsBusyWriting = false;
+    Scene_Play::clearAllNewGamePrefs();
+    Scene_Play::requestedMapName = mapScene;
+    Scene_Play::requestedSaveNameToLoad.clear();
+    Scene_Play::requestedSaveNameToCreate.clear();
+    Scene_Play::prefs_singleplayer_gamemode_id = mode;
+    Scene_Play::pref_wantedRaftGameStyle = style;
+    System_LoadScreen::ShowLoadScreen();
+    Core::LoadScene("Play");
+}
+
+void chooseTerrain(const std::string& mapScene) {
+    if (isEdition(1, 10, 12)) {
+        if (System_Maps::isGeneratedIsland(mapScene)) DataSystem::setupTarvoSeedFromPrefPreffered();
+    } else if (mapScene == "DoubleIsland" || mapScene == "RandomIsland" || mapScene == "RandomIsland_Zembra") {
+        Scene_Play::pref_randomTerrainPellgrimLevel = Random::range(0, 10);
+        Scene_Play::pref_randomTerrainPellgrimSeed = Random::range(0, 10000);
+    }
+}
+
+}  // namespace
+
+void System_DataSystem::Load() {
+    ISystem::Load();
+    singleton = this;
+    loadScene("Additive_DataSystem");
+}
+
+void DataSystem::onCreate() {
+    lastMapSource = LastMapSource::None;
+}
+
+void DataSystem::onStart() {
+    Singleton = this;
+    callAfter(kLoadDelay, &DataSystem::loadRequestedMapWithDelay);
+}
+
+void DataSystem::onUpdate() {
+    if (Input::wasPressed(Key::F1)) {
+        save(kTestSave);
+        return;
+    }
+    for (const TestBase& base : kTestBases) {
+        if (!Input::wasPressed(base.key)) continue;
+        read(base.name);
+        return;
+    }
+}
+
+void DataSystem::loadRequestedMapWithDelay() {
+    if (!Scene_Play::requestedSaveNameToLoad.empty()) LoadMapAndSaveCurName(Scene_Play::requestedSaveNameToLoad);
+    if (!Scene_Play::requestedSaveNameToCreate.empty()) CreateMapAndSave(Scene_Play::requestedSaveNameToCreate);
+}
+
+void DataSystem::Wrapper_Load(const std::string& name, AIGameMode mode, RaftGameStyle style) {
+    int level = 0;
+    int seed = 0;
+    const std::string mapScene = Wrapper_GetSceneNameForSaveName(name, level, seed);
+    // A file that names no map of ours fails like any damaged one, once it is read.
+    requestPlay(System_Maps::isMapKnown(mapScene) ? mapScene : SavedBase::Header().mapScene, mode, style);
+    Scene_Play::requestedSaveNameToLoad = name;
+    Scene_Play::pref_randomTerrainPellgrimLevel = level;
+    Scene_Play::pref_randomTerrainPellgrimSeed = seed;
+}
+
+void DataSystem::Wrapper_Create(const std::string& name, const std::string& mapScene, AIGameMode mode, RaftGameStyle style) {
+    requestPlay(mapScene, mode, style);
+    Scene_Play::requestedSaveNameToCreate = name;
+    chooseTerrain(mapScene);
+}
+
+void DataSystem::setupTarvoSeedFromPrefPreffered() {
+    Scene_Play::pref_randomTerrainPellgrimLevel = Scene_Play::pref_prefered_seed % 10;
+    Scene_Play::pref_randomTerrainPellgrimSeed = Scene_Play::pref_prefered_seed / 10 + 123;
+}
+
+void DataSystem::Wrapper_SaveMapChanges() {
+    if (NetGame::isOnline() || curMapName.empty()) return;
+    GameMode_BR::onMapSavedOrLoaded();
+    Wrapper_SaveCurrent();
+}
+
+void DataSystem::Wrapper_SaveCurrent() {
+    // Until the requested base stands, the name is still that of the one before.
+    if (lastMapSource != LastMapSource::None) save(curMapName);
+}
+
+bool DataSystem::LoadMapAndSaveCurName(const std::string& name) {
+    if (read(name)) {
+        NetGameExt::sendPacket(format("LoadMapAndSaveCurName[{}] bErrorOccured=true! Text: {}", name, lastReadErrorText));
+        bErrorOccured = true;
+        Core::LoadScene("MainMenu");
+        return true;
+    }
+    GameMode_BR::onMapSavedOrLoaded();
+    lastMapSource = LastMapSource::Loaded;
+    curMapName = name;
+    return false;
+}
+
+void DataSystem::CreateMapAndSave(const std::string& name) {
+    clearAll();
+    curMapName = name;
+    if (Scene_Play::requestedMapName == "Ocean") BuildSystem::Singleton->spawnStartBlock2x2();
+    System_Inventory::singleton->addItem(ItemType::WP_Harpoon, 1);
+    PlayerLifeFunctionsSystem::Singleton->food.set(100);
+    PlayerLifeFunctionsSystem::Singleton->drink.set(100);
+    lastMapSource = LastMapSource::Created;
+    Wrapper_SaveMapChanges();
+    System_GameMode_BR::respawnPlayer();
+    NetGameExt::sendPacket(format("CreateMapAndSave: creating {}, {}", name, modeText()));
+}
+
+bool DataSystem::save(const std::string& name) {
+    if (name.empty()) {
+        Log::info("Can't save to empty name!");
+        return true;
+    }
+    const std::string fileName = format("{}{}", Path(name).stem().string(), kExtension);
+    if (const char* reason = whyNotSaving()) {
+        Log::info("Save: {} not saving because {}", fileName, reason);
+        return true;
+    }
+    bIsBusyWriting = true;
+    const std::optional<Bytes> file = encodeWorld();
+    const bool saved = file && store(*file, fileName);
+    bIsBusyWriting = false;
+    return !saved;
+}
+
+bool DataSystem::read(const std::string& name) {
+    lastReadErrorText.clear();
+    if (bIsBusyWriting) return failRead(format("Read: {} not reading because i am writing", name));
+    const Path path = getFullSavePath(name);
+    const std::optional<Bytes> file = readFile(path);
+    if (!file) return failRead(format("[LEX] Could not open {}", path.string()));
+
+    try {
+        const SavedBase base = decodeBase(*file);
+        if (!System_Maps::isMapKnown(base.header.mapScene)) return failRead("The base is on an unknown map");
+        // From here on the world is no longer the base that was being played, and must not be saved as that.
+        curMapName.clear();
+        restoreBase(base);
+        if (base.isOld()) return false;
+        NetGameExt::sendPacket(format("LoadMapAndSaveCurName: Loaded {}, {} with {} builds, {} constrs, {} its, {} chrs!", name, modeText(), base.parts.size(), base.constructs.size(), base.pickups.size(), base.bots.size()));
+        return false;
+    } catch (const std::exception& error) {
+        return failRead(error.what());
+    }
+}
+
+void DataSystem::clearAll() {
+    if (BuildSystem::Singleton) BuildSystem::Singleton->deleteAllBuildings();
+    if (ConstructingSystem::Singleton) ConstructingSystem::Singleton->deleteAllConstructs();
+    Character::removeAllAIs();
+    EnemyBoatsManager::removeAllBoats();
+}
+
+}  // namespace skerry::game

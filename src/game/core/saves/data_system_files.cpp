@@ -1,0 +1,84 @@
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "game/core/saves/data_system.h"
+#include "game/core/saves/saved_base.h"
+
+namespace skerry::game {
+namespace {
+
+/// Where a base of that name may be, in the order of preference.
+std::array<Path, 3> pathsOf(const std::string& name) {
+    const Path bare = Application::options.dataDir / Path(name).filename();
+    return {bare, Path(bare) += DataSystem::kExtension, Path(bare) += DataSystem::kOldExtension};
+}
+
+}  // namespace
+
+Path DataSystem::getFullSavePath(const std::string& name) {
+    const auto paths = pathsOf(name);
+    const auto found = std::ranges::find_if(paths, fileExists);
+    return found == paths.end() ? paths.front() : *found;
+}
+
+bool DataSystem::isMapExisting(const std::string& name) {
+    return std::ranges::any_of(pathsOf(name), fileExists);
+}
+
+bool DataSystem::exists(const std::string& name) {
+    return fileExists(pathsOf(name).front());
+}
+
+bool DataSystem::renameBase(const std::string& name, const std::string& newName) {
+    if (!isMapExisting(name) || isMapExisting(newName)) return false;
+    const auto from = pathsOf(name);
+    const auto to = pathsOf(newName);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        std::error_code error;
+        if (fileExists(from[i])) std::filesystem::rename(from[i], to[i], error);
+        if (error) return false;
+    }
+    if (curMapName == name) curMapName = newName;
+    return true;
+}
+
+std::vector<std::string> DataSystem::getSavesListCustom(std::string_view extension, std::string_view otherExtension) {
+    std::set<std::string> names;
+    for (const Path& file : listFiles(Application::options.dataDir)) {
+        if (file.extension() == extension || file.extension() == otherExtension) names.insert(file.stem().string());
+    }
+    std::vector<std::string> list(names.begin(), names.end());
+    std::ranges::stable_sort(list, {}, toLower);
+    return list;
+}
+
+std::vector<std::string> DataSystem::getSavesAll() {
+    return getSavesListCustom(kOldExtension, kExtension);
+}
+
+std::vector<std::string> DataSystem::getSavesListOld() {
+    return getSavesListCustom(kOldExtension, kOldExtension);
+}
+
+std::vector<std::string> DataSystem::getSavesListNew() {
+    return getSavesListCustom(kExtension, kExtension);
+}
+
+std::string DataSystem::Wrapper_GetSceneNameForSaveName(const std::string& name, int& level, int& seed) {
+    const Bytes file = readFile(getFullSavePath(name)).value_or(Bytes());
+    ByteReader reader(file);
+    SavedBase::Header header;
+    try {
+        decodeHeader(reader, header);
+    } catch (const DataError&) {
+        header.mapScene = SavedBase::Header().mapScene;
+    }
+    level = header.terrainLevel;
+    seed = header.terrainSeed;
+    return header.mapScene;
+}
+
+}  // namespace skerry::game

@@ -1,0 +1,117 @@
+#include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
+#include "engine/ui/graphics.h"
+#include "game/characters/blocky_character.h"
+#include "game/characters/character.h"
+#include "game/characters/character_animator.h"
+#include "game/characters/characters_manager.h"
+#include "game/core/edition.h"
+#include "game/core/system_main.h"
+#include "game/core/system_simply_data.h"
+#include "game/items/windows/ui_inventory.h"
+#include "game/player/appearance/character_addons.h"
+#include "game/player/appearance/character_clothes.h"
+#include "game/player/appearance/character_full_body_skins.h"
+#include "game/player/player_character.h"
+
+namespace skerry::game {
+namespace {
+
+/// A new character's own start-up dresses it too, so the stored look is put on for this many frames.
+constexpr int kDressingFrames = 10;
+
+Ref<Character> player() {
+    return PlayerCharacter::Singleton ? PlayerCharacter::Singleton->ch : nullptr;
+}
+
+bool isBunny(const Character& figure) {
+    return contains(figure.object()->name, "bunny");
+}
+
+bool isBromps(const Character& figure) {
+    return figure.isBromps() || figure.ca->bBrompels();
+}
+
+float scaleFor(const Character& figure) {
+    if (isEdition(6)) return 1.75f;
+    if (isBunny(figure)) return 1;
+    if (figure.isPlombus()) return 0.22f;
+    if (isBromps(figure)) return isEdition(10) ? 0.22f : 0.32f;
+    return 1;
+}
+
+void strikeIdlePose(Character& figure) {
+    figure.enableAnimationOverride();
+    figure.setAnimation(CharacterState::UnarmedIdle);
+    figure.setTorsoAnimation(CharacterTorsoState::Unarmed);
+    figure.setBAllowHeadLook(false);
+    figure.ca->doNotFreezeAnimation = true;
+}
+
+void takePlayersSkin(Character& figure) {
+    if (!player()) return;
+    const bool wearsFullBodySkin = !isEdition(6) && (isBunny(figure) || figure.isPlombus() || isBromps(figure));
+    if (const auto skins = player()->get<CharacterFullBodySkins>(); skins && wearsFullBodySkin) figure.SetSkin(skins->GetSkinId());
+    if (const auto clothes = figure.get<CharacterClothes>()) {
+        clothes->SetSkinTexture(player()->isZombie() ? 1 : 0);
+        clothes->SetEyesColor(player()->isZombie() ? Color::red : Color::white);
+    }
+}
+
+void dressFromPreferences(CharacterClothes& clothes) {
+    const auto color = [](std::string_view key) { return System_Main::ClothColorIdToColor(System_SimplyData::GetInt(key)); };
+    clothes.setLegs(System_SimplyData::GetInt("cloth_legs"));
+    clothes.setShirt(System_SimplyData::GetInt("cloth_shirt"));
+    clothes.setShoes(System_SimplyData::GetInt("cloth_shoes"));
+    clothes.SetSkinColor(System_Main::SkinColorIdToColor(System_SimplyData::GetInt("skin_color_id")));
+    clothes.setLegsColor(color("cloth_legs_colorId"));
+    clothes.setShirtColor(color("cloth_shirt_colorId"));
+    clothes.setShoesColor(color("cloth_shoes_colorId"));
+
+    if (!isEdition(3) || !player()) return;
+    if (player()->team == AITeam::Reds) clothes.setFyndleBodyColor(Character::teamColor_red);
+    if (player()->team == AITeam::Blues) clothes.setFyndleBodyColor(Character::teamColor_blue);
+}
+
+}  // namespace
+
+void UI_Inventory::showPresentationCharacter() {
+    RTWorld->setActive(true);
+    portrait->texture = RTWorld->getInChildren<Camera>()->target;
+    if (!equipmentChrGO) makePresentationCharacter();
+    startTask(garageSetPresentationCharacterLookFromPrefs());
+}
+
+void UI_Inventory::makePresentationCharacter() {
+    const auto type = static_cast<CharacterType>(System_SimplyData::GetInt("model_id"));
+    equipmentChrGO = CharactersManager::Singleton->spawnCharacter(type, characterPoint->position(), false, false);
+    Character& figure = *equipmentChrGO->get<Character>();
+
+    equipmentChrGO->setParent(characterPoint);
+    equipmentChrGO->setLocalPose(kZero, euler(0, 180, 0));
+    equipmentChrGO->setLocalScale(Vec3(scaleFor(figure)));
+    strikeIdlePose(figure);
+    takePlayersSkin(figure);
+    if (const auto addons = figure.get<CharacterAddons>()) addons->setupPlayerAddons();
+
+    // It is a picture, and no part of the game.
+    figure.setEnabled(false);
+    figure.destroy();
+    if (const auto controller = figure.get<CharacterController>()) controller->destroy();
+}
+
+void UI_Inventory::internalSetPresentationCharacterLookFromPrefs() {
+    if (!equipmentChrGO) return;
+    if (const auto blocky = equipmentChrGO->get<BlockyCharacter>()) blocky->setModelAndSkinColorFromPrefs();
+    if (const auto clothes = equipmentChrGO->get<CharacterClothes>()) dressFromPreferences(*clothes);
+    equipmentChrGO->setLayerWithChildren(Layers::named("RenderTarget_Inventory"));
+}
+
+Task UI_Inventory::garageSetPresentationCharacterLookFromPrefs() {
+    for (int frame = 0; frame < kDressingFrames; ++frame) {
+        internalSetPresentationCharacterLookFromPrefs();
+        co_await nextFrame();
+    }
+}
+
+}  // namespace skerry::game
