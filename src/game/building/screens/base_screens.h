@@ -69,8 +69,6 @@ public:
     void requestMoreInfoForMap(Ref<Item_LocalMap> item);
     void Play();
 
-private:
-    void addRow(const std::string& saveName);
 };
 
 /// The window that renames a stored base.

@@ -80,6 +80,9 @@ private:
     Task garageSetPresentationCharacterLookFromPrefs();
 };
 
+/// Marks the part of a scene that is kept for nearby pickups.
+class UI_PickupItems : public Component {};
+
 /// One entry of the item menu.
 class CSItemMenu : public Component {
 public:

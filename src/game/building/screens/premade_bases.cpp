@@ -1,0 +1,110 @@
+#include "game/building/screens/premade_bases.h"
+
+#include <memory>
+
+#include "engine/platform/application.h"
+#include "engine/platform/config.h"
+#include "engine/ui/graphics.h"
+#include "game/core/system_main.h"
+#include "game/core/system_simply_data.h"
+#include "game/ui/image_streamer.h"
+#include "game/ui/system_ui_notification.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr int kPicturesPerBase = 3;
+constexpr float kCheckSeconds = 0.5f;
+
+PremadeBase builtIn(std::string title, const std::string& savFile, int adsPrice) {
+    PremadeBase base{.title = std::move(title), .savFile = savFile, .adsPrice = adsPrice};
+    for (int number = 1; number <= kPicturesPerBase; ++number) {
+        base.imageLinks.push_back(format("{}{}_{}.jpg", Config::text("links.base_pictures"), savFile, number));
+    }
+    return base;
+}
+
+Path cacheFileOf(const std::string& address) {
+    return Application::options.dataDir / format("BaseImage_{}.png", textHash(address));
+}
+
+}  // namespace
+
+void UIBaseShowcase::describe(Fields<UIBaseShowcase>& fields) {
+    fields.add("title", &UIBaseShowcase::title)
+        .add("info", &UIBaseShowcase::info)
+        .add("buttonTxt", &UIBaseShowcase::buttonTxt)
+        .add("imgPrevs", &UIBaseShowcase::imgPrevs)
+        .add("sketch", &UIBaseShowcase::sketch)
+        .operation("WatchVideoForBase", &UIBaseShowcase::WatchVideoForBase);
+}
+
+void UIBaseShowcase::onUpdate() {
+    const int left = videosLeft();
+    info->text = left > 0 ? format("WATCH {} VIDEOS TO RECEIVE THIS BASE!", left) : "YOU CAN RECEIVE THIS BASE!";
+    buttonTxt->text = left > 0 ? "WATCH VIDEO" : "RECEIVE BASE";
+}
+
+std::string UIBaseShowcase::getBasePrefsName() const {
+    return std::to_string(textHash("watchedadsforbase_" + savFile));
+}
+
+int UIBaseShowcase::videosLeft() const {
+    return adsPrice - System_SimplyData::GetInt(getBasePrefsName());
+}
+
+void UIBaseShowcase::WatchVideoForBase() {
+    if (!CanReceiveBase()) {
+        AdsFramework::ShowRewardVideo("receiveBase", this);
+    } else if (System_Main::GiveHiddenMap(savFile, 0, isSavEncoded)) {
+        System_SimplyData::SetInt(getBasePrefsName(), 0);
+    }
+}
+
+void UIBaseShowcase::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
+    if (result != AdsFrameworkRewardVideoResult::Finished) return;
+    System_SimplyData::SetInt(getBasePrefsName(), System_SimplyData::GetInt(getBasePrefsName()) + 1);
+    System_UINotification::SafeShow(CanReceiveBase() ? "You have unlocked the base!" : format("Watch {} more videos to receive this base!", videosLeft()));
+}
+
+void GetBasesManager::describe(Fields<GetBasesManager>& fields) {
+    fields.add("basePreviews", &GetBasesManager::basePreviews)
+        .add("showcaseTemplate", &GetBasesManager::showcaseTemplate)
+        .add("pictureTemplate", &GetBasesManager::pictureTemplate);
+}
+
+void GetBasesManager::onStart() {
+    AddNewBase(builtIn("BIG BASE", "Big_Base", 16));
+    AddNewBase(builtIn("MEDIUM BASE", "Mid_Base", 12));
+    AddNewBase(builtIn("SMALL BASE", "Small_Base", 8));
+}
+
+Task GetBasesManager::AddNewBaseCourtine(PremadeBase base) {
+    if (base.imageLinks.empty()) co_return;
+    const Ref<UIBaseShowcase> showcase = instantiate(showcaseTemplate, basePreviews);
+    showcase->savFile = base.savFile;
+    showcase->adsPrice = base.adsPrice;
+    showcase->isSavEncoded = base.isEncoded;
+    showcase->title->text = base.title;
+    if (const std::string sketch = "bases/" + base.savFile; Sprite::exists(sketch)) showcase->sketch->sprite = Sprite::named(sketch);
+
+    std::vector<std::shared_ptr<FetchedImage>> pending;
+    for (const std::string& address : base.imageLinks) {
+        startTask(fetchImage(address, cacheFileOf(address), pending.emplace_back(std::make_shared<FetchedImage>())));
+    }
+    while (!pending.empty()) {
+        for (auto i = std::ssize(pending) - 1; i >= 0; --i) {
+            const FetchedImage& fetched = *pending[i];
+            if (fetched.state == FetchState::Working) continue;
+            if (fetched.texture) {
+                instantiate(pictureTemplate, showcase->imgPrevs)->get<RawImage>()->texture = fetched.texture;
+            } else {
+                Log::info("A picture of {} is missing: {}", base.savFile, nameOf(fetched.state));
+            }
+            pending.erase(pending.begin() + i);
+        }
+        co_await waitSeconds(kCheckSeconds);
+    }
+}
+
+}  // namespace skerry::game
