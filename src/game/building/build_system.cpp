@@ -1,3 +1,4 @@
+#include "game/layers.h"
 #include "game/building/build_system.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ void BuildSystem::describe(Fields<BuildSystem>& fields) {
 
 void BuildSystem::onStart() {
     Singleton = this;
-    layer_buildable = Layers::named("Buildable");
+    layer_buildable = Layer::Buildable;
     staticWorldParent = Object::create("StaticWorldParent");
     if (const Ref<Object> ground = findObject("BuildableWorldGroundPlane")) ground->setParent(staticWorldParent);
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/layers.h"
 #include "game/building/build_system.h"
 #include "game/building/buildable.h"
 #include "game/building/buildables_blocking_area.h"
@@ -114,7 +115,7 @@ std::optional<BuildSystem::Aim> BuildSystem::aim() const {
     std::optional<Aim> nearest;
     float reach = kReach;
     if (const auto hit = Physics::raycast(ray, reach, Layers::mask({"Default", "Water", "Buildable"}))) {
-        const bool onWater = hit->object->layer() == Layers::named("Water");
+        const bool onWater = hit->object->layer() == Layer::Water;
         const int level = onWater ? playerLevel : roundToInt(hit->point.y / kLevelHeight);
         nearest = Aim{cellAt(hit->point, level), hit->point, hit->object->get<Buildable>()};
         reach = hit->distance;

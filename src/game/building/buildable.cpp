@@ -1,3 +1,4 @@
+#include "game/layers.h"
 #include "game/building/buildable.h"
 
 #include "engine/navigation/nav_surface.h"
@@ -15,7 +16,7 @@ constexpr Vec3 kStairsLinkPoints[] = {{0, -0.085f, 0.396f}, {0, 0.69f, 0.934f}};
 constexpr float kNeighbourRange = 6.5f;  ///< Floors within it may have links that a new part now covers.
 
 bool isOpenGround(const Object& object) {
-    return object.layer() == Layers::named("Default") && object.tag != "BuildableGround";
+    return object.layer() == Layer::Default && object.tag != "BuildableGround";
 }
 
 }  // namespace

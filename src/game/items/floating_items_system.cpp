@@ -66,7 +66,7 @@ void FloatingItemsSystem::onStart() {
 }
 
 void FloatingItemsSystem::onUpdate() {
-    if (System_Main::gameSpeed >= 0.01f) updateFloatingItems(Time::delta());
+    if (!System_Main::isPaused()) updateFloatingItems(Time::delta());
 }
 
 void FloatingItemsSystem::doStartWave() {

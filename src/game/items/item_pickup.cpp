@@ -1,3 +1,4 @@
+#include "game/layers.h"
 #include "game/items/item_pickup.h"
 
 #include "engine/physics/physics.h"
@@ -23,7 +24,7 @@ void ItemPickup::describe(Fields<ItemPickup>& fields) {
 }
 
 void ItemPickup::onStart() {
-    object()->setLayer(Layers::named("Items"));
+    object()->setLayer(Layer::Items);
     netItems.emplace_back(this);
     System_Interaction::RegisterInteraction(this);
     if (!get<DetailGroup>()) object()->add<DetailGroup>()->cullBelow(kSmallestShownHeight);

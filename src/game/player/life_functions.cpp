@@ -54,7 +54,7 @@ void PlayerLifeFunctionsSystem::onCreate() {
 }
 
 void PlayerLifeFunctionsSystem::onUpdate() {
-    if (!areLifeFunctionsEnabled() || TerrainGeneratorStateAccess::terState == TerrainGeneratorState::Loading) return;
+    if (!areLifeFunctionsEnabled() || TerrainGeneratorStateAccess::isLoading()) return;
     suffer(kHunger, food, wasHungry);
     suffer(kThirst, drink, wasThirsty);
     if (const Ref<UI_HUD> hud = System_HUD::hud()) {

@@ -1,9 +1,8 @@
 #include "game/building/screens/base_screens.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 
+#include "engine/base/utf8.h"
 #include "engine/ui/controls.h"
 #include "game/core/edition.h"
 #include "game/core/saves/data_system.h"
@@ -24,7 +23,7 @@ constexpr const char* kBaseExists = "Base with such name already exists.";
 std::optional<std::string> checkedSaveName(const std::string& typed, const char* whenTaken) {
     const std::string saveName = replaceAll(typed, " ", "_");
     const char* complaint = nullptr;
-    if (toCodePoints(typed).size() < 2) {
+    if (utf16Length(typed) < 2) {
         complaint = "Please enter longer base name.";
     } else if (!UI_NewBase::IsAlphaNum(typed)) {
         complaint = "Base name should contain only letters and numbers.";
@@ -63,7 +62,7 @@ void UI_NewBase::onCreate() {
 }
 
 bool UI_NewBase::IsAlphaNum(std::string_view str) {
-    return XX;
+    return Content_NewGame::IsAlphaNum(str);
 }
 
 void UI_NewBase::Show() {

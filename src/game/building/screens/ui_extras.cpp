@@ -13,7 +13,7 @@ namespace skerry::game {
 namespace {
 
 bool costsAVideo(const BuyableExtras& extra) {
-    return extra.value <= 0 || Device::info().platform == Platform::Android;
+    return extra.value <= 0 || Device::current().platform == Platform::Android;
 }
 
 }  // namespace

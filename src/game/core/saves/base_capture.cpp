@@ -75,9 +75,9 @@ SavedBase::Bot captureBot(const Character& bot) {
     SavedBase::Bot saved{.pose = poseOf(bot), .weapon = bot.getCurWeaponItemType(), .health = bot.health, .team = bot.team};
     if (bot.myAI) saved.task = bot.myAI->currentTask;
     if (const Ref<CharacterClothes> clothes = bot.get<CharacterClothes>()) {
-        saved.clothes = {clothes->curShirt, clothes->curLegs, clothes->curShoes};
-        saved.clothColors = {System_Main::ColorToClothColorId(clothes->shirtColor), System_Main::ColorToClothColorId(clothes->legsColor), System_Main::ColorToClothColorId(clothes->shoesColor)};
-        saved.skinColor = System_Main::SkinColorToId(clothes->skinColor);
+        saved.clothes = {clothes->curShirt, clothes->curLegs, clothes->curShoe};
+        saved.clothColors = {System_Main::ColorToClothColorId(clothes->lastColor_shirt), System_Main::ColorToClothColorId(clothes->lastColor_legs), System_Main::ColorToClothColorId(clothes->lastColor_shoe)};
+        saved.skinColor = System_Main::SkinColorToId(clothes->lastColor_skin);
     }
     return saved;
 }

@@ -1,3 +1,4 @@
+#include "game/layers.h"
 #include "game/items/tools/hook_logic.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void HookLogic::onLateUpdate() {
 }
 
 void HookLogic::onTriggerEnter(Collider& other) {
-    if (other.object()->layer() != Layers::named("Items")) {
+    if (other.object()->layer() != Layer::Items) {
         Log::info("Hook collider with object from layer other than items {}", other.object()->name);
         return;
     }
@@ -158,7 +159,7 @@ void HookLogic::stop(bool inWater) {
 
 void HookLogic::doHookHarvest(Object& go, const RayHit& rh) {
     if (!HarvestableObjectCounter::checkAndNotify(&go)) return;
-    const Source& source = go.layer() == Layers::named("Default") ? kTree : kRock;
+    const Source& source = go.layer() == Layer::Default ? kTree : kRock;
     if (go.tag != source.tag) return;
 
     HarvestableObjectCounter::recordHit(&go);

@@ -6,12 +6,11 @@
 #include "game/characters/character_animator.h"
 #include "game/characters/characters_manager.h"
 #include "game/core/edition.h"
-#include "game/core/system_main.h"
-#include "game/core/system_simply_data.h"
 #include "game/items/windows/ui_inventory.h"
 #include "game/player/appearance/character_addons.h"
 #include "game/player/appearance/character_clothes.h"
 #include "game/player/appearance/character_full_body_skins.h"
+#include "game/player/appearance/look_preferences.h"
 #include "game/player/player_character.h"
 
 namespace skerry::game {
@@ -59,15 +58,7 @@ void takePlayersSkin(Character& figure) {
 }
 
 void dressFromPreferences(CharacterClothes& clothes) {
-    const auto color = [](std::string_view key) { return System_Main::ClothColorIdToColor(System_SimplyData::GetInt(key)); };
-    clothes.setLegs(System_SimplyData::GetInt("cloth_legs"));
-    clothes.setShirt(System_SimplyData::GetInt("cloth_shirt"));
-    clothes.setShoes(System_SimplyData::GetInt("cloth_shoes"));
-    clothes.SetSkinColor(System_Main::SkinColorIdToColor(System_SimplyData::GetInt("skin_color_id")));
-    clothes.setLegsColor(color("cloth_legs_colorId"));
-    clothes.setShirtColor(color("cloth_shirt_colorId"));
-    clothes.setShoesColor(color("cloth_shoes_colorId"));
-
+    clothes.setFromPrefs();
     if (!isEdition(3) || !player()) return;
     if (player()->team == AITeam::Reds) clothes.setFyndleBodyColor(Character::teamColor_red);
     if (player()->team == AITeam::Blues) clothes.setFyndleBodyColor(Character::teamColor_blue);
@@ -83,8 +74,7 @@ void UI_Inventory::showPresentationCharacter() {
 }
 
 void UI_Inventory::makePresentationCharacter() {
-    const auto type = static_cast<CharacterType>(System_SimplyData::GetInt("model_id"));
-    equipmentChrGO = CharactersManager::Singleton->spawnCharacter(type, characterPoint->position(), false, false);
+    equipmentChrGO = CharactersManager::instance->spawnCharacter(look::storedModel(), characterPoint->position(), false, false);
     Character& figure = *equipmentChrGO->get<Character>();
 
     equipmentChrGO->setParent(characterPoint);

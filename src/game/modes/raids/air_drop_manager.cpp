@@ -68,11 +68,12 @@ Ref<AirDropPlane> AirDropManager::doAirDrop(Vec3 target, int boxID, int startTim
     return plane;
 }
 
-void AirDropManager::doAirDropForPlayer() {
+bool AirDropManager::doAirDropForPlayer() {
     const auto player = localPlayer();
     const auto ground = player ? findDryGroundNear(player->object()->position()) : std::nullopt;
     const bool isSent = ground && doAirDrop(*ground, 0, 0, AirDropMode::Items, 1);
     showNotice(isSent ? "Airdrop is on the way!" : "Something went wrong!");
+    return isSent;
 }
 
 void AirDropManager::onCreate() {

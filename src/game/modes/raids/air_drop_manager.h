@@ -27,8 +27,8 @@ public:
     /// The plane's model, bearing and height follow from `startTime`, so that all clients of a match see the same one.
     /// `modeRepeats` is the number of paratroopers. Empty when no plane can be sent.
     Ref<AirDropPlane> doAirDrop(Vec3 target, int boxID, int startTime, AirDropMode mode, int modeRepeats);
-    /// Sends a crate to dry ground near the player, and tells him how that went.
-    void doAirDropForPlayer();
+    /// Sends a crate to dry ground near the player, tells him how that went, and answers whether it did.
+    bool doAirDropForPlayer();
 
     void onCreate() override;
     static void describe(Fields<AirDropManager>& fields);
