@@ -1,4 +1,3 @@
-#include "game/layers.h"
 #include "game/building/build_system.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "game/core/edition.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/scenes/system_maps.h"
+#include "game/layers.h"
 #include "game/modes/ai/ai_manager.h"
 #include "game/modes/ai/nav_mesh_surface.h"
 #include "game/net/net_game.h"
@@ -85,7 +85,8 @@ Vec3 BuildSystem::gridToReal(int x, int y, int z) {
     return Vec3(x, y, z) * Vec3(GRIDSIZE, GRID_Y, GRIDSIZE) * BUILD_SCALE;
 }
 
-bool BuildSystem::spawnOnGrid(Ref<Object> go, int x, int y, int z, int rotIndex, bool /*bSpawnedByLocalPlayer*/, int netID, bool doAddLinks) {
+bool BuildSystem::spawnOnGrid(Ref<Object> go, int x, int y, int z, int rotIndex, bool /*bSpawnedByLocalPlayer*/,
+                              int netID, bool doAddLinks) {
     const Cell cell{x, y, z};
     if (!go || !isValidRotation(rotIndex) || !isOnGrid(cell)) return true;
     const BuildableType type = go->get<Buildable>()->type;
@@ -114,8 +115,10 @@ bool BuildSystem::spawnOnGrid(Ref<Object> go, int x, int y, int z, int rotIndex,
     return false;
 }
 
-bool BuildSystem::spawnOnGrid(BuildableType typeCode, int gridX, int gridY, int gridZ, int rotIndex, bool bSpawnedByLocalPlayer, int netID, bool doAddLinks) {
-    return spawnOnGrid(findBuildableForType(typeCode), gridX, gridY, gridZ, rotIndex, bSpawnedByLocalPlayer, netID, doAddLinks);
+bool BuildSystem::spawnOnGrid(BuildableType typeCode, int gridX, int gridY, int gridZ, int rotIndex,
+                              bool bSpawnedByLocalPlayer, int netID, bool doAddLinks) {
+    return spawnOnGrid(findBuildableForType(typeCode), gridX, gridY, gridZ, rotIndex, bSpawnedByLocalPlayer, netID,
+                       doAddLinks);
 }
 
 Quat BuildSystem::turned(const Object& pfb, int rotIndex) {
@@ -137,7 +140,8 @@ void BuildSystem::spawnTestBuilding() {
 }
 
 void BuildSystem::addRaftBuildables() {
-    for (const Ref<Object>& pfb : {prefab_wall_window, prefab_wall_balustrade, prefab_door, prefab_pillar_horizontal, prefab_ladder, prefab_catcher}) {
+    for (const Ref<Object>& pfb : {prefab_wall_window, prefab_wall_balustrade, prefab_door, prefab_pillar_horizontal,
+                                   prefab_ladder, prefab_catcher}) {
         if (!findBuildableForType(pfb->get<Buildable>()->type)) buildables.push_back(pfb);
     }
 }
@@ -166,7 +170,9 @@ void BuildSystem::removeBuildableByNetIndex(int netBuildIndex) {
 }
 
 void BuildSystem::removeFrom(BuildableType realType, int x, int y, int z, int brot) {
-    destroyPartsIf([&](const Buildable& part) { return part.type == realType && part.cell() == Cell{x, y, z} && part.rotIndex == brot; });
+    destroyPartsIf([&](const Buildable& part) {
+        return part.type == realType && part.cell() == Cell{x, y, z} && part.rotIndex == brot;
+    });
 }
 
 void BuildSystem::deleteOnGrid(BuildableType typeCode, int gridX, int gridY, int gridZ, int rotIndex) {

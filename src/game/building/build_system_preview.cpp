@@ -2,7 +2,6 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/layers.h"
 #include "game/building/build_system.h"
 #include "game/building/buildable.h"
 #include "game/building/buildables_blocking_area.h"
@@ -10,6 +9,7 @@
 #include "game/characters/character.h"
 #include "game/characters/character_audio.h"
 #include "game/items/system_inventory.h"
+#include "game/layers.h"
 #include "game/net/net_game.h"
 #include "game/player/player_character.h"
 #include "game/ui/system_ui_notification.h"
@@ -140,7 +140,8 @@ void BuildSystem::returnToPreferredRotation(Cell cell) {
 std::optional<Cell> BuildSystem::alternativeTo(const Aim& refused) const {
     const BuildableType type = getActiveBuildableType();
     if (type == BuildableType::Pillar) return refused.cell - kLevelUp;
-    if (type != BuildableType::Floor || !refused.part || refused.part->type != BuildableType::Floor) return std::nullopt;
+    if (type != BuildableType::Floor || !refused.part || refused.part->type != BuildableType::Floor)
+        return std::nullopt;
     return refused.cell + sideOf(refused.point - refused.part->object()->position());
 }
 
@@ -154,7 +155,8 @@ void BuildSystem::tryPlacePreviewedPart() {
     const Buildable& part = *getActiveBuildable();
     if (!tempObject->isActiveSelf()) {
         const bool atSpawn = lastAreaThatBlocked && lastAreaThatBlocked->hintType == BuildingBlockedHintType::Spawn;
-        System_UINotification::SafeShow(format("You can't build {} {}, please look around for better position. ", nameOf(part.type), atSpawn ? "on PLAYER SPAWN area" : "here"));
+        System_UINotification::SafeShow(format("You can't build {} {}, please look around for better position. ",
+                                               nameOf(part.type), atSpawn ? "on PLAYER SPAWN area" : "here"));
         return;
     }
     if (!canAffordCurrentBuildable()) {

@@ -13,7 +13,9 @@ namespace {
 using Parts = std::vector<Ref<Buildable>>;
 
 Ref<Buildable> nearestOf(const Parts& parts, Vec3 point) {
-    const auto away = [point](const Ref<Buildable>& part) { return distanceSquared(part->object()->position(), point); };
+    const auto away = [point](const Ref<Buildable>& part) {
+        return distanceSquared(part->object()->position(), point);
+    };
     return parts.empty() ? nullptr : std::ranges::min(parts, {}, away);
 }
 
@@ -63,7 +65,8 @@ Ref<Buildable> BuildSystem::getRandomBuiltObject() const {
 
 Parts BuildSystem::findBuildablesOfType(BuildableType t) const {
     Parts found;
-    std::ranges::copy_if(build, std::back_inserter(found), [t](const Ref<Buildable>& part) { return part && part->type == t; });
+    std::ranges::copy_if(build, std::back_inserter(found),
+                         [t](const Ref<Buildable>& part) { return part && part->type == t; });
     return found;
 }
 
@@ -95,7 +98,8 @@ void BuildSystem::recalcBounds() {
 }
 
 Parts BuildSystem::Shuffle(Parts list) {
-    for (int left = static_cast<int>(list.size()); left > 1; --left) std::swap(list[Random::range(0, left)], list[left - 1]);
+    for (int left = static_cast<int>(list.size()); left > 1; --left)
+        std::swap(list[Random::range(0, left)], list[left - 1]);
     return list;
 }
 

@@ -44,7 +44,8 @@ bool BuildSystem::canPlace(Cell cell) {
     switch (part.type) {
         case Floor: return canPlaceFloor(part, cell);
         case Pillar:
-            return !isPillarAtSlot(cell) && (checkWorldSupport(part, cell) || isTileAtSlot(cell) || isPillarAtSlot(cell - kLevelUp));
+            return !isPillarAtSlot(cell) &&
+                   (checkWorldSupport(part, cell) || isTileAtSlot(cell) || isPillarAtSlot(cell - kLevelUp));
         case PillarHorizontal: return canPlaceBeam(cell);
         case Ladder: return canPlaceLadder(cell);
         case Stairs:
@@ -63,7 +64,9 @@ bool BuildSystem::turnToFit(const Buildable& part, Cell cell) {
         const Cell run = kRunDirections[rot];
         return isTileAtSlot(cell) && isTileAtSlot(cell + run) && isTileAtSlot(cell + run * 2);
     };
-    const auto isTaken = [&](int rot) { return isTypeAtSlot(cell, part.type, rot) || (part.type != Stairs && isWallAtSlot(cell, rot)); };
+    const auto isTaken = [&](int rot) {
+        return isTypeAtSlot(cell, part.type, rot) || (part.type != Stairs && isWallAtSlot(cell, rot));
+    };
 
     for (int turns = 0; turns < kRotations; ++turns) {
         const int rot = (chosenRotIndex + turns) % kRotations;
@@ -77,9 +80,11 @@ bool BuildSystem::turnToFit(const Buildable& part, Cell cell) {
 
 bool BuildSystem::canPlaceFloor(const Buildable& part, Cell cell) {
     if (!canBuildOnSlot(cell)) return false;
-    if (isFloorEverywhere || (cell.y == specialFloorLevel && !isEdition(5)) || checkWorldSupport(part, cell)) return true;
+    if (isFloorEverywhere || (cell.y == specialFloorLevel && !isEdition(5)) || checkWorldSupport(part, cell))
+        return true;
 
-    const bool atLadderTop = isLadderUnder(cell) || anyNeighbour(cell, [this](Cell next) { return isLadderUnder(next); });
+    const bool atLadderTop =
+        isLadderUnder(cell) || anyNeighbour(cell, [this](Cell next) { return isLadderUnder(next); });
     const bool besideDeck = anyNeighbour(cell, [this](Cell next) { return !isSlotFree_ignoreWallsAndPillars(next); });
     return isWallUnder(cell) || isPillarAtSlot(cell - kLevelUp) || atLadderTop || besideDeck || isAtStairsTop(cell, -1);
 }
@@ -99,13 +104,15 @@ bool BuildSystem::canPlaceBeam(Cell cell) const {
         return isTypeAtSlot(next, Wall, rot) || isInLine(next, PillarHorizontal);
     };
     if (isInLine(cell, PillarHorizontal)) return false;
-    return isPillarAtSlot(cell) || isInLine(cell, Wall) || isCarriedFrom(chosenRotIndex) || isCarriedFrom(opposite(chosenRotIndex));
+    return isPillarAtSlot(cell) || isInLine(cell, Wall) || isCarriedFrom(chosenRotIndex) ||
+           isCarriedFrom(opposite(chosenRotIndex));
 }
 
 bool BuildSystem::canPlaceLadder(Cell cell) const {
     if (isLadderAtSlot(cell)) return false;
     const Cell below = cell - kLevelUp;
-    return isTileAtSlot(cell) || isTypeAtSlot(below, Ladder, chosenRotIndex) || isTypeAtSlot(below, Ladder, opposite(chosenRotIndex));
+    return isTileAtSlot(cell) || isTypeAtSlot(below, Ladder, chosenRotIndex) ||
+           isTypeAtSlot(below, Ladder, opposite(chosenRotIndex));
 }
 
 bool BuildSystem::checkWorldSupport(const Buildable& placingBuildable, Cell cell) {
@@ -123,7 +130,7 @@ bool BuildSystem::checkWorldSupport(const Buildable& placingBuildable, Cell cell
 
 void BuildSystem::DebugDrawBox(Vec3 realPos, Vec3 hs, Color col, float seconds) {
     for (int axis = 0; axis < 3; ++axis) {
-        for (const Vec2 side : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}}) {
+        for (const Vec2& side : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}}) {
             Vec3 from = hs;
             from[(axis + 1) % 3] *= side.x;
             from[(axis + 2) % 3] *= side.y;
@@ -135,7 +142,8 @@ void BuildSystem::DebugDrawBox(Vec3 realPos, Vec3 hs, Color col, float seconds) 
 }
 
 bool BuildSystem::anyPartAt(Cell cell, const std::function<bool(const Buildable&)>& matches) const {
-    return std::ranges::any_of(build, [&](const Ref<Buildable>& part) { return part && part->cell() == cell && matches(*part); });
+    return std::ranges::any_of(
+        build, [&](const Ref<Buildable>& part) { return part && part->cell() == cell && matches(*part); });
 }
 
 bool BuildSystem::isTileAtSlot(Cell cell) const {
@@ -175,7 +183,9 @@ bool BuildSystem::isSlotFree_ignoreWalls(Cell cell) const {
 }
 
 bool BuildSystem::isSlotFree_ignoreWallsAndPillars(Cell cell) const {
-    return !anyPartAt(cell, [](const Buildable& part) { return !isWallKind(part.type) && part.type != Pillar && part.type != PillarHorizontal; });
+    return !anyPartAt(cell, [](const Buildable& part) {
+        return !isWallKind(part.type) && part.type != Pillar && part.type != PillarHorizontal;
+    });
 }
 
 bool BuildSystem::canBuildOnSlot(Cell cell) {

@@ -36,7 +36,8 @@ void BuildSystem::convertMaterialsToSelected(MeshRenderer& renderer) {
 }
 
 void BuildSystem::convertMaterialsToSelected(Object& object) {
-    for (const Ref<MeshRenderer>& renderer : object.getAllInChildren<MeshRenderer>(true)) convertMaterialsToSelected(*renderer);
+    for (const Ref<MeshRenderer>& renderer : object.getAllInChildren<MeshRenderer>(true))
+        convertMaterialsToSelected(*renderer);
 }
 
 void BuildSystem::setMaterialColors(Object& object, Color color) {

@@ -1,9 +1,9 @@
-#include "game/layers.h"
 #include "game/building/buildable.h"
 
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics.h"
 #include "game/building/build_system.h"
+#include "game/layers.h"
 #include "game/net/net_game.h"
 #include "game/player/player_character.h"
 
@@ -55,7 +55,7 @@ void Buildable::addLinks(bool refreshLinksForNearest) {
 
     const Vec3 here = object()->position();
     if (type == BuildableType::Stairs) {
-        for (const Vec3 point : kStairsLinkPoints) probeLinksFrom(object()->toWorldPoint(point));
+        for (const Vec3& point : kStairsLinkPoints) probeLinksFrom(object()->toWorldPoint(point));
     } else {
         probeLinksFrom(here);
     }
@@ -98,7 +98,7 @@ void Buildable::probeLinksFrom(Vec3 base) {
     const LayerMask obstacles = ~Layers::mask({"Water", "Character", "Items", "GhostPlaneLayer"});
     const auto local = [this](Vec3 point) { return object()->toLocalDirection(point - object()->position()); };
 
-    for (const Vec3 out : kLinkDirections) {
+    for (const Vec3& out : kLinkDirections) {
         const auto hit = Physics::raycast({base + out * kProbeOut + kUp * kProbeAbove, kDown}, reach, obstacles);
         if (!hit || !isOpenGround(*hit->object)) continue;
         addLink({local(base + out * kStartOut + kClearance), local(hit->point + kClearance)});

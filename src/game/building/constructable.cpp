@@ -8,7 +8,9 @@
 namespace skerry::game {
 
 void Constructable::describe(Fields<Constructable>& fields) {
-    fields.add("type", &Constructable::type).add("reqTypes", &Constructable::reqTypes).add("reqCnts", &Constructable::reqCnts);
+    fields.add("type", &Constructable::type)
+        .add("reqTypes", &Constructable::reqTypes)
+        .add("reqCnts", &Constructable::reqCnts);
 }
 
 void Constructable::netEventStartCooker(ItemType cookingItemType) {

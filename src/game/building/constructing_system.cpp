@@ -22,7 +22,8 @@ constexpr float kAirDropClearance = 2;
 
 template <class Predicate>
 Ref<Constructable> firstOf(const std::vector<Ref<Constructable>>& list, Predicate matches) {
-    const auto found = std::ranges::find_if(list, [&](const Ref<Constructable>& entry) { return entry && matches(*entry); });
+    const auto found =
+        std::ranges::find_if(list, [&](const Ref<Constructable>& entry) { return entry && matches(*entry); });
     return found == list.end() ? nullptr : *found;
 }
 
@@ -35,7 +36,8 @@ void System_Constructing::Load() {
 }
 
 void ConstructingSystem::describe(Fields<ConstructingSystem>& fields) {
-    fields.add("pfbConstructables", &ConstructingSystem::pfbConstructables).add("build_cooldown", &ConstructingSystem::build_cooldown);
+    fields.add("pfbConstructables", &ConstructingSystem::pfbConstructables)
+        .add("build_cooldown", &ConstructingSystem::build_cooldown);
 }
 
 void ConstructingSystem::onStart() {
@@ -123,7 +125,8 @@ void ConstructingSystem::placeCurrentBuildable() {
 void ConstructingSystem::tryPlacePreviewedObject() {
     const Constructable& previewed = *getActiveBuildable();
     if (!tempObject->isActiveSelf()) {
-        System_UINotification::SafeShow(format("You can't constructed {} here, please look around for better position. ", nameOf(previewed.type)));
+        System_UINotification::SafeShow(
+            format("You can't constructed {} here, please look around for better position. ", nameOf(previewed.type)));
         return;
     }
     if (!canAffordPreview()) {
@@ -133,7 +136,8 @@ void ConstructingSystem::tryPlacePreviewedObject() {
     spawnConstructible(*tempObject, tempObjectPfb);
     cooldownLeft = build_cooldown;
     if (System_Inventory::singleton) System_Inventory::singleton->takeFunds(previewed);
-    if (NetGame::isOnline()) NetGame::onConstructablePlaced(previewed.type, tempObject->position(), tempObject->angles());
+    if (NetGame::isOnline())
+        NetGame::onConstructablePlaced(previewed.type, tempObject->position(), tempObject->angles());
     tempObject->setActive(false);
 }
 
@@ -202,7 +206,8 @@ void ConstructablesList::describe(Fields<ConstructablesList>& fields) {
 void ConstructablesList::onUpdate() {
     const Ref<ConstructingSystem> system = ConstructingSystem::Singleton;
     if (!system) return;
-    system->pfbConstructables.insert(system->pfbConstructables.end(), pfbConstructables.begin(), pfbConstructables.end());
+    system->pfbConstructables.insert(system->pfbConstructables.end(), pfbConstructables.begin(),
+                                     pfbConstructables.end());
     system->removeNullPrefabs();
     pfbConstructables.clear();
     object()->destroy();

@@ -16,7 +16,8 @@ constexpr Vec3 kOutOfSight{9999, -9999, 99999};
 
 template <class Kind>
 void disableAll(Object& object) {
-    for (const Ref<Kind>& found : object.getAllInChildren<Kind>(true)) found.template as<Component>()->setEnabled(false);
+    for (const Ref<Kind>& found : object.getAllInChildren<Kind>(true))
+        found.template as<Component>()->setEnabled(false);
 }
 
 }  // namespace

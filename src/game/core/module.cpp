@@ -8,6 +8,8 @@
 #include "game/core/edition_looks.h"
 #include "game/core/interaction/ui_action_chooser.h"
 #include "game/core/interaction/ui_interaction.h"
+#include "game/core/saves/data_system.h"
+#include "game/core/saves/system_in_game_screenshoot.h"
 #include "game/core/scenes/developer_scenes.h"
 #include "game/core/scenes/scene_main_menu.h"
 #include "game/core/scenes/scene_play.h"
@@ -32,6 +34,7 @@ void installCore() {
                        AutoQualityChooserGuard, DisableCullingHack, MenuCameraDirector>();
     registerComponents<GameSpecificObject, RemoveTarvoModelCredit, WorldReskinner, CensoredQuickGame>();
     registerComponents<AudioManager, Single3DSound>();
+    registerComponents<DataSystem, screenshootek>();
     registerComponents<HideAfterTime, RemoveAfterTime, DePoolAfterTime, ChanceToRemoveOnSpawn, RemoveInSinglePlayer,
                        RemoveOnAwake, FanSpin, RotateAroundZ, TextRotation, PID>();
     registerComponents<ResourceManager, SampleDownloadUnzip, RTToImage, StreamableImage>();

@@ -183,21 +183,22 @@ void System_Main::OpenRate() {
     Links::open((page.empty() ? "market://details?id=" : page) + gameIdAppstore());
 }
 
-void System_Main::GiveHiddenMap(std::string_view saveName, int /*goldAmount*/, bool isEncoded) {
+bool System_Main::GiveHiddenMap(std::string_view saveName, int /*goldAmount*/, bool isEncoded) {
     IS_CUR_MAP_ENCODED = isEncoded;
     const std::string name = nameForGift(saveName);
     if (ownsBase(name)) {
         System_UINotification::SafeShow("You already have this Base!");
-        return;
+        return false;
     }
     const std::string source = format("bases/{}.sav", saveName);
     if (!Content::exists(source) ||
         !decryptFile(Content::locate(source), Application::options.dataDir / (name + ".sav"))) {
         System_UINotification::SafeShow("The Base could not be saved!");
-        return;
+        return false;
     }
     System_UINotification::SafeShow("You received the Base!");
     if (const Ref<Object> window = findObject("UI_LoadBase")) window->get<UI_LoadBase>()->Show();
+    return true;
 }
 
 Bytes System_Main::applyBaseCipher(ByteSpan bytes) {

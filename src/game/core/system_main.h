@@ -92,8 +92,9 @@ public:
     // Premade bases
 
     static inline bool IS_CUR_MAP_ENCODED = true;
-    /// Copies content/bases/`saveName`.sav among the player's saves, and says how that went. It costs no gold.
-    static void GiveHiddenMap(std::string_view saveName, int goldAmount, bool isEncoded);
+    /// Copies content/bases/`saveName`.sav among the player's saves, says how that went, and answers whether it
+    /// did. It costs no gold.
+    static bool GiveHiddenMap(std::string_view saveName, int goldAmount, bool isEncoded);
     /// Enciphers a save, or deciphers one: the two are the same.
     static Bytes applyBaseCipher(ByteSpan bytes);
     /// Writes a premade base as a plain save, whole or not at all, and answers which.

@@ -31,12 +31,15 @@ struct Supply {
 };
 
 constexpr Supply kAirDropSupplies[] = {
-    {ItemType::Ammo_9mm, 5, 15, 10}, {ItemType::FirstAidKit, 1, 3}, {ItemType::Bandage, 1, 5},
-    {ItemType::WP_Bazooka, 1, 2}, {ItemType::Ammo_Rocket, 2, 15}, {ItemType::WP_Ak47, 13, 28},
-    {ItemType::Pills, 1, 5}, {ItemType::Ammo_9mm, 5, 15, 10}, {ItemType::ColaDrink, 1, 4},
-    {ItemType::Adrenaline, 1, 4}, {ItemType::BottleOfWater, 1, 4}, {ItemType::WP_Revolver, 5, 8},
-    {ItemType::WP_Makarov, 5, 8}, {ItemType::WP_Ak47, 5, 30}, {ItemType::WP_G36, 5, 30},
-    {ItemType::WP_HeavyMachineGun, 5, 30}, {ItemType::EnergyDrink, 1, 5},
+    {ItemType::Ammo_9mm, 5, 15, 10}, {ItemType::FirstAidKit, 1, 3},
+    {ItemType::Bandage, 1, 5},       {ItemType::WP_Bazooka, 1, 2},
+    {ItemType::Ammo_Rocket, 2, 15},  {ItemType::WP_Ak47, 13, 28},
+    {ItemType::Pills, 1, 5},         {ItemType::Ammo_9mm, 5, 15, 10},
+    {ItemType::ColaDrink, 1, 4},     {ItemType::Adrenaline, 1, 4},
+    {ItemType::BottleOfWater, 1, 4}, {ItemType::WP_Revolver, 5, 8},
+    {ItemType::WP_Makarov, 5, 8},    {ItemType::WP_Ak47, 5, 30},
+    {ItemType::WP_G36, 5, 30},       {ItemType::WP_HeavyMachineGun, 5, 30},
+    {ItemType::EnergyDrink, 1, 5},
 };
 
 System_Inventory& inventory() {

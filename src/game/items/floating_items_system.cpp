@@ -22,10 +22,10 @@ namespace {
 constexpr float kStartDelay = 0.1f;
 constexpr int kStartSteps = 30;
 constexpr float kStartStepSeconds = 5;
-constexpr float kUpstream = 20;       ///< Metres ahead of the base at which items appear.
-constexpr float kSideMargin = 10;     ///< Metres to either side of the raft.
-constexpr float kLostBeyond = 100;    ///< Metres past the player.
-constexpr int kPlentyOfWood = 100;    ///< From this much on, the waves come less often.
+constexpr float kUpstream = 20;     ///< Metres ahead of the base at which items appear.
+constexpr float kSideMargin = 10;   ///< Metres to either side of the raft.
+constexpr float kLostBeyond = 100;  ///< Metres past the player.
+constexpr int kPlentyOfWood = 100;  ///< From this much on, the waves come less often.
 constexpr int kContainerPercent = 15;
 constexpr int kContainerRolls = 5;
 

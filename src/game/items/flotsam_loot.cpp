@@ -36,7 +36,8 @@ const std::vector<Draw> kRows[] = {
 };
 
 /// Without one of these there is a piece of metal as a consolation.
-constexpr ItemType kRealFinds[] = {FirstAidKit, Ammo_9mm, Bandage, Fish, Rope, Potato, Leaves, Scrap, Ammo_Flamer, None};
+constexpr ItemType kRealFinds[] = {FirstAidKit, Ammo_9mm, Bandage, Fish,        Rope,
+                                   Potato,      Leaves,   Scrap,   Ammo_Flamer, None};
 
 struct Wording {
     ItemType type;
@@ -44,9 +45,20 @@ struct Wording {
 };
 
 constexpr Wording kListing[] = {
-    {WP_Revolver, "revolver"}, {Ammo_9mm, "9mm bullets"}, {Ammo_Shotgun, "shotgun bullets"}, {Ammo_Flamer, "fuel"},
-    {BottleOfWater, "water bottles"}, {ColaDrink, "cola drinks"}, {Bandage, "bandages"}, {FirstAidKit, "medkits"},
-    {Scrap, "metal"}, {Plank, "wood"}, {Leaves, "leaves"}, {Potato, "potatoes"}, {Rope, "ropes"}, {Fish, "fish"},
+    {WP_Revolver, "revolver"},
+    {Ammo_9mm, "9mm bullets"},
+    {Ammo_Shotgun, "shotgun bullets"},
+    {Ammo_Flamer, "fuel"},
+    {BottleOfWater, "water bottles"},
+    {ColaDrink, "cola drinks"},
+    {Bandage, "bandages"},
+    {FirstAidKit, "medkits"},
+    {Scrap, "metal"},
+    {Plank, "wood"},
+    {Leaves, "leaves"},
+    {Potato, "potatoes"},
+    {Rope, "ropes"},
+    {Fish, "fish"},
 };
 
 std::map<ItemType, int> drawCounts() {

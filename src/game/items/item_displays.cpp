@@ -73,24 +73,24 @@ void ItemPickupText::ShowText(const std::string& s) {
 
 void ItemsIconData::describe(Fields<ItemsIconData>& fields) {
     fields.add("defaultico", &ItemsIconData::defaultico)
-.add("axe", &ItemsIconData::axe)
-.add("free_slot", &ItemsIconData::free_slot)
-.add("barrel", &ItemsIconData::barrel)
-.add("fish", &ItemsIconData::fish)
-.add("fishing_rod", &ItemsIconData::fishing_rod)
-.add("hammer", &ItemsIconData::hammer)
-.add("hand", &ItemsIconData::hand)
-.add("hook", &ItemsIconData::hook)
-.add("leaves", &ItemsIconData::leaves)
-.add("mug", &ItemsIconData::mug)
-.add("plank", &ItemsIconData::plank)
-.add("potato", &ItemsIconData::potato)
-.add("rope", &ItemsIconData::rope)
-.add("scrap", &ItemsIconData::scrap)
-.add("spear", &ItemsIconData::spear)
-.add("seeds", &ItemsIconData::seeds)
-.add("torch", &ItemsIconData::torch)
-.add("crowbar", &ItemsIconData::crowbar);
+        .add("axe", &ItemsIconData::axe)
+        .add("free_slot", &ItemsIconData::free_slot)
+        .add("barrel", &ItemsIconData::barrel)
+        .add("fish", &ItemsIconData::fish)
+        .add("fishing_rod", &ItemsIconData::fishing_rod)
+        .add("hammer", &ItemsIconData::hammer)
+        .add("hand", &ItemsIconData::hand)
+        .add("hook", &ItemsIconData::hook)
+        .add("leaves", &ItemsIconData::leaves)
+        .add("mug", &ItemsIconData::mug)
+        .add("plank", &ItemsIconData::plank)
+        .add("potato", &ItemsIconData::potato)
+        .add("rope", &ItemsIconData::rope)
+        .add("scrap", &ItemsIconData::scrap)
+        .add("spear", &ItemsIconData::spear)
+        .add("seeds", &ItemsIconData::seeds)
+        .add("torch", &ItemsIconData::torch)
+        .add("crowbar", &ItemsIconData::crowbar);
 }
 
 }  // namespace skerry::game

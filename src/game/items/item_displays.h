@@ -57,8 +57,8 @@ private:
 /// Pictures of the raft items for a scene's own use. The tiles take theirs from `UI_ItemIcons`.
 class ItemsIconData : public Component {
 public:
-    std::shared_ptr<Sprite> defaultico, axe, free_slot, barrel, fish, fishing_rod, hammer, hand, hook, leaves, mug, plank,
-        potato, rope, scrap, spear, seeds, torch, crowbar;
+    std::shared_ptr<Sprite> defaultico, axe, free_slot, barrel, fish, fishing_rod, hammer, hand, hook, leaves, mug,
+        plank, potato, rope, scrap, spear, seeds, torch, crowbar;
 
     static void describe(Fields<ItemsIconData>& fields);
 };

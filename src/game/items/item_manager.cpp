@@ -46,7 +46,8 @@ Ref<ItemPickup> ItemManager::instantiateItemPickup(ItemType t) const {
     return pfb ? instantiate(pfb) : nullptr;
 }
 
-Ref<ItemPickup> ItemManager::instantiateItemPickup(ItemType t, Vec3 p, int itemCount, int netItemIndex, float removeTime) const {
+Ref<ItemPickup> ItemManager::instantiateItemPickup(ItemType t, Vec3 p, int itemCount, int netItemIndex,
+                                                   float removeTime) const {
     if (t == ItemType::None) return nullptr;
     const Ref<ItemPickup> pickup = instantiateItemPickup(t);
     if (!pickup) {
@@ -61,7 +62,8 @@ Ref<ItemPickup> ItemManager::instantiateItemPickup(ItemType t, Vec3 p, int itemC
     return pickup;
 }
 
-Ref<ItemPickup> ItemManager::instantiateItemPickupAndSetupPhysics(ItemType t, Vec3 p, int itemCount, int netItemIndex, float removeTime) const {
+Ref<ItemPickup> ItemManager::instantiateItemPickupAndSetupPhysics(ItemType t, Vec3 p, int itemCount, int netItemIndex,
+                                                                  float removeTime) const {
     const Ref<ItemPickup> pickup = instantiateItemPickup(t, p, itemCount, netItemIndex, removeTime);
     if (!pickup) return nullptr;
     pickup->enableRigidBody();

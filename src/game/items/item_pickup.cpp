@@ -1,4 +1,3 @@
-#include "game/layers.h"
 #include "game/items/item_pickup.h"
 
 #include "engine/physics/physics.h"
@@ -9,6 +8,7 @@
 #include "game/core/interaction/system_interaction.h"
 #include "game/items/floating_items_system.h"
 #include "game/items/system_items.h"
+#include "game/layers.h"
 #include "game/player/player_character.h"
 
 namespace skerry::game {

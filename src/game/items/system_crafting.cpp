@@ -70,7 +70,8 @@ bool System_Crafting::CraftItem(ItemType t) {
     if (t == ItemType::EmptyMug) {
         System_HUD::TriggerFastNotifcation("Find some water so you can fill mug.", "", kMugHintSeconds);
     }
-    System_UINotification::SafeShow(format("Successfully crafted {}. You can find it in your Inventory.", Helpers::FixSpacesInStr(nameOf(t))));
+    System_UINotification::SafeShow(
+        format("Successfully crafted {}. You can find it in your Inventory.", Helpers::FixSpacesInStr(nameOf(t))));
     return true;
 }
 

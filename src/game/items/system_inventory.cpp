@@ -19,8 +19,9 @@ constexpr int kRaftBackpackSlots = 140;
 constexpr int kContainerSlots = 100000;
 
 /// In the order in which an item tries them.
-constexpr SlotType kEquipmentSlots[] = {SlotType::Head,    SlotType::Chest,     SlotType::Weapon1,    SlotType::Weapon2,
-                                        SlotType::Weapon3, SlotType::Throwable, SlotType::Consumable, SlotType::Weapon4};
+constexpr SlotType kEquipmentSlots[] = {SlotType::Head,       SlotType::Chest,   SlotType::Weapon1,
+                                        SlotType::Weapon2,    SlotType::Weapon3, SlotType::Throwable,
+                                        SlotType::Consumable, SlotType::Weapon4};
 
 template <class Predicate>
 SlotPtr firstSlot(const SlotList& slots, Predicate matches) {
@@ -63,7 +64,8 @@ SlotPtr System_Inventory::getInventorySlotOfSlotType(SlotType slotType) const {
 
 SlotList System_Inventory::getAllInventorySlotsOfSlotType(SlotType slotType) const {
     SlotList found;
-    std::ranges::copy_if(slots, std::back_inserter(found), [&](const SlotPtr& slot) { return slot->slotType == slotType; });
+    std::ranges::copy_if(slots, std::back_inserter(found),
+                         [&](const SlotPtr& slot) { return slot->slotType == slotType; });
     return found;
 }
 
@@ -76,15 +78,19 @@ bool System_Inventory::hasSlotTypeSpaceForSlotCount(SlotType type, int count) co
 }
 
 SlotPtr System_Inventory::findSlotWithSlotType(ItemType t, SlotType preferedSlotType) const {
-    return firstSlot(slots, [&](const InventorySlot& slot) { return slot.type == t && slot.slotType == preferedSlotType; });
+    return firstSlot(slots,
+                     [&](const InventorySlot& slot) { return slot.type == t && slot.slotType == preferedSlotType; });
 }
 
 SlotPtr System_Inventory::findFirstSlotThatHasRequiredSpace(ItemType t, int cnt) const {
     return firstSlot(slots, [&](const InventorySlot& slot) { return hasRoomFor(slot, t, cnt); });
 }
 
-SlotPtr System_Inventory::findFirstSlotWithSlotTypeThatHasRequiredSpace(ItemType t, int cnt, SlotType preferedSlotType) const {
-    return firstSlot(slots, [&](const InventorySlot& slot) { return slot.slotType == preferedSlotType && hasRoomFor(slot, t, cnt); });
+SlotPtr System_Inventory::findFirstSlotWithSlotTypeThatHasRequiredSpace(ItemType t, int cnt,
+                                                                        SlotType preferedSlotType) const {
+    return firstSlot(slots, [&](const InventorySlot& slot) {
+        return slot.slotType == preferedSlotType && hasRoomFor(slot, t, cnt);
+    });
 }
 
 int System_Inventory::getSlotId(const SlotPtr& slot) const {
@@ -218,7 +224,8 @@ void System_Inventory::equipInventorySlot(SlotPtr slot, bool hideNotifs) {
         if (!hideNotifs) System_UINotification::SafeShow(info->Name + " has been equipped!");
         return;
     }
-    if (!hideNotifs) System_UINotification::SafeShow("You have no place in your equipment to equip " + info->Name + "!");
+    if (!hideNotifs)
+        System_UINotification::SafeShow("You have no place in your equipment to equip " + info->Name + "!");
 }
 
 void System_Inventory::unequipInventorySlot(SlotPtr slot) {

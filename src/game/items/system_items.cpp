@@ -19,16 +19,11 @@ struct Gun {
 };
 
 constexpr Gun kGuns[] = {
-    {WP_Makarov, "Pistol", "Slight "},
-    {WP_Ak47, "AKM", "Fast Spelling "},
-    {WP_Revolver, "Revolver", "Light "},
-    {WP_HeavyMachineGun, "Machine Gun", "Heavy Spelling "},
-    {WP_G36, "GKM", "Quick Spelling "},
-    {WP_Enfield, "Rifle", "Medium Range "},
-    {WP_Bazooka, "Bazooka", "Explosive "},
-    {WP_Flamer, "Flamer", "Flaming "},
-    {WP_Shotgun, "Shotgun", "Scatter "},
-    {WP_Sniper, "Sniper", "Long Range "},
+    {WP_Makarov, "Pistol", "Slight "},     {WP_Ak47, "AKM", "Fast Spelling "},
+    {WP_Revolver, "Revolver", "Light "},   {WP_HeavyMachineGun, "Machine Gun", "Heavy Spelling "},
+    {WP_G36, "GKM", "Quick Spelling "},    {WP_Enfield, "Rifle", "Medium Range "},
+    {WP_Bazooka, "Bazooka", "Explosive "}, {WP_Flamer, "Flamer", "Flaming "},
+    {WP_Shotgun, "Shotgun", "Scatter "},   {WP_Sniper, "Sniper", "Long Range "},
 };
 
 struct Row {
@@ -114,14 +109,31 @@ struct Price {
 };
 
 constexpr Price kPrices[] = {
-    {WP_Revolver, 5, 50},   {WP_Makarov, 5, 50},
+    {WP_Revolver, 5, 50},
+    {WP_Makarov, 5, 50},
 
-    {WP_Ak47, 25, 250},     {WP_G36, 25, 250},      {WP_Enfield, 25, 250},
-    {WP_Flamer, 50, 500},   {WP_Sniper, 50, 500},   {WP_HeavyMachineGun, 50, 500}, {WP_Bazooka, 100, 2000},
-    {Ammo_9mm, 0.25f},      {Ammo_Shotgun, 0.5f},   {Ammo_Flamer, 1},     {Ammo_Rocket, 10},
-    {Potato, 2},            {Fish, 2},              {Fish2, 2},
-    {Potato_Cooked, 3},     {Fish_Cooked, 3},       {Fish2_Cooked, 3},
-    {Plank, 0.2f, 2},       {Scrap, 0.2f, 2},       {Stone, 0.2f, 2},     {Nails, 0.4f, 4},   {Leaves, 3},
+    {WP_Ak47, 25, 250},
+    {WP_G36, 25, 250},
+    {WP_Enfield, 25, 250},
+    {WP_Flamer, 50, 500},
+    {WP_Sniper, 50, 500},
+    {WP_HeavyMachineGun, 50, 500},
+    {WP_Bazooka, 100, 2000},
+    {Ammo_9mm, 0.25f},
+    {Ammo_Shotgun, 0.5f},
+    {Ammo_Flamer, 1},
+    {Ammo_Rocket, 10},
+    {Potato, 2},
+    {Fish, 2},
+    {Fish2, 2},
+    {Potato_Cooked, 3},
+    {Fish_Cooked, 3},
+    {Fish2_Cooked, 3},
+    {Plank, 0.2f, 2},
+    {Scrap, 0.2f, 2},
+    {Stone, 0.2f, 2},
+    {Nails, 0.4f, 4},
+    {Leaves, 3},
 };
 constexpr Price kHelmetPrice{None, 15, 150};
 constexpr float kDefaultPrice = 15;
@@ -148,7 +160,8 @@ void System_Items::Load() {
     }
     for (const Row& row : kItems) SetItemDesc(row.type, recordOf(row));
     for (const ItemType type : enumValues<ItemType>()) {
-        if (isStationItem(type)) SetItemDesc(type, recordOf({type, nameOf(type), "", ItemClass::Standard, kStationStack}));
+        if (isStationItem(type))
+            SetItemDesc(type, recordOf({type, nameOf(type), "", ItemClass::Standard, kStationStack}));
     }
     singleton = this;
 }

@@ -54,8 +54,9 @@ void System_Characters::useConsumable(SlotPtr cs) {
     inventory.removeEmptySlots();
     singleton->OnInventorySlotUse(cs);
     if (const ItemInfo* info = System_Items::GetItemInfo(cs->type)) {
-System_HUD::TriggerFastNotifcation("YOU HAVE USED CONSUMABLE: " + info->Name, "", 2 * System_HUD::DefaultFastNotifDuration);
-}
+        System_HUD::TriggerFastNotifcation("YOU HAVE USED CONSUMABLE: " + info->Name, "",
+                                           2 * System_HUD::DefaultFastNotifDuration);
+    }
     inventory.onInventoryModified();
 }
 

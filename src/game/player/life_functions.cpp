@@ -31,7 +31,8 @@ void suffer(const Need& need, LifeBar& bar, bool& warned) {
     bar.add(-need.drainPerSecond * seconds);
     const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;
     if (bar.isZero() && player && seconds > 0) {
-        player->ch->applyDamage_offline(nullptr, need.damagePerSecond * seconds, need.cause, player->object()->position());
+        player->ch->applyDamage_offline(nullptr, need.damagePerSecond * seconds, need.cause,
+                                        player->object()->position());
     }
     if (bar.isZero() && !warned) System_UINotification::SafeShow(need.warning);
     warned = bar.isZero();

@@ -96,7 +96,8 @@ Vec3 aheadOf(const PlayerCharacter& player, float metres) {
 }
 
 Outcome spawnFriend(PlayerCharacter& player, ItemType weapon) {
-    const bool came = AIManager::spawnAI(aheadOf(player, Random::range(0.5f, 2.f)), player.getSpawnFriendTeam(), weapon);
+    const bool came =
+        AIManager::spawnAI(aheadOf(player, Random::range(0.5f, 2.f)), player.getSpawnFriendTeam(), weapon);
     return came ? done("You have spawned new friend!") : failed();
 }
 
@@ -112,13 +113,15 @@ Outcome spawnZombie(PlayerCharacter& player) {
 
 Outcome callParatrooper(PlayerCharacter& player) {
     const Vec3 sky = ParachutingSpawnZone::getRandomSpawnInAnyZone();
-    return AIManager::spawnAI(sky, player.getSpawnFriendTeam(), None, CharacterType::Brompels, true) ? done() : failed();
+    return AIManager::spawnAI(sky, player.getSpawnFriendTeam(), None, CharacterType::Brompels, true) ? done()
+                                                                                                     : failed();
 }
 
 Outcome callSupport(PlayerCharacter& player) {
     const std::string name = PlayerCharacter::getQueenName();
     if (!player.ch->followers.empty()) return failed(format("You can't have two {}s at once.", name));
-    const auto support = AIManager::spawnAI(aheadOf(player, 0.75f), player.ch->team, WP_HeavyMachineGun, CharacterType::Queen);
+    const auto support =
+        AIManager::spawnAI(aheadOf(player, 0.75f), player.ch->team, WP_HeavyMachineGun, CharacterType::Queen);
     if (!support) return failed();
 
     const bool heavyFighting = GameMode_Base::isAnyMode({AIGameMode::TankAttack, AIGameMode::DefendBeach});

@@ -138,7 +138,8 @@ private:
         if (exists(Axe)) add({"Get Axe for Destroying", "give_axe", Axe});
         const bool needsFood = (offline && raft) || System_Maps::isGeneratedIsland(Scene_Play::requestedMapName);
         for (const ItemRow& food : kFood) {
-            if (needsFood && exists(food.item)) add(food.title, food.id, PlayerCharacter::convertToMinus1IfTarvo(priceOf(food)));
+            if (needsFood && exists(food.item))
+                add(food.title, food.id, PlayerCharacter::convertToMinus1IfTarvo(priceOf(food)));
         }
         add({"Get Wood (20)", "give_wood", Plank, 20});
         add({"Get Metal (20)", "give_scrap", Scrap, 20});

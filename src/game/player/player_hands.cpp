@@ -55,7 +55,8 @@ void PlayerCharacter::pickupItem(Ref<ItemPickup> p) {
     }
     const bool isNewWeapon = !p->bDroppedByPlayer && WeaponManager::Singleton->isWeapon(p->itemType);
     const int count = isNewWeapon ? WeaponManager::Singleton->getMaxClipSizeForItemType(p->itemType) : p->count;
-    if (!inventory.receiveItem(p->itemType, count)) return System_UINotification::SafeShow(System_Inventory::kNoRoomMessage);
+    if (!inventory.receiveItem(p->itemType, count))
+        return System_UINotification::SafeShow(System_Inventory::kNoRoomMessage);
 
     if (const auto spare = isNewWeapon ? spareAmmunitionFor(p->itemType) : std::nullopt) {
         inventory.addItem(spare->type, spare->count);

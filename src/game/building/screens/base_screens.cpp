@@ -15,7 +15,8 @@
 namespace skerry::game {
 namespace {
 
-const std::vector<std::string> kAvailableScenes{"Ocean", "RandomIsland", "Tarvian", "Tarvo_Dust", "WorldTest", "FirstIsland", "TarviaBeach", "TurretDefence"};
+const std::vector<std::string> kAvailableScenes{"Ocean",     "RandomIsland", "Tarvian",     "Tarvo_Dust",
+                                                "WorldTest", "FirstIsland",  "TarviaBeach", "TurretDefence"};
 
 constexpr const char* kBaseExists = "Base with such name already exists.";
 
@@ -37,12 +38,14 @@ std::optional<std::string> checkedSaveName(const std::string& typed, const char*
 }
 
 void returnToMenuPage() {
-    if (const Ref<UI_MainMenu> menu = UI_MainMenu::singleton) menu->ChangeActiveContent(isEdition(5) ? menu->defaultContent : menu->sandboxContent);
+    if (const Ref<UI_MainMenu> menu = UI_MainMenu::singleton)
+        menu->ChangeActiveContent(isEdition(5) ? menu->defaultContent : menu->sandboxContent);
 }
 
 /// Tells the player when there is none.
 Ref<UI_NewBase> newBaseWindow() {
-    if (!UI_NewBase::singleton) System_UINotification::SafeShow("UI NewBase not supported in this release. Please submit bug report.");
+    if (!UI_NewBase::singleton)
+        System_UINotification::SafeShow("UI NewBase not supported in this release. Please submit bug report.");
     return UI_NewBase::singleton;
 }
 
@@ -83,7 +86,8 @@ void UI_NewBase::CreateMap() {
 void UI_NewBase::CreateMapFinish() {
     const auto saveName = checkedSaveName(baseName->text(), "Map with such name already exists.");
     if (!saveName) return;
-    DataSystem::Wrapper_Create(*saveName, kAvailableScenes.at(choosedMap->value()), AIGameMode::OceanSurvival, RaftGameStyle::Survival);
+    DataSystem::Wrapper_Create(*saveName, kAvailableScenes.at(choosedMap->value()), AIGameMode::OceanSurvival,
+                               RaftGameStyle::Survival);
 }
 
 void UI_LoadBase::describe(Fields<UI_LoadBase>& fields) {
@@ -115,7 +119,8 @@ void UI_LoadBase::Show() {
     Item_LocalMap::destroyAll(baseList);
     window->setActive(true);
     moreInfoContent->setActive(false);
-    for (const std::string& name : names) baseList.push_back(Item_LocalMap::create(rowTemplate, *baseListContent, name));
+    for (const std::string& name : names)
+        baseList.push_back(Item_LocalMap::create(rowTemplate, *baseListContent, name));
 }
 
 void UI_LoadBase::ReqClose() {

@@ -68,7 +68,6 @@ public:
     void ReqClose();
     void requestMoreInfoForMap(Ref<Item_LocalMap> item);
     void Play();
-
 };
 
 /// The window that renames a stored base.

@@ -20,7 +20,8 @@ void UIStatItem::ClickedReset() {
 }
 
 void Content_Stats::describe(Fields<Content_Stats>& fields) {
-    fields.add("prefab_tabItem", &Content_Stats::prefab_tabItem).add("contentTransform", &Content_Stats::contentTransform);
+    fields.add("prefab_tabItem", &Content_Stats::prefab_tabItem)
+        .add("contentTransform", &Content_Stats::contentTransform);
 }
 
 void Content_Stats::onCreate() {
@@ -50,7 +51,8 @@ void Content_Stats::AddTabItem(const std::string& key, StatCode keyCode) {
 }
 
 void Content_Stats::Refresh() {
-    for (const Ref<UIStatItem>& row : uiStatsList) row->value->text = std::to_string(System_Main::GetStat(row->keyCode));
+    for (const Ref<UIStatItem>& row : uiStatsList)
+        row->value->text = std::to_string(System_Main::GetStat(row->keyCode));
 }
 
 }  // namespace skerry::game

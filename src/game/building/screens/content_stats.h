@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/windows/content.h"
 #include "game/core/system_main.h"
+#include "game/core/windows/content.h"
 
 namespace skerry::engine {
 class Text;

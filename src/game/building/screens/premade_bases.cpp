@@ -1,7 +1,9 @@
 #include "game/building/screens/premade_bases.h"
 
+#include <cstdint>
 #include <memory>
 
+#include "engine/base/utf8.h"
 #include "engine/platform/application.h"
 #include "engine/platform/config.h"
 #include "engine/ui/graphics.h"
@@ -22,6 +24,21 @@ PremadeBase builtIn(std::string title, const std::string& savFile, int adsPrice)
         base.imageLinks.push_back(format("{}{}_{}.jpg", Config::text("links.base_pictures"), savFile, number));
     }
     return base;
+}
+
+/// Names the cached pictures and the preference keys, so it must never change.
+std::int32_t textHash(std::string_view text) {
+    std::uint32_t hash = 0;
+    const auto add = [&hash](std::uint32_t unit) { hash = hash * 31 + unit; };
+    for (const char32_t character : decodeUtf8(text)) {
+        if (character < 0x10000) {
+            add(character);
+        } else {  // It counts in UTF-16, where this is a surrogate pair.
+            add(0xD7C0 + (character >> 10));
+            add(0xDC00 + (character & 0x3FF));
+        }
+    }
+    return static_cast<std::int32_t>(hash);
 }
 
 Path cacheFileOf(const std::string& address) {
@@ -64,7 +81,9 @@ void UIBaseShowcase::WatchVideoForBase() {
 void UIBaseShowcase::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
     if (result != AdsFrameworkRewardVideoResult::Finished) return;
     System_SimplyData::SetInt(getBasePrefsName(), System_SimplyData::GetInt(getBasePrefsName()) + 1);
-    System_UINotification::SafeShow(CanReceiveBase() ? "You have unlocked the base!" : format("Watch {} more videos to receive this base!", videosLeft()));
+    System_UINotification::SafeShow(CanReceiveBase()
+                                        ? "You have unlocked the base!"
+                                        : format("Watch {} more videos to receive this base!", videosLeft()));
 }
 
 void GetBasesManager::describe(Fields<GetBasesManager>& fields) {
@@ -86,7 +105,8 @@ Task GetBasesManager::AddNewBaseCourtine(PremadeBase base) {
     showcase->adsPrice = base.adsPrice;
     showcase->isSavEncoded = base.isEncoded;
     showcase->title->text = base.title;
-    if (const std::string sketch = "bases/" + base.savFile; Sprite::exists(sketch)) showcase->sketch->sprite = Sprite::named(sketch);
+    if (const std::string sketch = "bases/" + base.savFile; Sprite::exists(sketch))
+        showcase->sketch->sprite = Sprite::named(sketch);
 
     std::vector<std::shared_ptr<FetchedImage>> pending;
     for (const std::string& address : base.imageLinks) {

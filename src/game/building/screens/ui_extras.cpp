@@ -49,7 +49,8 @@ void UI_Extras::AddExtra(const BuyableExtras& extra) {
 }
 
 void UI_Extras::RemoveExtra(const std::string& id) {
-    const auto row = std::ranges::find_if(uiExtrasList, [&](const Ref<UI_ExtrasItem>& item) { return item->extra.id == id; });
+    const auto row =
+        std::ranges::find_if(uiExtrasList, [&](const Ref<UI_ExtrasItem>& item) { return item->extra.id == id; });
     if (row == uiExtrasList.end()) return;
     (*row)->object()->destroy();
     uiExtrasList.erase(row);

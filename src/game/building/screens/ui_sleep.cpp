@@ -44,7 +44,8 @@ void UI_Sleep::RequestSleep(int paymentMethod) {
 }
 
 void UI_Sleep::StartSleeping() {
-    if (const Ref<DaySky> sky = System_TimeOfDay::sky()) sky->hour = static_cast<float>((floorToInt(sky->hour) + sleepingTime) % kDayHours);
+    if (const Ref<DaySky> sky = System_TimeOfDay::sky())
+        sky->hour = static_cast<float>((floorToInt(sky->hour) + sleepingTime) % kDayHours);
     System_UINotification::SafeShow(format("You slept for {} hours.", sleepingTime));
     HideSleepingWindow();
     if (PlayerCharacter::Singleton) PlayerCharacter::Singleton->ch->addHealth(sleepingTime);

@@ -19,7 +19,8 @@ void UIUpgrades::onCreate() {
     System_Upgrades::singleton->uiUpgrades = this;
 }
 
-void UIUpgrades::AddTabItem(const std::string& title, const std::string& key, float min, float max, float rewardedIncreseValue) {
+void UIUpgrades::AddTabItem(const std::string& title, const std::string& key, float min, float max,
+                            float rewardedIncreseValue) {
     const Ref<UIUpgradeItem> row = instantiate(prefab_tabItem, contentTransform);
     row->title->text = title;
     row->owner = this;
@@ -47,14 +48,17 @@ void UIUpgrades::ReqClose() {
 }
 
 void UIUpgrades::ShowHelp() {
-    System_UINotification::SafeShow("Here you can improve your character parameters - maximum health, stamina, etc. Upgrades here are persistent in all games (they do not reset after dying).");
+    System_UINotification::SafeShow(
+        "Here you can improve your character parameters - maximum health, stamina, etc. Upgrades here are persistent "
+        "in all games (they do not reset after dying).");
 }
 
 void UIUpgrades::RequestRewardedIncreseUpgrade(Ref<UIUpgradeItem> item) {
     if (isBusy()) return;
     const float wait = MinSecsToShowNextRewardedAd - (static_cast<float>(Time::real()) - lastRewardedAdTime);
     if (lastRewardedAdTime != 0 && wait > 0) {
-        System_UINotification::SafeShow(format("The next rewarded video for FREE UPGRADE VALUE INCREASE can be displayed in {}s", static_cast<int>(wait)));
+        System_UINotification::SafeShow(format(
+            "The next rewarded video for FREE UPGRADE VALUE INCREASE can be displayed in {}s", static_cast<int>(wait)));
         return;
     }
     rewardingUpgradeItem = item;
@@ -64,7 +68,8 @@ void UIUpgrades::RequestRewardedIncreseUpgrade(Ref<UIUpgradeItem> item) {
 void UIUpgrades::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
     if (result != AdsFrameworkRewardVideoResult::Finished) return;
     lastRewardedAdTime = static_cast<float>(Time::real());
-    if (rewardingUpgradeItem) System_Upgrades::IncreseUpgradeValue(rewardingUpgradeItem->key, rewardingUpgradeItem->incresVal);
+    if (rewardingUpgradeItem)
+        System_Upgrades::IncreseUpgradeValue(rewardingUpgradeItem->key, rewardingUpgradeItem->incresVal);
 }
 
 void UIUpgradeItem::describe(Fields<UIUpgradeItem>& fields) {

@@ -85,7 +85,8 @@ std::string Cooker::GetHint() {
 void Cooker::OnLocalPlayerInteraction() {
     if (state != CookerState::Ready) {
         std::vector<UIActionDef> actions;
-        for (const Recipe& recipe : kRecipes) actions.push_back({format("Cook {}", recipe.words), std::string(recipe.code)});
+        for (const Recipe& recipe : kRecipes)
+            actions.push_back({format("Cook {}", recipe.words), std::string(recipe.code)});
         UI_ActionChooser::singleton->ShowActions(std::move(actions), this);
     } else if (cookingObj && cookingObj->get<ItemPickup>()->handToPlayer()) {
         onFoodTakenFromCooker();
@@ -93,7 +94,7 @@ void Cooker::OnLocalPlayerInteraction() {
     }
 }
 
-void Cooker::OnActionChoosed(int /*id*/, std::string_view codeName, std::string_view /*label*/) {
+void Cooker::OnActionChoosed(int /*id*/, const std::string& codeName, const std::string& /*label*/) {
     const Recipe* recipe = std::ranges::find(kRecipes, codeName, &Recipe::code);
     if (recipe != std::end(kRecipes)) tryStartCooking(recipe->raw);
     UI_ActionChooser::singleton->HideActions();
@@ -115,7 +116,8 @@ void Cooker::setupCookingObject(ItemType food) {
     pickup->setEnabled(false);
     cookingObj = pickup->object();
     cookingObj->setParent(object());
-    cookingObj->setPose(object()->position() + kUp * kGrillHeight, cookingType == ItemType::Potato ? euler(90, 0, 0) : kNoRotation);
+    cookingObj->setPose(object()->position() + kUp * kGrillHeight,
+                        cookingType == ItemType::Potato ? euler(90, 0, 0) : kNoRotation);
     cookingObj->setLocalScale(cookingObj->localScale() * 2.f);
 }
 

@@ -35,7 +35,7 @@ public:
     std::string GetHint() override;
     bool GetState() override { return state == CookerState::Empty || state == CookerState::Ready; }
     void OnLocalPlayerInteraction() override;
-    void OnActionChoosed(int id, std::string_view codeName, std::string_view label) override;
+    void OnActionChoosed(int id, const std::string& codeName, const std::string& label) override;
 
 private:
     /// Brings the fire and the food on the grill in line with the state.

@@ -44,7 +44,8 @@ void PalmBox::onAxeHit(bool /*bDamagedByLocalPlayer*/) {
     if (felled) state = Empty;
     setPalmScale();
     const char* wood = count > 1 ? "woods" : "wood";
-    System_UINotification::SafeShow(format("You've harvested {} {} from the tree{}", count, leaves ? "leaves" : wood, felled ? ", and you have destroyed the tree." : "."));
+    System_UINotification::SafeShow(format("You've harvested {} {} from the tree{}", count, leaves ? "leaves" : wood,
+                                           felled ? ", and you have destroyed the tree." : "."));
 }
 
 bool PalmBox::applyDamage(int d) {

@@ -43,7 +43,8 @@ void SeedBox::addSeed(ItemType it, bool bAddedByLocalPlayer) {
 
 int SeedBox::takeAvailableSlots() {
     std::array<bool, 3> taken{};
-    for (std::size_t i = 0; i < slots.size(); ++i) taken[i] = slots[i].isRipe() && giveToPlayer(ItemType::Potato, kPotatoesPerPlant);
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        taken[i] = slots[i].isRipe() && giveToPlayer(ItemType::Potato, kPotatoesPerPlant);
     takePlants(taken[0], taken[1], taken[2]);
 
     const auto count = static_cast<int>(std::ranges::count(taken, true));
@@ -58,7 +59,8 @@ void SeedBox::takePlants(bool aa, bool bb, bool cc) {
 }
 
 void SeedBox::netEventSeedboxSlotStarted(int slotIndex, float time) {
-    if (hasSlot(slotIndex)) setSlot(slotIndex, {.type = ItemType::Potato, .timeLeft = time, .totalTime = getMultiGrowTime()});
+    if (hasSlot(slotIndex))
+        setSlot(slotIndex, {.type = ItemType::Potato, .timeLeft = time, .totalTime = getMultiGrowTime()});
 }
 
 void SeedBox::netEventSeedboxSlotTaken(int slotIndex) {

@@ -50,7 +50,9 @@ std::string WaterPurifier::GetHint() {
 
 void WaterPurifier::OnLocalPlayerInteraction() {
     if (state == Empty) {
-        if (!takeFromPlayer(ItemType::SaltWaterMug, "Can't start water distillation, you need to have mug of saltwater.")) return;
+        if (!takeFromPlayer(ItemType::SaltWaterMug,
+                            "Can't start water distillation, you need to have mug of saltwater."))
+            return;
         System_UINotification::SafeShow("Water distillation started! Now wait a bit...");
         startPurifier(true);
     } else if (state == Ready && giveToPlayer(ItemType::DrinkableWaterMug, 1)) {

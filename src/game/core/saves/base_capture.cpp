@@ -48,12 +48,18 @@ SavedBase::Part capturePart(const Buildable& part) {
 
 /// A disabled pickup is only a model: a worn helmet, food on a cooker, a fish on the line.
 bool isLyingAbout(const ItemPickup& pickup) {
-    return pickup.isEnabled() && !pickup.getInParent<Character>() && pickup.object()->position().y >= System_Water::getWaterLevel();
+    return pickup.isEnabled() && !pickup.getInParent<Character>() &&
+           pickup.object()->position().y >= System_Water::getWaterLevel();
 }
 
 SavedBase::Pickup capturePickup(const ItemPickup& pickup) {
-    SavedBase::Pickup saved{.pose = poseOf(pickup), .count = pickup.count, .type = pickup.itemType, .floating = pickup.isFloatingItem(), .droppedByPlayer = pickup.bDroppedByPlayer};
-    if (const Ref<Buildable> catcher = pickup.ownerNet ? pickup.ownerNet->getInParent<Buildable>() : nullptr) saved.netCell = catcher->cell();
+    SavedBase::Pickup saved{.pose = poseOf(pickup),
+                            .count = pickup.count,
+                            .type = pickup.itemType,
+                            .floating = pickup.isFloatingItem(),
+                            .droppedByPlayer = pickup.bDroppedByPlayer};
+    if (const Ref<Buildable> catcher = pickup.ownerNet ? pickup.ownerNet->getInParent<Buildable>() : nullptr)
+        saved.netCell = catcher->cell();
     return saved;
 }
 
@@ -72,11 +78,14 @@ SavedBase::Construct captureConstruct(const Constructable& placed) {
 }
 
 SavedBase::Bot captureBot(const Character& bot) {
-    SavedBase::Bot saved{.pose = poseOf(bot), .weapon = bot.getCurWeaponItemType(), .health = bot.health, .team = bot.team};
+    SavedBase::Bot saved{
+        .pose = poseOf(bot), .weapon = bot.getCurWeaponItemType(), .health = bot.health, .team = bot.team};
     if (bot.myAI) saved.task = bot.myAI->currentTask;
     if (const Ref<CharacterClothes> clothes = bot.get<CharacterClothes>()) {
         saved.clothes = {clothes->curShirt, clothes->curLegs, clothes->curShoe};
-        saved.clothColors = {System_Main::ColorToClothColorId(clothes->lastColor_shirt), System_Main::ColorToClothColorId(clothes->lastColor_legs), System_Main::ColorToClothColorId(clothes->lastColor_shoe)};
+        saved.clothColors = {System_Main::ColorToClothColorId(clothes->lastColor_shirt),
+                             System_Main::ColorToClothColorId(clothes->lastColor_legs),
+                             System_Main::ColorToClothColorId(clothes->lastColor_shoe)};
         saved.skinColor = System_Main::SkinColorToId(clothes->lastColor_skin);
     }
     return saved;
@@ -89,7 +98,8 @@ SavedBase captureBase() {
     base.header.mapScene = Scene_Play::requestedMapName;
     base.header.terrainLevel = Scene_Play::pref_randomTerrainPellgrimLevel;
     base.header.terrainSeed = Scene_Play::pref_randomTerrainPellgrimSeed;
-    Log::info("Writing save - scene {}, Pellgrim level {}, {}", base.header.mapScene, base.header.terrainLevel, base.header.terrainSeed);
+    Log::info("Writing save - scene {}, Pellgrim level {}, {}", base.header.mapScene, base.header.terrainLevel,
+              base.header.terrainSeed);
 
     if (const Ref<DaySky> sky = System_TimeOfDay::sky()) base.hour = sky->hour;
     base.player = capturePlayer(*PlayerCharacter::Singleton);
@@ -99,10 +109,12 @@ SavedBase captureBase() {
         if (isLyingAbout(*pickup)) base.pickups.push_back(capturePickup(*pickup));
     }
     for (const Ref<Constructable>& placed : ConstructingSystem::Singleton->constructed) {
-        Log::info("Saving constructible {}, type {} code {}", base.constructs.size(), nameOf(placed->type), static_cast<int>(placed->type));
+        Log::info("Saving constructible {}, type {} code {}", base.constructs.size(), nameOf(placed->type),
+                  static_cast<int>(placed->type));
         base.constructs.push_back(captureConstruct(*placed));
     }
-    for (const Ref<Character>& bot : Character::getAliveCharsAIsFromTeam(AITeam::Reds)) base.bots.push_back(captureBot(*bot));
+    for (const Ref<Character>& bot : Character::getAliveCharsAIsFromTeam(AITeam::Reds))
+        base.bots.push_back(captureBot(*bot));
     return base;
 }
 

@@ -51,7 +51,8 @@ void restoreParts(const std::vector<SavedBase::Part>& parts) {
     for (const SavedBase::Part& saved : parts) {
         const Ref<Buildable> part = spawnPart(saved);
         if (!part) {
-            throw DataError(format("Last spawned buildable ERROR [spawnOnGrid returned true] for {}, file index {}", static_cast<int>(saved.type), made.size()));
+            throw DataError(format("Last spawned buildable ERROR [spawnOnGrid returned true] for {}, file index {}",
+                                   static_cast<int>(saved.type), made.size()));
         }
         part->health = saved.health;
         made.push_back(part);
@@ -64,7 +65,8 @@ Ref<ItemPickup> spawnPickup(const SavedBase::Pickup& saved) {
     const ItemManager& items = *ItemManager::Singleton;
     const int id = ItemPickup::getAndIncreaseNetItemCounter();
     if (!saved.floating) {
-        const auto pickup = items.instantiateItemPickupAndSetupPhysics(saved.type, saved.pose.position, saved.count, id, kNeverRemoved);
+        const auto pickup =
+            items.instantiateItemPickupAndSetupPhysics(saved.type, saved.pose.position, saved.count, id, kNeverRemoved);
         if (pickup && !saved.netCell) pickup->object()->add<EnablePhysicsWhenTerrainIsReady>();
         return pickup;
     }
@@ -115,7 +117,9 @@ void restoreConstructs(const std::vector<SavedBase::Construct>& constructs) {
         const Ref<Object> placed = ConstructingSystem::Singleton->instantiateConstructable(saved.type);
         if (!placed) {
             const Vec3 at = saved.pose.position;
-            throw DataError(format("READ: Failed to create object for {} at ({:.1f}, {:.1f}, {:.1f}) for constructible number {} of {}", nameOf(saved.type), at.x, at.y, at.z, i, constructs.size()));
+            throw DataError(format(
+                "READ: Failed to create object for {} at ({:.1f}, {:.1f}, {:.1f}) for constructible number {} of {}",
+                nameOf(saved.type), at.x, at.y, at.z, i, constructs.size()));
         }
         furnish(*placed, saved);
     }
@@ -179,7 +183,8 @@ void read_oldVersion2017(const SavedBase& base) {
 
     for (const SavedBase::Construct& saved : base.constructs) {
         const Ref<ItemPickup> pickup = ItemManager::Singleton->instantiateItemPickup(saved.type);
-        const Ref<Object> placed = pickup ? pickup->object() : ConstructingSystem::Singleton->instantiateConstructable(saved.type).get();
+        const Ref<Object> placed =
+            pickup ? pickup->object() : ConstructingSystem::Singleton->instantiateConstructable(saved.type).get();
         if (!placed) throw DataError("READ: Failed to create object for " + nameOf(saved.type));
         furnish(*placed, saved);
     }

@@ -71,7 +71,8 @@ bool store(const Bytes& file, const std::string& fileName) {
     const Path path = Application::options.dataDir / fileName;
     const Path pretest = Path(path) += ".bak";
     const auto report = [&](std::string_view outcome, std::error_code error = {}) {
-        NetGameExt::sendPacket(format("[save({})]{} {} bytes to {}{}", fileName, outcome, file.size(), path.string(), error ? ", " + error.message() : ""));
+        NetGameExt::sendPacket(format("[save({})]{} {} bytes to {}{}", fileName, outcome, file.size(), path.string(),
+                                      error ? ", " + error.message() : ""));
     };
 
     if (const std::error_code error = writeFile(pretest, file)) {
@@ -159,7 +160,8 @@ void DataSystem::Wrapper_Load(const std::string& name, AIGameMode mode, RaftGame
     Scene_Play::pref_randomTerrainPellgrimSeed = seed;
 }
 
-void DataSystem::Wrapper_Create(const std::string& name, const std::string& mapScene, AIGameMode mode, RaftGameStyle style) {
+void DataSystem::Wrapper_Create(const std::string& name, const std::string& mapScene, AIGameMode mode,
+                                RaftGameStyle style) {
     requestPlay(mapScene, mode, style);
     Scene_Play::requestedSaveNameToCreate = name;
     chooseTerrain(mapScene);
@@ -183,7 +185,8 @@ void DataSystem::Wrapper_SaveCurrent() {
 
 bool DataSystem::LoadMapAndSaveCurName(const std::string& name) {
     if (read(name)) {
-        NetGameExt::sendPacket(format("LoadMapAndSaveCurName[{}] bErrorOccured=true! Text: {}", name, lastReadErrorText));
+        NetGameExt::sendPacket(
+            format("LoadMapAndSaveCurName[{}] bErrorOccured=true! Text: {}", name, lastReadErrorText));
         bErrorOccured = true;
         Core::LoadScene("MainMenu");
         return true;
@@ -238,7 +241,9 @@ bool DataSystem::read(const std::string& name) {
         curMapName.clear();
         restoreBase(base);
         if (base.isOld()) return false;
-        NetGameExt::sendPacket(format("LoadMapAndSaveCurName: Loaded {}, {} with {} builds, {} constrs, {} its, {} chrs!", name, modeText(), base.parts.size(), base.constructs.size(), base.pickups.size(), base.bots.size()));
+        NetGameExt::sendPacket(
+            format("LoadMapAndSaveCurName: Loaded {}, {} with {} builds, {} constrs, {} its, {} chrs!", name,
+                   modeText(), base.parts.size(), base.constructs.size(), base.pickups.size(), base.bots.size()));
         return false;
     } catch (const std::exception& error) {
         return failRead(error.what());

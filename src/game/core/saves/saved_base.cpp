@@ -7,7 +7,7 @@
 namespace skerry::game {
 namespace {
 
-constexpr float kOldScale = 2;      ///< The old layout stored positions at half size.
+constexpr float kOldScale = 2;        ///< The old layout stored positions at half size.
 constexpr float kWorldExtent = 1e7f;  ///< Nothing that the game saves lies further out, in metres.
 
 // Each record's layout is stated once, in a `transfer` that both writes and reads it.
@@ -141,7 +141,8 @@ void readOldBody(Reader& reader, SavedBase& base) {
     reader.oldItemNumbers = true;
     SavedBase::Player& player = base.player;
     std::array<float, 2> unusedNumbers{};
-    fields(reader, player.position, player.cameraRotation, player.cameraPitch, player.cameraYaw, unusedNumbers, player.food, player.drink);
+    fields(reader, player.position, player.cameraRotation, player.cameraPitch, player.cameraYaw, unusedNumbers,
+           player.food, player.drink);
     player.position *= kOldScale;
 
     std::vector<ItemStack> items;
@@ -190,7 +191,10 @@ void checkNumbers(const SavedBase& base) {
 
 Bytes encodeBase(SavedBase base) {
     Writer writer;
-    writer.out.i32(RAFT_MAP_VERSION).string(base.header.mapScene).i32(base.header.terrainLevel).i32(base.header.terrainSeed);
+    writer.out.i32(RAFT_MAP_VERSION)
+        .string(base.header.mapScene)
+        .i32(base.header.terrainLevel)
+        .i32(base.header.terrainSeed);
     transferBody(writer, base);
     return writer.out.data();
 }

@@ -52,7 +52,8 @@ std::shared_ptr<Texture> System_InGameScreenshoot::LoadImgFromFileExt(const Path
 
 std::string screenshootek::ScreenShotName(int width, int height) {
     const LocalDate now = Time::localDate();
-    return format("screen_{}x{}_{:04}-{:02}-{:02}_{:02}-{:02}-{:02}.png", width, height, now.year, now.month, now.day, now.hour, now.minute, now.second);
+    return format("screen_{}x{}_{:04}-{:02}-{:02}_{:02}-{:02}-{:02}.png", width, height, now.year, now.month, now.day,
+                  now.hour, now.minute, now.second);
 }
 
 Task screenshootek::TakeScreenshoot() {

@@ -141,7 +141,8 @@ void FishingRod::reelIn() {
 void FishingRod::landCatch() {
     if (inst->fishType != ItemType::None) {
         const bool added = System_Inventory::singleton->addItem(inst->fishType, 1);
-        System_UINotification::SafeShow(added ? "Congratulations! You have caught fish!" : System_Inventory::kNoRoomMessage);
+        System_UINotification::SafeShow(added ? "Congratulations! You have caught fish!"
+                                              : System_Inventory::kNoRoomMessage);
     }
     inst->state = State::None;
     inst->destroyAllChildren();

@@ -20,7 +20,8 @@ bool HarvestableObjectCounter::canBeHitAgainWrapper(Ref<Object> go, float& coold
 bool HarvestableObjectCounter::checkAndNotify(Ref<Object> go) {
     float cooldown = 0;
     if (canBeHitAgainWrapper(go, cooldown)) return true;
-    System_UINotification::SafeShow(format("Harvestable cooldown: {} seconds left! Wait or try to harvest something else.", static_cast<int>(cooldown)));
+    System_UINotification::SafeShow(format(
+        "Harvestable cooldown: {} seconds left! Wait or try to harvest something else.", static_cast<int>(cooldown)));
     return false;
 }
 

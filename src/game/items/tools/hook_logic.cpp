@@ -1,4 +1,3 @@
-#include "game/layers.h"
 #include "game/items/tools/hook_logic.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "game/items/item_manager.h"
 #include "game/items/item_pickup.h"
 #include "game/items/tools/harvestable_object_counter.h"
+#include "game/layers.h"
 #include "game/ui/hud/system_hud.h"
 #include "game/ui/system_ui_notification.h"
 #include "game/world/system_water.h"
@@ -49,7 +49,9 @@ bool winsToss() {
 }  // namespace
 
 void HookLogic::describe(Fields<HookLogic>& fields) {
-    fields.keep(&HookLogic::tgQ).custom("tgQ", [](HookLogic& hook, const Node& angles) { hook.tgQ = euler(angles.as<Vec3>()); });
+    fields.keep(&HookLogic::tgQ).custom("tgQ", [](HookLogic& hook, const Node& angles) {
+        hook.tgQ = euler(angles.as<Vec3>());
+    });
 }
 
 void HookLogic::onStart() {
@@ -95,7 +97,8 @@ void HookLogic::onHookPulledOut() {
         pickup->attachedToHook = nullptr;
         pickup->object()->setParent(nullptr);
         // Left as it is it would drift on at the height of the hand.
-        if (pickup->isFloatingItem()) pickup->object()->setPosition(withY(pickup->object()->position(), System_Water::getWaterLevel()));
+        if (pickup->isFloatingItem())
+            pickup->object()->setPosition(withY(pickup->object()->position(), System_Water::getWaterLevel()));
     }
     // What is left was harvested, and stays on the hook until there is room for it.
     for (const Ref<Object>& child : object()->children()) {
@@ -141,7 +144,8 @@ void HookLogic::updateFlyToTarget() {
     const Vec3 step = next - here;
     traveled += length(step);
 
-    const auto hit = Physics::sphereCast({here, step}, kRadius, length(step) + kLookAhead, Layers::mask({"Default", "Rock"}));
+    const auto hit =
+        Physics::sphereCast({here, step}, kRadius, length(step) + kLookAhead, Layers::mask({"Default", "Rock"}));
     if (hit) doHookHarvest(*hit->object, *hit);
     if (hit || arrives) {
         stop(false);

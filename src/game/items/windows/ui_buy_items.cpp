@@ -18,7 +18,9 @@ namespace {
 using enum ItemType;
 
 constexpr int kLargestAmount = 1'000'000;
-constexpr ItemType kNeverSold[] = {None, Grenade, Vest1, Fists, Zone, Tank, Fall, GoldBar, WP_Turret1, Jeep, Barrel, FloatingWoodenBox, Thirst, Hunger, Drowning};
+constexpr ItemType kNeverSold[] = {None,   Grenade, Vest1,      Fists, Zone,   Tank,
+                                   Fall,   GoldBar, WP_Turret1, Jeep,  Barrel, FloatingWoodenBox,
+                                   Thirst, Hunger,  Drowning};
 
 /// What does not stack is delivered piece by piece, and guns come loaded.
 std::vector<ItemStack> deliveryOf(ItemType type, int amount) {
@@ -60,7 +62,8 @@ void UI_BuyItems::InitItemShop() {
     if (!ItemManager::Singleton) return;
     for (const ItemType type : enumValues<ItemType>()) {
         if (!ShopItemAvailability::canBuyItem(type) || !ItemManager::Singleton->findPickupForItemType(type)) continue;
-        allItems.push_back(UI_ItemBox::create(Prefab_ItemInfoBox, *BuyableWindowContent, {.type = UI_ItemBoxType::ItemShop, .itemType = type}));
+        allItems.push_back(UI_ItemBox::create(Prefab_ItemInfoBox, *BuyableWindowContent,
+                                              {.type = UI_ItemBoxType::ItemShop, .itemType = type}));
     }
 }
 
@@ -90,7 +93,8 @@ int UI_BuyItems::GetMinItemAmount(ItemType itemType) {
 
 void UI_BuyItems::UpdateBuyableInfo() {
     ItemShop_Amount->setText(std::to_string(ItemShop_ItemAmount));
-    ItemShop_GoldPrice = roundToInt(System_Items::getGoldValue(ItemShop_SelectedItemType) * static_cast<float>(ItemShop_ItemAmount));
+    ItemShop_GoldPrice =
+        roundToInt(System_Items::getGoldValue(ItemShop_SelectedItemType) * static_cast<float>(ItemShop_ItemAmount));
     ItemShop_GoldTxt->text = format("{} Gold", ItemShop_GoldPrice);
 }
 
@@ -109,7 +113,8 @@ void UI_BuyItems::RequestBuyActualBuyableItem() {
     }
     if (!System_Gold::TryTakeGold(ItemShop_GoldPrice)) return;
     inventory.addItems(delivery);
-    System_UINotification::SafeShow(format("You have bought {} (Amount: {}). It's now in your inventory!", ItemShop_ItemName->text, ItemShop_ItemAmount));
+    System_UINotification::SafeShow(format("You have bought {} (Amount: {}). It's now in your inventory!",
+                                           ItemShop_ItemName->text, ItemShop_ItemAmount));
 }
 
 }  // namespace skerry::game

@@ -55,7 +55,8 @@ void UI_Crafting::AddAllCraftableItemsIfNeeded() {
     if (!ItemManager::Singleton || !craftableBoxes.empty()) return;
     for (const CraftableDef& def : System_Crafting::singleton->defs) {
         if (!ItemManager::Singleton->findPickupForItemType(def.createdType)) continue;
-        const Ref<UI_ItemBox> tile = UI_ItemBox::create(prefab_ItemBox, *content_craftables, {.type = UI_ItemBoxType::Craftables, .itemType = def.createdType});
+        const Ref<UI_ItemBox> tile = UI_ItemBox::create(
+            prefab_ItemBox, *content_craftables, {.type = UI_ItemBoxType::Craftables, .itemType = def.createdType});
         tile->UpdateIconColor(Color::white);
         craftableBoxes.push_back(tile);
     }
@@ -67,7 +68,11 @@ void UI_Crafting::ShowInfoCraftableItem(Ref<UI_ItemBox> item) {
     craftableSubwindowName->text = item->txt_name->text;
     selectedCraftable = item->itemType;
     for (const auto [type, count] : System_Crafting::singleton->FindDefForItem(selectedCraftable)->stacks()) {
-        const Ref<UI_ItemBox> tile = UI_ItemBox::create(prefab_ItemBox, *content_ingredients, {.type = UI_ItemBoxType::CraftingIngredients, .itemType = type, .requiredCount = count, .scale = kIngredientScale});
+        const Ref<UI_ItemBox> tile = UI_ItemBox::create(prefab_ItemBox, *content_ingredients,
+                                                        {.type = UI_ItemBoxType::CraftingIngredients,
+                                                         .itemType = type,
+                                                         .requiredCount = count,
+                                                         .scale = kIngredientScale});
         tile->get<Button>()->setEnabled(false);
         ingredientBoxes.push_back(tile);
     }
@@ -90,7 +95,8 @@ void UI_Crafting::UpdateRequiredCraftItems() {
 }
 
 void UI_Crafting::UpdateCraftableItems() {
-    for (const Ref<UI_ItemBox>& tile : craftableBoxes) tile->showVerdict(System_Crafting::singleton->CanCraft(tile->itemType));
+    for (const Ref<UI_ItemBox>& tile : craftableBoxes)
+        tile->showVerdict(System_Crafting::singleton->CanCraft(tile->itemType));
 }
 
 void UI_Crafting::UpdateAll() {

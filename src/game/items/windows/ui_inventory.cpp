@@ -68,7 +68,8 @@ constexpr Action kActions[] = {
     {"Drop", "drop_all", always, [](auto& slot, auto&) { inventory().dropAllInventorySlot(slot); }},
     {"Drop One", "drop_one", comesInPieces, [](auto& slot, auto&) { inventory().dropOneInventorySlot(slot); }},
     {"Destroy", "destroy", always, [](auto& slot, auto&) { inventory().deleteIventorySlot(slot); }},
-    {"Destroy One", "destroy_single", comesInPieces, [](auto& slot, auto&) { inventory().decrementInventorySlotCount(slot); }},
+    {"Destroy One", "destroy_single", comesInPieces,
+     [](auto& slot, auto&) { inventory().decrementInventorySlotCount(slot); }},
 };
 
 }  // namespace
@@ -159,7 +160,8 @@ void UI_Inventory::fillBackpackTiles(int capacity) {
     const int first = page * itemsPerPage;
     for (int index = first; index < std::min(first + itemsPerPage, capacity); ++index) {
         const SlotPtr slot = index < std::ssize(backpack) ? backpack[index] : nullptr;
-        const Ref<UI_ItemBox> tile = UI_ItemBox::create(prefab_ItemBox, *content, {.type = UI_ItemBoxType::Inventory, .slot = slot, .scale = kTileScale});
+        const Ref<UI_ItemBox> tile = UI_ItemBox::create(
+            prefab_ItemBox, *content, {.type = UI_ItemBoxType::Inventory, .slot = slot, .scale = kTileScale});
         tile->slotType = SlotType::Backpack;
         if (!slot) {
             tile->get<Button>()->setEnabled(false);
@@ -202,7 +204,9 @@ void UI_Inventory::OnStartedDraggingItemBox(Ref<UI_ItemBox> draggableItem) {
     const SlotPtr& dragged = draggableItem->inventorySlot;
     const auto markAsTarget = [&](UI_ItemBox& tile) {
         if (&tile == draggableItem) return;
-        tile.showVerdict(tile.inventorySlot ? inventory().canSwapInventorySlots(dragged, tile.inventorySlot, false) : inventory().canInventorySlotChangeSlotTypeTo(dragged, tile.slotType, false));
+        tile.showVerdict(tile.inventorySlot
+                             ? inventory().canSwapInventorySlots(dragged, tile.inventorySlot, false)
+                             : inventory().canInventorySlotChangeSlotTypeTo(dragged, tile.slotType, false));
     };
 
     for (const Ref<UI_ItemBox>& tile : equipmentItems) markAsTarget(*tile);
@@ -255,7 +259,8 @@ void UI_ItemBoxDropdownMenu::Show(Ref<UI_ItemBox> item) {
     object()->setActive(true);
 }
 
-void UI_ItemBoxDropdownMenu::AddItem(const std::string& title, Ref<UI_ItemBox> ListenerCSItem, const std::string& actionName) {
+void UI_ItemBoxDropdownMenu::AddItem(const std::string& title, Ref<UI_ItemBox> ListenerCSItem,
+                                     const std::string& actionName) {
     if (!IsShowing) return;
     const Ref<CSItemMenu> entry = instantiate(Prefab_CSItemMenu, object());
     entry->AttachedCSItem = ListenerCSItem;

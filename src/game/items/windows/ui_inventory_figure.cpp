@@ -50,7 +50,8 @@ void strikeIdlePose(Character& figure) {
 void takePlayersSkin(Character& figure) {
     if (!player()) return;
     const bool wearsFullBodySkin = !isEdition(6) && (isBunny(figure) || figure.isPlombus() || isBromps(figure));
-    if (const auto skins = player()->get<CharacterFullBodySkins>(); skins && wearsFullBodySkin) figure.SetSkin(skins->GetSkinId());
+    if (const auto skins = player()->get<CharacterFullBodySkins>(); skins && wearsFullBodySkin)
+        figure.SetSkin(skins->GetSkinId());
     if (const auto clothes = figure.get<CharacterClothes>()) {
         clothes->SetSkinTexture(player()->isZombie() ? 1 : 0);
         clothes->SetEyesColor(player()->isZombie() ? Color::red : Color::white);
@@ -74,7 +75,8 @@ void UI_Inventory::showPresentationCharacter() {
 }
 
 void UI_Inventory::makePresentationCharacter() {
-    equipmentChrGO = CharactersManager::instance->spawnCharacter(look::storedModel(), characterPoint->position(), false, false);
+    equipmentChrGO =
+        CharactersManager::instance->spawnCharacter(look::storedModel(), characterPoint->position(), false, false);
     Character& figure = *equipmentChrGO->get<Character>();
 
     equipmentChrGO->setParent(characterPoint);

@@ -216,7 +216,7 @@ void UI_ItemBox::OnBeginDrag(Vec2 position) {
     if (!isInInventoryWindow() || itemType == ItemType::None || inventoryWindow().isDragging) return;
     UI_Inventory& window = inventoryWindow();
 
-    draggingItem = instantiate(Ref(this), window.object());
+    draggingItem = instantiate(Ref<UI_ItemBox>(this), window.object());
     Widget& widget = Widget::of(*draggingItem->object());
     widget.pin(Vec2(0.5f));
     widget.pivot = Vec2(0.5f);

@@ -99,7 +99,6 @@ private:
     bool isInInventoryWindow() const { return type == UI_ItemBoxType::Inventory || type == UI_ItemBoxType::Equipment; }
     bool isEmptyEquipment() const { return type == UI_ItemBoxType::Equipment && !inventorySlot; }
     void highlightAsDropTarget(float alpha);
-
 };
 
 /// The pictures of the item tiles.

@@ -86,7 +86,9 @@ void UI_Trade::SetReady(bool state) {
 void UI_Trade::UpdateClientItems() {
     CleanClientItems();
     for (const SlotPtr& slot : System_Inventory::singleton->slots) {
-        clientBoxes.push_back(UI_ItemBox::create(prefab_itemBox, *content_clientItems, {.type = UI_ItemBoxType::TradingClient, .slot = slot, .scale = kClientTileScale}));
+        clientBoxes.push_back(
+            UI_ItemBox::create(prefab_itemBox, *content_clientItems,
+                               {.type = UI_ItemBoxType::TradingClient, .slot = slot, .scale = kClientTileScale}));
     }
     DeselectAllClientItems();
 }
@@ -95,7 +97,9 @@ void UI_Trade::UpdateTraderItems() {
     if (!trader) return;
     CleanTraderItems();
     for (const SlotPtr& slot : trader->getItems()) {
-        traderBoxes.push_back(UI_ItemBox::create(prefab_itemBox, *content_traderItems, {.type = UI_ItemBoxType::TradingTrader, .slot = slot, .scale = kTraderTileScale}));
+        traderBoxes.push_back(
+            UI_ItemBox::create(prefab_itemBox, *content_traderItems,
+                               {.type = UI_ItemBoxType::TradingTrader, .slot = slot, .scale = kTraderTileScale}));
     }
     DeselectAllTraderItems();
 }
