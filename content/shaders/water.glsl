@@ -22,7 +22,9 @@ float waterDepth(float surfaceDepth, float eyeHeight) {
 #ifdef SHORE
     float stored = texelFetch(uSceneDepth, ivec2(gl_FragCoord.xy), 0).r;
     float sceneDepth = clipPlanes.x * clipPlanes.y / (clipPlanes.y - stored * (clipPlanes.y - clipPlanes.x));
-    return stored < 1.0 ? (sceneDepth / surfaceDepth - 1.0) * eyeHeight : 100.0;
+    float depth = (sceneDepth / surfaceDepth - 1.0) * eyeHeight;
+    // Along a multisampled outline the stored depth may be that of the thing in front.
+    return stored < 1.0 && depth > -0.15 ? depth : 100.0;
 #else
     return 3.5;
 #endif
@@ -44,7 +46,7 @@ void main() {
     vec3 color = mix(_ShallowColor.rgb, _DeepColor.rgb, smoothstep(0.25, 0.95, deepness + slope.x * 0.1));
     float lace = clamp(1.0 - ripple.b * 7.0, 0.0, 1.0);
     color += lace * nearness * swell.a * (0.26 - 0.17 * deepness) + slope.y * 0.05;
-    float opacity = min(0.3 + 0.95 * deepness, 1.0);
+    float opacity = min(0.36 + 1.1 * deepness, 1.0);
 
     float surge = 0.5 + 0.5 * sin(TIME * 1.3 + swell.a * 9.0);
     float edge = (0.05 + 0.09 * surge + 0.1 * ripple.a - depth) * 45.0;
@@ -55,12 +57,15 @@ void main() {
     float grazing = 1.0 - abs(ray.y + dot(slope, ray.xz) * 0.12);
     grazing *= grazing;
     grazing *= grazing;
-    vec3 daylight = min(_Col.rgb, skyAmbient.rgb + sunColor.rgb);
+    vec3 daylight = min(_Col.rgb * 0.65 + 0.45, skyAmbient.rgb + sunColor.rgb);
     color = mix(color * daylight, fogColor.rgb, grazing * grazing * 0.3);
     color = mix(color, _FoamColor.rgb * daylight, foam);
 
     vec3 mirrored = normalize(vec3(ray.x + slope.x * 0.9, -ray.y, ray.z + slope.y * 0.9));
-    color += sunColor.rgb * clamp((dot(mirrored, toSun.xyz) - 0.985) * 160.0, 0.0, 1.2);
+    float sheen = clamp((dot(mirrored, toSun.xyz) - 0.9) * 10.0, 0.0, 1.0);
+    sheen *= sheen;
+    float glint = clamp((sheen * (0.35 + 0.65 * max(lace, 1.0 - nearness)) * ripple.a - 0.36) * 14.0, 0.0, 1.3);
+    color += sunColor.rgb * (sheen * 0.16 + glint);
 
     float fog = clamp(surfaceDepth * fogRamp.x + fogRamp.y, 0.0, 1.0);
     opacity = max(max(opacity, foam) * _Transparency, fog);

@@ -8,7 +8,6 @@ void installGame() {
     installItems();
     installPlayer();
     installAppearance();
-    installMeshgen();
     installWorld();
     installBuilding();
     installVehicles();

@@ -15,7 +15,6 @@ void installCharacters();
 void installItems();
 void installPlayer();
 void installAppearance();
-void installMeshgen();
 void installWorld();
 void installBuilding();
 void installVehicles();

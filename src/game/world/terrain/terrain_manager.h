@@ -218,6 +218,8 @@ public:
     static float LineToPointDistance2D(Vec3 A, Vec3 B, Vec3 C, bool isSegment);
     static float LineToPointDistance2DSquare(Vec3 A, Vec3 B, Vec3 C, bool isSegment);
     static bool isPathWithinDist(Path p, float rad, Vec3 point);
+    /// At a heading in degrees, on the level of `center`.
+    static Vec3 pointOnCircle(Vec3 center, float radius, float heading);
 
     void OnSettingsChanged(std::string_view name) override;
     void onCreate() override;
@@ -233,6 +235,7 @@ private:
     static constexpr float testScale = 0.5f;  ///< Of island radii and noise wavelengths alike.
     static constexpr float maxRoadH = 30;
 
+    std::shared_ptr<Texture> grassTexture() const;
     void applyPreset(const Preset& preset);
     void setup_modulatedLandTypes();
     void setup_surfaceType_simple();
@@ -248,7 +251,7 @@ private:
     void buildNavigation();
     void placeMarkers();
     std::optional<Vec3> tryRandomWalkablePoint(Vec3 center, float span);
-    float lowestOnRing(Vec3 center, float radius) const;
+    float lowestOf(Path points) const;
     void placeHouse(Vec3 p);
     std::optional<Vec3> chooseRoadStep(Vec3 from, std::optional<Vec3> heading);
     void buildRoad(const std::vector<Vec3>& points);

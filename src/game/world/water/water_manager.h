@@ -23,7 +23,8 @@ public:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
-    void onUpdate() override { updateWaterPosition(); }
+    /// Late, as the camera moves in the updates.
+    void onLateUpdate() override { updateWaterPosition(); }
     static void describe(Fields<Water_Manager>& fields);
 
 private:

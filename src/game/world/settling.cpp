@@ -1,0 +1,53 @@
+#include "game/world/settling.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/render/renderer.h"
+#include "game/world/terrain_generator_state.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr float kRestSpeed = 0.1f;
+constexpr float kLeastFallTime = 1;
+constexpr float kLeastReleaseDelay = 1;
+constexpr float kReleaseDelaySpread = 8;
+
+}  // namespace
+
+void RemoveRigidBodyAfterFall::onStart() {
+    rb = get<Rigidbody>();
+    if (rb) rb->continuous = true;
+}
+
+void RemoveRigidBodyAfterFall::onUpdate() {
+    if (!rb) {
+        destroy();
+    } else if (rb->speed() < kRestSpeed && passedTime > kLeastFallTime) {
+        destroy();
+        rb->destroy();
+        if (const Ref<Collider> collider = get<Collider>()) collider->destroy();
+        combineStatic(*object());
+    } else {
+        passedTime += Time::delta();
+    }
+}
+
+void EnablePhysicsWhenTerrainIsReady::setFrozen(bool frozen) {
+    if (const Ref<Rigidbody> body = get<Rigidbody>()) body->setKinematic(frozen);
+}
+
+void EnablePhysicsWhenTerrainIsReady::onCreate() {
+    extraWaitLeft = kLeastReleaseDelay + Random::range(0.f, kReleaseDelaySpread);
+    setFrozen(true);
+}
+
+void EnablePhysicsWhenTerrainIsReady::onUpdate() {
+    if (TerrainGeneratorStateAccess::terState != TerrainGeneratorState::Ready) return;
+    extraWaitLeft -= Time::delta();
+    if (extraWaitLeft >= 0) return;
+    setFrozen(false);
+    setEnabled(false);
+    destroy();
+}
+
+}  // namespace skerry::game
