@@ -5,6 +5,7 @@
 #include "game/core/windows/system_load_screen.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_pickup.h"
+#include "game/modes/ai/nav_mesh_surface.h"
 #include "game/modes/raids/heli.h"
 #include "game/modes/round/game_mode_br.h"
 #include "game/net/net_game.h"
@@ -13,7 +14,7 @@
 #include "game/world/terrain/terrain_grid_cell.h"
 #include "game/world/terrain/terrain_manager.h"
 #include "game/world/trees.h"
-#include NAVHEADER
+
 
 namespace skerry::game {
 namespace {
@@ -64,7 +65,7 @@ void TerrainManager::onWorldPrepare() {
 }
 
 void TerrainManager::buildNavigation() {
-    NAVBUILD
+    staticTerrainParent->getOrAdd<NavMeshSurface>()->BuildNavMesh();
     if (const Ref<Object> blocker = findObject("NavBlocker")) blocker->setActive(false);
 }
 
@@ -96,8 +97,7 @@ bool TerrainManager::spawnRandomPointOnTerrain(const Ref<Object>& pfb, Vec3 cent
     for (int i = 0; pfb && i < maxTries; ++i) {
         const auto point = tryRandomWalkablePoint(center, span);
         if (!point || !(bDoubleIsland || isMainPointReachable(*point))) continue;
-        // Markers register when they start, but everybody respawns on them within this very frame.
-        MARKER
+        instantiate(pfb, *point, pfb->rotation());
         return true;
     }
     return false;
