@@ -34,8 +34,12 @@ Ring makeRing(const ArenaShape& shape, float radius, float raise = 0, float phas
     return ring;
 }
 
-Ring innerRing(const ArenaShape& shape) { return makeRing(shape, shape.innerRadius); }
-Ring raisedRing(const ArenaShape& shape) { return makeRing(shape, shape.otherRadius, shape.otherHeightDelta); }
+Ring innerRing(const ArenaShape& shape) {
+    return makeRing(shape, shape.innerRadius);
+}
+Ring raisedRing(const ArenaShape& shape) {
+    return makeRing(shape, shape.otherRadius, shape.otherHeightDelta);
+}
 
 void addBandSegment(Library& out, const Ring& inner, const Ring& outer, int layer, int i) {
     out.addQuad(layer == 1, inner.at(layer, i - 1), outer.at(layer, i - 1), outer.at(layer, i), inner.at(layer, i));
@@ -302,7 +306,8 @@ std::shared_ptr<Mesh> Library::CreateMeshArena_RoundWithRoundBand(const ArenaSha
 }
 
 std::shared_ptr<Mesh> Library::CreateMeshArena_RoundWithRoundBandAndHole(const ArenaShape& shape) {
-    return createArenaMesh(&Library::generateArena_roundWithRoundBandAndHole, shape, "MeshArena_RoundWithRoundBandAndHole");
+    return createArenaMesh(&Library::generateArena_roundWithRoundBandAndHole, shape,
+                           "MeshArena_RoundWithRoundBandAndHole");
 }
 
 std::shared_ptr<Mesh> Library::CreateMeshArena_Quadraholes(const ArenaShape& shape) {

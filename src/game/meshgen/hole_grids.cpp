@@ -66,7 +66,9 @@ private:
     }
 
     void addSides(MeshData& out, int row, int column) const {
-        auto side = [&](bool reversed, Vec3 from, Vec3 to) { out.addQuad(reversed, from, to, to + kDrop, from + kDrop); };
+        auto side = [&](bool reversed, Vec3 from, Vec3 to) {
+            out.addQuad(reversed, from, to, to + kDrop, from + kDrop);
+        };
         const Vec3 a = corner(row, column);
         const Vec3 b = corner(row + 1, column);
         const Vec3 c = corner(row + 1, column + 1);
@@ -88,7 +90,9 @@ private:
 
 }  // namespace
 
-void ProceduralGeneratorLibrary::generateArena_quadraholes(const ArenaShape& /*shape*/) { HoleGrid(false).addTo(*this); }
+void ProceduralGeneratorLibrary::generateArena_quadraholes(const ArenaShape& /*shape*/) {
+    HoleGrid(false).addTo(*this);
+}
 
 void ProceduralGeneratorLibrary::generateArena_quadraholesAndJumps(const ArenaShape& /*shape*/) {
     HoleGrid(true).addTo(*this);

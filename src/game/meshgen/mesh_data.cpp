@@ -15,7 +15,9 @@ bool coincide(Vec3 a, Vec3 b) {
     return dot(b - a, b - a) < kLeastSquaredEdge;
 }
 
-std::string toOneDecimal(Vec3 p) { return format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z); }
+std::string toOneDecimal(Vec3 p) {
+    return format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+}
 
 }  // namespace
 
@@ -39,7 +41,9 @@ void MeshData::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float scaleS, float scale
     addQuad(a, b, c, d, {0, 0}, {0, scaleT}, {scaleS, scaleT}, {scaleS, 0});
 }
 
-void MeshData::addQuad(bool bi, Vec3 a, Vec3 b, Vec3 c, Vec3 d) { bi ? addQuadInv(a, b, c, d) : addQuad(a, b, c, d); }
+void MeshData::addQuad(bool bi, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    bi ? addQuadInv(a, b, c, d) : addQuad(a, b, c, d);
+}
 
 void MeshData::addQuad(bool bi, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 ta, Vec2 tb, Vec2 tc, Vec2 td) {
     bi ? addQuadInv(a, b, c, d, ta, tb, tc, td) : addQuad(a, b, c, d, ta, tb, tc, td);
@@ -65,9 +69,13 @@ void MeshData::addTriangle(Vec3 a, Vec3 b, Vec3 c) {
     uvs.insert(uvs.end(), {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}});
 }
 
-void MeshData::addTriangle(bool bInv, Vec3 a, Vec3 b, Vec3 c) { bInv ? addTriangleInv(a, b, c) : addTriangle(a, b, c); }
+void MeshData::addTriangle(bool bInv, Vec3 a, Vec3 b, Vec3 c) {
+    bInv ? addTriangleInv(a, b, c) : addTriangle(a, b, c);
+}
 
-void MeshData::addTriangleInv(Vec3 a, Vec3 b, Vec3 c) { addTriangle(c, b, a); }
+void MeshData::addTriangleInv(Vec3 a, Vec3 b, Vec3 c) {
+    addTriangle(c, b, a);
+}
 
 void MeshData::addQuadPlaneY(float x, float z, float sizeX, float sizeZ, float yh) {
     addQuad({x, yh, z + sizeZ}, {x + sizeX, yh, z + sizeZ}, {x + sizeX, yh, z}, {x, yh, z});

@@ -15,7 +15,8 @@ namespace {
 using Library = ProceduralGeneratorLibrary;
 using Materials = std::vector<std::shared_ptr<Material>>;
 
-Ref<Object> createVisible(const std::shared_ptr<Mesh>& mesh, const std::string& name, Materials materials, int layer = 0) {
+Ref<Object> createVisible(const std::shared_ptr<Mesh>& mesh, const std::string& name, Materials materials,
+                          int layer = 0) {
     const Ref<Object> object = Library::createSceneObjectInvisibleForMesh(mesh, name, layer);
     const Ref<MeshRenderer> renderer = object->add<MeshRenderer>();
     renderer->mesh = mesh;
@@ -37,13 +38,17 @@ std::shared_ptr<Material> plain(Color color) {
 
 }  // namespace
 
-Color Library::getRandomCOlor() const { return randomColors.empty() ? Color::green : Random::pick(randomColors); }
+Color Library::getRandomCOlor() const {
+    return randomColors.empty() ? Color::green : Random::pick(randomColors);
+}
 
 bool Library::validateVerticesData() const {
     return std::ranges::any_of(points, [](const Vec3& point) { return any(isnan(point)); });
 }
 
-bool Library::validateIndicesData() const { return ids.size() % 3 != 0; }
+bool Library::validateIndicesData() const {
+    return ids.size() % 3 != 0;
+}
 
 bool Library::validateAll() const {
     bool invalid = false;
@@ -70,11 +75,13 @@ Ref<Object> Library::GenerateObject(const std::string& name, Materials obj, bool
     return validateAll() ? nullptr : createVisible(generateVeyraMesh(name), name, std::move(obj));
 }
 
-Ref<Object> Library::GenerateObject(const std::string& objName, const std::string& meshName, Color /*c*/, bool bWantscollision) {
+Ref<Object> Library::GenerateObject(const std::string& objName, const std::string& meshName, Color /*c*/,
+                                    bool bWantscollision) {
     return GenerateObject(objName, meshName, Material::find("Materials/RedMaterial"), bWantscollision);
 }
 
-Ref<Object> Library::createSceneObjectForMeshAndColor(const std::shared_ptr<Mesh>& m, const std::string& name, Color c, int layer) {
+Ref<Object> Library::createSceneObjectForMeshAndColor(const std::shared_ptr<Mesh>& m, const std::string& name, Color c,
+                                                      int layer) {
     return createVisible(m, name, {plain(c)}, layer);
 }
 
@@ -90,7 +97,8 @@ Ref<Object> Library::createSceneObjectForMeshAndMaterial(const std::shared_ptr<M
     return object;
 }
 
-Ref<Object> Library::createSceneObjectInvisibleForMesh(const std::shared_ptr<Mesh>& m, const std::string& name, int layer) {
+Ref<Object> Library::createSceneObjectInvisibleForMesh(const std::shared_ptr<Mesh>& m, const std::string& name,
+                                                       int layer) {
     const Ref<Object> object = Object::create(name);
     object->setLayer(layer);
     object->add<MeshCollider>()->setMesh(m);
@@ -110,13 +118,15 @@ std::shared_ptr<Mesh> Library::CreateTile(float size, float thickness) {
 }
 
 Ref<Object> Library::CreateTileObject(float size, float thickness, std::shared_ptr<Material> mat) {
-    const Ref<Object> tile = createVisible(CreateTile(size, thickness), "SingleTile", {mat ? std::move(mat) : plain(Color::green)});
+    const Ref<Object> tile =
+        createVisible(CreateTile(size, thickness), "SingleTile", {mat ? std::move(mat) : plain(Color::green)});
     tile->get<MeshCollider>()->setConvex(true);
     return tile;
 }
 
-std::vector<Ref<Object>> Library::CreateTilesBoard(int tilesX, int tilesY, float tileSize, float tileMargin, float thickness,
-                                                   bool /*bDebugDrawWalls*/, const std::shared_ptr<Material>& mat) {
+std::vector<Ref<Object>> Library::CreateTilesBoard(int tilesX, int tilesY, float tileSize, float tileMargin,
+                                                   float thickness, bool /*bDebugDrawWalls*/,
+                                                   const std::shared_ptr<Material>& mat) {
     const float pitch = tileSize + tileMargin;
     std::vector<Ref<Object>> tiles;
     for (int i = 0; i <= tilesX; ++i) {

@@ -4,9 +4,13 @@
 
 namespace skerry::game {
 
-float System_Water::getWaterLevel() { return isWaterEnabled() ? singleton->waterManager->waterLevel : kNoWater; }
+float System_Water::getWaterLevel() {
+    return isWaterEnabled() ? singleton->waterManager->waterLevel : kNoWater;
+}
 
-bool System_Water::isWaterEnabled() { return singleton && singleton->waterManager; }
+bool System_Water::isWaterEnabled() {
+    return singleton && singleton->waterManager;
+}
 
 void System_Water::SetWaterLevel(float lvl) {
     if (!isWaterEnabled()) return;

@@ -18,13 +18,15 @@ void keyOutBackground(Bitmap& picture, Color background) {
 
 std::string timeStamp() {
     const LocalDate now = Time::localDate();
-    return format("{:04}-{:02}-{:02} {:02}-{:02}-{:02}", now.year, now.month, now.day, now.hour, now.minute, now.second);
+    return format("{:04}-{:02}-{:02} {:02}-{:02}-{:02}", now.year, now.month, now.day, now.hour, now.minute,
+                  now.second);
 }
 
 }  // namespace
 
 void SmartTree::updateSmartTree(float fogDistDelta, const Camera* cam) {
-    distance(cam->object()->position(), object()->position()) < Environment::current().fogEnd * fogDistDelta ? setNear() : setFar();
+    distance(cam->object()->position(), object()->position()) < Environment::current().fogEnd* fogDistDelta ? setNear()
+                                                                                                            : setFar();
 }
 
 void SmartTree::setNear() {
@@ -45,9 +47,13 @@ void SmartTree::swapVersion(Ref<Object>& shown, Ref<Object>& next, const Ref<Obj
     combineStatic(*next);
 }
 
-void SmartTree::onCreate() { BillboardsManager::bils.emplace_back(this); }
+void SmartTree::onCreate() {
+    BillboardsManager::bils.emplace_back(this);
+}
 
-void SmartTree::onDestroy() { std::erase(BillboardsManager::bils, this); }
+void SmartTree::onDestroy() {
+    std::erase(BillboardsManager::bils, this);
+}
 
 void SmartTree::describe(Fields<SmartTree>& fields) {
     fields.add("detailVersion", &SmartTree::detailVersion).add("farVersion", &SmartTree::farVersion);
@@ -91,11 +97,14 @@ void BillboardYOriented::onStart() {
     allBillbs.emplace_back(this);
 }
 
-void BillboardYOriented::onDestroy() { std::erase(allBillbs, this); }
+void BillboardYOriented::onDestroy() {
+    std::erase(allBillbs, this);
+}
 
 std::shared_ptr<Material> TreeToBillboard::convertMat(const Material& material) {
     auto unlit = material.clone();
-    unlit->shader = Shader::find(contains(material.shader->name, "Transparent") ? "Unlit/Transparent Cutout" : "Unlit/Texture");
+    unlit->shader =
+        Shader::find(contains(material.shader->name, "Transparent") ? "Unlit/Transparent Cutout" : "Unlit/Texture");
     return unlit;
 }
 
@@ -133,7 +142,9 @@ Task TreeToBillboard::ConvertToImage() {
         Log::warning("Could not write billboard file {}", file.string());
 }
 
-void TreeToBillboard::StartRend() { startTask(ConvertToImage()); }
+void TreeToBillboard::StartRend() {
+    startTask(ConvertToImage());
+}
 
 void TreeToBillboard::onStart() {
     Log::info("TreeToBillboard::Start ");

@@ -8,7 +8,9 @@ using Mode = BezierControlPointMode;
 /// Between the points of a newly added curve.
 constexpr Vec3 kNewPointStep{20, 0, 0};
 
-int jointOf(int index) { return (index + 1) / 3; }
+int jointOf(int index) {
+    return (index + 1) / 3;
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ void BezierSpline::setLoop(bool on) {
     SetControlPoint(0, points.front());
 }
 
-Vec3 BezierSpline::GetControlPoint(int index) const { return has(index) ? points[index] : kZero; }
+Vec3 BezierSpline::GetControlPoint(int index) const {
+    return has(index) ? points[index] : kZero;
+}
 
 void BezierSpline::SetControlPoint(int index, Vec3 point) {
     if (!has(index)) return;
@@ -61,7 +65,9 @@ void BezierSpline::SetControlPointMode(int index, Mode mode) {
     EnforceMode(index);
 }
 
-void BezierSpline::giveEveryJointAMode() { modes.resize(jointOf(ControlPointCount() - 1) + 1, Mode::Free); }
+void BezierSpline::giveEveryJointAMode() {
+    modes.resize(jointOf(ControlPointCount() - 1) + 1, Mode::Free);
+}
 
 void BezierSpline::EnforceMode(int index) {
     const Mode mode = GetControlPointMode(index);
@@ -74,7 +80,8 @@ void BezierSpline::EnforceMode(int index) {
     const Vec3 fixed = points[index <= joint ? before : after];
     Vec3& enforced = points[index <= joint ? after : before];
     const Vec3 tangent = points[joint] - fixed;
-    enforced = points[joint] + (mode == Mode::Aligned ? normalized(tangent) * distance(points[joint], enforced) : tangent);
+    enforced =
+        points[joint] + (mode == Mode::Aligned ? normalized(tangent) * distance(points[joint], enforced) : tangent);
 }
 
 Vec3 BezierSpline::evaluate(CurveFunction function, float t) const {
@@ -104,7 +111,8 @@ std::vector<Vec3> BezierSpline::GetSampled_StepsPerCurve(int stepsPerCurve) cons
 }
 
 std::vector<Vec3> BezierSpline::GetSampled_Interval(float interval) const {
-    return GetSampled_PtsCount(interval > 0 ? floorToInt(HeightMods::PathLen(GetSampled_StepsPerCurve(3)) / interval) : 0);
+    return GetSampled_PtsCount(interval > 0 ? floorToInt(HeightMods::PathLen(GetSampled_StepsPerCurve(3)) / interval)
+                                            : 0);
 }
 
 void BezierSpline::transformPTSToLocal(std::vector<Vec3>& list) const {
@@ -151,8 +159,7 @@ void BezierSpline::Reset() {
 }
 
 void BezierSpline::describe(Fields<BezierSpline>& fields) {
-    fields
-        .add("points", &BezierSpline::points)
+    fields.add("points", &BezierSpline::points)
         .add("modes", &BezierSpline::modes)
         .add("loop", &BezierSpline::loop)
         .add("snapMode", &BezierSpline::snapMode)

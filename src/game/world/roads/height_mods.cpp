@@ -13,7 +13,8 @@ void forSamplesAround(std::span<float> heights, int side, float step, Vec3 centr
     for (int row = first(centre.z); row <= last(centre.z); ++row) {
         for (int column = first(centre.x); column <= last(centre.x); ++column) {
             const float squared = lengthSquared(Vec2(centre.x, centre.z) - Vec2(column, row) * step);
-            if (squared <= square(radius)) visit(heights[row * side + column], radius > 0 ? std::sqrt(squared) / radius : 0);
+            if (squared <= square(radius))
+                visit(heights[row * side + column], radius > 0 ? std::sqrt(squared) / radius : 0);
         }
     }
 }
@@ -48,7 +49,8 @@ Vec3 HeightMods::SamplePath(Path path, float sampleAt) {
     float walked = 0;
     for (size_t i = 1; i < path.size(); ++i) {
         const float segment = distance(path[i - 1], path[i]);
-        if (walked <= sampleAt && sampleAt < walked + segment) return lerp(path[i - 1], path[i], (sampleAt - walked) / segment);
+        if (walked <= sampleAt && sampleAt < walked + segment)
+            return lerp(path[i - 1], path[i], (sampleAt - walked) / segment);
         walked += segment;
     }
     return path.empty() ? kZero : path.back();
@@ -57,11 +59,14 @@ Vec3 HeightMods::SamplePath(Path path, float sampleAt) {
 std::vector<Vec3> HeightMods::SamplesPath(Path path, int samples) {
     const float spacing = PathLen(path) / static_cast<float>(std::max(samples - 1, 1));
     std::vector<Vec3> points;
-    for (int i = 0; !path.empty() && i < samples; ++i) points.push_back(SamplePath(path, spacing * static_cast<float>(i)));
+    for (int i = 0; !path.empty() && i < samples; ++i)
+        points.push_back(SamplePath(path, spacing * static_cast<float>(i)));
     return points;
 }
 
-Vec3 HeightMods::projectPointOnTerrain(Vec3 pt) { return projectOnto(Terrain::active(), pt); }
+Vec3 HeightMods::projectPointOnTerrain(Vec3 pt) {
+    return projectOnto(Terrain::active(), pt);
+}
 
 std::vector<Vec3> HeightMods::projectPathOnTerrain(std::vector<Vec3> path) {
     const auto terrains = Terrain::active();
@@ -79,7 +84,8 @@ void HeightMods::smoothPath(Terrain& t, Path p, float radius, HeightMod mod) {
     applyHeights(t);
 }
 
-void HeightMods::smoothPoint(const Terrain& t, std::span<float> h, Vec3 p, float radius, float terrainSizeXZ, HeightMod mod) {
+void HeightMods::smoothPoint(const Terrain& t, std::span<float> h, Vec3 p, float radius, float terrainSizeXZ,
+                             HeightMod mod) {
     const int side = t.data->resolution;
     const float step = terrainSizeXZ / static_cast<float>(side);
     float target = t.sampleHeight(p + t.object()->position()) / t.data->size.y;
@@ -91,7 +97,8 @@ void HeightMods::smoothPoint(const Terrain& t, std::span<float> h, Vec3 p, float
         forSamplesAround(h, side, step, p, radius, [&](float height, float) { sum += height, ++count; });
         target = sum / std::max(count, 1.f);
     }
-    forSamplesAround(h, side, step, p, radius, [&](float& height, float share) { height = lerp(height, target, pullAt(share, mod)); });
+    forSamplesAround(h, side, step, p, radius,
+                     [&](float& height, float share) { height = lerp(height, target, pullAt(share, mod)); });
 }
 
 void HeightMods::doTerrainInteraction(std::vector<Vec3>& pts, HeightMod mod, float modRadius) {

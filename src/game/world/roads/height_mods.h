@@ -30,7 +30,8 @@ public:
     /// Shapes about a point for each metre of the path.
     static void smoothPath(Terrain& t, Path p, float radius, HeightMod mod);
     /// Edits `h`, a working copy of the terrain's heights, about a point measured from the terrain's corner.
-    static void smoothPoint(const Terrain& t, std::span<float> h, Vec3 p, float radius, float terrainSizeXZ, HeightMod mod);
+    static void smoothPoint(const Terrain& t, std::span<float> h, Vec3 p, float radius, float terrainSizeXZ,
+                            HeightMod mod);
     /// Puts the points on the ground, then shapes every terrain along them.
     static void doTerrainInteraction(std::vector<Vec3>& pts, HeightMod mod, float modRadius);
 };

@@ -15,7 +15,9 @@ enum Submesh { kSurface, kWalkways };
 
 }  // namespace
 
-std::vector<Vec3> BezierSpline::course(bool bRawPoints) const { return bRawPoints ? points : GetSampled_Interval(1); }
+std::vector<Vec3> BezierSpline::course(bool bRawPoints) const {
+    return bRawPoints ? points : GetSampled_Interval(1);
+}
 
 std::vector<Vec3> BezierSpline::evenCourseOnTerrain(bool bRawPoints) const {
     const std::vector<Vec3> source = course(bRawPoints);
@@ -35,7 +37,8 @@ std::vector<RoadFrame> BezierSpline::framesAlong(std::span<const Vec3> path) con
             const Vec3 point = frame.center + across * offset;
             return snapMode == RoadSnapMode::SnapAllPoints ? HeightMods::projectPointOnTerrain(point) + lift : point;
         };
-        frame.side = {{{edge(roadRadius), edge(roadRadius + walkRightSize)}, {edge(-roadRadius), edge(-roadRadius - walkLeftSize)}}};
+        frame.side = {{{edge(roadRadius), edge(roadRadius + walkRightSize)},
+                       {edge(-roadRadius), edge(-roadRadius - walkLeftSize)}}};
         frame.tex = {Vec2(0, traveled / kMetresPerTextureRepeat), Vec2(1, traveled / kMetresPerTextureRepeat)};
     }
     return frames;
@@ -61,10 +64,13 @@ std::string BezierSpline::newMeshName() const {
     const auto splines = findComponents<BezierSpline>();
     const auto self = std::ranges::find_if(splines, [this](const auto& spline) { return spline.get() == this; });
     const std::string firstLetter = randChar();
-    return format("{}_{}_{}{}", kRoadObject, self == splines.end() ? kUnlisted : self - splines.begin(), firstLetter, randChar());
+    return format("{}_{}_{}{}", kRoadObject, self == splines.end() ? kUnlisted : self - splines.begin(), firstLetter,
+                  randChar());
 }
 
-std::string BezierSpline::randChar() { return {static_cast<char>(Random::range('A', 'Z' + 1))}; }
+std::string BezierSpline::randChar() {
+    return {static_cast<char>(Random::range('A', 'Z' + 1))};
+}
 
 void BezierSpline::GenerateRoadAlongCurrentTerrain(bool bRawPoints) {
     MeshData data;
@@ -73,8 +79,8 @@ void BezierSpline::GenerateRoadAlongCurrentTerrain(bool bRawPoints) {
         const RoadFrame& from = frames[i - 1];
         const RoadFrame& to = frames[i];
         data.curSubmesh = kSurface;
-        data.addQuadInv(from.side[0].kerb, from.side[1].kerb, to.side[1].kerb, to.side[0].kerb, from.tex[0], from.tex[1],
-                        to.tex[1], to.tex[0]);
+        data.addQuadInv(from.side[0].kerb, from.side[1].kerb, to.side[1].kerb, to.side[0].kerb, from.tex[0],
+                        from.tex[1], to.tex[1], to.tex[0]);
         data.curSubmesh = kWalkways;
         addWalkways(data, from, to);
     }
@@ -122,10 +128,12 @@ void ObjectAlongSpline::placeAlong(std::span<const Vec3> path, Object& group) co
     for (int i = 0; i < count; ++i) {
         const float along = interval * (static_cast<float>(i) + 0.5f);
         const Vec3 point = HeightMods::SamplePath(path, along);
-        const Vec3 ahead = i == 0 ? HeightMods::SamplePath(path, along + 0.5f) - point : point - HeightMods::SamplePath(path, along - 0.5f);
+        const Vec3 ahead = i == 0 ? HeightMods::SamplePath(path, along + 0.5f) - point
+                                  : point - HeightMods::SamplePath(path, along - 0.5f);
         const Vec3 side = cross(normalized(ahead), kUp);
         const Quat rotation = euler(eulerOf(lookRotation(side)) + kUp * yawRotation);
-        instantiate(prefab, point + side * sideDistance + kUp * upDistance, rotation, &group)->setLocalScale(Vec3(scale));
+        instantiate(prefab, point + side * sideDistance + kUp * upDistance, rotation, &group)
+            ->setLocalScale(Vec3(scale));
     }
 }
 

@@ -27,7 +27,9 @@ Color cloudColor() {
     return sky && Scenes::active().name() != "MainMenu" ? sky->ambientSkyColor() : Color::white;
 }
 
-float randomSign() { return Random::range(0, 2) == 0 ? -1.f : 1.f; }
+float randomSign() {
+    return Random::range(0, 2) == 0 ? -1.f : 1.f;
+}
 
 std::vector<Vec3> activeAmong(const std::vector<Ref<Object>>& clouds) {
     std::vector<Vec3> positions;
@@ -46,14 +48,16 @@ void CloudsGen::UpdateStreamDist() {
     for (const Ref<Object>& cloud : std::exchange(clouds, {})) cloud->destroy();
     isAnyActiveCloud = false;
     enableStreamInHack = true;
-    for (int i = 0; on && i < maxClouds; ++i) clouds.emplace_back(instantiate(cloudTemplate, container))->setActive(false);
+    for (int i = 0; on && i < maxClouds; ++i)
+        clouds.emplace_back(instantiate(cloudTemplate, container))->setActive(false);
     streamInDist = ringStart;
     streamOutDist = ringStart + 3 * maxCloudRadius;
     cloudsEnabled = on;
 }
 
 bool CloudsGen::IsAnyCloudNearPoint(Vec3 p) const {
-    return std::ranges::any_of(activeAmong(clouds), [&](const Vec3& cloud) { return distance(cloud, p) < maxCloudRadius; });
+    return std::ranges::any_of(activeAmong(clouds),
+                               [&](const Vec3& cloud) { return distance(cloud, p) < maxCloudRadius; });
 }
 
 void CloudsGen::drift(Object& cloud, Vec3 eye) const {

@@ -21,14 +21,19 @@ constexpr float kFullNight = -9;
 
 Vec3 sunAt(float hour, float longitude) {
     const float angle = (hour - kNoon) / kHoursInADay * 2 * kPi;
-    return euler(0, longitude, 0) * normalized(Vec3(-std::sin(angle), 0.85f * std::cos(angle) + 0.12f, -0.5f * std::cos(angle)));
+    return euler(0, longitude, 0) *
+           normalized(Vec3(-std::sin(angle), 0.85f * std::cos(angle) + 0.12f, -0.5f * std::cos(angle)));
 }
 
-float heightOf(Vec3 direction) { return std::asin(direction.y) * kRadToDeg; }
+float heightOf(Vec3 direction) {
+    return std::asin(direction.y) * kRadToDeg;
+}
 
 }  // namespace
 
-Vec3 DaySky::directionToSun() const { return sunAt(hour, longitude); }
+Vec3 DaySky::directionToSun() const {
+    return sunAt(hour, longitude);
+}
 
 DaySky::Mood DaySky::mood() const {
     if (moods.empty()) return {};
@@ -39,13 +44,21 @@ DaySky::Mood DaySky::mood() const {
     const Mood& low = above[-1];
     const float t = inverseLerp(low.sunHeight, above->sunHeight, height);
     const auto blend = [&](Color Mood::* color) { return lerp(low.*color, (*above).*color, t); };
-    return {height, blend(&Mood::zenith), blend(&Mood::horizon), blend(&Mood::light), blend(&Mood::skyAmbient),
+    return {height,
+            blend(&Mood::zenith),
+            blend(&Mood::horizon),
+            blend(&Mood::light),
+            blend(&Mood::skyAmbient),
             blend(&Mood::groundAmbient)};
 }
 
-Color DaySky::ambientSkyColor() const { return mood().horizon; }
+Color DaySky::ambientSkyColor() const {
+    return mood().horizon;
+}
 
-void DaySky::setFogColor(Color color) { Environment::current().fogColor = color; }
+void DaySky::setFogColor(Color color) {
+    Environment::current().fogColor = color;
+}
 
 void DaySky::setFogDensity(float density) {
     Environment& environment = Environment::current();

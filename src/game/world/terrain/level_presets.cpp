@@ -15,13 +15,14 @@ INoise::Input node(Args&&... args) {
 
 /// Patches of 1 among patches of -1, with edges as sharp as asked.
 INoise::Input patches(int seed, float frequency, float sharpness) {
-    return node<ScaleAndClamp>(node<ScaledNoise>(node<AddConstantToNoise>(node<PerlinNoise>(seed), 0.2f), frequency, 1), sharpness);
+    return node<ScaleAndClamp>(node<ScaledNoise>(node<AddConstantToNoise>(node<PerlinNoise>(seed), 0.2f), frequency, 1),
+                               sharpness);
 }
 
 void logRandomLevel(const TerrainManager& level) {
-    Log::info("seed={} terrainMaxHeight={} lvl_hillScale={}lvl_modulatorHillScale={} lvl_islandSizeScale={}", level.lvl_seed,
-              toText(level.terrainMaxHeight), toText(level.lvl_hillScale), toText(level.lvl_modulatorHillScale),
-              toText(level.lvl_islandSizeScale));
+    Log::info("seed={} terrainMaxHeight={} lvl_hillScale={}lvl_modulatorHillScale={} lvl_islandSizeScale={}",
+              level.lvl_seed, toText(level.terrainMaxHeight), toText(level.lvl_hillScale),
+              toText(level.lvl_modulatorHillScale), toText(level.lvl_islandSizeScale));
 }
 
 /// How closely trees and rocks stand.
@@ -50,8 +51,8 @@ struct TerrainManager::Preset {
     std::string_view announcement;
 };
 
-void TerrainManager::setupSplats(std::shared_ptr<Texture> grass, std::shared_ptr<Texture> sand, std::shared_ptr<Texture> rock,
-                                 std::shared_ptr<Texture> ground) {
+void TerrainManager::setupSplats(std::shared_ptr<Texture> grass, std::shared_ptr<Texture> sand,
+                                 std::shared_ptr<Texture> rock, std::shared_ptr<Texture> ground) {
     finalSplats = {{{std::move(grass), tex_size_grass},
                     {std::move(sand), tex_size_sand},
                     {std::move(ground), tex_size_ground},
@@ -116,7 +117,9 @@ void TerrainManager::setupLevel(int number) {
                  .treeChanceStart = treeChanceStart});
 }
 
-void TerrainManager::setupLevel_IDKWHICH() { applyPreset({.height = 16, .size = 0.25f, .modulator = 5, .hills = 3}); }
+void TerrainManager::setupLevel_IDKWHICH() {
+    applyPreset({.height = 16, .size = 0.25f, .modulator = 5, .hills = 3});
+}
 
 void TerrainManager::setupAtoll() {
     applyPreset({.height = 64,
@@ -174,8 +177,12 @@ void TerrainManager::setup_modulatedLandTypes() {
         hNoise = node<IslandElipse>(land, inner, outer, 2);
 }
 
-void TerrainManager::setup_surfaceType_simple() { sNoise = patches(10, 0.0015f, 50); }
+void TerrainManager::setup_surfaceType_simple() {
+    sNoise = patches(10, 0.0015f, 50);
+}
 
-void TerrainManager::setup_trees_simple() { tNoise = patches(123, trees_hillDensity, 4); }
+void TerrainManager::setup_trees_simple() {
+    tNoise = patches(123, trees_hillDensity, 4);
+}
 
 }  // namespace skerry::game

@@ -32,7 +32,8 @@ float liftFor(const Object& house) {
 
 std::array<Vec3, 16> ringAround(Vec3 center, float radius) {
     std::array<Vec3, 16> ring;
-    for (size_t i = 0; i < ring.size(); ++i) ring[i] = TerrainManager::pointOnCircle(center, radius, static_cast<float>(i) * 22.5f);
+    for (size_t i = 0; i < ring.size(); ++i)
+        ring[i] = TerrainManager::pointOnCircle(center, radius, static_cast<float>(i) * 22.5f);
     return ring;
 }
 
@@ -85,7 +86,8 @@ Ref<Object> TerrainManager::RUIN_PlaceSingle(float rad, const Ref<Object>& pfb, 
 
 void TerrainManager::RUIN_CreateColumnCircle() {
     Vec3 middle;
-    if (!findRandomGroundPoint(middle, kRuinLine)) return Log::info("RUIN_CreateColumnCircle: failed to find start point\n");
+    if (!findRandomGroundPoint(middle, kRuinLine))
+        return Log::info("RUIN_CreateColumnCircle: failed to find start point\n");
     if (pfb_ruin_column.empty()) return;
     const auto ring = ringAround(middle, kColumnCircleRadius);
     const float level = lowestOf(ring) - 0.25f;
@@ -144,7 +146,8 @@ void TerrainManager::addHouses() {
 }
 
 bool TerrainManager::isHouseWithinDist(Vec3 p, float d) const {
-    return std::ranges::any_of(houses, [&](const Ref<Object>& house) { return house && distanceSquared(house->position(), p) < d * d; });
+    return std::ranges::any_of(
+        houses, [&](const Ref<Object>& house) { return house && distanceSquared(house->position(), p) < d * d; });
 }
 
 void TerrainManager::clearGrassInBounds(const Bounds& bb) {
@@ -155,6 +158,8 @@ Ref<Object> HousePrefabsList::getRandomHousePrefabSafe() {
     return Singleton && !Singleton->list.empty() ? Random::pick(Singleton->list) : nullptr;
 }
 
-void HousePrefabsList::describe(Fields<HousePrefabsList>& fields) { fields.add("list", &HousePrefabsList::list); }
+void HousePrefabsList::describe(Fields<HousePrefabsList>& fields) {
+    fields.add("list", &HousePrefabsList::list);
+}
 
 }  // namespace skerry::game

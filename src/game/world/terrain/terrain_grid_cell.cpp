@@ -37,9 +37,13 @@ constexpr std::array kGrassVariants{
     kMeadow,
 };
 
-TerrainManager& manager() { return *TerrainManager::instance; }
+TerrainManager& manager() {
+    return *TerrainManager::instance;
+}
 
-bool hasSteppe() { return isEdition(8); }
+bool hasSteppe() {
+    return isEdition(8);
+}
 
 /// The factor is one too many, but the objects of every island stand where it put them.
 float nearestSample(const TerrainData& data, float u, float v) {
@@ -86,7 +90,8 @@ std::vector<float> TerrainGridCell::sampleHeights() const {
     std::vector<float> heights;
     for (int row = 0; row < kSamples; ++row) {
         for (int column = 0; column < kSamples; ++column) {
-            const double value = relief.Noise(oX + step * static_cast<float>(column), 0, oZ + step * static_cast<float>(row));
+            const double value =
+                relief.Noise(oX + step * static_cast<float>(column), 0, oZ + step * static_cast<float>(row));
             heights.push_back(0.5f * static_cast<float>(value) + 0.5f);
         }
     }
@@ -134,7 +139,8 @@ void TerrainGridCell::chooseGrassStyle() {
 }
 
 Vec3 TerrainGridCell::splatPoint(int column, int row) const {
-    return Vec3(oX, 0, oZ) + Vec3(column, 0, row) * terrainData->size / static_cast<float>(terrainData->splatResolution - 1);
+    return Vec3(oX, 0, oZ) +
+           Vec3(column, 0, row) * terrainData->size / static_cast<float>(terrainData->splatResolution - 1);
 }
 
 void TerrainGridCell::paintGround() {
@@ -180,7 +186,9 @@ void TerrainGridCell::detachPoolTerrain() {
     tpo->isFree = true;
 }
 
-void TerrainGridCell::UpdateNeightbours() { linkNeighbours(*this, manager().ter); }
+void TerrainGridCell::UpdateNeightbours() {
+    linkNeighbours(*this, manager().ter);
+}
 
 float TerrainGridCell::getLocalHeightAt(float localX, float localZ) const {
     return terrainData ? nearestSample(*terrainData, localX / terrainData->size.x, localZ / terrainData->size.z) : 0;
@@ -217,7 +225,8 @@ void TerrainGridCell::clearGrassInBounds(const Bounds& bounds) {
 }
 
 Ref<TerrainGridCell> findCellAmong(std::span<const Ref<TerrainGridCell>> cells, int x, int z) {
-    const auto found = std::ranges::find_if(cells, [&](const auto& cell) { return cell && cell->x == x && cell->z == z; });
+    const auto found =
+        std::ranges::find_if(cells, [&](const auto& cell) { return cell && cell->x == x && cell->z == z; });
     return found == cells.end() ? nullptr : *found;
 }
 
@@ -248,9 +257,13 @@ void TerrainStitcher::UpdateNeightbours(TerrainGridCell& tgc, bool bAllowInEdito
     if (own.heights != before) applyHeights(*tgc.childTerrain);
 }
 
-Ref<TerrainGridCell> TerrainStitcher::findCell(int x, int z) const { return findCellAmong(cells, x, z); }
+Ref<TerrainGridCell> TerrainStitcher::findCell(int x, int z) const {
+    return findCellAmong(cells, x, z);
+}
 
-Ref<Terrain> TerrainStitcher::findCell_Ter(int x, int z) const { return findTerrainAmong(cells, x, z); }
+Ref<Terrain> TerrainStitcher::findCell_Ter(int x, int z) const {
+    return findTerrainAmong(cells, x, z);
+}
 
 void TerrainStitcher::onStart() {
     getAllCells();

@@ -55,7 +55,8 @@ void TerrainGridCell::considerSpot(float localX, float localZ) {
     }
     if (!island.bAllowTreesOnGround && surface <= kGrassySurfaceAbove) return;
 
-    const float treeLine = island.bAllowTreesOnSand ? TerrainManager::getSandLerpStart() : TerrainManager::getSandLerpEnd();
+    const float treeLine =
+        island.bAllowTreesOnSand ? TerrainManager::getSandLerpStart() : TerrainManager::getSandLerpEnd();
     if (getLocalHeightAt(localX, localZ) + oY <= treeLine) return;
     const float threshold = myRandomRange(island.treeChanceStart, 1.f);
     if (!island.bForceTrees && threshold >= island.tNoise->Noise(worldX, 0, worldZ)) return;
@@ -117,7 +118,8 @@ void TerrainGridCell::instantiateTreeAt(Vec3 p, std::span<const Ref<Object>> tem
     if (templates.empty()) return;
     const Ref<Object>& kind = templates[myRandomRange(0, static_cast<int>(templates.size()))];
     if (!kind || TerrainManager::instance->isRockPoint(p)) return;
-    pooledObjects.push_back(Pool::spawn(kind, p + kDown * kPlantingDepth, euler(0, myRandomRange(0.f, 360.f), 0), object()));
+    pooledObjects.push_back(
+        Pool::spawn(kind, p + kDown * kPlantingDepth, euler(0, myRandomRange(0.f, 360.f), 0), object()));
 }
 
 }  // namespace skerry::game

@@ -22,10 +22,14 @@ constexpr std::string_view kAtoll = "atoll";
 constexpr int kOfflineSeed = 213;
 constexpr float kSettlingPause = 0.1f;
 
-bool playsNumberedLevels() { return isEdition(1, 5, 10) || NetGame::isOnline(); }
+bool playsNumberedLevels() {
+    return isEdition(1, 5, 10) || NetGame::isOnline();
+}
 
 /// The game mode sets the water level as soon as every requested scene has arrived.
-bool isWaterLevelFinal() { return !Core::singleton || Core::singleton->isSettled(); }
+bool isWaterLevelFinal() {
+    return !Core::singleton || Core::singleton->isSettled();
+}
 
 }  // namespace
 
@@ -36,9 +40,13 @@ void TerrainManager::onCreate() {
     TerrainGeneratorStateAccess::terState = TerrainGeneratorState::Off;
 }
 
-void TerrainManager::onEnable() { System_Settings::eventHandlers.AddHandler(this); }
+void TerrainManager::onEnable() {
+    System_Settings::eventHandlers.AddHandler(this);
+}
 
-void TerrainManager::onDisable() { System_Settings::eventHandlers.RemoveHandler(this); }
+void TerrainManager::onDisable() {
+    System_Settings::eventHandlers.RemoveHandler(this);
+}
 
 void TerrainManager::OnSettingsChanged(std::string_view name) {
     if (name == setting::kGrass) refreshDrawTreesAndFoliage();
@@ -124,7 +132,8 @@ Task TerrainManager::worldUpdater() {
         }
         const Vec3 eye = cam->object()->position();
         const Int2 centre(floorToInt(eye.x / PatchSize + 0.5f), floorToInt(eye.z / PatchSize + 0.5f));
-        if (waterObject) waterObject->setPosition(withY(Vec3(centre.x, 0, centre.y) * PatchSize, waterObject->position().y));
+        if (waterObject)
+            waterObject->setPosition(withY(Vec3(centre.x, 0, centre.y) * PatchSize, waterObject->position().y));
 
         for (const Ref<TerrainGridCell>& cell : ter) cell->bNeeded = false;
         int added = 0;
@@ -161,7 +170,8 @@ Task TerrainManager::addCellsAround(Int2 centre, int& added) {
 
 void TerrainManager::addCell(Int2 index) {
     Log::info("Adding new cell at {} {}", index.x, index.y);
-    const auto cell = Object::create(format("Cell_{}_{}", index.x, index.y), staticTerrainParent)->add<TerrainGridCell>();
+    const auto cell =
+        Object::create(format("Cell_{}_{}", index.x, index.y), staticTerrainParent)->add<TerrainGridCell>();
     cell->newRandGen = SeededRandom(addSeeds(extraSeed, index.x * 1000 + index.y));
     cell->x = index.x;
     cell->z = index.y;
@@ -200,9 +210,13 @@ bool TerrainManager::isUnderWater(Vec3 p) {
     return false;
 }
 
-float TerrainManager::getSandLerpStart() { return getWaterLevel() + instance->waterLevel_ofs_sandLerpStart; }
+float TerrainManager::getSandLerpStart() {
+    return getWaterLevel() + instance->waterLevel_ofs_sandLerpStart;
+}
 
-float TerrainManager::getSandLerpEnd() { return getWaterLevel() + instance->waterLevel_ofs_sandLerpEnd; }
+float TerrainManager::getSandLerpEnd() {
+    return getWaterLevel() + instance->waterLevel_ofs_sandLerpEnd;
+}
 
 float TerrainManager::SampleHeightAt(float x, float z) const {
     return static_cast<float>(INoise::b2p(hNoise ? hNoise->Noise(x, 0, z) : -1)) * terrainMaxHeight + terrainYOfs;
@@ -219,17 +233,20 @@ bool TerrainManager::isRockPoint(Vec3 pos) const {
     return !hit || !hit->object->get<Terrain>();
 }
 
-Ref<TerrainGridCell> TerrainManager::findCell(int x, int z) const { return findCellAmong(ter, x, z); }
+Ref<TerrainGridCell> TerrainManager::findCell(int x, int z) const {
+    return findCellAmong(ter, x, z);
+}
 
-Ref<Terrain> TerrainManager::findCell_Ter(int x, int z) const { return findTerrainAmong(ter, x, z); }
+Ref<Terrain> TerrainManager::findCell_Ter(int x, int z) const {
+    return findTerrainAmong(ter, x, z);
+}
 
 bool TerrainManager::isRiverPoint(float x, float y, float z) const {
     return std::ranges::any_of(riverMods, [&](const auto& river) { return river->IsInsideRiverRange(x, y, z); });
 }
 
 void TerrainManager::describe(Fields<TerrainManager>& fields) {
-    fields
-        .add("bDoubleIsland", &TerrainManager::bDoubleIsland)
+    fields.add("bDoubleIsland", &TerrainManager::bDoubleIsland)
         .add("cam", &TerrainManager::cam)
         .add("waterObject", &TerrainManager::waterObject)
         .add("PatchSize", &TerrainManager::PatchSize)
@@ -266,8 +283,14 @@ std::string_view TerrainEventsHandler::getRandomHint() {
         "Did you know that you can run faster by tapping the run button?",
         "Did you know that our game world is infinite?",
         "Would you like to experience something new? Try our other games!",
-        "ABABABABABABABABA", "GFGFDGFDGFDFDGGFDGFDGD", "43242343243243232432432", "1212121212121212121212",
-        "KJJKKJKJKJKKJJKKJJKKJ", "ddddddddddddddddddd", "ggggggggggggggggggg", "hhhhhhhhhhhhhhhhhhhh"};
+        "ABABABABABABABABA",
+        "GFGFDGFDGFDFDGGFDGFDGD",
+        "43242343243243232432432",
+        "1212121212121212121212",
+        "KJJKKJKJKJKKJJKKJJKKJ",
+        "ddddddddddddddddddd",
+        "ggggggggggggggggggg",
+        "hhhhhhhhhhhhhhhhhhhh"};
     return Random::pick(hints);
 }
 

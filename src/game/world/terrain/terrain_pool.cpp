@@ -12,7 +12,8 @@ void applyHeights(Terrain& terrain) {
     data.markChanged();
     const Ref<TerrainCollider> collider = terrain.get<TerrainCollider>();
     if (!collider) return;
-    HeightGrid grid{Int2(data.resolution), Vec2(data.size.x, data.size.z) / static_cast<float>(data.resolution - 1), data.heights};
+    HeightGrid grid{Int2(data.resolution), Vec2(data.size.x, data.size.z) / static_cast<float>(data.resolution - 1),
+                    data.heights};
     for (float& height : grid.heights) height *= data.size.y;
     collider->setHeights(std::move(grid));
 }

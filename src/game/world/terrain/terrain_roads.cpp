@@ -21,9 +21,13 @@ Vec3 TerrainManager::pointOnCircle(Vec3 center, float radius, float heading) {
     return center + Vec3(std::sin(heading * kDegToRad), 0, std::cos(heading * kDegToRad)) * radius;
 }
 
-float TerrainManager::DotProductXZ(Vec3 A, Vec3 B, Vec3 C) { return (B.x - A.x) * (C.x - B.x) + (B.z - A.z) * (C.z - B.z); }
+float TerrainManager::DotProductXZ(Vec3 A, Vec3 B, Vec3 C) {
+    return (B.x - A.x) * (C.x - B.x) + (B.z - A.z) * (C.z - B.z);
+}
 
-float TerrainManager::CrossProductXZ(Vec3 A, Vec3 B, Vec3 C) { return (B.x - A.x) * (C.z - A.z) - (B.z - A.z) * (C.x - A.x); }
+float TerrainManager::CrossProductXZ(Vec3 A, Vec3 B, Vec3 C) {
+    return (B.x - A.x) * (C.z - A.z) - (B.z - A.z) * (C.x - A.x);
+}
 
 float TerrainManager::LineToPointDistance2DSquare(Vec3 A, Vec3 B, Vec3 C, bool isSegment) {
     if (isSegment && DotProductXZ(A, B, C) > 0) return DistanceXZSquare(B, C);

@@ -15,7 +15,6 @@
 #include "game/world/terrain/terrain_manager.h"
 #include "game/world/trees.h"
 
-
 namespace skerry::game {
 namespace {
 
@@ -28,8 +27,9 @@ constexpr int kNewBaseItems = 30;
 constexpr int kLoadedBaseItems = 5;
 
 constexpr std::array kSurvivalItems{
-    ItemType::Plank, ItemType::Plank, ItemType::Plank, ItemType::Scrap, ItemType::Scrap, ItemType::Scrap, ItemType::Stone,
-    ItemType::Stone, ItemType::Stone, ItemType::Potato, ItemType::BottleOfWater, ItemType::BottleOfWater, ItemType::Ammo_Flamer,
+    ItemType::Plank,         ItemType::Plank,         ItemType::Plank,       ItemType::Scrap, ItemType::Scrap,
+    ItemType::Scrap,         ItemType::Stone,         ItemType::Stone,       ItemType::Stone, ItemType::Potato,
+    ItemType::BottleOfWater, ItemType::BottleOfWater, ItemType::Ammo_Flamer,
 };
 
 void liftPlayerOntoTerrain() {
@@ -47,7 +47,8 @@ void TerrainManager::onWorldPrepare() {
     staticTerrainParent->add<TerrainStitcher>();
     refreshDrawTreesAndFoliage();
     EvacuationHeliManager::onWorldTerrainLoaded();
-    const bool isCoop = GameMode_Base::isMode(AIGameMode::CoopZombies) || GameMode_Base::isMode(AIGameMode::CoopZombiesSurvival);
+    const bool isCoop =
+        GameMode_Base::isMode(AIGameMode::CoopZombies) || GameMode_Base::isMode(AIGameMode::CoopZombiesSurvival);
     if (isCoop && GameMode_BR::Singleton) GameMode_BR::startCoopZombieGame();
 
     TerrainGeneratorStateAccess::terState = TerrainGeneratorState::Ready;
@@ -70,9 +71,10 @@ void TerrainManager::buildNavigation() {
 }
 
 void TerrainManager::placeMarkers() {
-    const bool hasTeams = NetGame::isOnline()
-        ? NetGame::gameType == MultiGameType::ENDLESS_TDM || NetGame::gameType == MultiGameType::ROUNDS_TDM
-        : GameMode_Base::isMode(AIGameMode::TeamDeathMatch) || GameMode_Base::isMode(AIGameMode::CoopZombies);
+    const bool hasTeams =
+        NetGame::isOnline()
+            ? NetGame::gameType == MultiGameType::ENDLESS_TDM || NetGame::gameType == MultiGameType::ROUNDS_TDM
+            : GameMode_Base::isMode(AIGameMode::TeamDeathMatch) || GameMode_Base::isMode(AIGameMode::CoopZombies);
     if (!hasTeams || !NetGame::isOnline()) spawnRandomPointsOnTerrain(pfb_anySpawn, kFreeSpawns);
     if (hasTeams) setupTeamGameSpawns();
     spawnRandomPointsOnTerrain(pfb_randomTarget, kRandomTargets);
@@ -135,14 +137,19 @@ void TerrainManager::detectMainIslandPoints() {
     for (int i = 0; i < 200; ++i)
         if (Vec3 point; getRandomPointOnTerrain(kZero, kIslandSpan, 100, point)) pts.push_back({point});
     for (IslandPoint& from : pts)
-        from.connected = static_cast<int>(std::ranges::count_if(pts, [&](const IslandPoint& to) { return isReachable(from.p, to.p); }));
+        from.connected = static_cast<int>(
+            std::ranges::count_if(pts, [&](const IslandPoint& to) { return isReachable(from.p, to.p); }));
     std::ranges::stable_sort(pts, std::greater(), &IslandPoint::connected);
     if (!pts.empty()) mainPoint = pts.front();
 }
 
-bool TerrainManager::isReachable(Vec3 a, Vec3 b) { return Navigation::isReachable(a, b); }
+bool TerrainManager::isReachable(Vec3 a, Vec3 b) {
+    return Navigation::isReachable(a, b);
+}
 
-bool TerrainManager::isMainPointReachable(Vec3 p) const { return !mainPoint || isReachable(mainPoint->p, p); }
+bool TerrainManager::isMainPointReachable(Vec3 p) const {
+    return !mainPoint || isReachable(mainPoint->p, p);
+}
 
 bool TerrainManager::isOnGround(float x, float z, float waterMargin) {
     lastOnGroundYCheck = SampleHeightAt(x, z);
@@ -189,7 +196,8 @@ Vec3 TerrainManager::findNearEdgePosition() {
 }
 
 void TerrainManager::placeInTurn(const Templates& templates, int count) {
-    for (int i = 0; !templates.empty() && i < count; ++i) RUIN_PlaceSingle(0.1f, templates[i % templates.size()], 0.25f);
+    for (int i = 0; !templates.empty() && i < count; ++i)
+        RUIN_PlaceSingle(0.1f, templates[i % templates.size()], 0.25f);
 }
 
 void TerrainManager::resetItemsAndGems() {

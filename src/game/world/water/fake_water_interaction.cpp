@@ -25,13 +25,17 @@ void FakeWaterInteraction::OnLocalPlayerInteraction() {
                inventory->getItemCount(ItemType::EmptyMug), inventory->getItemCount(ItemType::SaltWaterMug)));
 }
 
-void FakeWaterInteraction::onStart() { System_Interaction::RegisterInteraction(this); }
+void FakeWaterInteraction::onStart() {
+    System_Interaction::RegisterInteraction(this);
+}
 
 void FakeWaterInteraction::onUpdate() {
     if (timeUntilNextUse >= 0) timeUntilNextUse -= Time::delta();
     object()->setPosition(moveTowards(object()->position(), targetPos, kGlideSpeed * Time::delta()));
 }
 
-void FakeWaterInteraction::onDestroy() { System_Interaction::UnregisterInteraction(this); }
+void FakeWaterInteraction::onDestroy() {
+    System_Interaction::UnregisterInteraction(this);
+}
 
 }  // namespace skerry::game

@@ -30,11 +30,17 @@ constexpr float kOceanPlaneSink = 0.06f;
 constexpr float kRaftMenuPlaneHeight = -0.05f;
 constexpr float kVanishingLevel = -9999;
 
-bool isOnOcean() { return Scene_Play::requestedMapName == "Ocean"; }
+bool isOnOcean() {
+    return Scene_Play::requestedMapName == "Ocean";
+}
 
-bool isRaftEditionMenu() { return isEdition(5) && Scenes::active().name() == "MainMenu"; }
+bool isRaftEditionMenu() {
+    return isEdition(5) && Scenes::active().name() == "MainMenu";
+}
 
-Material& materialOf(const Object& plane) { return *plane.getInChildren<Renderer>(true)->ownMaterial(); }
+Material& materialOf(const Object& plane) {
+    return *plane.getInChildren<Renderer>(true)->ownMaterial();
+}
 
 void setTransparency(Material& surface, bool seenFromBelow) {
     surface.setFloat("_Transparency", seenFromBelow ? 0.6f : isOnOcean() ? 0.95f : 1);
@@ -94,9 +100,13 @@ void Water_Manager::onCreate() {
     updateWaterPosition();
 }
 
-void Water_Manager::onEnable() { System_Settings::eventHandlers.AddHandler(this); }
+void Water_Manager::onEnable() {
+    System_Settings::eventHandlers.AddHandler(this);
+}
 
-void Water_Manager::onDisable() { System_Settings::eventHandlers.RemoveHandler(this); }
+void Water_Manager::onDisable() {
+    System_Settings::eventHandlers.RemoveHandler(this);
+}
 
 void Water_Manager::describe(Fields<Water_Manager>& fields) {
     fields.add("water_simply", &Water_Manager::water_simply)
@@ -117,7 +127,9 @@ void Daytime::onUpdate() {
     setTransparency(surface, submerged);
 }
 
-void Daytime::describe(Fields<Daytime>& fields) { fields.add("WaterMat", &Daytime::WaterMat); }
+void Daytime::describe(Fields<Daytime>& fields) {
+    fields.add("WaterMat", &Daytime::WaterMat);
+}
 
 void DeleteWater::deleteWater() {
     if (System_Water::isWaterEnabled()) System_Water::singleton->waterManager->destroyManagerAndWaters();
