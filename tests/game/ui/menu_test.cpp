@@ -1,0 +1,189 @@
+#include "engine/platform/config.h"
+#include "engine/platform/links.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/ui.h"
+#include "game/core/scenes/scene_play.h"
+#include "game/core/system_settings.h"
+#include "game/core/windows/system_load_screen.h"
+#include "game/ui/menu/content_play.h"
+#include "game/ui/menu/survival_pages.h"
+#include "game/ui/menu/ui_main_menu.h"
+#include "game/ui/money/system_gold.h"
+#include "game/ui/system_ui_notification.h"
+#include "game/ui/windows/dialog_rate.h"
+#include "support/test_world.h"
+
+namespace skerry::game {
+namespace {
+
+class MenuTest : public testing::Test {
+protected:
+    MenuTest() { game.play("tap AGREE"); }
+
+    static std::string lastMessage() { return System_UINotification::singleton->ui_notifications->txt_text->text; }
+    static int activePages() { return static_cast<int>(findComponents<IContent>().size()); }
+
+    Ref<Content_Play> playPageFor(std::string_view mode) {
+        UI_MainMenu::singleton->ShowDefaultContent();
+        game.play(format("tap \"CUSTOM MATCH\"\ntap Mode\ntap \"{}\"", mode));
+        return findComponent<Content_Play>();
+    }
+
+    TestGame game;
+};
+
+TEST_F(MenuTest, EveryPageOpensAloneAndClosesToHome) {
+    const Ref<UI_MainMenu> menu = UI_MainMenu::singleton;
+    for (const char* route :
+         {"CUSTOM MATCH", "MULTIPLAYER", "BASE BUILDING", "APPAREL", "UPGRADES", "STATISTICS", "HELP", "Settings"}) {
+        game.play(format("tap \"{}\"", route));
+        EXPECT_NE(menu->activeContent, menu->defaultContent) << route;
+        EXPECT_EQ(activePages(), 1) << route;
+        game.play("tap Close");
+        EXPECT_EQ(menu->activeContent, menu->defaultContent) << route;
+    }
+}
+
+TEST_F(MenuTest, ConsentIsAskedUntilItIsGiven) {
+    game.driver.boot();
+    game.play("absent \"YOUR PRIVACY\"");
+    Preferences::setInt("result_gdpr_sdk", 0);
+    game.driver.boot();
+    game.play("tap DECLINE");
+    game.driver.boot();
+    game.play("expect \"YOUR PRIVACY\"");
+}
+
+TEST_F(MenuTest, AMessageStaysByItsLengthAndThenLetsTouchesThrough) {
+    System_UINotification::SafeShow("x");
+    System_UINotification::SafeShow("Not enough gold!");
+    game.run(2.5f);
+    EXPECT_TRUE(Ui::findControl("Not enough gold!"));
+    game.run(0.2f);
+    EXPECT_FALSE(Ui::findControl("Not enough gold!"));
+    game.play("expect \"Not enough gold!\"\nabsent \"Not enough gold!\" 1");
+}
+
+TEST_F(MenuTest, ThePlayerTakesAPlaceOfTheirOwnTeam) {
+    struct Case {
+        const char* mode;
+        int team, botsA, botsB, requestedTeam;
+    };
+    for (const Case& c : {Case{"BATTLE ROYALE TDM", 1, 12, 11, 1}, Case{"ZOMBIE BATTLE ROYALE TDM", 1, 11, 12, 1},
+                          Case{"BATTLE ROYALE 1 VS ALL", 1, 24, 0, 0}}) {
+        const auto page = playPageFor(c.mode);
+        page->dropdownTeam->setValue(c.team);
+        page->Play();
+        EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_a, c.botsA) << c.mode;
+        EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_b, c.botsB) << c.mode;
+        EXPECT_EQ(Scene_Play::prefs_singleplayer_gamemode_team_id, c.requestedTeam) << c.mode;
+        game.driver.boot();
+    }
+}
+
+TEST_F(MenuTest, ThePlayPageKeepsItsChoicesConsistent) {
+    const auto page = playPageFor("BATTLE ROYALE TDM");
+    EXPECT_EQ(page->dropdownGamemode->options().size(), 14u);
+    page->sliderTeamACount->setValue(60);
+    EXPECT_EQ(page->txtTeamBCount->text, "4");
+
+    page->dropdownFlamers->setValue(2);
+    page->dropdownBazookas->setValue(1);
+    EXPECT_EQ(page->dropdownFlamers->value(), 1);
+    page->dropdownBazookas->setValue(2);
+    EXPECT_EQ(page->dropdownFlamers->value(), 0);
+
+    game.play("tap Mode\ntap \"TANK BATTLE\"");
+    EXPECT_EQ(page->sliderTeamACount->maxValue(), 31);
+    page->dropdownMap->setValue(1);
+    game.play("absent \"YOUR TEAM\"");
+}
+
+TEST_F(MenuTest, ANewGameNeedsAUsableNameAndSeed) {
+    game.play("tap SURVIVAL\nexpect \"Beta Testing!\"\nexpect \"You have no games\"");
+    const Ref<Content_NewGame> page = Content_NewGame::singleton;
+    const std::array<const char*, 3> refusals[]{
+        {"é", "1", "Please enter longer game name."},
+        {"../a", "1", "Game name should contain only letters and numbers."},
+        {"Żółw 2", "", "Seed can't be empty!"},
+        {"Home", "9999999999", "Seed should be a number up to 2147483647."},
+    };
+    for (const auto& [name, seed, message] : refusals) {
+        page->gameName->setText(name);
+        page->seed->setText(seed);
+        page->CreateMap();
+        EXPECT_EQ(lastMessage(), message);
+        EXPECT_FALSE(Scenes::isLoading());
+    }
+}
+
+TEST_F(MenuTest, AServersMapIsCheckedBeforeTheMenuIsLeft) {
+    const auto join = [](const char* map) {
+        UI_MainMenu::singleton->OnMultiplayerServerConnectionRequestResult({}, {.map = map});
+        return System_LoadScreen::IsLoadingScreenVisible();
+    };
+    for (const char* map : {"Nowhere", "RandomIsland", "RandomIsland-x", "RandomIslandia-5"}) EXPECT_FALSE(join(map)) << map;
+    EXPECT_TRUE(join("RandomIsland-1234"));
+    EXPECT_EQ(Scene_Play::requestedMapName, "RandomIsland");
+    EXPECT_EQ(Scene_Play::pref_randomTerrainPellgrimSeed, 246);
+}
+
+TEST_F(MenuTest, ANicknameCostsGoldOrAVideoAndIsCheckedAgainAfterIt) {
+    System_Gold::GiveGold(4, 1);
+    game.play("tap ChangeName\ntap Nickname\ntype \"X\"\ntap \"5 GOLD\"");
+    EXPECT_EQ(lastMessage(), "Not enough gold!");
+
+    Config::set("ads.answer", "skipped");
+    game.play("tap \"WATCH VIDEO\"");
+    const auto field = findObject("Nickname")->get<InputField>();
+    field->setText(std::string(19, 'x'));
+    game.play("expect \"Too long nickname\" 5");
+    EXPECT_EQ(Preferences::getString("playername"), "Unknown Player");
+
+    field->setText("Ada");
+    System_Gold::GiveGold(1, 1);
+    game.play("tap \"5 GOLD\"\nexpect Ada");
+    EXPECT_EQ(System_Gold::GetGold(), 0);
+}
+
+TEST_F(MenuTest, SettingsAreStoredAsTheyChangeAndNotByOpening) {
+    game.play("tap Settings\ntap GRASS\ntap ControlMode\ntap ARROWS\ntap Close\ntap Settings");
+    EXPECT_EQ(System_Settings::GetGrass(), 0);
+    EXPECT_EQ(System_Settings::GetControllingMode(), 2);
+    EXPECT_EQ(System_Settings::GetGraphicsQuality(), 4);
+    EXPECT_FLOAT_EQ(System_Settings::GetDrawDistance(), 0.3f);
+}
+
+TEST_F(MenuTest, AHelpTopicResetsTheOtherList) {
+    game.play(R"(
+        tap HELP
+        tap GeneralTopics
+        tap CRAFTING
+        tap BaseTopics
+        tap "GETTING FOOD"
+        expect "Food is very important"
+        absent CRAFTING)");
+}
+
+TEST_F(MenuTest, RatingOpensTheStoreOnceAndIsNotOfferedAgain) {
+    int opened = 0;
+    Config::set("store.page", "https://store.invalid/");
+    const auto opener = std::exchange(Links::opener, [&](const std::string&) { ++opened; });
+    const auto isOffered = [&] {
+        for (int i = 0; i < 20; ++i) Dialog_Rate::singleton->DecideToShowRaitingWindow();
+        return Dialog_Rate::singleton->IsVisible();
+    };
+
+    game.run(61);
+    System_Gold::GiveGold(9, 1);
+    EXPECT_FALSE(isOffered());
+    System_Gold::GiveGold(1, 1);
+    ASSERT_TRUE(isOffered());
+    game.play("tap Star2\ntap Star5\nwait 61");
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(isOffered());
+    Links::opener = opener;
+}
+
+}  // namespace
+}  // namespace skerry::game

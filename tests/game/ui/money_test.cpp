@@ -1,0 +1,166 @@
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/platform/ad_service.h"
+#include "engine/platform/config.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/links.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui.h"
+#include "game/core/system_main.h"
+#include "game/core/util/asset_helpers.h"
+#include "game/ui/money/cross_promotion_system.h"
+#include "game/ui/money/system_gold.h"
+#include "support/test_world.h"
+
+namespace skerry::game {
+namespace {
+
+using Results = std::vector<AdsFrameworkRewardVideoResult>;
+using enum AdsFrameworkRewardVideoResult;
+
+constexpr float kLongerThanAnAd = 2.5f;
+
+struct Requester : Referent, AdsFrameworkListener {
+    void OnRewardAdResult(const std::string&, AdsFrameworkRewardVideoResult result) override {
+        results.push_back(result);
+    }
+
+    Results results;
+};
+
+class MoneyTest : public testing::Test {
+protected:
+    MoneyTest() { game.play("tap AGREE"); }
+
+    TestGame game;
+};
+
+TEST_F(MoneyTest, OnlyTheLatestLivingRequesterHearsOfAVideo) {
+    Requester first;
+    Requester second;
+    Config::set("ads.answer", "skipped");
+    AdsFramework::ShowRewardVideo("a", &first);
+    AdsFramework::ShowRewardVideo("b", &second);
+    EXPECT_FALSE(AdsFramework::IsPending(&first));
+    game.run(2 * kLongerThanAnAd);
+    EXPECT_EQ(first.results, Results{});
+    EXPECT_EQ(second.results, Results{Failed});
+
+    AdsFramework::ShowRewardVideo("gone", std::make_unique<Requester>().get());
+    game.run(kLongerThanAnAd);
+}
+
+TEST_F(MoneyTest, InterstitialsArePacedAndAnswerNoRequest) {
+    AdsFramework::ShowInterstitial();
+    EXPECT_FALSE(AdService::showing()) << "only on Android";
+
+    Device::current().platform = Platform::Android;
+    Requester requester;
+    AdsFramework::ShowInterstitial();
+    AdsFramework::ShowRewardVideo("a", &requester);
+    game.run(kLongerThanAnAd);
+    EXPECT_EQ(requester.results, Results{});
+    game.run(kLongerThanAnAd);
+    EXPECT_EQ(requester.results, Results{Finished});
+
+    for (const auto [wait, shown] : {std::pair{175.f, false}, {6.f, true}}) {
+        game.run(wait);
+        AdsFramework::ShowInterstitial();
+        EXPECT_EQ(AdService::showing().has_value(), shown);
+    }
+}
+
+TEST_F(MoneyTest, FreeGoldComesEvenFromAFailedVideo) {
+    Config::set("ads.answer", "failed");
+    game.play("tap GoldBar\ntap \"FREE GOLD\"\nexpect \"50 G\" 4\nwait 3");
+    EXPECT_FALSE(System_Gold::TryTakeGold(51));
+    EXPECT_TRUE(System_Gold::TryTakeGold(50));
+}
+
+TEST_F(MoneyTest, TheDailyRewardPaysOnceADayInACycleOfFive) {
+    const auto claim = [&] {
+        const int before = System_Gold::GetGold();
+        game.play("tap DailyReward\ntap CLAIM\nwait 15\ntap Close");
+        return System_Gold::GetGold() - before;
+    };
+    Config::set("ads.answer", "failed");
+    EXPECT_EQ(claim(), 0);
+    Config::set("ads.answer", "finished");
+    for (const int amount : {10, 20, 30, 40, 50, 10}) {
+        System_Main::SetRewardMonthDay(0);
+        EXPECT_EQ(claim(), amount);
+    }
+    EXPECT_EQ(claim(), 0);
+}
+
+/// Serves a picture at /good and something else at /bad.
+class PictureTest : public MoneyTest {
+protected:
+    PictureTest() {
+        server.Get("/(good|bad)", [this](const httplib::Request& request, httplib::Response& response) {
+            ++downloads;
+            const auto png = Bitmap(3, 2, Color::red).encodePng();
+            response.set_content(request.path == "/good" ? std::string(png.begin(), png.end()) : "<html>", "image/png");
+        });
+        host = format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+        thread = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~PictureTest() override { server.stop(); }
+
+    FetchState fetch(std::string_view path, const Path& file) {
+        const auto fetched = std::make_shared<FetchedImage>();
+        for (Task task = fetchImage(host + std::string(path), file, fetched); !task.step();) std::this_thread::yield();
+        return fetched->state;
+    }
+
+    httplib::Server server;
+    std::jthread thread;
+    std::string host;
+    std::atomic<int> downloads = 0;
+};
+
+TEST_F(PictureTest, OnlyWhatDecodesIsCachedAndADamagedFileIsFetchedAgain) {
+    const Path file = ImageStreamer::ImgsPath() / "a.png";
+    EXPECT_EQ(fetch("/bad", file), FetchState::CantDownload);
+    EXPECT_FALSE(fileExists(file));
+    ASSERT_FALSE(writeFile(file, Bytes{1, 2, 3}));
+    EXPECT_EQ(fetch("/good", file), FetchState::Downloaded);
+    EXPECT_EQ(fetch("/good", file), FetchState::Cached);
+    EXPECT_EQ(downloads, 2);
+}
+
+TEST_F(PictureTest, ABannerShowsOnceAndOpensOnlyWebLinks) {
+    std::vector<std::string> opened;
+    const auto opener = std::exchange(Links::opener, [&](const std::string& url) { opened.push_back(url); });
+    const Ref<CrossPromotionSystem> panel = CrossPromotionSystem::singleton;
+    fetch("/good", CrossPromotionSystem::cacheFileOf(host + "/good"));
+
+    panel->DownloadAndShowBanner("https://example.invalid/", host + "/good", "New game", "", "Get it");
+    panel->DownloadAndShowBanner("", host + "/good", "Second", "", "");
+    game.play("expect \"New game\" 1\ntap \"Get it\"\nabsent \"New game\"");
+    panel->ShowBanner("market://details?id=x", nullptr, "", "", "Get it");
+    game.play("tap \"Get it\"");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.invalid/"});
+    EXPECT_EQ(downloads, 1);
+    Links::opener = opener;
+}
+
+TEST_F(PictureTest, AStreamedImageHiddenMidDownloadGetsItsPictureNextTime) {
+    const auto image = game.spawn<StreamableImage>(
+        format("{{RawImage: {{}}, StreamableImage: {{Name: b, Link: '{}/good', img: self}}}}", host));
+    image->OnShow();
+    image->object()->setActive(false);
+    game.step();
+    image->object()->setActive(true);
+    image->OnShow();
+    ASSERT_TRUE(game.runUntil([&] { return image->img->texture != nullptr; }, 3600));
+    EXPECT_EQ(image->img->texture->width(), 3);
+}
+
+}  // namespace
+}  // namespace skerry::game
