@@ -1,0 +1,158 @@
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui.h"
+#include "game/core/input/system_input_action.h"
+#include "game/modes/yard.h"
+#include "game/ui/hud/notice_feeds.h"
+#include "game/ui/hud/system_hud.h"
+#include "game/ui/hud/touch_widgets.h"
+#include "game/ui/hud/ui_hud.h"
+#include "game/ui/money/offers.h"
+
+namespace skerry::game {
+namespace {
+
+using enum CustomInputCode;
+
+float slot(CustomInputCode code) {
+    return System_InputAction::customInputs[static_cast<std::size_t>(code)];
+}
+
+class HudTest : public testing::Test {
+protected:
+    void touch(int finger, TouchPhase phase, Vec2 point) {
+        Input::send(TouchEvent{finger, phase, point});
+        yard.step();
+    }
+
+    Yard yard;
+    Ref<UI_HUD> hud = System_HUD::hud();
+};
+
+TEST_F(HudTest, WalkingLookingAndFiringWorkAtOnce) {
+    const Vec2 pad = Ui::findControl("LeftPad").value();
+    touch(1, TouchPhase::Began, pad);
+    touch(1, TouchPhase::Moved, pad + Vec2{0, 400});
+    touch(2, TouchPhase::Began, Ui::findControl("Shoot").value());
+    touch(2, TouchPhase::Moved, Input::pointerPosition() + Vec2{10, 0});
+    EXPECT_FLOAT_EQ(slot(Touch_joystick1_Y), 1);
+    EXPECT_EQ(slot(Touch_buttonShoot), 1);
+    EXPECT_EQ(slot(Touch_fullScreen_X), 10);
+
+    // A window hides the controls under the fingers, which must not leave anything held.
+    yard.play("key Escape 0.1\nwait 0.1");
+    EXPECT_EQ(slot(Touch_joystick1_Y), 0);
+    EXPECT_EQ(slot(Touch_buttonShoot), 0);
+    EXPECT_FALSE(Input_Screen::bAllowHackedScreenInput);
+}
+
+TEST_F(HudTest, LiftingTheLookFingerDoesNotStopTheWalk) {
+    System_Settings::SetControllingMode(0);
+    touch(1, TouchPhase::Began, {400, 350});
+    touch(2, TouchPhase::Began, {640, 350});
+    touch(1, TouchPhase::Moved, {450, 350});
+    touch(2, TouchPhase::Ended, {640, 350});
+    EXPECT_FLOAT_EQ(slot(Touch_leftScreen_X_fixed), 0.5f);
+    EXPECT_EQ(slot(Touch_leftScreen_X), 0);
+    touch(1, TouchPhase::Ended, {450, 350});
+    EXPECT_EQ(slot(Touch_leftScreen_X_fixed), 0);
+}
+
+TEST_F(HudTest, TargetsAreLargeAndApartOnEveryScreen) {
+    System_Settings::SetControllingMode(3);
+    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}}) {
+        for (const bool building : {false, true}) {
+            Screen::size = size;
+            yard.step();
+            hud->SetBuildingMode(building);
+            for (const auto& part : {hud->button_use, hud->button_grapple, hud->exitVehButton}) part->setActive(true);
+            for (const auto& button : hud->object()->getAllInChildren<SimplyTouchButton>()) {
+                const Rect box = button->get<Widget>()->screenRect();
+                EXPECT_GE(std::min(box.width, box.height) + 0.5f, 0.09f * Vec2(size).y) << button->object()->name;
+                for (const Vec2& corner : {Vec2{0.02f}, Vec2{0.98f}, Vec2{0.02f, 0.98f}, Vec2{0.98f, 0.02f}}) {
+                    // Only itself and the touch area behind everything.
+                    EXPECT_EQ(Ui::hitsAt(box.min() + box.size() * corner).size(), 2u) << button->object()->name;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(HudTest, AFullFeedDropsItsOldestLineAndLinesFade) {
+    yard.run(60);
+    const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
+    for (int i = 0; i <= 10; ++i) System_HUD::TriggerFastNotifcation(format("line {}", i), "", 8);
+    ASSERT_EQ(feed.childCount(), 10);
+    EXPECT_EQ(feed.child(0)->get<UI_FastNotif>()->leftText->text, "LINE 1");
+    EXPECT_EQ(feed.child(9)->get<UI_FastNotif>()->leftText->text, "LINE 10");
+    yard.run(4);
+    EXPECT_NEAR(feed.child(8)->get<OpacityGroup>()->opacity, 0.5f, 0.01f);
+    yard.play("absent \"LINE 10\" 4.1");
+}
+
+TEST_F(HudTest, KillLinesNameOnlyRealWeapons) {
+    const Object& feed = *System_HUD::singleton->ui_fastKillNotifications->object();
+    const std::pair<ItemType, const char*> cases[]{
+        {ItemType::Tank, "ANN killed BOB with TANK"},
+        {ItemType::Hammer, "ANN killed BOB with HAMMER"},
+        {ItemType::Fall, "ANN killed BOB"},
+        {ItemType::Drowning, "ANN killed BOB"},
+    };
+    for (const auto& [weapon, line] : cases) {
+        hud->OnPlayerDeath("Bob", "Ann", weapon);
+        EXPECT_EQ(feed.child(feed.childCount() - 1)->get<UI_FastNotif>()->leftText->text, line);
+    }
+}
+
+TEST_F(HudTest, DamageShowsWhereItCameFrom) {
+    const Object& camera = *Camera::main()->object();
+    const Vec3 toTheRight = camera.position() + camera.right() * 5.f;
+    const std::tuple<DamageSource, float, float> cases[]{
+        {DamageSource::Hunger, 0, 0}, {DamageSource::Zone, 1, 0}, {DamageSource::Character, 1, 1}};
+    for (const auto& [source, blood, marker] : cases) {
+        hud->OnLocalPlayerDamage(toTheRight, source);
+        EXPECT_EQ(hud->img_blood->fadeOpacity(), blood);
+        EXPECT_EQ(hud->img_damageIndicator->fadeOpacity(), marker);
+    }
+    const Vec2 expected = Vec2(Screen::size) / 2.f + Vec2{100, 0};
+    EXPECT_LT(distance(hud->img_damageIndicator->get<Widget>()->screenPosition(), expected), 1);
+}
+
+TEST_F(HudTest, SpectatingOutlastsAWindowThatHidTheHud) {
+    hud->HideHUDHidables();
+    hud->SetSpecMode(true);
+    hud->ShowHUDHidables();
+    EXPECT_FALSE(Ui::findControl("Shoot"));
+    EXPECT_TRUE(Ui::findControl("Pause"));
+    hud->SetSpecMode(false);
+    EXPECT_TRUE(Ui::findControl("Shoot"));
+}
+
+TEST_F(HudTest, ASecondChatLineWaitsAndKeepsItsText) {
+    hud->CHAT_SET_STATE(true);
+    yard.play(R"(
+        tap ChatInput
+        type "hello\n"
+        tap ChatInput
+        type "again\n"
+        expect "Please wait some time")");
+    EXPECT_EQ(hud->field->text(), "again");
+    yard.play("wait 5\ntap Send");
+    EXPECT_EQ(hud->fastChatNotifications->object()->childCount(), 2);
+}
+
+TEST_F(HudTest, TheStarterPacksVideoUnfreezesTheGame) {
+    Dialog_BaseBetterStart::singleton->Show();
+    yard.play("tap \"10 GOLD\"\nexpect \"Not enough gold!\"\ntap \"WATCH VIDEO\"\nwait 3");
+    EXPECT_TRUE(Ui::findControl("Jump"));
+}
+
+TEST(HudTitles, SplitNamesIntoWords) {
+    EXPECT_EQ(UI_HUD::HELPER_FormatFixEnumStringToSpaced("WallWithWindow"), "Wall With Window");
+    EXPECT_EQ(UI_HUD::HELPER_FormatFixEnumStringToSpaced("HUDPanel2"), "HUD Panel 2");
+    EXPECT_EQ(UI_HUD::GetConstructableTitle(ItemType::Cn_Cooker), "Cooker");
+}
+
+}  // namespace
+}  // namespace skerry::game
