@@ -43,7 +43,7 @@ const ByName<std::string>& sceneFiles() {
 }
 
 bool namesComponent(std::string_view key) {
-    return !key.empty() && std::isupper(static_cast<unsigned char>(key.front())) != 0;
+    return (!key.empty() && std::isupper(static_cast<unsigned char>(key.front())) != 0) || findComponentType(key);
 }
 
 /// A description with its chain of `use:` unrolled.

@@ -77,7 +77,9 @@ TEST_F(UiTest, LayoutsPlaceOnlyActiveChildren) {
 }
 
 TEST_F(UiTest, EachFingerKeepsWhatItPressedAndClicksOnlyThere) {
-    show("{name: A, rect: [left 0 100, bottom 0 100], Button: {}}, {name: B, rect: [left 100 100, bottom 0 100], Button: {}}");
+    show(
+        "{name: A, rect: [left 0 100, bottom 0 100], Button: {}}, {name: B, rect: [left 100 100, bottom 0 100], "
+        "Button: {}}");
     const auto clicksOnA = count(part<Button>("A")->onClick);
     const auto clicksOnB = count(part<Button>("B")->onClick);
 
@@ -113,8 +115,9 @@ TEST_F(UiTest, OnlyWhatCatchesTouchesCoversAControl) {
 }
 
 TEST_F(UiTest, DraggingARowScrollsItsListInsteadOfClicking) {
-    show("{use: ScrollList, rect: [left 0 200, bottom 0 100], with: {gap: 0, rows: [{use: ListRow, name: First}, "
-         "{use: ListRow}, {use: ListRow}, {use: ListRow, name: Last}]}}");
+    show(
+        "{use: ScrollList, rect: [left 0 200, bottom 0 100], with: {gap: 0, rows: [{use: ListRow, name: First}, "
+        "{use: ListRow}, {use: ListRow}, {use: ListRow, name: Last}]}}");
     const auto firstClicks = count(part<Button>("First")->onClick);
     const auto lastClicks = count(part<Button>("Last")->onClick);
     const auto view = part<ScrollView>("ScrollList");
@@ -131,8 +134,9 @@ TEST_F(UiTest, DraggingARowScrollsItsListInsteadOfClicking) {
 }
 
 TEST_F(UiTest, ValuesReportOnlyRealChanges) {
-    show("{use: Slider, rect: [left 0 228, top 0 48], with: {min: 1, max: 11, whole: true}, Slider: {value: 1}}, "
-         "{use: Dropdown, with: {options: [One, Two, Three]}}");
+    show(
+        "{use: Slider, rect: [left 0 228, top 0 48], with: {min: 1, max: 11, whole: true}, Slider: {value: 1}}, "
+        "{use: Dropdown, with: {options: [One, Two, Three]}}");
     const auto slider = part<Slider>("Slider");
     const auto dropdown = part<Dropdown>("Dropdown");
     const auto slides = count(slider->onValueChanged);

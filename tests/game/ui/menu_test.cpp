@@ -122,7 +122,8 @@ TEST_F(MenuTest, AServersMapIsCheckedBeforeTheMenuIsLeft) {
         UI_MainMenu::singleton->OnMultiplayerServerConnectionRequestResult({}, {.map = map});
         return System_LoadScreen::IsLoadingScreenVisible();
     };
-    for (const char* map : {"Nowhere", "RandomIsland", "RandomIsland-x", "RandomIslandia-5"}) EXPECT_FALSE(join(map)) << map;
+    for (const char* map : {"Nowhere", "RandomIsland", "RandomIsland-x", "RandomIslandia-5"})
+        EXPECT_FALSE(join(map)) << map;
     EXPECT_TRUE(join("RandomIsland-1234"));
     EXPECT_EQ(Scene_Play::requestedMapName, "RandomIsland");
     EXPECT_EQ(Scene_Play::pref_randomTerrainPellgrimSeed, 246);
