@@ -1,7 +1,6 @@
 #include "game/player/appearance/garage_controller.h"
 
 #include "engine/physics/character_controller.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "game/characters/blocky_character.h"
@@ -23,7 +22,6 @@ using enum CharacterType;
 
 /// A new model may dress itself in its first frames, so the stored look is put on again this often.
 constexpr int kDressingFrames = 10;
-constexpr float kSwaySpeed = 0.55f;  ///< Radians a second.
 
 /// How the figure stands on its spawn point.
 struct Stance {
@@ -227,17 +225,6 @@ void GarageController::MakeDefaultCharacterCloth() {
     if (!clothes) return;
     clothes->setLegs(3);
     clothes->setShirt(1);
-}
-
-void PresentationStand::describe(Fields<PresentationStand>& fields) {
-    fields.add("sway", &PresentationStand::sway);
-}
-
-void PresentationStand::onLateUpdate() {
-    const Ref<Object> figure = object()->findChild(GarageController::kFigureName);
-    if (!figure || !Camera::main()) return;
-    const float towardsCamera = yawOf(Camera::main()->object()->position() - object()->position());
-    object()->setYaw(towardsCamera + sway * std::sin(Time::now() * kSwaySpeed) - figure->localAngles().y);
 }
 
 }  // namespace skerry::game

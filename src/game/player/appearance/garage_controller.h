@@ -68,14 +68,4 @@ private:
     CharacterType chType = CharacterType::Default;
 };
 
-/// Under the figure on show: turns so that it faces the camera, swaying a little to show its sides.
-class PresentationStand : public Component {
-public:
-    static void describe(Fields<PresentationStand>& fields);
-    void onLateUpdate() override;
-
-private:
-    float sway = 22;  ///< Degrees to either side.
-};
-
 }  // namespace skerry::game

@@ -4,8 +4,15 @@
 
 namespace skerry::game {
 
+void SpineTuning::describe(Fields<SpineTuning>& fields) {
+    fields.add("pitchFactor", &SpineTuning::pitchFactor);
+}
+
 void SpineTuning::onStart() {
-    if (const auto animator = get<CharacterAnimator>()) animator->useTuning = true;
+    const auto animator = get<CharacterAnimator>();
+    if (!animator) return;
+    animator->useTuning = true;
+    animator->pitchDelta *= pitchFactor;
 }
 
 }  // namespace skerry::game
