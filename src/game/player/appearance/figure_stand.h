@@ -4,8 +4,9 @@
 
 namespace skerry::game {
 
-/// The spawn point of a figure on show. Each edition and model gives its figure another height and scale; the stand moves
-/// and scales itself against that, so that the feet are where content put the stand and every figure has one size.
+/// The spawn point of a figure on show. Each edition and model gives its figure another height and scale; the stand
+/// moves and scales itself against that, so that the feet are where content put the stand and every figure has one
+/// size.
 class FigureStand : public Component {
 public:
     static void describe(Fields<FigureStand>& fields);
