@@ -1,0 +1,168 @@
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "game/meshgen/procedural_generator_library.h"
+#include "support/test_world.h"
+
+namespace skerry::game {
+namespace {
+
+using Library = ProceduralGeneratorLibrary;
+
+/// What the triangles enclose, seen from a point. It is the same from everywhere only if the surface is closed and all
+/// its faces look outward.
+float volumeOf(const Mesh& mesh, Vec3 from = kZero) {
+    double volume = 0;
+    const Mesh::Indices& ids = mesh.submeshes.at(0);
+    for (size_t i = 0; i < ids.size(); i += 3)
+        volume += dot(mesh.positions[ids[i]] - from, cross(mesh.positions[ids[i + 1]] - from, mesh.positions[ids[i + 2]] - from));
+    return static_cast<float>(volume / 6);
+}
+
+TEST(MeshData, SortsTrianglesIntoSubmeshesAndEmptiesItself) {
+    MeshData data;
+    data.addQuadPlaneY(0, 0, 1, 1, 0);
+    data.curSubmesh = 2;
+    data.addQuadYHeight_twoSided(0, 0, 1, 0, 2);
+    data.addTriangle({0, 0, 0}, {0.03f, 0, 0}, {0, 1, 0});
+    const auto mesh = data.generateVeyraMesh("Parts");
+    ASSERT_EQ(mesh->submeshes.size(), 3U);
+    EXPECT_EQ(mesh->triangleCount(), 4);
+    EXPECT_EQ(mesh->normals[0], kUp);
+    EXPECT_EQ(mesh->normals[4], -mesh->normals[8]);
+    EXPECT_EQ(data.curSubmesh, -1);
+    EXPECT_TRUE(data.generateVeyraMesh("Again")->positions.empty());
+}
+
+TEST(MeshData, TooManyPointsGiveNoMeshButStillAnObject) {
+    TestWorld world;
+    Library library;
+    library.points.resize(65000);
+    EXPECT_TRUE(library.generateVeyraMesh("Most"));
+    library.points.resize(65001);
+    const Ref<Object> object = library.GenerateObject("TooMany", Material::standard(), false);
+    EXPECT_FALSE(object->get<MeshRenderer>()->mesh);
+    EXPECT_TRUE(object->get<MeshCollider>());
+    EXPECT_EQ(library.points.size(), 65001U);
+}
+
+TEST(MeshLibrary, RefusesInvalidBuffers) {
+    TestWorld world;
+    for (const auto& [x, valid] : {std::pair{1.f, true}, {std::nanf(""), false}}) {
+        Library library;
+        EXPECT_TRUE(library.validateAll());
+        library.addQuadPlaneY(x, 0, 1, 1, 0);
+        EXPECT_EQ(library.GenerateObject("Object", "Mesh", Color::blue, true) != nullptr, valid);
+        EXPECT_EQ(library.points.empty(), valid);
+    }
+}
+
+TEST(MeshLibrary, TurnsAndProjectsVectors) {
+    EXPECT_LT(distance(Library::RotatePointAroundVector(kForward, kRight, 90), kUp), 1e-6f);
+    EXPECT_LT(distance(Library::RotatePointAroundVector(kUp, kForward, 90), kRight), 1e-6f);
+    EXPECT_EQ(Library::getPerpendicular(kUp), kRight);
+    EXPECT_EQ(Library::getProjected({1, 2, 3}, {0, 4, 0}), Vec3(1, 0, 3));
+}
+
+TEST(MeshLibrary, SolidsAreClosedAndFaceOutward) {
+    struct Case {
+        std::shared_ptr<Mesh> (Library::*create)(const ArenaShape&);
+        float volume;  ///< 0 where it is not worked out.
+    };
+    // With four segments a disc of radius r is a square of 2 r².
+    const ArenaShape shape{.segments = 4, .thickness = 1, .innerRadius = 2, .otherRadius = 10, .otherHeightDelta = 3,
+                           .marginRadius = 12, .borderRadius = 2, .borderSegments = 4, .armLen = 5, .gapInterval = 2,
+                           .sizeForward = 8, .sizeRight = 16, .size = 10, .radiuses = {2, 5, 10}, .heights = {1}};
+    for (const auto& [create, volume] : {Case{&Library::CreateMeshArena_Round, 200},
+                                         {&Library::CreateMeshArena_RoundWithHole, 192},
+                                         {&Library::CreateMeshArena_RoundWithHoleWithMargin, 280},
+                                         {&Library::CreateMeshArena_RoundWithFlat, 200},
+                                         {&Library::CreateMeshArena_Star, 0},
+                                         {&Library::CreateMeshArena_Fan, 104},
+                                         {&Library::CreateMeshArena_Fan2, 0},
+                                         {&Library::CreateMeshArena_Rect, 128},
+                                         {&Library::CreateMeshArena_Triangle, 50},
+                                         {&Library::CreateMeshArena_MultiRings, 192},
+                                         {&Library::CreateMeshArena_RoundWithRoundBand, 0},
+                                         {&Library::CreateMeshArena_RoundWithRoundBandAndHole, 0}}) {
+        Library library;
+        const auto mesh = (library.*create)(shape);
+        SCOPED_TRACE(mesh->name);
+        EXPECT_GT(volumeOf(*mesh), 0);
+        EXPECT_NEAR(volumeOf(*mesh, {7, 11, -5}), volume > 0 ? volume : volumeOf(*mesh), 0.05f);
+        EXPECT_FALSE(library.colData.points.empty());
+    }
+    Library library;
+    EXPECT_NEAR(volumeOf(*library.CreateTile(2, 0.5f), kOne), 2, 1e-4f);
+    library.addRect3D(1, 1, 2, 3, 4);
+    EXPECT_NEAR(std::abs(volumeOf(*library.generateVeyraMesh("Box"))), 24, 1e-4f);
+}
+
+TEST(MeshLibrary, HoleGridsAreSolidButForTheirHoles) {
+    TestWorld world;
+    for (const auto create : {&Library::CreateMeshArena_Quadraholes, &Library::CreateMeshArena_QuadraholesAndJumps}) {
+        Library library;
+        const Ref<Object> board = Library::createSceneObjectInvisibleForMesh((library.*create)({}), "Board", 0);
+        const auto isSolid = [](int row, int column) {
+            return Physics::raycast({Vec3(row * 12 - 114, 10, column * 12 - 115), kDown}).has_value();
+        };
+        int solid = 0;
+        for (int i = 0; i < 400; ++i) solid += isSolid(i / 20, i % 20);
+        EXPECT_GE(solid, 376);
+        EXPECT_LT(solid, 396);
+        EXPECT_FALSE(isSolid(2, 3));
+        board->destroyNow();
+    }
+}
+
+TEST(MeshLibrary, TilesBoardIsCentredAndCountsInclusively) {
+    TestWorld world;
+    Library library;
+    EXPECT_TRUE(library.CreateTilesBoard(3, -1, 1, 0, 1, false, nullptr).empty());
+    const auto tiles = library.CreateTilesBoard(16, 16, 2.25f, 0.05f, 0.5f, true, nullptr);
+    ASSERT_EQ(tiles.size(), 289U);
+    EXPECT_LT(distance(tiles[16]->position(), Vec3(-18.4f, 0, 18.4f)), 1e-4f);
+    EXPECT_NEAR(Physics::raycast({{18, 5, 18}, kDown}).value().point.y, 0.25f, 0.01f);
+}
+
+TEST(MeshLibrary, InvisibleWallsFaceTheWayAsked) {
+    TestWorld world;
+    for (const bool outward : {false, true}) {
+        Library().spawnInvisibleWallsAround(Bounds::around({0, 2, 0}, {10, 1, 4}), outward, false);
+        const Ref<Object> walls = findObject("BandsObject");
+        EXPECT_FALSE(walls->get<MeshRenderer>());
+        EXPECT_EQ(Physics::raycast({{0, 11, 0}, kRight}, 20, layerBit(9)).has_value(), !outward);
+        walls->destroyNow();
+    }
+    Library().CreateTestArena();
+    EXPECT_EQ(findObject("MyArena")->layer(), 8);
+    EXPECT_GT(findObject("BandsObject")->get<MeshCollider>()->mesh()->triangleCount(), 0);
+}
+
+TEST(MeshLibrary, TracksRunBetweenTheirRails) {
+    TestWorld world;
+    Library::SingleTrack track({5, 9, 0}, 40);
+    track.addJaw(2, 1);
+    EXPECT_EQ(track.verticesB, (std::vector<Vec3>{{5, 0, 20}, {15, 2, 20}, {25, 2, 20}, {35, 2, 20}, {45, 0, 20}}));
+
+    const Bounds lanes = Library().CreateTestTrack(kZero)->get<MeshRenderer>()->bounds();
+    EXPECT_FLOAT_EQ(lanes.min.z, -20);
+    EXPECT_FLOAT_EQ(lanes.max.z, 140);
+    EXPECT_LE(lanes.min.y, -50);
+    EXPECT_TRUE(Physics::raycast({{15, 100, 3}, kDown}));
+}
+
+TEST(MeshLibrary, PolygonsAreFannedAndTheirEdgesTexturedByLength) {
+    const std::vector<Vec2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Library library;
+    library.addPolyZ(square, 5, true);
+    EXPECT_EQ(library.points[3], Vec3(0, 1, 5));
+    library.calcSubmeshTexCoordsXZ(3, 2);
+    library.addPolyZ_OnlyEdges(square, 0, 1, false);
+    EXPECT_NEAR(library.uvs.back().x, 0.45f, 1e-6f);
+
+    EXPECT_TRUE(Library::isPolyYConvex(std::vector<Vec3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 0, 1}}));
+    EXPECT_FALSE(Library::isPolyYConvex(std::vector<Vec3>{{0, 0, 0}, {1, 0, 0.5f}, {2, 0, 0}, {1, 0, 2}}));
+}
+
+}  // namespace
+}  // namespace skerry::game

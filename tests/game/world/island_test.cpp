@@ -1,0 +1,211 @@
+#include "engine/navigation/navigation.h"
+#include "engine/render/light.h"
+#include "game/core/edition.h"
+#include "game/core/scenes/scene_play.h"
+#include "game/modes/mapobjects/spawn_point.h"
+#include "game/modes/round/game_mode_base.h"
+#include "game/world/roads/bezier_spline.h"
+#include "game/world/settling.h"
+#include "game/world/terrain/noise.h"
+#include "game/world/terrain/terrain_grid_cell.h"
+#include "game/world/terrain/terrain_manager.h"
+#include "game/world/trees.h"
+#include "seascape.h"
+
+namespace skerry::game {
+namespace {
+
+class IslandTest : public testing::Test {
+protected:
+    IslandTest() { GameMode_Base::aiGameMode = AIGameMode::OceanSurvival; }
+
+    /// Replaces the island, if there is one.
+    TerrainManager& generate(std::string_view description = "{use: Island}") {
+        if (TerrainManager::instance) TerrainManager::instance->object()->destroy();
+        world.step(2);
+        const auto manager = world.spawn<TerrainManager>(description);
+        world.step();
+        EXPECT_TRUE(TerrainGeneratorStateAccess::isLoading());
+        EXPECT_TRUE(world.runUntil([] { return !TerrainGeneratorStateAccess::isLoading(); }, 5));
+        world.step();
+        return *manager;
+    }
+
+    TerrainManager& generateLevel(int level, int seed, std::string_view description = "{use: Island}") {
+        CurrentProjectType::type = 1;
+        Scene_Play::pref_randomTerrainPellgrimLevel = level;
+        Scene_Play::pref_randomTerrainPellgrimSeed = seed;
+        TerrainManager& manager = generate(description);
+        CurrentProjectType::type = 0;
+        return manager;
+    }
+
+    static std::vector<Vec3> placesOf(std::string_view tag) {
+        std::vector<Vec3> places;
+        for (const Ref<Object>& object : TerrainManager::instance->staticTerrainParent->children())
+            for (const Ref<Object>& thing : object->children())
+                if (thing->tag == tag) places.push_back(thing->position());
+        return places;
+    }
+
+    /// Changes if any tree or rock is added, lost or moved.
+    static std::string fingerprint() {
+        std::string text;
+        for (const std::string_view tag : {"Tree", "Rock"}) {
+            glm::dvec3 sum;
+            for (const Vec3& place : placesOf(tag)) sum += glm::dvec3(place);
+            text += format("{} {} at {:.0f} {:.0f}; ", placesOf(tag).size(), tag, sum.x, sum.z);
+        }
+        return text;
+    }
+
+    Seascape world;
+};
+
+TEST(SeededRandom, DrawsOnlyWhenThereIsAChoice) {
+    SeededRandom random(213);
+    EXPECT_EQ(random.nextInt(5, 6), 5);
+    EXPECT_EQ(random.nextInt(7, 7), 7);
+    EXPECT_EQ(random.nextDouble(), SeededRandom(-213).nextDouble());
+    EXPECT_THROW(random.nextInt(1, 0), std::out_of_range);
+}
+
+TEST(Noise, IsZeroOnTheLatticeAndUnbrokenAcrossIt) {
+    const auto noise = std::make_shared<PerlinNoise>(5);
+    EXPECT_EQ(noise->Noise(-3, 2, 7), 0);
+    EXPECT_NE(noise->Noise(-0.25, 0, 0.5), 0);
+    EXPECT_NEAR(noise->Noise(-1e-9, 0, 0.5), noise->Noise(1e-9, 1e-9, 0.5), 1e-7);
+
+    const auto top = std::make_shared<AddConstantToNoise>(std::make_shared<INoise>(), 1);
+    EXPECT_EQ(IslandCircular(top, 10, 20).Noise(9, 0, 12), 0);
+    EXPECT_EQ(IslandMultiSphere(top, 10, 20, {}).Noise(0, 0, 0), -1);
+    EXPECT_EQ(TestRiverPostProcess(top).Noise(67.5, 0, 5000), 0);
+}
+
+TEST_F(IslandTest, TheOfflineIslandIsTheOneThatSavedBasesStandOn) {
+    Scene_Play::pref_prefered_seed = 99;
+    world.camera->setPosition({1500, 80, 0});
+    TerrainManager& island = generate();
+    EXPECT_EQ(island.lvl_seed, 228881);
+    EXPECT_EQ(island.terrainMaxHeight, 16);
+    EXPECT_EQ(island.ter.size(), 21U);
+    EXPECT_EQ(island.ter.front()->object()->name, "Cell_0_0");
+    EXPECT_NEAR(TerrainManager::getPosAt(-44, 12).y, 8, 0.1f);
+    EXPECT_NEAR(TerrainManager::getPosAt(0, 0).y, -0.4f, 0.05f);
+    EXPECT_NEAR(castFromTheSky(700, 100, kAllLayers & ~layerBit(4)).value().point.y, -8, 0.01f);
+    EXPECT_EQ(std::ranges::count_if(findTagged("Ruins"), [](const Ref<Object>& ruin) {
+                  return std::abs(TerrainManager::DistanceXZ(ruin->position(), {-67.2f, 0, 22.8f}) - 30) < 0.1f;
+              }), 16);
+    EXPECT_EQ(fingerprint(), "");
+    EXPECT_TRUE(findComponents<SpawnPoint>().empty());
+
+    System_Settings::SetGrass(0);
+    for (const Ref<Terrain>& terrain : Terrain::active()) EXPECT_FALSE(terrain->drawsFoliage);
+}
+
+TEST_F(IslandTest, AnEarlierGenerationLeavesNoTraceInTheNext) {
+    generate();
+    const std::string atoll = fingerprint();
+    EXPECT_EQ(generateLevel(4, 246).ter.size(), 9U);
+    EXPECT_EQ(fingerprint(), "");
+    generate();
+    EXPECT_EQ(fingerprint(), atoll);
+
+    TerrainManager::instance->object()->destroy();
+    world.step(2);
+    EXPECT_FALSE(TerrainManager::instance);
+    EXPECT_TRUE(Terrain::active().empty());
+    EXPECT_EQ(TerrainGeneratorStateAccess::terState, TerrainGeneratorState::Off);
+}
+
+TEST_F(IslandTest, TeamsStartOnOppositeDryShoresThatAPathJoins) {
+    GameMode_Base::aiGameMode = AIGameMode::TeamDeathMatch;
+    generateLevel(9, 123);
+    const auto& blues = SpawnPoint::dict[AITeam::Blues];
+    const auto& reds = SpawnPoint::dict[AITeam::Reds];
+    ASSERT_EQ(blues.size(), 101U);
+    ASSERT_EQ(reds.size(), 101U);
+    EXPECT_LT(blues.back()->position().x, reds.back()->position().x);
+    EXPECT_EQ(Navigation::findPath(blues.front()->position(), reds.front()->position()).status, PathStatus::Complete);
+    for (const Ref<SpawnPoint>& marker : findComponents<SpawnPoint>()) EXPECT_GT(marker->position().y, -0.2f);
+}
+
+TEST_F(IslandTest, ADrownedIslandIsStillMadeReadyAndGetsNoRoadOrHouse) {
+    GameMode_Base::aiGameMode = AIGameMode::Deathmatch;
+    System_Water::SetWaterLevel(100);
+    TerrainManager& island = generate("{TerrainManager: {pfb_anySpawn: 'template:FreeSpawnPoint'}, "
+                                      "HousePrefabsList: {list: ['template:IslandHouse']}}");
+    EXPECT_TRUE(findComponents<SpawnPoint>().empty());
+    EXPECT_EQ(island.findNearEdgePosition(), kZero);
+
+    island.hNoise = std::make_shared<AddConstantToNoise>(std::make_shared<INoise>(), -1);
+    island.addRoads();
+    island.addHouse();
+    EXPECT_TRUE(island.savedRoads.empty());
+    EXPECT_TRUE(island.houses.empty());
+}
+
+TEST_F(IslandTest, ARoadClearsItsWayAndHousesKeepOffIt) {
+    TerrainManager& island = generateLevel(9, 123);
+    island.addRoads();
+    island.addHouse();
+    const std::vector<Vec3>& road = island.savedRoads.at(0);
+    EXPECT_EQ(road.size(), 122U);
+    const auto hit = castFromTheSky(road[3].x, road[3].z, layerBit(0));
+    EXPECT_EQ(hit.value().object->tag, "Road");
+    for (const auto& [tag, margin] : {std::pair{"Tree", 4.f}, {"Rock", 9.f}})
+        for (const Vec3& place : placesOf(tag)) EXPECT_FALSE(island.isRoadWithinDist(place, margin)) << tag;
+    for (const Vec3& tree : placesOf("Tree")) EXPECT_GT(tree.y, 1);
+
+    const Vec3 house = island.houses.at(0)->position();
+    EXPECT_FALSE(island.isRoadWithinDist(house, 8));
+    EXPECT_NEAR(HeightMods::projectPointOnTerrain(house + kRight * 3.f).y, house.y, 0.1f);
+}
+
+TEST(SmartTree, SwitchesAtHalfTheFogAfterFiveMetresOfTravel) {
+    Seascape world;
+    Environment::current().fogEnd = 200;
+    const auto tree = world.spawn<SmartTree>("{use: IslandPalm, at: [0, 10, 102]}");
+    world.spawn<BillboardsManager>();
+    world.camera->setYaw(30);
+    world.step(3);
+    ASSERT_TRUE(tree->fInst);
+    EXPECT_NEAR(tree->fInst->angles().y, 210, 0.01f);
+    for (const auto& [z, detailed] : {std::pair{4.f, false}, {5.f, true}, {1.f, true}, {-1.f, false}}) {
+        world.camera->setPosition({0, 10, z});
+        world.step();
+        EXPECT_EQ(tree->far, !detailed) << z;
+        EXPECT_EQ(tree->object()->childCount(), 1);
+        EXPECT_EQ(tree->object()->child(0)->name, detailed ? "IslandPalmNear" : "IslandPalmFar");
+    }
+}
+
+TEST(Settling, OnlyWhatHasComeToRestLosesItsPhysics) {
+    TestWorld world;
+    world.spawn("{BoxCollider: {size: [5, 1, 5]}}");
+    const auto drop = [&](int x) {
+        return world.spawn(format("{{at: [{}, 2, 0], BoxCollider: {{}}, Rigidbody: {{}}, RemoveRigidBodyAfterFall: {{}}}}", x));
+    };
+    const Ref<Object> landing = drop(0);
+    const Ref<Object> falling = drop(20);
+    const Ref<Object> bodiless = world.spawn("{BoxCollider: {}, at: [-20, 0, 0], RemoveRigidBodyAfterFall: {}}");
+    world.run(3);
+    EXPECT_TRUE(landing->components().empty());
+    EXPECT_NEAR(landing->position().y, 1, 0.1f);
+    EXPECT_TRUE(falling->get<Rigidbody>());
+    EXPECT_EQ(bodiless->components().size(), 1U);
+}
+
+TEST(Settling, RestoredThingsWaitForTheTerrain) {
+    TestWorld world;
+    const auto body = world.spawn<Rigidbody>("{BoxCollider: {}, Rigidbody: {}, EnablePhysicsWhenTerrainIsReady: {}}");
+    world.run(10);
+    TerrainGeneratorStateAccess::terState = TerrainGeneratorState::Ready;
+    world.run(0.9f);
+    EXPECT_EQ(body->object()->position(), kZero);
+    world.run(9);
+    EXPECT_LT(body->object()->position().y, -1);
+}
+
+}  // namespace
+}  // namespace skerry::game
