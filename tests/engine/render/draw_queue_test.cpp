@@ -158,7 +158,8 @@ TEST(Renderer, CopiesASharedMaterialOnceForItself) {
 TEST(ParticleSystem, ABurstStartsWhereItWasPlacedAndRemovesItselfAfterItsChildren) {
     TestWorld world;
     const auto puff = world.spawn<ParticleSystem>(
-        "{ParticleSystem: {burst: 5, life: 0.5, removeWhenDone: true}, children: [{ParticleSystem: {burst: 1, life: 2}}]}");
+        "{ParticleSystem: {burst: 5, life: 0.5, removeWhenDone: true}, children: [{ParticleSystem: {burst: 1, life: "
+        "2}}]}");
     puff->object()->setPosition({50, 0, 0});
     world.step();
     EXPECT_EQ(puff->particleCount(), 5);

@@ -35,7 +35,8 @@ TEST(Camera, RaysAndViewportPointsAgree) {
 TEST(Picture, ShowsFrontFacesOnlyWhereTheCameraSaysTheyAre) {
     TestWorld world;
     const auto camera = world.spawn<Camera>("{Camera: {clear: Color, background: '000000'}}");
-    const auto sign = world.spawn("{at: [3, 2, 8], MeshRenderer: {mesh: UnitQuad, material: {use: Glow, _Color: FF0000}}}");
+    const auto sign =
+        world.spawn("{at: [3, 2, 8], MeshRenderer: {mesh: UnitQuad, material: {use: Glow, _Color: FF0000}}}");
     EXPECT_EQ(seenAt(*camera, {3, 2, 8}), Color::red);
     EXPECT_EQ(seenAt(*camera, {-3, 2, 8}), Color::black);
     sign->setLocalScale({-1, 1, 1});
@@ -61,7 +62,8 @@ TEST(Picture, WaterIsFoamAtTheShoreAndPalerOverShallows) {
     const auto camera = world.spawn<Camera>(kLookingDown);
     world.spawn("{scale: 100, MeshRenderer: {mesh: UnitPlane, material: WaterPro}}");
     for (const auto& [x, depth] : {std::pair{-8, 0.02f}, {0, 1.5f}})
-        world.spawn(format("{{at: [{}, {}, 0], scale: 4, MeshRenderer: {{mesh: UnitPlane, overrides: {{_Color: mud}}}}}}", x, -depth));
+        world.spawn(format(
+            "{{at: [{}, {}, 0], scale: 4, MeshRenderer: {{mesh: UnitPlane, overrides: {{_Color: mud}}}}}}", x, -depth));
     EXPECT_GT(seenAt(*camera, {-8, 0, 0}).r, 0.8f);
     EXPECT_GT(seenAt(*camera, {0, 0, 0}).g, seenAt(*camera, {8, 0, 0}).g + 0.1f);
 }
@@ -72,7 +74,8 @@ TEST(Picture, EveryShaderCompiles) {
     world.spawn("{at: [0, 0, 5], Light: {kind: Spot}}");
     for (const auto& [name, definition] : Content::yaml("shaders/shaders.yaml").entries()) {
         if (name == "Overlay" || name == "ShadowCaster") continue;
-        const auto cube = world.spawn<MeshRenderer>("{at: [0, 0, 5], MeshRenderer: {mesh: UnitCube, overrides: {_MainTex: Noise}}}");
+        const auto cube =
+            world.spawn<MeshRenderer>("{at: [0, 0, 5], MeshRenderer: {mesh: UnitCube, overrides: {_MainTex: Noise}}}");
         cube->setMaterial(std::make_shared<Material>(name));
     }
     EXPECT_NO_THROW(camera->capture({8, 8}));

@@ -14,7 +14,8 @@ float volumeOf(const Mesh& mesh, Vec3 from = kZero) {
     double volume = 0;
     const Mesh::Indices& ids = mesh.submeshes.at(0);
     for (size_t i = 0; i < ids.size(); i += 3)
-        volume += dot(mesh.positions[ids[i]] - from, cross(mesh.positions[ids[i + 1]] - from, mesh.positions[ids[i + 2]] - from));
+        volume += dot(mesh.positions[ids[i]] - from,
+                      cross(mesh.positions[ids[i + 1]] - from, mesh.positions[ids[i + 2]] - from));
     return static_cast<float>(volume / 6);
 }
 
@@ -69,9 +70,21 @@ TEST(MeshLibrary, SolidsAreClosedAndFaceOutward) {
         float volume;  ///< 0 where it is not worked out.
     };
     // With four segments a disc of radius r is a square of 2 r².
-    const ArenaShape shape{.segments = 4, .thickness = 1, .innerRadius = 2, .otherRadius = 10, .otherHeightDelta = 3,
-                           .marginRadius = 12, .borderRadius = 2, .borderSegments = 4, .armLen = 5, .gapInterval = 2,
-                           .sizeForward = 8, .sizeRight = 16, .size = 10, .radiuses = {2, 5, 10}, .heights = {1}};
+    const ArenaShape shape{.segments = 4,
+                           .thickness = 1,
+                           .innerRadius = 2,
+                           .otherRadius = 10,
+                           .otherHeightDelta = 3,
+                           .marginRadius = 12,
+                           .borderRadius = 2,
+                           .borderSegments = 4,
+                           .armLen = 5,
+                           .gapInterval = 2,
+                           .sizeForward = 8,
+                           .sizeRight = 16,
+                           .size = 10,
+                           .radiuses = {2, 5, 10},
+                           .heights = {1}};
     for (const auto& [create, volume] : {Case{&Library::CreateMeshArena_Round, 200},
                                          {&Library::CreateMeshArena_RoundWithHole, 192},
                                          {&Library::CreateMeshArena_RoundWithHoleWithMargin, 280},

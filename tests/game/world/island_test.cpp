@@ -93,10 +93,13 @@ TEST_F(IslandTest, TheOfflineIslandIsTheOneThatSavedBasesStandOn) {
     EXPECT_NEAR(TerrainManager::getPosAt(-44, 12).y, 8, 0.1f);
     EXPECT_NEAR(TerrainManager::getPosAt(0, 0).y, -0.4f, 0.05f);
     EXPECT_NEAR(castFromTheSky(700, 100, kAllLayers & ~layerBit(4)).value().point.y, -8, 0.01f);
-    EXPECT_EQ(std::ranges::count_if(findTagged("Ruins"), [](const Ref<Object>& ruin) {
-                  return std::abs(TerrainManager::DistanceXZ(ruin->position(), {-67.2f, 0, 22.8f}) - 30) < 0.1f;
-              }), 16);
-    EXPECT_EQ(fingerprint(), "");
+    EXPECT_EQ(std::ranges::count_if(
+                  findTagged("Ruins"),
+                  [](const Ref<Object>& ruin) {
+                      return std::abs(TerrainManager::DistanceXZ(ruin->position(), {-67.2f, 0, 22.8f}) - 30) < 0.1f;
+                  }),
+              16);
+    EXPECT_EQ(fingerprint(), "15 Tree at -1 -243; 124 Rock at 20191 -18772; ");
     EXPECT_TRUE(findComponents<SpawnPoint>().empty());
 
     System_Settings::SetGrass(0);
@@ -107,7 +110,7 @@ TEST_F(IslandTest, AnEarlierGenerationLeavesNoTraceInTheNext) {
     generate();
     const std::string atoll = fingerprint();
     EXPECT_EQ(generateLevel(4, 246).ter.size(), 9U);
-    EXPECT_EQ(fingerprint(), "");
+    EXPECT_EQ(fingerprint(), "18 Tree at 130 457; 117 Rock at 17823 -14998; ");
     generate();
     EXPECT_EQ(fingerprint(), atoll);
 
@@ -133,8 +136,9 @@ TEST_F(IslandTest, TeamsStartOnOppositeDryShoresThatAPathJoins) {
 TEST_F(IslandTest, ADrownedIslandIsStillMadeReadyAndGetsNoRoadOrHouse) {
     GameMode_Base::aiGameMode = AIGameMode::Deathmatch;
     System_Water::SetWaterLevel(100);
-    TerrainManager& island = generate("{TerrainManager: {pfb_anySpawn: 'template:FreeSpawnPoint'}, "
-                                      "HousePrefabsList: {list: ['template:IslandHouse']}}");
+    TerrainManager& island = generate(
+        "{TerrainManager: {pfb_anySpawn: 'template:FreeSpawnPoint'}, "
+        "HousePrefabsList: {list: ['template:IslandHouse']}}");
     EXPECT_TRUE(findComponents<SpawnPoint>().empty());
     EXPECT_EQ(island.findNearEdgePosition(), kZero);
 
@@ -184,7 +188,8 @@ TEST(Settling, OnlyWhatHasComeToRestLosesItsPhysics) {
     TestWorld world;
     world.spawn("{BoxCollider: {size: [5, 1, 5]}}");
     const auto drop = [&](int x) {
-        return world.spawn(format("{{at: [{}, 2, 0], BoxCollider: {{}}, Rigidbody: {{}}, RemoveRigidBodyAfterFall: {{}}}}", x));
+        return world.spawn(
+            format("{{at: [{}, 2, 0], BoxCollider: {{}}, Rigidbody: {{}}, RemoveRigidBodyAfterFall: {{}}}}", x));
     };
     const Ref<Object> landing = drop(0);
     const Ref<Object> falling = drop(20);

@@ -12,9 +12,13 @@
 namespace skerry::game {
 namespace {
 
-Water_Manager& water() { return *System_Water::singleton->waterManager; }
+Water_Manager& water() {
+    return *System_Water::singleton->waterManager;
+}
 
-const Material& surface() { return *water().water_pro->getInChildren<Renderer>(true)->sharedMaterial(); }
+const Material& surface() {
+    return *water().water_pro->getInChildren<Renderer>(true)->sharedMaterial();
+}
 
 TEST(Water, SomeMapsHaveTheirOwnLevel) {
     struct Case {
@@ -24,7 +28,8 @@ TEST(Water, SomeMapsHaveTheirOwnLevel) {
     };
     Seascape world;
     world.camera->setPosition({900, 100, -300});
-    for (const auto& [map, level, drawnAt] : {Case{"FirstIsland", 5, 5}, {"MagicCastle", 81, 81}, {"Ocean", 5, 4.94f}}) {
+    for (const auto& [map, level, drawnAt] :
+         {Case{"FirstIsland", 5, 5}, {"MagicCastle", 81, 81}, {"Ocean", 5, 4.94f}}) {
         Scene_Play::requestedMapName = map;
         System_Water::SetWaterLevel(5);
         EXPECT_EQ(System_Water::getWaterLevel(), level);
@@ -61,8 +66,10 @@ TEST(Water, FillsAMugOnlyWhenThereIsRoomForIt) {
     System_Inventory& inventory = *System_Inventory::singleton;
     const auto point = findComponent<FakeWaterInteraction>();
     inventory.addItem(ItemType::EmptyMug, 2);
-    while (inventory.addItem(ItemType::Crowbar, 1)) {}
-    while (inventory.addItem(ItemType::Plank, 1)) {}
+    while (inventory.addItem(ItemType::Crowbar, 1)) {
+    }
+    while (inventory.addItem(ItemType::Plank, 1)) {
+    }
     point->OnLocalPlayerInteraction();
     EXPECT_EQ(inventory.getItemCount(ItemType::EmptyMug), 2);
 
