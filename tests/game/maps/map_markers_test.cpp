@@ -1,0 +1,48 @@
+#include "engine/navigation/navigation.h"
+#include "game/modes/ai/ai_markers.h"
+#include "game/modes/mapobjects/capture_flags.h"
+#include "game/modes/mapobjects/spawn_point.h"
+#include "support/test_world.h"
+
+namespace skerry::game {
+namespace {
+
+struct MapCase {
+    const char* map;
+    const char* mode;
+};
+
+class MapMarkers : public testing::TestWithParam<MapCase> {};
+
+template <class Marker>
+void expectReachableFrom(Vec3 start) {
+    constexpr float kFarthestFromGround = 2.5f;
+    for (const Ref<Marker>& marker : findComponents<Marker>(true)) {
+        const Vec3 place = marker->object()->position();
+        const auto ground = Navigation::nearestPoint(place, kFarthestFromGround);
+        const Vec3 written = marker->object()->root()->toLocalPoint(place);
+        EXPECT_TRUE(ground && Navigation::isReachable(start, *ground))
+            << format("{} at {:.0f},{:.1f},{:.0f}", marker->object()->name, written.x, written.y, written.z);
+    }
+}
+
+TEST_P(MapMarkers, CanAllBeWalkedToFromOneAnother) {
+    TestGame game;
+    game.play(format("play map={} mode={} bots=2,2", GetParam().map, GetParam().mode));
+    const Vec3 start = findComponent<SpawnPoint>()->object()->position();
+    expectReachableFrom<SpawnPoint>(start);
+    expectReachableFrom<AI_RandomTarget>(start);
+    expectReachableFrom<AI_CampSpot>(start);
+    expectReachableFrom<GoalPoint>(start);
+    expectReachableFrom<TriggerTargetZone>(start);
+    expectReachableFrom<FlagOneTimeCapture>(start);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapMarkers,
+                         testing::Values(MapCase{"FirstIsland", "Deathmatch"}, MapCase{"Tarvian", "Deathmatch"},
+                                         MapCase{"TarviaBeach", "DefendBeach"}, MapCase{"TankLand", "TankAttack"},
+                                         MapCase{"Arena", "Arena"}),
+                         [](const auto& info) { return info.param.map; });
+
+}  // namespace
+}  // namespace skerry::game
