@@ -13,7 +13,8 @@ constexpr float kMargin = 0.01f;
 class TriangleSource final : public btConcaveShape {
 public:
     explicit TriangleSource(const Shape& shape) : shape(shape), bounds(grown(boundsOf(shape), kMargin)) {
-        m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+        // Not the "custom" type, whose number Bullet has since given to its distance fields.
+        m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
     }
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& min, const btVector3& max) const override {

@@ -19,6 +19,7 @@ constexpr float kLimbSleepFactor = 4;
 constexpr float kLimbPlumpness = 0.3f;
 constexpr float kLimbAngularDrag = 1.5f;
 constexpr float kMaxSpin = 30;
+constexpr int kDeflections = 3;
 /// A controller cannot be pushed, so it would stop a tank dead. Bodies of this many kilograms shove it aside instead.
 constexpr float kHeavyMass = 200;
 /// Beyond the bottom of every world. A body that falls this far is left hanging, while its numbers are still sound.
@@ -206,23 +207,31 @@ void SimulatedBody::accelerate() {
     solid.setAngularVelocity(toBullet(owner.freezeRotation ? kZero : clampLength(spin * kept(angularDrag), kMaxSpin)));
 }
 
-void SimulatedBody::stopShortOfScenery() {
-    const Vec3 velocity = fromBullet(solid.getLinearVelocity());
-    const float travel = length(velocity) * kStep;
-    const float core = std::min({size.x, size.y, size.z}) / 4;
-    if (!owner.continuous || travel <= core || parts.empty()) return;
-
-    const Ray path{center(), normalize(velocity)};
+std::optional<ShapeHit> SimulatedBody::sceneryAlong(const Ray& path, float reach) const {
     std::optional<ShapeHit> ahead;
-    float reach = travel + core;
     ColliderIndex::instance().visitAlong(path, 0, reach, participant.meets, [&](ColliderEntry& entry) {
         if (!entry.isSolid() || entry.isSimulated() || !participant.collidesWith(Participant::of(entry))) return reach;
         if (const auto hit = castRay(entry.shape, path, reach)) ahead = hit;
         return reach = ahead ? ahead->distance : reach;
     });
-    if (!ahead || ahead->distance <= core * 2) return;
-    const float excess = 1 - (ahead->distance - core) / travel;
-    solid.setLinearVelocity(toBullet(velocity - project(velocity, ahead->normal) * excess));
+    return ahead;
+}
+
+void SimulatedBody::stopShortOfScenery() {
+    // Bullet copes as long as the body's middle stays this far outside.
+    const float core = std::min({size.x, size.y, size.z}) / 4;
+    if (!owner.continuous || parts.empty()) return;
+
+    // Turned aside by one face, it may be heading for the next.
+    for (int round = 0; round < kDeflections; ++round) {
+        const Vec3 velocity = fromBullet(solid.getLinearVelocity());
+        const float travel = length(velocity) * kStep;
+        const auto ahead = travel > core ? sceneryAlong({center(), normalize(velocity)}, travel + core) : std::nullopt;
+        const bool aboutToBounce = ahead && owner.bounciness > 0 && ahead->distance <= core * 2;
+        if (!ahead || aboutToBounce) return;
+        const float excess = clamp01(1 - (ahead->distance - core) / travel);
+        solid.setLinearVelocity(toBullet(velocity - project(velocity, ahead->normal) * excess));
+    }
 }
 
 void SimulatedBody::finishStep() {

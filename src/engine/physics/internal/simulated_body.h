@@ -88,6 +88,7 @@ private:
     };
 
     Mat4 placementOf(const Collider& collider) const;
+    std::optional<ShapeHit> sceneryAlong(const Ray& path, float reach) const;
     void describeParticipant();
     void moveTo(const Pose& next);
     void rememberShown();

@@ -1,0 +1,124 @@
+#include "engine/animation/animator.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/test_yard.h"
+
+namespace skerry::engine {
+namespace {
+
+TEST(Bodies, ComeToRestOnTheGroundAndFallWhenItGoes) {
+    TestYard yard;
+    const auto table = yard.spawn<Rigidbody>(R"({at: [0, 3, 0], scale: 2, Rigidbody: {}, children: [
+        {at: [-1, 0, 0], BoxCollider: {}}, {at: [1, 0, 0], MeshCollider: {mesh: UnitCube}},
+        {BoxCollider: {isTrigger: true, size: 3}}]})");
+    yard.run(3);
+    EXPECT_NEAR(table->object()->position().y, 1, 0.03f);
+    EXPECT_EQ(table->velocity(), kZero);
+
+    yard.floor->destroy();
+    yard.run(1);
+    EXPECT_LT(table->object()->position().y, -2);
+}
+
+TEST(Bodies, ReachTheTerminalSpeedOfTheirDragAndAreShownWithoutJudder) {
+    TestWorld world;
+    const auto crate = world.spawn<Rigidbody>("{Rigidbody: {mass: 10, drag: 2}, BoxCollider: {}}");
+    world.run(5);
+    EXPECT_NEAR(crate->speed(), 9.81f / 2, 0.01f);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = crate->object()->position().y;
+        world.step();
+        EXPECT_NEAR(before - crate->object()->position().y, crate->speed() / 60, 0.001f);
+    }
+}
+
+TEST(Bodies, ASmallFastOneDoesNotPassThroughTheGround) {
+    TestWorld world;
+    addHills(0);
+    std::vector<Ref<Object>> pebbles;
+    for (int i = 0; i < 20; ++i) {
+        pebbles.push_back(
+            world.spawn(format("{{at: [{}, 60, 1], Rigidbody: {{}}, BoxCollider: {{size: 0.2}}}}", i - 10)));
+    }
+    world.run(6);
+    for (const auto& pebble : pebbles) EXPECT_GT(pebble->position().y, -1);
+}
+
+TEST(Bodies, KeepAVelocityGivenWhileKinematicAndObeyPoseWrites) {
+    TestWorld world;
+    const auto body = world.spawn<Rigidbody>("{Rigidbody: {isKinematic: true, useGravity: false}, BoxCollider: {}}");
+    body->setVelocity({2, 0, 0});
+    world.run(1);
+    EXPECT_EQ(body->object()->position(), kZero);
+
+    body->setKinematic(false);
+    world.run(1);
+    body->object()->setPosition({10, 5, 0});
+    world.run(1);
+    EXPECT_LT(distance(body->object()->position(), Vec3(12, 5, 0)), 0.05f);
+}
+
+TEST(Bodies, TurnUnderAnOffCentreForceUnlessFrozen) {
+    for (const bool frozen : {false, true}) {
+        TestWorld world;
+        const auto body = world.spawn<Rigidbody>("{Rigidbody: {mass: 6, angularDrag: 0}, BoxCollider: {}}");
+        body->freezeRotation = frozen;
+        body->addForceAt({300, 0, 0}, {0, 0, 0.5f});
+        world.step(3);
+        EXPECT_NEAR(body->velocity().x, 1, 0.001f);
+        EXPECT_NEAR(body->angularVelocity().y, frozen ? 0 : 3, 0.001f);
+    }
+}
+
+struct Mourner : Component {
+    int breaks = 0;
+    void onJointBreak(float) override { ++breaks; }
+};
+
+TEST(Joints, AHingeSwingsToItsLimitAndBreaksUnderTooMuchForce) {
+    TestWorld world;
+    const auto door = world.spawn<Mourner>(R"({at: [3, 2, 0], Rigidbody: {mass: 20}, BoxCollider: {center: [0.5, 0, 0]},
+        HingeJoint: {axis: [0, 1, 0], limits: [-10, 70]}})");
+    for (int frame = 0; frame < 120; ++frame) {
+        door->get<Rigidbody>()->addTorque({0, 40, 0});
+        world.step();
+    }
+    EXPECT_NEAR(door->object()->angles().y, 70, 2);
+    EXPECT_LT(distance(door->object()->position(), Vec3(3, 2, 0)), 0.02f);
+
+    door->get<Joint>()->breakForce = 1500;
+    world.run(0.5f);
+    EXPECT_EQ(door->breaks, 0);
+    door->get<Rigidbody>()->addForce({0, -5000, 0});
+    world.run(0.5f);
+    EXPECT_EQ(door->breaks, 1);
+    EXPECT_FALSE(door->get<Joint>());
+    EXPECT_LT(door->object()->position().y, 1);
+}
+
+TEST(Joints, ARagdollFallsAndComesToRestWithinThreeSecondsWithNoLimbStretched) {
+    for (const Vec3& push : {Vec3(0, 0, 0.3f), Vec3(4, 0, 0), Vec3(-2, 4, -5)}) {
+        TestYard yard;
+        const auto human = yard.spawn("{use: HumanBody, turn: 30}");
+        yard.run(0.3f);
+        human->get<Animator>()->setEnabled(false);
+        const auto limbs = human->getAllInChildren<Rigidbody>();
+        for (const auto& limb : limbs) {
+            limb->object()->setLayer(Layers::named("Character"));
+            limb->setKinematic(false);
+            limb->setVelocity(push);
+        }
+        yard.run(3);
+        for (const auto& limb : limbs) {
+            SCOPED_TRACE(limb->object()->name);
+            EXPECT_EQ(limb->speed(), 0);
+            EXPECT_NEAR(limb->worldCenterOfMass().y, 0.3f, 0.28f);
+        }
+        for (const auto& joint : human->getAllInChildren<Joint>()) {
+            const Vec3 socket = joint->connectedBody->object()->toWorldPoint(joint->connectedAnchor.value());
+            EXPECT_LT(distance(socket, joint->object()->position()), 0.01f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace skerry::engine

@@ -1,0 +1,149 @@
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/renderer.h"
+#include "game/vehicles/handling.h"
+#include "game/vehicles/net_vehicle.h"
+#include "game/vehicles/proving_ground.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr std::array kVehicles{"Jeep1", "Tank"};
+
+TEST(Driving, AcceleratesToItsTopSpeedBrakesReversesAndRollsToAStop) {
+    for (const char* name : kVehicles) {
+        SCOPED_TRACE(name);
+        ProvingGround ground;
+        const auto drive = ground.park(name);
+        EXPECT_NEAR(drive->object()->position().y, 0, 0.05f);
+
+        drive->setControls(1, 0);
+        ground.run(10);
+        EXPECT_NEAR(drive->GetSpeedKmh(), drive->handlingData->maxVelocity, 1);
+        EXPECT_EQ(drive->currentGear, drive->handlingData->gears);
+        EXPECT_NEAR(drive->object()->position().x, 0, 1);
+
+        drive->setControls(-1, 0);
+        EXPECT_TRUE(ground.runUntil([&] { return drive->GetMoveDirection() == -1; }, 4));
+        ground.run(2);
+        EXPECT_GT(drive->GetSpeedKmh(), 15);
+
+        drive->setControls(0, 0);
+        EXPECT_TRUE(ground.runUntil([&] { return drive->GetSpeedKmh() == 0; }, 5));
+    }
+}
+
+TEST(Driving, StandsStillOnASlopeAndThenClimbsIt) {
+    for (const char* name : kVehicles) {
+        SCOPED_TRACE(name);
+        ProvingGround ground;
+        ground.ramp(kZero, 25);
+        const Vec3 place = euler(-25, 0, 0) * kForward * 5.f;
+        const auto drive = ground.park(name, place, {-25, 0, 0});
+        ground.run(20);
+        EXPECT_LT(distance(drive->object()->position(), place), 0.15f);
+
+        drive->setControls(1, 0);
+        EXPECT_TRUE(ground.runUntil([&] { return drive->object()->position().y > 7; }, 8));
+    }
+}
+
+TEST(Driving, StaysOnItsWheelsInAFullTurnAtFullSpeed) {
+    for (const char* name : kVehicles) {
+        SCOPED_TRACE(name);
+        ProvingGround ground;
+        const auto drive = ground.park(name);
+        drive->setControls(1, 0);
+        ground.run(8);
+        drive->setControls(1, 1);
+        ground.run(2);
+        EXPECT_GT(deltaAngle(0, drive->object()->angles().y), 40);
+        drive->setControls(1, -1);
+        EXPECT_FALSE(ground.runUntil([&] { return drive->object()->up().y < 0.95f; }, 6));
+    }
+}
+
+TEST(Driving, TheHandbrakeSlidesAJeepAndItsMarksFade) {
+    ProvingGround ground;
+    const auto drive = ground.park("Jeep1");
+    drive->setControls(1, 0);
+    ground.run(5);
+    drive->setControls(1, 1, 1);
+    const auto drift = [&] { return angleBetween(flat(drive->rb->velocity()), drive->object()->forward()); };
+    EXPECT_TRUE(ground.runUntil([&] { return drift() > 35; }, 2));
+
+    drive->setControls(0, 0);
+    ground.run(5);
+    EXPECT_TRUE(findObject("SkidTrail"));
+    ground.run(10);
+    EXPECT_FALSE(findObject("SkidTrail"));
+}
+
+TEST(Driving, AStandingTankTurnsADegreeEachStep) {
+    ProvingGround ground;
+    const auto drive = ground.park("Tank");
+    drive->setControls(0, 1);
+    ground.run(2);
+    EXPECT_NEAR(drive->object()->angles().y, 100, 3);
+    EXPECT_LT(length(drive->object()->position()), 0.1f);
+}
+
+TEST(Driving, ARemoteVehicleEasesToItsTarget) {
+    ProvingGround ground;
+    const auto drive = ground.park("Jeep1");
+    const auto remote = drive->object()->add<NetVehicle>();
+    remote->veh = drive->vehicle;
+    remote->tgPos = {10, 5, 0};
+    ground.run(0.1f);
+    EXPECT_NEAR(drive->object()->position().x, 10 * (1 - std::pow(0.9f, 5.f)), 0.7f);
+    ground.run(3);
+    EXPECT_LT(distance(drive->object()->position(), remote->tgPos), 0.01f);
+}
+
+TEST(Handling, ImportsAPresetAndKeepsWhatAPresetDoesNotName) {
+    TestWorld world;
+    const auto handling =
+        world.spawn<Handling>("{PresetHandling: {chosenPreset: Offroad}, Handling: {externalHandling: self}}");
+    EXPECT_EQ(handling->mass, 3000);
+    EXPECT_EQ(handling->centreOfMass, Vec3(0, -0.75f, 0));
+    EXPECT_EQ(handling->wheelMass, 1500);
+    EXPECT_FLOAT_EQ(handling->suspensionDistance, 0.66f);
+
+    const auto source = handling->get<PresetHandling>();
+    for (const auto preset : {HandlingPreset::Bike, HandlingPreset::Sedan, HandlingPreset{8}}) {
+        source->chosenPreset = preset;
+        source->OnValidate();
+    }
+    EXPECT_EQ(handling->mass, 1600);
+    EXPECT_EQ(handling->driveBias, 0);
+    EXPECT_EQ(handling->wheelMass, 40);
+}
+
+TEST(Assembly, ReadsAModelByItsNodeNames) {
+    TestWorld world;
+    const auto model = VehicleManager::LoadVehicle(world.spawn(R"({Handling: {}, children: [
+        {name: door_rr_dam}, {name: door_rr_ok, at: [1, 0, 0]}, {name: ped_backseat, at: [0.5, 0, -1]},
+        {name: collisions_dummy, children: [{name: door_lf}]}, {name: body_vlo, MeshRenderer: {mesh: UnitCube}},
+        {name: wheel_rear, MeshRenderer: {mesh: UnitCube}}]})"));
+    const auto vehicle = model->get<Vehicle>();
+
+    ASSERT_EQ(vehicle->components.size(), 1u);
+    const VehicleComponent& door = *vehicle->components.front();
+    EXPECT_EQ(door.name, "door_rr");
+    EXPECT_EQ(door.side, VehicleComponentSide::Right);
+    EXPECT_TRUE(door.ok->isActive() && !door.dam->isActive());
+    EXPECT_EQ(door.ok->get<VehicleComponentInteraction>()->seat, 3);
+    EXPECT_FALSE(model->findChild("body_vlo")->isActive());
+
+    EXPECT_EQ(vehicle->GetSeatLocalPosition(2), Vec3(-0.5f, 0, -1));
+    EXPECT_EQ(vehicle->GetSeatLocalPosition(4), kZero);
+    EXPECT_EQ(vehicle->GetNearVehiclePositionForSeat(3), Vec3(1.9f, 0, 0));
+    EXPECT_EQ(vehicle->GetNearVehiclePositionForSeat(0), Vec3(0, 2, 0));
+
+    const VehicleWheel& wheel = vehicle->wheels.at(0);
+    EXPECT_TRUE(wheel.IsRear() && wheel.IsMid());
+    EXPECT_TRUE(wheel.renderWheel->get<MeshRenderer>());
+    EXPECT_FALSE(wheel.collider->get<MeshRenderer>());
+}
+
+}  // namespace
+}  // namespace skerry::game
