@@ -94,6 +94,12 @@ void showExhibit(Sheet& sheet, const std::string& name, const StudioRequest& req
     exhibit->destroyNow();
 }
 
+Ref<Ground> largestGround() {
+    const auto grounds = findComponents<Ground>();
+    const auto width = [](const Ref<Ground>& ground) { return ground->field->corner(ground->field->cellCount()).x; };
+    return grounds.empty() ? Ref<Ground>() : std::ranges::max(grounds, {}, width);
+}
+
 void addSea(float level, Vec3 center) {
     Object& sea = *Object::create("Sea");
     sea.setPosition(withY(center, level));
@@ -104,18 +110,19 @@ void addSea(float level, Vec3 center) {
 }
 
 /// What a picture of the whole scene should hold: all that is solid and dry.
-Bounds solidBounds(float waterLevel) {
+Bounds solidBounds(const Ground* ground, float waterLevel) {
     Bounds bounds;
     for (const auto& collider : findComponents<MeshCollider>()) {
+        if (ground && !collider->object()->isWithin(ground->object())) continue;
         for (Vec3 point : collider->mesh()->positions)
             if (point = collider->object()->toWorldPoint(point); point.y > waterLevel - 1) bounds.include(point);
     }
     return bounds;
 }
 
-void showFromAfar(Sheet& sheet, const SceneRequest& request) {
+void showFromAfar(Sheet& sheet, const SceneRequest& request, const Ground* ground) {
     Camera& camera = sheet.camera();
-    const Bounds bounds = solidBounds(request.waterLevel.value_or(-kInfinity));
+    const Bounds bounds = solidBounds(ground, request.waterLevel.value_or(-kInfinity));
     Environment::current().fog = false;
     camera.fieldOfView = kStudioFieldOfView;
     if (request.fromAbove) {
@@ -168,9 +175,9 @@ void showInStudio(Sheet& sheet, const StudioRequest& request) {
 void showScene(Sheet& sheet, const SceneRequest& request) {
     Scenes::load(request.name);
     Frame::run(kFrameTime);
-    const Ref<Ground> ground = findComponent<Ground>();
+    const Ref<Ground> ground = largestGround();
     if (request.waterLevel) addSea(*request.waterLevel, ground ? ground->object()->position() : kZero);
-    showFromAfar(sheet, request);
+    showFromAfar(sheet, request, ground.get());
     for (const SceneRequest::Eye& eye : request.eyes)
         showFromEye(sheet, eye, ground.get(), request.waterLevel.value_or(-kInfinity));
 }

@@ -11,8 +11,6 @@ using Polygon = std::vector<Vec3>;
 
 constexpr float kHorizon = 2000;
 constexpr int kBorderSearchSteps = 6;
-/// Level ground takes the whole sun, which would bleach pale colours.
-constexpr float kExposure = 0.92f;
 constexpr float kFacetTint = 0.018f;
 constexpr float kBlockTint = 0.05f;
 /// Broad, faint patches of light and dark keep a meadow from looking like a carpet.
@@ -28,7 +26,7 @@ void addPolygon(Mesh& mesh, const Polygon& points, Vec3 normal, auto colorAt) {
     for (Vec3 point : points) {
         mesh.positions.push_back(point);
         mesh.normals.push_back(normal);
-        mesh.colors.emplace_back((colorAt(point) * kExposure).withAlpha(1));
+        mesh.colors.emplace_back(colorAt(point).withAlpha(1));
     }
     for (uint32_t i = 2; i < points.size(); ++i)
         mesh.submeshes[0].insert(mesh.submeshes[0].end(), {first, first + i - 1, first + i});

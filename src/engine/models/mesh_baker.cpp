@@ -50,7 +50,7 @@ private:
             .foot = color,
             .crown = style.fade.empty() ? color : style.resolve(style.fade, *piece.line),
             .top = style.top.empty() ? std::optional<Color>() : style.resolve(style.top, *piece.line),
-            .weights = weightsOf(style),
+            .weights = part.isSkinned ? weightsOf(style) : BoneWeights{},
             .submesh = static_cast<size_t>(std::ranges::find(part.materials, style.material) - part.materials.begin())};
     }
 

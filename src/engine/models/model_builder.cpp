@@ -133,7 +133,7 @@ private:
             Model::Part& part = model.parts[i];
             listMaterials(draft.drawn, part.materials);
             listMaterials(draft.far, part.materials);
-            part.isSkinned = isSkinned(draft.drawn);
+            part.isSkinned = !model.bones.empty() && isSkinned(draft.drawn);
             part.mesh = baker.bake(draft.drawn, part, draft.toModel);
             part.farMesh = baker.bake(draft.far, part, draft.toModel);
             part.collisionMesh = bakeCollision(draft.solid, draft.toModel);

@@ -3,7 +3,9 @@
 #include <meshoptimizer.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <map>
 #include <numeric>
 
 #include "engine/models/noise.h"
@@ -122,24 +124,40 @@ void Surface::jitter(float metres, unsigned seed) {
 }
 
 void Surface::simplify(float metres) {
-    const float* positions = &corners.front().position.x;
-    const float extent = meshopt_simplifyScale(positions, corners.size(), sizeof(Corner));
+    const float extent = meshopt_simplifyScale(&corners.front().position.x, corners.size(), sizeof(Corner));
     if (extent < 3 * metres) return faces.clear();
 
-    Surface simpler = *this;
-    simpler.triangulate();
+    Surface welded = *this;
+    welded.weld();
+    welded.triangulate();
     std::vector<unsigned> indices;
-    for (const Face& face : simpler.faces) indices.insert(indices.end(), face.begin(), face.end());
-    const size_t fullCount = indices.size();
-    constexpr size_t kBoxIndices = 36;  // With fewer a solid collapses into a sheet.
-    if (fullCount <= kBoxIndices) return;
+    for (const Face& face : welded.faces) {
+        if (face[0] != face[1] && face[1] != face[2] && face[2] != face[0])
+            indices.insert(indices.end(), face.begin(), face.end());
+    }
+    constexpr size_t kFewestIndices = 36;  // A box. With fewer, a solid collapses into a sheet.
+    if (indices.size() <= kFewestIndices) return;
 
-    meshopt_generateShadowIndexBuffer(indices.data(), indices.data(), fullCount, positions, corners.size(),
-                                      sizeof(Vec3), sizeof(Corner));
-    indices.resize(meshopt_simplify(indices.data(), indices.data(), fullCount, positions, corners.size(),
-                                    sizeof(Corner), kBoxIndices, metres / extent, meshopt_SimplifyLockBorder, nullptr));
+    corners = std::move(welded.corners);
+    indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &corners.front().position.x,
+                                    corners.size(), sizeof(Corner), kFewestIndices, metres / extent,
+                                    meshopt_SimplifyLockBorder, nullptr));
     faces.clear();
     for (size_t i = 0; i < indices.size(); i += 3) faces.push_back({indices[i], indices[i + 1], indices[i + 2]});
+}
+
+void Surface::weld() {
+    std::vector<Corner> distinct;
+    std::map<std::array<int, 3>, unsigned> numbers;
+    for (Face& face : faces) {
+        for (unsigned& corner : face) {
+            const Int3 cell(glm::round(corners[corner].position / kWeldDistance));
+            const auto [entry, isNew] = numbers.emplace(std::array{cell.x, cell.y, cell.z}, distinct.size());
+            if (isNew) distinct.push_back(corners[corner]);
+            corner = entry->second;
+        }
+    }
+    corners = std::move(distinct);
 }
 
 Vec3 Surface::areaNormal(const Face& face) const {

@@ -41,6 +41,7 @@ struct Surface {
 
 private:
     void addCap(unsigned firstCorner, unsigned count, bool reversed);
+    void weld();
     void triangulate();
     void turnInsideOut();
     float signedVolume() const;
