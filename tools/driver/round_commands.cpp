@@ -61,7 +61,10 @@ void kill(const std::string& who) {
     for (const auto& ch : std::vector(Character::chars)) {
         if (!ch->isAlive() || !isMeant(*ch)) continue;
         ch->isImmortal = false;
-        ch->applyDamage_offline(nullptr, 1000000, ItemType::Zone, ch->object()->position());
+        // The rules spare the player some hits, and never let a single one kill him in good health.
+        constexpr int kMostHits = 100;
+        int hits = 0;
+        while (hits < kMostHits && !ch->applyDamage_offline(nullptr, 1000000, ItemType::Zone)) ++hits;
     }
 }
 

@@ -1,5 +1,4 @@
 #include "engine/navigation/nav_agent.h"
-#include "game/core/system_main.h"
 #include "game/items/item_pickup.h"
 #include "game/modes/ai/ai_markers.h"
 #include "game/modes/round/game_zone.h"
@@ -83,7 +82,6 @@ TEST(Bot, HearsStepsBySpeedAndShotsByItsHearing) {
 
 TEST(Bot, FollowsStaysAndWalksOnWhenDismissed) {
     Yard yard(TeamDeathMatch);
-    yard.addBot(0, -50, Blues)->setEnabled(false);
     const auto mate = yard.addBot(25, 0, Reds);
     const auto order = [&](std::string_view label) {
         mate->OnLocalPlayerInteraction();
@@ -110,7 +108,7 @@ TEST(Bot, StandsStillInThePause) {
     const auto bot = yard.addBot(0, -15);
     yard.run(2);
     ASSERT_GT(length(bot->agent->velocity), 1);
-    System_Main::gameSpeed = 0;
+    yard.togglePause();
     yard.step();
     const Vec3 place = bot->object()->position();
     yard.run(1);

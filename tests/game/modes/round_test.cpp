@@ -1,5 +1,4 @@
 #include "engine/ui/ui.h"
-#include "game/core/system_main.h"
 #include "game/modes/mapobjects/arena_door.h"
 #include "game/modes/mapobjects/capture_flags.h"
 #include "game/modes/raids/air_drop_plane.h"
@@ -69,7 +68,7 @@ TEST(Round, ShrinksTheZoneExceptInThePause) {
     GameMode_BR::Singleton->zone_shrinkCurTime = 55;
     yard.run(10);
     EXPECT_NEAR(System_GameZone::gameZone->radius, 165, 0.1f);
-    System_Main::gameSpeed = 0;
+    yard.togglePause();
     yard.run(2);
     EXPECT_NEAR(System_GameZone::gameZone->radius, 165, 0.1f);
     EXPECT_TRUE(System_GameZone::isWithinGameZone(Yard::kCenter + Vec3{164, 900, 0}));
@@ -81,10 +80,10 @@ TEST(Round, DamageBoxHurtsAfterItsDelayButNotInThePause) {
     yard.spawn(
         "{at: [657, 30, 485], BoxCollider: {size: 4, isTrigger: true}, DelayedDamageZone: {timeUntilCanDamage: 2}}");
     yard.run(1.5f);
-    System_Main::gameSpeed = 0;
+    yard.togglePause();
     yard.run(3);
     EXPECT_EQ(localPlayer()->health, 100);
-    System_Main::gameSpeed = 1;
+    yard.togglePause();
     yard.run(1);
     EXPECT_LT(localPlayer()->health, 100);
 }

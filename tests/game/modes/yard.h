@@ -22,6 +22,8 @@ public:
         play(format("play map=Yard mode={} {}", nameOf(mode), options));
     }
 
+    void togglePause() { play("key Escape 0.02\nwait 0.05"); }
+
     /// So many metres east and north of the middle, facing it.
     Ref<CharacterAI> addBot(float east, float north, AITeam team = AITeam::None, ItemType weapon = ItemType::WP_Ak47) {
         const auto bot = AIManager::spawnAI(kCenter + Vec3{east, 0, north}, team, weapon);
