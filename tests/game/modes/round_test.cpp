@@ -76,7 +76,7 @@ TEST(Round, ShrinksTheZoneExceptInThePause) {
 }
 
 TEST(Round, DamageBoxHurtsAfterItsDelayButNotInThePause) {
-    Yard yard;
+    Yard yard(Deathmatch, "bots=0 difficulty=3");
     yard.spawn(
         "{at: [657, 30, 485], BoxCollider: {size: 4, isTrigger: true}, DelayedDamageZone: {timeUntilCanDamage: 2}}");
     yard.run(1.5f);
