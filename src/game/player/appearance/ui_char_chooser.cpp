@@ -1,6 +1,7 @@
 #include "game/player/appearance/ui_char_chooser.h"
 
-#include "engine/ui/widget.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui.h"
 #include "game/characters/character.h"
 #include "game/characters/character_animator.h"
 #include "game/characters/characters_manager.h"
@@ -25,6 +26,8 @@ void UI_CharChooser::describe(Fields<UI_CharChooser>& fields) {
         .add("char2point", &UI_CharChooser::char2point)
         .add("RTWorld1", &UI_CharChooser::RTWorld1)
         .add("RTWorld2", &UI_CharChooser::RTWorld2)
+        .add("portrait1", &UI_CharChooser::portrait1)
+        .add("portrait2", &UI_CharChooser::portrait2)
         .operation("SetBunnyChar", &UI_CharChooser::SetBunnyChar)
         .operation("SetPlombusChar", &UI_CharChooser::SetPlombusChar);
 }
@@ -34,8 +37,10 @@ void UI_CharChooser::onCreate() {
 }
 
 void UI_CharChooser::onStart() {
-    RTWorld1->setActive(true);
-    RTWorld2->setActive(true);
+    for (const auto& [stage, portrait] : {std::pair{RTWorld1, portrait1}, {RTWorld2, portrait2}}) {
+        stage->setActive(true);
+        portrait->get<RawImage>()->texture = stage->getInChildren<Camera>()->target;
+    }
     char2 = putOnStage(CharacterType::Plombus, *char2point, CharacterFullBodySkins::kRed, 0.22f);
     char1 = putOnStage(CharacterType::Bunny, *char1point, CharacterFullBodySkins::kBrown, 1);
 }

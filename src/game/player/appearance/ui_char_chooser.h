@@ -35,6 +35,8 @@ private:
     Ref<Object> char2;
     Ref<Object> RTWorld1;
     Ref<Object> RTWorld2;
+    Ref<Object> portrait1;  ///< Raw images of what the stages' cameras see.
+    Ref<Object> portrait2;
     bool wasWindowShown = false;
 };
 

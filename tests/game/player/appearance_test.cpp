@@ -1,0 +1,106 @@
+#include "engine/render/renderer.h"
+#include "game/core/system_main.h"
+#include "game/core/system_simply_data.h"
+#include "game/player/appearance/character_addons.h"
+#include "game/player/appearance/character_clothes.h"
+#include "game/player/appearance/character_full_body_skins.h"
+#include "game/ui/money/system_gold.h"
+#include "support/test_world.h"
+
+namespace skerry::game {
+namespace {
+
+bool shows(const Component& model, std::string_view part) {
+    return model.object()->findDescendant(part)->isActive();
+}
+
+TEST(Clothes, GarmentsDecideWhichSkinShows) {
+    TestWorld world;
+    const auto clothes = world.spawn<CharacterClothes>("{use: Human}");
+    for (const int outside : {-1, 255}) {
+        clothes->setShirt(0);
+        clothes->setShirt(outside);
+        EXPECT_EQ(clothes->curShirt, -1);
+        EXPECT_TRUE(shows(*clothes, "bb_male_body") && !shows(*clothes, "Tee_High"));
+    }
+
+    clothes->setLegs(0);
+    clothes->setLegs(1);  // The same trousers in another cloth.
+    clothes->setShoes(0);
+    EXPECT_TRUE(shows(*clothes, "Trousers_High"));
+    EXPECT_FALSE(shows(*clothes, "underwear_tighty") || shows(*clothes, "Feet_High"));
+    clothes->setShoes(-1);
+    EXPECT_TRUE(shows(*clothes, "Feet_High"));
+}
+
+TEST(Clothes, AFarCharacterKeepsItsColoursOnItsPlainMeshes) {
+    TestWorld world;
+    world.spawn("{tag: MainCamera, Camera: {}}");
+    const auto clothes = world.spawn<CharacterClothes>("{use: Human, at: [0, 0, 12]}");
+    clothes->setShirt(0);
+    clothes->setShirtColor(Color::red);
+    world.run(1.6f);
+    ASSERT_TRUE(shows(*clothes, "Tee_Low") && !shows(*clothes, "Tee_High"));
+    EXPECT_EQ(clothes->object()->findChild("Tee_Low")->get<Renderer>()->overrides.getColor("_ClothColor"), Color::red);
+}
+
+TEST(Addons, OneShowsInEachCategoryAndOnlyGlassKeepsItsOpacity) {
+    TestWorld world;
+    const auto addons = world.spawn<CharacterAddons>("{use: Brompels}");
+    addons->setAddon(0, 1, Color::red);
+    addons->setAddon(0, 99, Color::red);
+    EXPECT_EQ(addons->getCurrentAd(0), 0);
+    EXPECT_FALSE(shows(*addons, "AddonTopHat"));
+
+    const auto goggles = addons->object()->findDescendant("AddonGoggles")->get<Renderer>();
+    goggles->materials = {Material::find("ChangableClearColorGlass"), Material::find("ChangableClearColor")};
+    addons->setAddon(1, 2, Color::blue);
+    EXPECT_LT(goggles->materials[0]->color().a, 1);
+    EXPECT_EQ(goggles->materials[1]->color(), Color::blue);
+    EXPECT_EQ(Material::find("ChangableClearColor")->color(), Color::white);
+}
+
+TEST(FullBodySkins, TheSkinIsReadBackFromTheBody) {
+    TestWorld world;
+    const auto skins = world.spawn<CharacterFullBodySkins>("{use: bunny}");
+    for (const auto& [set, read] : {std::pair{6, 6}, {55, -1}, {2, 2}, {100, -1}}) {
+        skins->SetSkin(set);
+        EXPECT_EQ(skins->GetSkinId(), read) << set;
+    }
+}
+
+TEST(Apparel, GoldIsTakenOnlyForWhatIsStoredAndRecolouringIsFree) {
+    TestGame game;
+    System_Gold::singleton->AddGold(20);
+    game.play(R"(
+        tap "AGREE"
+        tap "APPAREL"
+        tap "SHIRTS"
+        tap "WearButton"
+        expect "20 G"
+        tap "HOODIE"
+        tap "WearButton"
+        expect "YOUR SHIRT HAS BEEN CHANGED"
+        wait 4
+        tap "SHIRTS"
+        tap "HOODIE"
+        tap "ColorGrid" 0.1
+        tap "BackButton"
+        tap "PANTS"
+        tap "JEANS"
+        tap "WearButton"
+        expect "Not enough gold!"
+        wait 4
+        tap "BackButton"
+    )");
+    const auto figure = findObject("PresentationCharacter")->get<CharacterClothes>();
+    EXPECT_EQ(System_Gold::singleton->GetGold(), 5);
+    EXPECT_EQ(figure->getActiveTorso()->name, "Hoodie");
+    EXPECT_EQ(figure->getActiveLegs(), nullptr);
+    // The middle of the grid belongs to the cell above and to the right of it.
+    EXPECT_EQ(System_SimplyData::GetInt("cloth_shirt_colorId"), 5);
+    EXPECT_EQ(figure->lastColor_shirt, System_Main::ClothColorIdToColor(5));
+}
+
+}  // namespace
+}  // namespace skerry::game
