@@ -71,7 +71,7 @@ TEST(FullBodySkins, TheSkinIsReadBackFromTheBody) {
 
 TEST(Apparel, GoldIsTakenOnlyForWhatIsStoredAndRecolouringIsFree) {
     TestGame game;
-    System_Gold::singleton->AddGold(20);
+    System_Gold::GiveGold(20, 0);
     game.play(R"(
         tap "AGREE"
         tap "APPAREL"
@@ -94,7 +94,7 @@ TEST(Apparel, GoldIsTakenOnlyForWhatIsStoredAndRecolouringIsFree) {
         tap "BackButton"
     )");
     const auto figure = findObject("PresentationCharacter")->get<CharacterClothes>();
-    EXPECT_EQ(System_Gold::singleton->GetGold(), 5);
+    EXPECT_EQ(System_Gold::GetGold(), 5);
     EXPECT_EQ(figure->getActiveTorso()->name, "Hoodie");
     EXPECT_EQ(figure->getActiveLegs(), nullptr);
     // The middle of the grid belongs to the cell above and to the right of it.

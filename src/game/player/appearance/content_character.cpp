@@ -343,7 +343,7 @@ void Content_Character::OnCharacterColorPickerChangedColor(int clothColorId) {
 }
 
 void Content_Character::putOn() {
-    if (selectedClothItem && System_Gold::singleton->TryTakeGold(kPrice)) ProcessClothChange();
+    if (selectedClothItem && System_Gold::TryTakeGold(kPrice)) ProcessClothChange();
 }
 
 void Content_Character::ProcessClothChange() {
