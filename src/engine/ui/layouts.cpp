@@ -81,7 +81,7 @@ void ListLayout::arrange() {
         for (const int axis : {0, 1}) {
             if (axis == across && stretch) continue;
             room[axis] = needed[axis];
-            Widget::of(*object()).setLength(axis, needed[axis] + 2 * padding[axis]);
+            Widget::of(*object()).setLength(axis, needed[along] > 0 ? needed[axis] + 2 * padding[axis] : 0);
         }
     }
 

@@ -9,7 +9,7 @@ class Layout : public Component {
 public:
     Vec2 padding;
     float gap = 0;
-    bool fit = false;  ///< Makes the object as long as its children need, and as broad unless they stretch.
+    bool fit = false;  ///< Makes the object as long as its children need; a list also as broad, unless they stretch.
 
     virtual void arrange() = 0;
     static void describe(Fields<Layout>& fields);
