@@ -77,7 +77,7 @@ TEST(Apparel, GoldIsTakenOnlyForWhatIsStoredAndRecolouringIsFree) {
         tap "APPAREL"
         tap "SHIRTS"
         tap "WearButton"
-        expect "20 G"
+        expect "20 G" 3
         tap "HOODIE"
         tap "WearButton"
         expect "YOUR SHIRT HAS BEEN CHANGED"
