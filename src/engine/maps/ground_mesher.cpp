@@ -18,6 +18,7 @@ constexpr float kMottle = 0.07f;
 constexpr float kMottleSize = 22;
 /// The band of a block's own colour at the top of its sides.
 constexpr float kTurfDepth = 0.5f;
+constexpr float kStratumDepth = 1.3f;
 
 /// Adds a convex polygon as one flat face.
 void addPolygon(Mesh& mesh, const Polygon& points, Vec3 normal, auto colorAt) {
@@ -174,9 +175,11 @@ private:
             const float turf = std::max(foot, from.y - kTurfDepth);
             addSolid(whole);
             addPolygon(*meshes.drawn, side(from.y, turf), normalOf(whole), [&](Vec3) { return color; });
-            if (turf > foot)
-                addPolygon(*meshes.drawn, side(turf, foot), normalOf(whole),
-                           [&](Vec3) { return field.soilColor() * brightness; });
+            for (float upper = turf; upper > foot; upper -= kStratumDepth) {
+                const float shade = 1 + 2 * kBlockTint * noise::signedUnit(noise::seedOf(withY(from, upper), 1), 0);
+                addPolygon(*meshes.drawn, side(upper, std::max(foot, upper - kStratumDepth)), normalOf(whole),
+                           [&](Vec3) { return field.soilColor() * shade; });
+            }
         }
     }
 

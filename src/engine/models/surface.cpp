@@ -125,7 +125,7 @@ void Surface::jitter(float metres, unsigned seed) {
 
 void Surface::simplify(float metres) {
     const float extent = meshopt_simplifyScale(&corners.front().position.x, corners.size(), sizeof(Corner));
-    if (extent < 3 * metres) return faces.clear();
+    if (extent < 2 * metres) return faces.clear();
 
     Surface welded = *this;
     welded.weld();
