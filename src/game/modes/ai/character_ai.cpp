@@ -24,6 +24,7 @@ constexpr float kInspectionSlack = 0.25f;
 constexpr float kEnemyLostAfter = 0.2f;  ///< Of `timeSinceSeenEnemy`: about ten looks in vain.
 constexpr float kCloseCombatRange = 10;
 constexpr float kLeash = 20;  ///< How far a follower strays from its leader to fight.
+constexpr float kFollowingDistance = 2.5f;
 constexpr float kLagBeforeSprint = 10;
 constexpr float kCatchUpSeconds = 2.5f;
 
@@ -247,6 +248,7 @@ void CharacterAI::logic_FollowTheLeader() {
         return;
     }
     if (!keepTravelling()) return;
+    agent->stoppingDistance = kFollowingDistance;
     agent->setDestination(myLeader->object()->position());
     if (agent->isStopped) {
         agent->isStopped = false;
