@@ -40,6 +40,8 @@ void VehicleAI::onStart() {
     fakeChar->myAI = fakeCharAI;
     fakeChar->team = team;
     fakeChar->myAIVeh = this;
+    // It has taken the hull for a limb, and would freeze it as a hit box.
+    fakeChar->ragdollBodies.clear();
 }
 
 bool VehicleAI::isAlive() const {

@@ -42,7 +42,7 @@ public:
 TEST(Vehicles, ThePlayerGetsInDrivesAndLeavesItToStop) {
     Depot depot;
     const auto jeep = depot.order("JeepSpawner", 2.2f, 1);
-    depot.play("face 70 10\n expect \"enter the vehicle\" 1\n key E 0.1\n key W 2");
+    depot.play("face 70 10\n expect \"enter the vehicle\" 1\n key Tab 0.1\n key W 2");
     ASSERT_TRUE(jeep->isLocalPlayerInside());
     EXPECT_FALSE(Depot::doorOf(*jeep)->GetState());
     EXPECT_GT(jeep->object()->position().z, Yard::kCenter.z + 8);
@@ -161,9 +161,9 @@ TEST(Turret, FollowsItsGunnerShootsAndIsOfferedAgainWhenHeLeaves) {
     Depot depot;
     const auto turret = depot.spawn<Turret>("{use: Turret, at: [657, 30, 487]}");
     const auto jeep = depot.order("JeepSpawner", 12, 2);
-    depot.play("face 0\n expect MOUNT 1\n key E 0.1\n face 90\n wait 0.2");
+    depot.play("face 0\n expect MOUNT 1\n key Tab 0.1\n face 90 6\n wait 0.2");
     EXPECT_FALSE(turret->GetState());
-    EXPECT_LT(angleBetween(turret->getFacinggDir(), kRight), 1);
+    EXPECT_LT(angleBetween(turret->getFacinggDir(), euler(6, 90, 0) * kForward), 1);
     EXPECT_LT(distance(localPlayer()->object()->position(), Vec3(656, 30.1f, 487)), 0.05f);
 
     for (int frame = 0; frame < 30; ++frame) {

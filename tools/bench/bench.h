@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "driver/driver.h"
+
+namespace skerry {
+
+/// What a figure should stay under or, with `isLeast`, over.
+struct Budget {
+    double limit = 0;
+    std::string_view unit;
+    bool isLeast = false;
+};
+
+/// Prints one figure beside its budget.
+void report(std::string_view work, double figure, const Budget& budget);
+/// By the real clock.
+double secondsFor(const std::function<void()>& work);
+
+// The measurements. Each starts from wherever the last one has left the game.
+
+void measureFights(Driver& driver);
+void measureAgents(Driver& driver);
+void measureLoading(Driver& driver);
+void measureBuilding(Driver& driver);
+void measureMemory(Driver& driver);
+void measureDrawing(Driver& driver);
+
+}  // namespace skerry
