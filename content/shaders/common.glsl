@@ -32,7 +32,8 @@ float fogAt(vec3 world) { return dot(world - eye.xyz, viewForward.xyz) * fogRamp
 vec3 ambientLight(vec3 normal) {
     // The sideways term keeps two shaded walls of one house apart.
     float sideways = normal.x * toSun.z - normal.z * toSun.x;
-    return mix(groundAmbient.rgb, skyAmbient.rgb, normal.y * 0.4 + 0.6) * (1.0 + 0.12 * sideways);
+    vec3 bounce = sunColor.rgb * (0.2 * toSun.y * min(1.0 - normal.y, 1.0) * (1.0 - max(dot(normal, toSun.xyz), 0.0)));
+    return mix(groundAmbient.rgb, skyAmbient.rgb, normal.y * 0.4 + 0.6) * (1.0 + 0.12 * sideways) + bounce;
 }
 
 vec3 sunLight(vec3 normal) { return sunColor.rgb * sqrt(max(dot(normal, toSun.xyz), 0.0)); }

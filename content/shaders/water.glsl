@@ -38,7 +38,7 @@ void main() {
     ray /= range;
 
     vec4 swell = texture(uNoise, vWorld.xz * 0.021 + TIME * vec2(0.011, 0.007));
-    vec4 ripple = texture(uNoise, vWorld.zx * 0.075 + swell.rg * 0.06 - TIME * vec2(0.016, 0.024));
+    vec4 ripple = texture(uNoise, vWorld.zx * 0.1 + swell.rg * 0.06 - TIME * vec2(0.016, 0.024));
     vec2 slope = swell.rg + ripple.rg - 1.0;
     float nearness = clamp(1.0 - range / (90.0 + 200.0 * _DrawDistScale), 0.0, 1.0);
 
@@ -46,7 +46,7 @@ void main() {
     vec3 color = mix(_ShallowColor.rgb, _DeepColor.rgb, smoothstep(0.25, 0.95, deepness + slope.x * 0.1));
     float lace = clamp(1.0 - ripple.b * 7.0, 0.0, 1.0);
     color += lace * nearness * swell.a * (0.26 - 0.17 * deepness) + slope.y * 0.05;
-    float opacity = min(0.36 + 1.1 * deepness, 1.0);
+    float opacity = min(0.3 + 1.25 * deepness, 1.0);
 
     float surge = 0.5 + 0.5 * sin(TIME * 1.3 + swell.a * 9.0);
     float edge = (0.05 + 0.09 * surge + 0.1 * ripple.a - depth) * 45.0;

@@ -28,7 +28,9 @@ Vec3 pointAt(const TerrainData& data, Int2 sample) {
 Color colorAt(const TerrainData& data, Int2 sample) {
     if (!data.colors.empty()) return data.colors[std::size_t{1} * sample.y * data.resolution + sample.x].toColor();
     const Vec2 uv = Vec2(sample) / static_cast<float>(data.resolution - 1);
-    const Vec4 weights = data.splat.empty() ? Vec4(1, 0, 0, 0) : data.splat[splatIndex(data, uv)];
+    // Squared, so that a trace of grass does not turn a whole beach green.
+    Vec4 weights = data.splat.empty() ? Vec4(1, 0, 0, 0) : data.splat[splatIndex(data, uv)];
+    weights *= weights / std::max(dot(weights, weights), 1e-6f);
     Color blend = Color::clear;
     for (int i = 0; i < 4; ++i) {
         const SplatLayer& layer = data.layers[i];
