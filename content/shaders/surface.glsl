@@ -50,6 +50,8 @@ void main() {
 #else
 #ifdef LIT_AS_GROUND
     normal = vec3(0.0, 1.0, 0.0);
+#elif defined(SOFT)
+    normal = normalize(normal + vec3(0.0, 0.7, 0.0) + toSun.xyz);
 #endif
     vShade = vec4(albedo.rgb * ambientLight(normal), albedo.a);
     vSun = vec4(albedo.rgb * sunLight(normal), fogAt(world));

@@ -6,6 +6,8 @@ namespace skerry::engine {
 namespace {
 
 constexpr std::size_t kMostParticles = 500;
+/// Within this many metres of the eye solid particles shrink away, so that they never wall off the view.
+constexpr float kClearView = 3;
 
 std::vector<ParticleSystem*> systems;
 
@@ -117,7 +119,8 @@ void ParticleSystem::submit(DrawQueue& queue) {
     const Look plain = look();
     for (const Particle& particle : particles) {
         const Vec3 position = worldSpace ? particle.position : object()->toWorldPoint(particle.position);
-        const float width = particle.size * along(sizeOverLife, particle.age, 1.f) * scale;
+        const float room = mesh ? clamp01(distance(position, queue.view().eye) / kClearView) : 1;
+        const float width = particle.size * along(sizeOverLife, particle.age, 1.f) * scale * room;
         const Color color = along(colors, particle.age, Color::white);
         if (width <= 0) continue;
         if (mesh && !mesh->submeshes.empty()) {

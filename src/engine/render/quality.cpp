@@ -6,20 +6,17 @@
 namespace skerry::engine {
 namespace {
 
-constexpr std::array kLevels{
-    QualityLevel{
-        .name = "Fastest", .samples = 1, .shadowMapSize = 0, .shadowRange = 0, .shadowTaps = 0, .detailBias = 0.7f},
-    QualityLevel{
-        .name = "Fast", .samples = 1, .shadowMapSize = 1024, .shadowRange = 48, .shadowTaps = 2, .detailBias = 1},
-    QualityLevel{
-        .name = "Simple", .samples = 1, .shadowMapSize = 2048, .shadowRange = 65, .shadowTaps = 2, .detailBias = 1.2f},
-    QualityLevel{
-        .name = "Good", .samples = 4, .shadowMapSize = 2048, .shadowRange = 80, .shadowTaps = 4, .detailBias = 1.5f},
-    QualityLevel{
-        .name = "Beautiful", .samples = 4, .shadowMapSize = 4096, .shadowRange = 120, .shadowTaps = 4, .detailBias = 2},
-    QualityLevel{
-        .name = "Fantastic", .samples = 8, .shadowMapSize = 4096, .shadowRange = 170, .shadowTaps = 4, .detailBias = 3},
-};
+// clang-format off
+constexpr std::array<QualityLevel, 6> kLevels{{
+    // name       samples  smooths  shadow map, range, taps  detail
+    {"Lowest",    1,       false,   0,          0,     0,    0.7f},
+    {"Low",       1,       true,    1024,       48,    2,    1},
+    {"Medium",    1,       true,    2048,       65,    4,    1.2f},
+    {"High",      4,       false,   2048,       80,    4,    1.5f},
+    {"Very high", 4,       false,   4096,       120,   4,    2},
+    {"Highest",   8,       false,   4096,       170,   4,    3},
+}};
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace skerry::engine {
 struct QualityLevel {
     std::string_view name;
     int samples;        ///< Of multisampling; 1 for none.
+    bool smoothsEdges;  ///< With a filter, in place of multisampling.
     int shadowMapSize;  ///< 0 for no shadows.
     float shadowRange;  ///< How far ahead of the camera they reach, in metres.
     int shadowTaps;     ///< More make softer edges.

@@ -6,10 +6,10 @@ namespace skerry::engine {
 namespace {
 
 constexpr float kFaceTint = 0.022f;
-constexpr int kTuftsInAClump = 2;
+constexpr int kTuftsInAClump = 5;
 constexpr int kBladesInATuft = 3;
 constexpr float kTuftHeight = 0.55f;
-constexpr float kBladeHalfWidth = 0.035f;
+constexpr float kBladeHalfWidth = 0.04f;
 
 RandomStream streamFor(TerrainPatch patch) {
     return RandomStream(static_cast<std::uint64_t>(patch.first.x) * 4099 + patch.first.y);
@@ -69,7 +69,7 @@ void addTuft(Mesh& mesh, const GrassStyle& style, Vec3 root, Color ground, Rando
         const Vec3 side = cross(out, kUp) * halfWidth;
         const Vec3 tip = foot + (kUp + out * random.range(0.15f, 0.6f)) * (height * random.range(0.7f, 1.f));
         mesh.addTriangle(foot - side, tip, foot + side, (ground * shade(0.01f) * 0.9f).withAlpha(1));
-        mesh.colors[mesh.colors.size() - 2] = (color * shade(0.99f) * 1.2f).withAlpha(1);
+        mesh.colors[mesh.colors.size() - 2] = (color * shade(0.99f) * 1.3f).withAlpha(1);
         mesh.uvs.insert(mesh.uvs.end(), {Vec2(0, 0), Vec2(0.5f, 1), Vec2(1, 0)});
     }
 }
@@ -108,7 +108,7 @@ Mesh buildGrassMesh(const TerrainData& data, TerrainPatch patch, float density) 
     for (int clump = 0; clump < clumps; ++clump) {
         const Vec2 middle = start + Vec2{random.value(), random.value()} * share;
         for (int tuft = 0; tuft < kTuftsInAClump; ++tuft) {
-            const Vec2 uv = clamp(middle + random.inUnitCircle() * 0.6f / extent, 0.f, 1.f);
+            const Vec2 uv = clamp(middle + random.inUnitCircle() * 0.9f / extent, 0.f, 1.f);
             if (data.grass[splatIndex(data, uv)] == 0) continue;
             const Vec3 root(uv.x * extent.x, data.heightAt(uv.x, uv.y) - 0.03f, uv.y * extent.y);
             addTuft(mesh, data.grassStyle, root, colorAt(data, Int2(round(uv * squares))), random);

@@ -73,7 +73,7 @@ TEST(Picture, EveryShaderCompiles) {
     const auto camera = world.spawn<Camera>();
     world.spawn("{at: [0, 0, 5], Light: {kind: Spot}}");
     for (const auto& [name, definition] : Content::yaml("shaders/shaders.yaml").entries()) {
-        if (name == "Overlay" || name == "ShadowCaster") continue;
+        if (name == "Overlay" || name == "EdgeSmoothing" || name == "ShadowCaster") continue;
         const auto cube =
             world.spawn<MeshRenderer>("{at: [0, 0, 5], MeshRenderer: {mesh: UnitCube, overrides: {_MainTex: Noise}}}");
         cube->setMaterial(std::make_shared<Material>(name));

@@ -72,6 +72,7 @@ Framebuffer& Pipeline::drawScreen() {
     const int samples = Quality::current().samples;
     if (!screen || screen->size() != Screen::size || screenSamples != samples) {
         screen = Texture::renderTarget(Screen::size, samples);
+        smoothedScreen = Texture::renderTarget(Screen::size, 1);
         screenSamples = samples;
     }
     Framebuffer& target = GpuTexture::framebufferOf(*screen);
@@ -83,13 +84,15 @@ Framebuffer& Pipeline::drawScreen() {
                              [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
     for (const Camera* camera : cameras)
         drawCamera(*camera, camera->target ? *camera->target : *screen, camera->viewport);
-    if (cameras.empty() || cameras.back()->target) target.resolve();
+    const bool showsWorld = !cameras.empty() && !cameras.back()->target;
+    if (!showsWorld) target.resolve();
+    Framebuffer& finished = showsWorld && Quality::current().smoothsEdges ? smoothEdges() : target;
 
     overlay.clear();
     Overlay::paint(overlay);
     DebugPanel::paintAll(overlay);
-    drawOverlay(overlay, target.size());
-    return target;
+    drawOverlay(overlay, finished.size());
+    return finished;
 }
 
 void Pipeline::drawCamera(const Camera& camera, const Texture& target, Rect viewport) {
@@ -119,7 +122,7 @@ void Pipeline::drawCamera(const Camera& camera, const Texture& target, Rect view
     const Variant variant{.shadowTaps = view.hasShadows ? Quality::current().shadowTaps : 0,
                           .lamps = lampVariant(lighting.lamps)};
     drawItems({items.begin(), blended}, variant, framebuffer);
-    if (camera.clear == CameraClear::Sky && !camera.orthographic) drawSky();
+    if (camera.clear == CameraClear::Sky && !camera.orthographic) fillView(Look::of(*Environment::current().sky));
     drawItems({blended, items.end()}, variant, framebuffer);
     framebuffer.resolve();
 }
@@ -167,16 +170,26 @@ void Pipeline::drawItems(Items items, Variant variant, Framebuffer& target) {
     });
 }
 
-void Pipeline::drawSky() {
+void Pipeline::fillView(const Look& look) {
     static const Mesh wholeView = [] {
         Mesh triangle;
         triangle.addTriangle({-1, -1, 0}, {-1, 3, 0}, {3, -1, 0});
         return triangle;
     }();
-    const DrawItem sky{
-        .look = Look::of(*Environment::current().sky), .mesh = &wholeView, .indices = wholeView.submeshes[0]};
-    applyLook(sky.look, {});
-    drawRun(std::array{&sky});
+    const DrawItem item{.look = look, .mesh = &wholeView, .indices = wholeView.submeshes[0]};
+    applyLook(look, {});
+    drawRun(std::array{&item});
+}
+
+Framebuffer& Pipeline::smoothEdges() {
+    static Material filter("EdgeSmoothing");
+    filter.setVector("_PixelSize", Vec4(1.f / Vec2(screen->size()), 0, 0));
+    Framebuffer& smoothed = GpuTexture::framebufferOf(*smoothedScreen);
+    smoothed.bind();
+    glViewport(0, 0, screen->width(), screen->height());
+    glDisable(GL_DEPTH_TEST);
+    fillView({.material = &filter, .texture = screen.get()});
+    return smoothed;
 }
 
 void Pipeline::drawRun(Items run) {

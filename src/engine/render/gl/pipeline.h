@@ -35,7 +35,8 @@ private:
     const Program& applyLook(const Look& look, Variant variant);
     void drawShadows();
     void drawItems(Items items, Variant variant, Framebuffer& target);
-    void drawSky();
+    void fillView(const Look& look);
+    Framebuffer& smoothEdges();
     void drawRun(Items run);
     void drawOverlay(const DrawList& list, Int2 screenSize);
     void drawElements(std::size_t indexCount, std::size_t byteOffset, std::size_t instanceCount);
@@ -45,6 +46,7 @@ private:
     FrameStats counted;
     std::map<std::pair<const Shader*, Variant>, Program> programs;
     std::shared_ptr<Texture> screen;
+    std::shared_ptr<Texture> smoothedScreen;
     int screenSamples = 0;
     std::optional<ShadowMap> shadowMap;
     Buffer viewBuffer{GL_UNIFORM_BUFFER};
