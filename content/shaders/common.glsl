@@ -102,7 +102,7 @@ vec3 lampLight(vec3 world, vec3 normal) {
         float cone = clamp(dot(lampCone[i].xyz, ray) + lampCone[i].w, 0.0, 1.0);
         sum += lampColor[i].rgb * (falloff * falloff * cone * clamp(0.45 - dot(ray, normal), 0.0, 1.0));
     }
-    return sum;
+    return sum / (1.0 + 0.5 * sum);  // Bright lamps level off before they bleach the colours.
 }
 #endif
 #endif

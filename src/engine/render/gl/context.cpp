@@ -20,12 +20,11 @@ constexpr Int2 kSmallestWindow{320, 240};
 void startVideo(Context::Kind kind) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    if (kind == Context::Kind::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failWithoutDriver();
-
-    // With no display SDL falls back on drawing for nobody, which is only right when that was asked for.
-    const bool unseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-    if (unseen && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) throw GraphicsError("there is no display to open a window on");
+    // Left to itself SDL falls back on drawing for nobody, and complains of a Wayland that was never there.
+    const char* displays = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, kind == Context::Kind::Offscreen ? "offscreen" : displays);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw GraphicsError(format("there is no display to open a window on ({})", SDL_GetError()));
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
