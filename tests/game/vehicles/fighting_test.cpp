@@ -1,6 +1,5 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/renderer.h"
-#include "game/core/system_main.h"
 #include "game/modes/yard.h"
 #include "game/net/net_game.h"
 #include "game/player/weapons/weapon_manager.h"
@@ -64,7 +63,6 @@ TEST(Vehicles, BulletsWreckAJeepButOnlyShellsATankWhichCanBeRepaired) {
     tank->applyDamage_offline(nullptr, 2500, ItemType::WP_Bazooka);
     depot.play("expect \"Your tank has been damaged!\" 1");
     tank->repairTank();
-    System_Main::ResetGameSpeed();
     depot.run(3);
     EXPECT_TRUE(tank->isLocalPlayerInside());
     EXPECT_TRUE(jeep->wheels.empty());
@@ -132,10 +130,10 @@ TEST(TankAI, TurnsOnAnEnemyInSightBeforeItFiresAndRestsWhilePaused) {
     EXPECT_LT(angleBetween(flat(tank->tag_muzzle->forward()), flat(Yard::kCenter - tank->object()->position())), 6);
     EXPECT_FALSE(hidden->vehAI->enemy);
 
-    System_Main::SetGameSpeed(0);
+    depot.play("key Escape 0.1");
     depot.run(4);
     EXPECT_EQ(tank->get<VehiclePhysics>()->GetSpeedKmh(), 0);
-    System_Main::ResetGameSpeed();
+    depot.play("key Escape 0.1");
     EXPECT_TRUE(depot.runUntil([&] { return Yard::distanceToPlayer(*tank) < 8; }, 10));
 }
 
