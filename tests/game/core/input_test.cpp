@@ -1,0 +1,131 @@
+#include "engine/render/camera.h"
+#include "game/characters/character_input.h"
+#include "game/core/core.h"
+#include "game/core/input/system_input_controller.h"
+#include "game/core/interaction/system_interaction.h"
+#include "game/core/interaction/ui_action_chooser.h"
+#include "game/core/system_main.h"
+#include "game/modes/yard.h"
+#include "game/player/player_character.h"
+
+namespace skerry::game {
+namespace {
+
+using enum CustomInputCode;
+
+struct ActionDiary : Referent, IActionInputListener {
+    std::string entries;
+
+    void OnInputAction(TypeActionInput type, std::string_view, float value) override {
+        entries += format("{}({}) ", std::array{"up", "hold", "down"}[static_cast<std::size_t>(type)], value);
+    }
+};
+
+TEST(InputAction, AveragesTheBindingsThatAreDown) {
+    TestWorld world;
+    Core::Start(*Object::create("Entry"));
+    Core::LoadSystem<System_InputAction>();
+    const auto input = System_InputAction::singleton;
+    const auto action = input->RegisterAction("Move");
+    input->AddBind(action, "one", "Touch_joystick3_X", InputType::CustomInput);
+    input->AddBind(action, "one", "Touch_joystick1_X", InputType::CustomInput);
+    input->AddBind(action, "two", "Touch_joystick2_X", InputType::CustomInput, -2);
+    input->AddBind(action, "two", "Misspelt", InputType::VeyraKey, -2);
+    ActionDiary diary;
+    input->RegisterListener(&diary);
+
+    for (const auto& [one, two, heard] : {std::tuple{0.005f, 0.f, ""},
+                                          {0.5f, 0, "down(0.5) hold(0.5) "},
+                                          {-0.5f, 0, "hold(-0.5) "},
+                                          {1, 0.5f, "hold(0) "},
+                                          {0, 0.5f, "hold(-1) "},
+                                          {0, 0, "up(0) "}}) {
+        System_InputAction::UpdateCustomInput(Touch_joystick1_X, one);
+        System_InputAction::UpdateCustomInput(Touch_joystick2_X, two);
+        world.step();
+        EXPECT_EQ(std::exchange(diary.entries, {}), heard);
+    }
+}
+
+TEST(InputController, AWindowFreezesPlayAndSwallowsPressesButNotReleases) {
+    Yard yard;
+    const Ref<CharacterInput> input = PlayerCharacter::Singleton->inp;
+    yard.play("press W\npress LeftShift\nwait 0.1");
+    EXPECT_TRUE(input->bSprint);
+    yard.play("key Escape 0.1\nrelease LeftShift\nkey C 0.1");
+    EXPECT_EQ(System_Main::gameSpeed, 0);
+    EXPECT_FALSE(input->bSprint);
+    EXPECT_FALSE(localPlayer()->isCrouched());
+
+    yard.play("key Escape 0.1\nrelease W\npress S\npress LeftShift\nwait 0.1");
+    EXPECT_EQ(System_Main::gameSpeed, 1);
+    EXPECT_FALSE(input->bSprint);
+
+    // Online there is a moment without a player.
+    PlayerCharacter::Singleton = nullptr;
+    for (const char* key : {"R", "C", "Space", "Q", "E", "G", "F", "T", "Z"}) yard.play(format("key {} 0.05", key));
+}
+
+TEST(InputController, FollowsTheControlSettingsWithoutARestart) {
+    Yard yard;
+    const auto look = [] { return System_InputController::lookX->GetBind("axis2"); };
+    EXPECT_EQ(look()->multipler, 0.5f);
+    System_Settings::SetControllingMode(3);
+    System_Settings::SetSenivity(0.5f);
+    System_Settings::SetControllingMode(4);
+    EXPECT_EQ(look()->GetInputName(), "Touch_joystick3_X");
+    EXPECT_EQ(look()->multipler, 5);
+}
+
+struct Lever : Component, Interactionable, IListener_ActionChooser {
+    std::string chosen;
+
+    void onStart() override { System_Interaction::RegisterInteraction(this); }
+    Ref<Object> GetTarget() override { return object(); }
+    Vec3 GetInteractionablePosition() override { return object()->position(); }
+    std::string GetHint() override { return "pull " + object()->name; }
+    InteractionIconType GetInteractionIcoType() override { return InteractionIconType::Door; }
+    bool GetState() override { return true; }
+    void OnLocalPlayerInteraction() override {
+        UI_ActionChooser::singleton->ShowActions({{"Gently", "soft"}, {"With force", "hard"}}, this);
+    }
+    void OnActionChoosed(int id, const std::string& codeName, const std::string&) override {
+        chosen = format("{} {}", id, codeName);
+        UI_ActionChooser::singleton->HideActions();
+    }
+};
+
+Ref<Lever> addLever(const std::string& name, Vec3 fromPlayer) {
+    const Ref<Object> object = Object::create(name);
+    object->setPosition(localPlayer()->object()->position() + fromPlayer);
+    return object->add<Lever>();
+}
+
+TEST(Interaction, PicksWhatIsInReachInSightAndNearestTheMiddle) {
+    Yard yard;
+    yard.play("face 0\nwait 1");
+    addLever("far", {0, 1.5f, 2.7f});
+    yard.play("wait 0.1\nabsent \"TO PULL\"");
+    addLever("aside", {-1.5f, 1, 0.5f});
+    yard.play("expect \"TO PULL ASIDE\" 0.1");
+    const auto ahead = addLever("ahead", {0.4f, 1.5f, 2});
+    yard.play("expect \"TO PULL AHEAD\" 0.1");
+
+    const auto wall = yard.spawn("{BoxCollider: {size: [1.5, 3, 0.2]}}");
+    wall->setPosition(ahead->object()->position() + kBack * 0.5f);
+    yard.play("expect \"TO PULL ASIDE\" 0.1");
+    ahead->object()->setParent(wall);
+    yard.play("expect \"TO PULL AHEAD\" 0.1");
+
+    yard.play("key Tab 0.1");
+    EXPECT_EQ(System_Main::gameSpeed, 0);
+    yard.play("tap \"With force\"\nwait 0.1");
+    EXPECT_EQ(ahead->chosen, "1 hard");
+    EXPECT_EQ(System_Main::gameSpeed, 1);
+
+    System_Interaction::singleton->SetActive(false);
+    yard.play("wait 0.5\nabsent \"TO PULL\"");
+}
+
+}  // namespace
+}  // namespace skerry::game

@@ -1,0 +1,174 @@
+#include <thread>
+
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/digest.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/quality.h"
+#include "engine/ui/ui.h"
+#include "game/core/debug/virtual_debug_console.h"
+#include "game/core/edition_looks.h"
+#include "game/core/saves/data_system.h"
+#include "game/core/system_main.h"
+#include "game/core/system_settings.h"
+#include "game/core/system_simply_data.h"
+#include "game/core/util/binary_utils.h"
+#include "game/core/util/helpers.h"
+#include "game/core/util/resource_manager.h"
+#include "game/ui/menu/ui_main_menu.h"
+#include "game/world/system_water.h"
+#include "support/test_world.h"
+#include "support/web_server.h"
+
+namespace skerry::game {
+namespace {
+
+const Path& dataDir() { return Application::options.dataDir; }
+
+TEST(Settings, GetDefaultsOnlyForWhatTheStoredVersionLacks) {
+    TestGame game;
+    EXPECT_TRUE(System_Settings::is1Play);
+    EXPECT_EQ(System_SimplyData::GetFloat("sensivity"), 0.25f);
+    EXPECT_EQ(System_SimplyData::GetInt("controll_mode"), 1);
+
+    for (const auto& [version, sensitivity, grass] : {std::tuple{2, 0.9f, 0}, {1, 0.9f, 1}, {-1, 0.25f, 1}}) {
+        System_Settings::SetSenivity(0.9f);
+        System_Settings::SetGrass(0);
+        System_Settings::SetSettingsVersion(version);
+        System_Settings::singleton->OnReady();
+        EXPECT_EQ(System_Settings::GetSenivity(), sensitivity) << version;
+        EXPECT_EQ(System_Settings::GetGrass(), grass) << version;
+        EXPECT_EQ(System_Settings::GetSettingsVersion(), 2);
+    }
+
+    CurrentProjectType::type = 5;
+    System_Settings::SetDrawDistance(0.75f);
+    EXPECT_EQ(System_SimplyData::GetFloat("draw_distance"), 0.25f);
+    EXPECT_EQ(System_Settings::GetDrawDistance(), 0.75f);
+}
+
+TEST(Settings, ReachTheDisplayAtOnceAndClamped) {
+    TestGame game;
+    const Ref<Camera> camera = Camera::main();
+    EXPECT_FLOAT_EQ(camera->farClip, 318.4f);
+    for (const auto& [fraction, farClip, height] : {std::tuple{0.f, 16.f, 600.f}, {0.5f, 520, 700}, {7, 1024, 800}}) {
+        System_Settings::SetDrawDistance(fraction);
+        System_Settings::SetGUIScale(fraction);
+        EXPECT_FLOAT_EQ(camera->farClip, farClip);
+        EXPECT_EQ(Canvas::all().front()->referenceResolution.y, height);
+    }
+    System_Settings::SetGraphicsQuality(std::numeric_limits<int>::min());
+    EXPECT_EQ(Quality::level(), Quality::count() - 1);
+
+    System_Water::SetWaterLevel(50);
+    game.step();
+    EXPECT_EQ(camera->farClip, 50);
+    EXPECT_EQ(Environment::current().fogColor, Color::bytes(2, 20, 32));
+    System_Water::SetWaterLevel(0);
+    game.step();
+    EXPECT_EQ(camera->farClip, 1024);
+    EXPECT_EQ(camera->clear, CameraClear::Sky);
+}
+
+TEST(SystemMain, ColourIdsSurviveTheWayThroughASave) {
+    for (int id = 0; id < 16; ++id) {
+        EXPECT_EQ(System_Main::ColorToClothColorId(System_Main::ClothColorIdToColor(id)), id);
+        EXPECT_EQ(System_Main::SkinColorToId(System_Main::SkinColorIdToColor(id)), id == 3 ? 0 : id == 13 ? 9 : id);
+    }
+    EXPECT_EQ(System_Main::SkinColorIdToColor(-1), System_Main::SkinColorIdToColor(0));
+    EXPECT_EQ(System_Main::SkinColorToId(Color::magenta), -1);
+}
+
+TEST(SystemMain, PacesInterstitialsOnAndroidAndAllowsNoneElsewhere) {
+    TestWorld world;
+    EXPECT_FALSE(System_Main::CanShowNormalAd());
+    Device::current().platform = Platform::Android;
+    EXPECT_TRUE(System_Main::CanShowNormalAd());
+    for (const auto& [secondsAgo, isAllowed] : {std::pair{100, false}, {151, true}}) {
+        System_Main::LastAdTime = static_cast<float>(Time::real() - secondsAgo);
+        EXPECT_EQ(System_Main::CanShowNormalAd(), isAllowed);
+    }
+}
+
+TEST(SystemMain, GivesAPremadeBaseOnlyWholeAndUnderAFreeName) {
+    TestGame game;
+    System_Main::GiveHiddenMap("No_Such_Base", 0, true);
+    game.play("absent \"You received\"");
+    EXPECT_TRUE(DataSystem::getSavesAll().empty());
+
+    System_Main::GiveHiddenMap("Small_Base", 0, true);
+    game.play("expect \"You received the Base!\"");
+    std::filesystem::rename(dataDir() / "Small_Base_1.sav", dataDir() / "Small_Base_2.sv2");
+    System_Main::GiveHiddenMap("Small_Base", 0, true);
+    game.play("expect \"You already have this Base!\"");
+    EXPECT_FALSE(fileExists(dataDir() / "Small_Base_2.sav"));
+}
+
+TEST(Editions, RecolourAndFilter) {
+    EXPECT_EQ(GUIReskinner::translateColor(Color::bytes(80, 54, 37, 128)), Color::bytes(0, 102, 55));
+    EXPECT_EQ(GUIReskinner::translateColor(Color::bytes(83, 54, 37, 128)), Color::bytes(83, 54, 37, 128));
+    EXPECT_EQ(Censorship::censorTextForUsernamesAndTexts("BIG Plombus of Tarvia"), "Bunny of ");
+    UI_MainMenu::bIsReleased = true;
+    EXPECT_EQ(Censorship::censorTextForUsernamesAndTexts("BIG Plombus"), "BIG Plombus");
+}
+
+TEST(BinaryUtils, TruncateAndWrapAsServersDo) {
+    ByteWriter halves, angles, text;
+    for (const float value : {1.f, 0.049f, -0.049f, -1.f, 1640.f, kInfinity}) BinaryUtils::writeHalf(halves, value);
+    EXPECT_EQ(toHex(halves.data()), "140000000000ecff20800000");
+    for (const float degrees : {90.f, 180.f, 359.f, 1.4f, -10.f}) BinaryUtils::writeAngle360AsByte(angles, degrees);
+    EXPECT_EQ(toHex(angles.data()), "4080ff00f9");
+    BinaryUtils::writeStr(text, "Zoë");
+    EXPECT_EQ(toHex(text.data()), "5a6f3f00");
+
+    for (const std::size_t length : {8191, 8192}) {
+        Bytes bytes(length, 'a');
+        bytes.push_back(0);
+        ByteReader in(bytes);
+        if (length == 8191) EXPECT_EQ(BinaryUtils::readStr(in).size(), length);
+        else EXPECT_THROW(BinaryUtils::readStr(in), DataError);
+    }
+}
+
+TEST(Helpers, SpaceOutItemNames) {
+    for (const auto& [name, shown] : {std::pair{"WP_HeavyMachineGun", "Heavy Machine Gun"},
+                                      {"Cn_WaterPurifier", "Water Purifier"},
+                                      {"WP_Ak47", "Ak 47"},
+                                      {"Ammo_9mm", "Ammo _9mm"},
+                                      {"Fish2_Cooked", "Fish 2_ Cooked"},
+                                      {"HTMLParser", "HTML Parser"}}) {
+        EXPECT_EQ(Helpers::FixSpacesInStr(name), shown);
+    }
+}
+
+TEST(DebugConsole, OpensAndWritesItsFileForErrorsOnly) {
+    TestWorld world;
+    Scenes::load("Additive_VirtualDebugConsole");
+    world.step();
+    const auto console = findComponent<VirtualDebugConsole>();
+    Log::warning("Mind the gap");
+    EXPECT_FALSE(console->window->isActive());
+    Log::error("one");
+    Log::error("two");
+    EXPECT_EQ(console->content->childCount(), 2);
+    EXPECT_TRUE(console->window->isActive());
+    EXPECT_EQ(asText(readFile(dataDir() / "log.txt").value()),
+              "Type:Error\nStack=\nlogString=one\n\nType:Error\nStack=\nlogString=two\n\n");
+    world.takeErrors();
+}
+
+TEST(ResourceManager, UnpacksADownloadAndLeavesNoArchive) {
+    TestWorld world;
+    WebServer server;
+    world.spawn<ResourceManager>()->FetchResource(server.serve("/a.zip", makeZip({{"x/y.txt", "y"}})), "testzip");
+    const auto hasArrived = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return fileExists(dataDir() / "Resources/testzip/x/y.txt");
+    };
+    ASSERT_TRUE(world.runUntil(hasArrived, 600));
+    EXPECT_TRUE(listFiles(dataDir() / "ResourcesZipTemp").empty());
+}
+
+}  // namespace
+}  // namespace skerry::game

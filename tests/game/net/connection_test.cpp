@@ -1,0 +1,201 @@
+#include <future>
+
+#include "engine/render/camera.h"
+#include "game/characters/character_input.h"
+#include "game/core/scenes/scene_play.h"
+#include "game/items/system_inventory.h"
+#include "game/modes/round/game_zone.h"
+#include "game/net/connection/net_player.h"
+#include "game/net/match.h"
+#include "game/net/networked_game_settings.h"
+#include "game/player/player_character.h"
+#include "game/player/weapons/weapon.h"
+#include "game/player/weapons/weapon_manager.h"
+#include "test-host/host/deathmatch.h"
+
+namespace skerry::game {
+namespace {
+
+using enum ClientEvent;
+using enum ServerEvent;
+
+std::ptrdiff_t countSent(const host::GameServer& server, C2G type) {
+    return std::ranges::count(server.log, type, [](const Bytes& datagram) { return C2G{datagram.front()}; });
+}
+
+/// Turns the camera until a point is under the crosshair.
+void aimAt(Lobby& game, Vec3 target) {
+    PlayerCharacter& player = *PlayerCharacter::Singleton;
+    for (int frame = 0; frame < 30; ++frame) {
+        const Object& eye = *Camera::main()->object();
+        const Vec3 wanted = eulerOf(lookRotation(target - eye.position()));
+        player.camYaw += deltaAngle(eye.angles().y, wanted.y) / 2;
+        player.camPitch += deltaAngle(eye.angles().x, wanted.x) / 2;
+        game.driver.step();
+    }
+}
+
+TEST(Connection, KnocksUntilAnsweredAndIgnoresStatesUntilThen) {
+    Lobby lobby;
+    host::DatagramPort silent;
+    ServerInfo{.port = silent.port()}.beginConnecting("");
+    lobby.run(1);
+    const auto knocks = silent.receive();
+    EXPECT_EQ(knocks.size(), 4U);
+
+    const Bytes state = NetSecurity::Encode(3, fromHex("0000 0000 02 64 01 0700 000000000000 00 00 00 00000000 64 00 00"));
+    silent.send(knocks[0].peer, state);
+    lobby.server.socket.send(knocks[0].peer, NetSecurity::Encode(1, Payload().text("Yard").u16(1).out.data()));
+    lobby.run(0.2f);
+    EXPECT_EQ(NetGame::state, NetGameState::Connecting);
+    EXPECT_TRUE(NetGame::Singleton->netPlayers.empty());
+}
+
+TEST(Connection, ReportsOurStateAndTakesOurHealthFromTheServer) {
+    Match match;
+    EXPECT_EQ(match.heard(CE_RequestTeamAssign).size(), 1U);
+    match.server.log.clear();
+    match.run(4);
+    EXPECT_EQ(countSent(match.server, C2G::C2G_PlayerState), 30);
+
+    match.tell(SE_Teleport, Payload().place(Match::kCenter + Vec3(5, 0, 5)).u8(6));
+    match.play("wait 0.5\nkey C 0.1\nwait 0.3");
+    EXPECT_LT(distance(match.us().record.position, Match::kCenter + Vec3(5, 0, 5)), 0.5f);
+    EXPECT_EQ(match.us().record.flags, PF_Respawned | PF_Crouched);
+    EXPECT_EQ(match.player().team, AITeam::Reds);
+
+    match.server.compresses = true;
+    match.us().record.health = 37;
+    match.play("expect 37% 0.5");
+    match.us().record.health = 0;
+    match.run(4);
+    EXPECT_TRUE(match.heard(CE_RequestRespawnAtPos).empty());
+    match.run(1);
+    EXPECT_FALSE(match.heard(CE_RequestRespawnAtPos).empty());
+}
+
+TEST(Connection, DeliversEveryEventOnceAndInOrderInBadWeather) {
+    Match match;
+    match.server.socket.weather = {.drop = 0.3f, .duplicate = 0.3f, .reorder = 0.3f, .garble = 0.1f};
+    Hexes said;
+    for (int i = 0; i < 100; ++i) {
+        match.us().tell(SE_AddItem, Payload().u8(ItemType::Plank).u16(1));
+        match.us().tell(SE_StuffText, Payload().text(std::to_string(i)));
+        said.push_back(toHex(asBytes(std::to_string(i))) + "00");
+        match.step(5);
+    }
+    match.run(10);
+    EXPECT_EQ(System_Inventory::singleton->getItemCount(ItemType::Plank), 100);
+    EXPECT_EQ(match.heard(CE_PlayerSay), said);
+}
+
+TEST(Connection, EndsAsTheServerOrThePlayerWishesAndLeavesNothingBehind) {
+    Match match;
+    match.tell(SE_SetLifeFunctionsEnabled, Payload().u8(1));
+    match.tell(SE_SetGameZone, Payload().u8(1));
+    match.tell(SE_SetGameZoneRadius, Payload().half(50).half(-1));
+    match.server.disconnect(match.us(), "$reconnect$");
+    match.run(1);
+    ASSERT_TRUE(NetGame::isPlaying());
+    EXPECT_EQ(NetGame::gameType, MultiGameType::ENDLESS_DM);
+    EXPECT_GT(System_GameZone::gameZone->radius, 50);
+    EXPECT_FALSE(NetworkedGameSettings::bLifeFunctionsOverrideSet);
+
+    match.server.disconnect(match.us(), "Closed for repairs");
+    match.play("expect \"Closed for repairs\" 1");
+    EXPECT_EQ(NetGame::gameType, MultiGameType::ERROR);
+
+    match.play("online\nwait 0.5\nkey Escape 0.1");
+    match.server.log.clear();
+    match.play("tap \"MAIN MENU\"\nwait 0.2");
+    EXPECT_EQ(countSent(match.server, C2G::C2G_Disconnect), 2);
+    EXPECT_EQ(match.server.log.back().size(), 11U);
+    EXPECT_EQ(Scenes::main().name(), "MainMenu");
+}
+
+TEST(RemotePlayers, FollowTheirRecords) {
+    Match match;
+    PlayerRecord& record = match.server.extras.emplace_back(
+        PlayerRecord{.playerID = 7, .position = Match::kCenter + Vec3(3, 0, 8), .health = 100});
+    match.run(0.2f);
+    const Ref<NetPlayer> puppet = NetGame::Singleton->findNetPlayer(7);
+    ASSERT_TRUE(puppet);
+    const auto behind = [&] { return distance(puppet->object()->position(), record.position); };
+    EXPECT_LT(behind(), 0.1f);
+
+    record.position.x += 6;
+    match.run(0.3f);
+    EXPECT_TRUE(behind() > 2 && behind() < 5.5f) << behind();
+    record.position.z += 20;
+    record.weapon = WeaponManager::Singleton->getIndexForitemType(ItemType::WP_Shotgun) + 1;
+    record.flags = PF_Crouched | PF_Aiming | PF_Zombies | PF_Reds;
+    match.run(0.2f);
+    EXPECT_LT(behind(), 0.1f);
+    match.run(5);
+    EXPECT_TRUE(puppet->ch->isCrouched() && puppet->ch->inp->bAim && puppet->ch->isZombie());
+    EXPECT_EQ(puppet->ch->getCurWeaponItemType(), ItemType::WP_Shotgun);
+
+    EXPECT_EQ(match.heard(CE_RequestClientName), Hexes{"0700"});
+    match.tell(SE_NotifyAboutClientName, Payload().u16(7).text("Bob"));
+    EXPECT_EQ(puppet->ch->getNickName(), "Bob");
+
+    record.health = 0;
+    match.run(1);
+    EXPECT_FALSE(puppet->ch->isEnabled());
+    record = {.playerID = 7, .position = record.position + Vec3(5, 0, 0), .flags = PF_Respawned, .health = 80};
+    match.run(0.2f);
+    EXPECT_TRUE(puppet->ch->isAlive());
+    EXPECT_LT(behind(), 0.1f);
+
+    match.server.extras.clear();
+    match.run(0.2f);
+    EXPECT_FALSE(puppet);
+}
+
+TEST(RemotePlayers, AreHurtOnlyByTheServer) {
+    Match match;
+    const Vec3 place = Match::kCenter + Vec3(0, 0, 8);
+    match.server.extras = {{.playerID = 7, .position = place, .health = 100}};
+    match.play("wait 1\ngive WP_Revolver\ngive Ammo_9mm 20\nhold WP_Revolver");
+    aimAt(match, place + kUp);
+    match.play("tap Shoot");
+    const Hexes hits = match.heard(CE_HitPlayer);
+    ASSERT_EQ(hits.size(), 1U);
+    EXPECT_EQ(hits[0], format("0700{:02x}", match.player().curWeapon->damage));
+    EXPECT_EQ(NetGame::Singleton->findNetPlayer(7)->ch->health, 100);
+}
+
+// The game has static state, so the second client is another process, and both keep real time.
+TEST(TwoClients, SeeChatWithAndKillEachOther) {
+    Lobby game({.realtime = true});
+    game.server.map = "Arena";
+    host::Deathmatch rules(game.server);
+    const Path script = Application::options.dataDir / "guest.play";
+    ASSERT_FALSE(writeFile(script, asBytes("online\n"
+                                           "expect \"Ahoy there\" 120\n"
+                                           "tap ChatInput\n"
+                                           "type \"Spare me\\n\"\n"
+                                           "expect \"killed Unknown Player\" 120\n")));
+    const Path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "skerry-drive";
+    const std::string command =
+        format("'{}' --realtime --config '{}' '{}'", drive.string(), Lobby::settingsFile().string(), script.string());
+    auto guest = std::async(std::launch::async, [&] { return std::system(command.c_str()); });
+
+    game.play("online");
+    game.driver.waitUntil([] { return NetGame::Singleton->netPlayers.size() == 1; }, 120, "the guest");
+    const Ref<Character> other = NetGame::Singleton->netPlayers[0]->ch;
+    NetGame::OnLocalPlayerChatSay("Ahoy there");
+    game.play("expect \"Unknown Player: Spare me\" 120\ngive WP_HeavyMachineGun\nhold WP_HeavyMachineGun");
+
+    const Vec3 place = other->object()->position();
+    PlayerCharacter::Singleton->setPlayerPosition(place + other->object()->forward() * 2.f);
+    aimAt(game, place + kUp);
+    game.play("finger 1 down Shoot\nexpect \"killed Unknown Player\" 60");
+    game.driver.waitUntil([&] { return guest.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 120,
+                          "the guest to leave");
+    EXPECT_EQ(guest.get(), 0);
+    game.driver.waitUntil([&] { return !other; }, 60, "its puppet to go");
+}
+
+}  // namespace
+}  // namespace skerry::game

@@ -1,0 +1,117 @@
+#include "game/core/scenes/scene_play.h"
+#include "game/net/lobby/content_join_game.h"
+#include "game/net/lobby/lobby_requests.h"
+#include "game/net/match.h"
+#include "game/net/side_channels.h"
+
+namespace skerry::game {
+namespace {
+
+constexpr const char* kOpenBrowser = "tap Btn_JoinGame-chowanyZpoziomuKoduNieRuszac!!!\n";
+constexpr const char* kCloseConsent = "tap AGREE\n";
+
+TEST(LobbyReply, IsCollectedFromAnyPieces) {
+    // Two servers, the first on a port that the list cannot name; then bytes beyond the reply's length.
+    const Bytes reply = fromHex("01 1d00 00000000 0200  4100 4d00 01 03 08 0180  4200 4e00 07 02 09 3930 5800  ffff");
+    TCPRequestGetRoomsList request;
+    for (const std::uint8_t& byte : ByteSpan(reply).first(28)) request.onDataReceived({&byte, 1});
+    EXPECT_EQ(request.state, RoomRequestState::Pending);
+    request.onDataReceived(ByteSpan(reply).subspan(28));
+    ASSERT_EQ(request.state, RoomRequestState::Ready);
+    ASSERT_EQ(request.rooms.size(), 1U);
+    const ServerInfo& server = request.rooms[0];
+    EXPECT_EQ(std::tie(server.name, server.map, server.players, server.maxPlayers, server.port, server.customGameTypeString),
+              std::tuple("B", "N", 2, 9, 12345, "X"));
+
+    TCPRequestWaitingForServer waiter;
+    waiter.onDataReceived(fromHex("03 0d00 00000000 0000 4d00 0180"));
+    EXPECT_EQ(std::tie(waiter.targetServerMap, waiter.targetServerPort), std::tuple("M", 32769));
+}
+
+TEST(ServerBrowser, ListsTheFullestFirstAndJoinsOnlyWhatItCan) {
+    Lobby lobby;
+    const int port = lobby.server.socket.port();
+    lobby.host.listed = {{.name = "Cove", .map = "Yard", .players = 3, .maxPlayers = 8, .port = port},
+                         {.name = "Packed", .map = "Yard", .players = 8, .maxPlayers = 8, .port = 1},
+                         {.name = "Lost", .map = "Atlantis", .players = 5, .maxPlayers = 8, .port = 1}};
+    lobby.play(format("{}{}expect \"ROOMS: 3    PLAYERS: 16\" 2\nwait 0.1", kCloseConsent, kOpenBrowser));
+    ASSERT_EQ(lobby.host.lobbyRequests.size(), 1U);
+    EXPECT_TRUE(toHex(lobby.host.lobbyRequests[0]).starts_with("04"));
+    EXPECT_TRUE(toHex(lobby.host.lobbyRequests[0]).ends_with("7465737400"));
+
+    const auto rows = Content_JoinGame::singleton->serverListContent->getAllInChildren<UI_ServerItem>();
+    ASSERT_EQ(rows.size(), 4U);
+    rows[1]->OnClick();
+    lobby.play("expect \"Server is full.\"");
+    rows[2]->OnClick();
+    lobby.play("expect \"You don't have this map.\"\nwait 4");
+    EXPECT_FALSE(NetGame::isOnline());
+
+    lobby.play("tap \"QUICK JOIN\"\nwait 1");
+    EXPECT_TRUE(NetGame::isPlaying());
+    EXPECT_EQ(Scenes::active().name(), "Additive_Yard");
+}
+
+TEST(ServerBrowser, RefreshesAgainAfterEveryKindOfBadReply) {
+    Lobby lobby;
+    lobby.play(kCloseConsent);
+    for (const char* bad : {"", "01", "01 2000 00000000 01", "01 0a00 00000000 0100 41", "02 0700 00000000", "01 0000 00000000"}) {
+        lobby.host.lobbyScript = [bad](const Bytes&) { return fromHex(bad); };
+        System_Multiplayer::RequestServerList();
+        lobby.run(0.3f);
+    }
+    EXPECT_EQ(lobby.host.lobbyRequests.size(), 6U);
+    lobby.host.lobbyScript = nullptr;
+    lobby.play(format("{}expect \"ROOMS: 1\" 2", kOpenBrowser));
+}
+
+TEST(QuickPlay, SearchesUntilCancelledAndSaysWhenNobodyListens) {
+    Lobby lobby;
+    lobby.play(kCloseConsent);
+    lobby.host.lobbyScript = [](const Bytes&) { return fromHex("02 0700 00000000"); };
+    System_Multiplayer::RequestQuickPlay();
+    lobby.play("expect \"[2] Searching for game...\" 3\ntap CANCEL\nabsent Searching");
+    EXPECT_EQ(lobby.host.lobbyRequests, std::vector<Bytes>{fromHex("02 0700 00000000")});
+
+    Config::set("master.lobby_port", std::to_string(host::RequestPort().port()));
+    System_Multiplayer::RequestQuickPlay();
+    lobby.play("expect \"Cannot connect to server.\" 1\ntap CANCEL\nabsent \"Cannot connect\"");
+}
+
+TEST(QuickPlay, LoadsTheServersMapOrStaysInTheMenu) {
+    Lobby lobby;
+    lobby.server.map = "Atlantis";
+    System_Multiplayer::RequestQuickPlay();
+    lobby.play("expect \"You don't have this map.\" 2\nwait 0.2");
+    EXPECT_EQ(Scenes::main().name(), "MainMenu");
+    EXPECT_TRUE(lobby.server.clients.empty());
+
+    lobby.server.map = "RandomIsland-1234";
+    lobby.play("online");
+    EXPECT_EQ(Scene_Play::pref_randomTerrainPellgrimLevel, 4);
+    EXPECT_EQ(Scene_Play::pref_randomTerrainPellgrimSeed, 246);
+    EXPECT_EQ(NetGame::gameType, MultiGameType::ERROR);
+}
+
+TEST(SideChannels, AnnounceUsAndShowOnlySoundRepliesOfTheMasterHost) {
+    Lobby lobby;
+    const auto announcement = lobby.host.promotion.receive().at(0);
+    EXPECT_EQ(announcement.bytes.front(), 1);
+    EXPECT_TRUE(asText(announcement.bytes).ends_with(std::string_view("MainMenuLoaded\0", 15)));
+    NetGameExt::sendPacket("Saved");
+    EXPECT_TRUE(contains(asText(lobby.host.diagnostics.receive().at(0).bytes), "Saved"));
+
+    const Bytes message = NetSecurity::Encode(2, Payload().text("Ahoy").text("Fair winds").out.data());
+    Bytes garbled = message;
+    garbled[3] ^= 1;
+    lobby.host.diagnostics.send(announcement.peer, message);
+    for (const Bytes& bad : {Bytes(), garbled, NetSecurity::Encode(2, Payload().text("Ahoy").out.data())}) {
+        lobby.host.promotion.send(announcement.peer, bad);
+    }
+    lobby.play("wait 0.2\nabsent Ahoy");
+    lobby.host.promotion.send(announcement.peer, message);
+    lobby.play("expect \"Fair winds\" 0.2");
+}
+
+}  // namespace
+}  // namespace skerry::game

@@ -1,0 +1,226 @@
+#include <thread>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/building/build_system.h"
+#include "game/building/constructable.h"
+#include "game/building/constructing_system.h"
+#include "game/characters/prop_camo.h"
+#include "game/core/system_main.h"
+#include "game/items/box_of_items.h"
+#include "game/items/item_pickup.h"
+#include "game/modes/mapobjects/door.h"
+#include "game/modes/round/game_zone.h"
+#include "game/net/connection/net_player.h"
+#include "game/net/match.h"
+#include "game/net/objects/net_element.h"
+#include "game/net/objects/net_model.h"
+#include "game/net/objects/net_phys_obj.h"
+#include "game/vehicles/turret.h"
+#include "game/vehicles/vehicle.h"
+#include "support/web_server.h"
+
+namespace skerry::game {
+namespace {
+
+using enum ClientEvent;
+using enum ServerEvent;
+
+constexpr Vec3 kNearby = Match::kCenter + Vec3{0, 0.3f, 1.5f};
+
+TEST(ServerEvents, ShowTheirWords) {
+    Match match;
+    for (const auto& [kind, payload, shown] : {
+             std::tuple{SE_ChatTextColorRGB, Payload().text("Rainbow").u8(1).u8(2).u8(3), "Rainbow"},
+             {SE_CenterPrint, Payload().text("Ten seconds"), "Ten seconds"},
+             {SE_AlivePlayersCount, Payload().u8(3).u8(7), "ALIVE 3\tTOTAL 7"},
+             {SE_NotifPlayerKilledByZone, Payload().text("Bob"), "Player Bob was killed by ZONE."},
+             {SE_NotifDeath, Payload().text("Al").text("Cy").u8(2).u16(0), "ALIVE 2\tTOTAL 7"},
+             {SE_ServerEnding, Payload().u8(2).text("Al").u8(1).text("Cy").u8(9).u8(0), "NEXT ROUND WILL START SOON..."},
+         }) {
+        match.tell(kind, payload);
+        match.play(format("expect \"{}\"", shown));
+    }
+}
+
+TEST(ServerEvents, OpenDialogsThatAnswerAndDoNotFreezePlay) {
+    Match match;
+    match.tell(SE_GUI_YesNo, Payload().text("Vote").text("Change the map?"));
+    EXPECT_EQ(System_Main::gameSpeed, 1);
+    match.play("tap YES");
+    match.tell(SE_GUI_MessageBox, Payload().text("Rules").text("Be kind."));
+    match.play("absent YES\ntap Close");
+    match.tell(SE_GUI_Choose, Payload().text("Sides").text("").u8(2).text("Port").text("Starboard"));
+    match.play("tap Starboard\nabsent Sides\nkey B 0.1\nexpect \"This is not available in Multiplayer!\"");
+    EXPECT_EQ(match.heard(CE_ClientGUIResult), (Hexes{"02", "01"}));
+
+    for (const char* line : {"   ", " a"}) NetGame::OnLocalPlayerChatSay(line);
+    EXPECT_EQ(match.heard(CE_PlayerSay), Hexes{"206100"});
+}
+
+TEST(ServerEvents, SharePickupsDoorsAndProps) {
+    Match match;
+    match.play("face 0\nwait 1");
+    match.tell(SE_SpawnItem, Payload().u16(40).u8(ItemType::Plank).u16(3).place(kNearby));
+    const Ref<ItemPickup> plank = ItemPickup::findItemForID(40);
+    match.tell(SE_RemoveItem, Payload().u16(40));
+    EXPECT_FALSE(plank->object()->isActive());
+    match.tell(SE_DropItem, Payload().u16(40).place(kNearby));
+    match.play("expect \"TO PICK UP\" 1\nkey Tab 0.1");
+    EXPECT_EQ(match.heard(CE_PickedItem), Hexes{"2800"});
+
+    const auto door = match.spawn<Door>("{Door: {netDoorID: 5}}");
+    match.tell(SE_Door_Open, Payload().u16(5));
+    match.run(2);
+    door->OnLocalPlayerInteraction();
+    EXPECT_EQ(match.heard(CE_Door_Close), Hexes{"0500"});
+
+    const auto bush = match.spawn<PropCamo>("{use: DisguiseBush, NetElement: {netElementID: 6}}");
+    bush->OnLocalPlayerInteraction();
+    EXPECT_EQ(match.heard(CE_Prop_Enter), Hexes{"0600"});
+    EXPECT_FALSE(bush->owner);
+    match.tell(SE_LocalPlayer_WearProp, Payload().u16(6));
+    EXPECT_EQ(bush->owner, &match.player());
+}
+
+TEST(ServerEvents, AdoptWhatWeHaveBuiltInsteadOfDoublingIt) {
+    Match match;
+    BuildSystem& grid = *BuildSystem::Singleton;
+    grid.spawnOnGrid(BuildableType::Floor, 320, 8, 240, 0, true, -1, true);
+    match.tell(SE_SpawnBuild, Payload().u16(9).u8(BuildableType::Floor).u8(0).u16(320).u16(8).u16(240));
+    EXPECT_EQ(grid.countBuildablesForType(BuildableType::Floor), 1);
+    match.tell(SE_RemoveBuild, Payload().u16(9));
+    EXPECT_EQ(grid.countBuildablesForType(BuildableType::Floor), 0);
+
+    const Ref<Object> chest = ConstructingSystem::Singleton->instantiateConstructable(ItemType::Cn_Chest);
+    chest->setPosition(kNearby);
+    match.tell(SE_SpawnTurret, Payload().u16(11).u8(ItemType::Cn_Chest).u8(0).place(kNearby + kUp * 0.2f));
+    EXPECT_EQ(chest->get<Constructable>()->netTurrID, 11);
+    EXPECT_EQ(ConstructingSystem::Singleton->constructed.size(), 1U);
+
+    match.tell(SE_LinkBoxIDToChest, Payload().u16(11).u16(12));
+    chest->get<BoxOfItems>()->OnLocalPlayerInteraction();
+    EXPECT_EQ(match.heard(CE_Box_GetContents), Hexes{"0c00"});
+    match.tell(SE_BoxContents, Payload().u16(12).u8(1).u16(77).u16(static_cast<int>(ItemType::Rope)));
+    match.play("expect 77x");
+}
+
+TEST(ServerEvents, HandVehiclesFromPlayerToPlayer) {
+    Match match;
+    const Vec3 place = Match::kCenter + Vec3(6, 1, 6);
+    match.tell(SE_SpawnVehicle, Payload().u16(20).u8(ItemType::Jeep).u8(64).u8(0).place(place));
+    const Ref<Vehicle> jeep = Vehicle::findByNetVehicleID(20);
+    ASSERT_TRUE(jeep);
+    EXPECT_NEAR(jeep->object()->angles().y, 90, 1);
+    match.player().warpToVehicle(jeep, 0);
+    match.run(6);
+    EXPECT_TRUE(match.us().record.has(PF_InVehicle));
+    EXPECT_EQ(match.us().record.vehicleID, 20);
+
+    match.server.extras = {
+        {.playerID = 7, .position = place + kRight * 8.f, .flags = PF_InVehicle, .health = 100, .vehicleID = 20}};
+    match.run(4);
+    const Ref<Character> driver = NetGame::Singleton->findNetPlayer(7)->ch;
+    EXPECT_FALSE(match.player().isInVehicle());
+    EXPECT_EQ(jeep->owner, driver);
+    EXPECT_LT(distance(jeep->object()->position(), place + kRight * 8.f), 1);
+
+    match.server.extras[0].flags = 0;
+    match.run(3);
+    EXPECT_FALSE(driver->isInVehicle());
+    match.player().warpToVehicle(jeep, 0);
+    match.tell(SE_RemoveVehicle, Payload().u16(20));
+    EXPECT_FALSE(jeep);
+    EXPECT_TRUE(NetGame::Singleton->localPlayer && driver);
+}
+
+TEST(ServerEvents, ShrinkTheZoneAroundUs) {
+    Match match;
+    match.tell(SE_SetGameZonePos, Payload().halves(Match::kCenter + kRight * 20.f));
+    match.tell(SE_SetGameZoneRadius, Payload().half(30).half(-5));
+    match.tell(SE_SetGameZone, Payload().u8(7));
+    EXPECT_TRUE(match.heard(CE_PlayerZoneDamage).empty());
+    match.run(4);
+    EXPECT_NEAR(System_GameZone::gameZone->radius, 7, 1);
+    EXPECT_NEAR(static_cast<double>(match.heard(CE_PlayerZoneDamage).size()), 3, 1);
+    EXPECT_EQ(match.player().health, 100);
+}
+
+TEST(PhysicsObjects, FollowTheServerUntilTheyAreOurs) {
+    Match match;
+    const Vec3 high = Match::kCenter + Vec3(10, 8, 0);
+    match.tell(SE_SpawnPhys, Payload().u16(40000).u8(0).halves(high));
+    const Ref<Object> crate = NetGame::Singleton->findNetPhysObj(40000)->object();
+    match.server.physics =
+        Payload().u8(0).u8(1).u16(40000).halves(high + kUp).halves(kZero).halves(kRight * 4.f).halves(kZero).out.data();
+    match.run(2);
+    EXPECT_LT(distance(crate->position(), high + kUp), 0.1f);
+    EXPECT_EQ(match.us().physics, Bytes{0});
+
+    match.server.physics = Payload().u8(1).u16(40000).u8(0).out.data();
+    match.run(1);
+    EXPECT_GT(crate->position().x, high.x + 2);
+    EXPECT_LT(crate->position().y, high.y - 1);
+    EXPECT_EQ(match.us().physics.size(), 27U);
+}
+
+TEST(Models, AreFetchedCheckedCachedAndWorn) {
+    Match match;
+    WebServer web;
+    const Bytes archive = makeZip({{"slab.obj", "v -1 0 -1\nv -1 0 1\nv 1 0 1\nv 1 0 -1\nf 1 2 3 4\n"}, {"../out.obj", ""}});
+    const auto registerAs = [&](int id, const std::string& url) {
+        match.tell(SE_RegisterModel, Payload().u16(id).text(url).bytes(md5(archive)));
+        return NetGame::Singleton->findModelForID(id);
+    };
+    const auto await = [&](auto condition) {
+        return match.runUntil([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(1)), condition(); }, 600);
+    };
+
+    const Vec3 place = Match::kCenter + Vec3(10, 5, 0);
+    match.tell(SE_SetElementModel, Payload().u16(3).u16(1));
+    match.tell(SE_SetElementPos, Payload().u16(3).place(place));
+    match.tell(SE_SetElementScale, Payload().u16(3).place(Vec3(4)));
+    const auto first = registerAs(1, web.serve("/slab.zip", asBytes("an error page")));
+    ASSERT_TRUE(await([&] { return web.requestCount() >= 2; }));
+    match.play("expect DOWNLOADING:");
+    web.serve("/slab.zip", archive);
+    ASSERT_TRUE(await([&] { return first->isReady(); }));
+    match.step(2);
+    const auto hit = Physics::raycast({place + Vec3(3, 1, 0), kDown}, 2);
+    EXPECT_TRUE(hit && hit->object->root()->name == "Element3");
+
+    const int requests = web.requestCount();
+    EXPECT_TRUE(registerAs(2, web.addressOf("/slab.zip")) && match.runUntil([] { return NetGame::Singleton->findModelForID(2)->isReady(); }, 1));
+    EXPECT_EQ(web.requestCount(), requests);
+    EXPECT_FALSE(fileExists(NetModel::cacheFolder() / "out.obj"));
+    std::filesystem::remove_all(NetModel::cacheFolder());
+
+    for (const char* url : {"http://h/...zip", "http://h/..zip", "http://h/.zip", "http://h/", "http://h/a\\b.zip", "file:///a.zip"}) {
+        EXPECT_FALSE(NetModel::archiveNameOf(url)) << url;
+    }
+}
+
+// Small ids make the events meet each other's objects.
+TEST(ServerEvents, NeverUpsetTheGameWhateverTheyCarry) {
+    Match match;
+    RandomStream random(3);
+    const auto anyByte = [&] { return random.range(0, 3) > 0 ? random.range(0, 3) : random.range(0, 256); };
+    for (int round = 0; round < 3000; ++round) {
+        const ServerEvent kind{random.range(1, 85)};
+        Bytes noise(2048);
+        for (std::uint8_t& byte : noise) byte = static_cast<std::uint8_t>(anyByte());
+        noise[1] = 0;
+        ByteReader in(noise);
+        if (!ServerEventTable::instance().read(kind, in)) continue;
+        match.us().tell(kind, Payload().bytes(ByteSpan(noise).first(in.position())));
+        if (round % 20 != 0) continue;
+        match.server.extras = {{.playerID = anyByte() % 3, .position = Match::kCenter, .weapon = anyByte(),
+                                .flags = random.next(), .health = anyByte(), .vehicleID = anyByte(), .turretID = anyByte()}};
+        match.us().record.health = anyByte();
+        match.run(0.25f);
+    }
+    match.tell(SE_TakeAll);
+}
+
+}  // namespace
+}  // namespace skerry::game

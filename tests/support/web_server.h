@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/bytes.h"
+
+namespace skerry {
+
+/// An HTTP server on the loopback address. A path that it has not been given is an error page.
+class WebServer {
+public:
+    WebServer();
+    ~WebServer();
+
+    /// These two return the address.
+    std::string serve(const std::string& path, engine::ByteSpan body);
+    std::string redirect(const std::string& path, const std::string& target);
+    std::string addressOf(const std::string& path) const;
+    int requestCount() const;
+
+private:
+    struct Running;
+    std::unique_ptr<Running> running;
+};
+
+struct ZipEntry {
+    std::string name;
+    std::string content;
+};
+
+/// An uncompressed archive, with whatever names it is given.
+engine::Bytes makeZip(const std::vector<ZipEntry>& entries);
+
+}  // namespace skerry
