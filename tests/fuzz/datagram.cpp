@@ -1,7 +1,7 @@
-#include "game/net/net_game.h"
-#include "game/net/connection/protocol.h"
-#include "game/core/core.h"
 #include "fuzz/fuzz.h"
+#include "game/core/core.h"
+#include "game/net/connection/protocol.h"
+#include "game/net/net_game.h"
 
 namespace skerry::game {
 

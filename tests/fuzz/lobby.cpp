@@ -1,5 +1,5 @@
-#include "game/net/lobby/lobby_requests.h"
 #include "fuzz/fuzz.h"
+#include "game/net/lobby/lobby_requests.h"
 
 namespace skerry::game {
 

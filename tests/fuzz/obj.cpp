@@ -1,4 +1,5 @@
 #include "engine/platform/obj.h"
+
 #include "fuzz/fuzz.h"
 
 namespace skerry::game {

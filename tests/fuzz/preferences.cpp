@@ -1,4 +1,5 @@
 #include "engine/platform/preferences.h"
+
 #include "engine/platform/digest.h"
 #include "fuzz/fuzz.h"
 

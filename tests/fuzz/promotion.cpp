@@ -1,6 +1,6 @@
-#include "game/net/side_channels.h"
-#include "game/net/connection/protocol.h"
 #include "fuzz/fuzz.h"
+#include "game/net/connection/protocol.h"
+#include "game/net/side_channels.h"
 
 namespace skerry::game {
 

@@ -1,5 +1,5 @@
-#include "engine/platform/archive.h"
 #include "engine/platform/application.h"
+#include "engine/platform/archive.h"
 #include "fuzz/fuzz.h"
 
 namespace skerry::game {

@@ -53,7 +53,9 @@ std::string WebServer::addressOf(const std::string& path) const {
     return format("http://127.0.0.1:{}{}", running->port, path);
 }
 
-int WebServer::requestCount() const { return running->requests; }
+int WebServer::requestCount() const {
+    return running->requests;
+}
 
 Bytes makeZip(const std::vector<ZipEntry>& entries) {
     ByteWriter files, directory;

@@ -17,7 +17,9 @@
 namespace skerry::engine {
 namespace {
 
-const Path& dataDir() { return Application::options.dataDir; }
+const Path& dataDir() {
+    return Application::options.dataDir;
+}
 
 TEST(Bytes, AreLittleEndianAndNeverReadPastTheirEnd) {
     const std::string longText(200, 'x');

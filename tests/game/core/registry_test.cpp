@@ -1,9 +1,9 @@
 #include <set>
 
 #include "engine/audio/audio_source.h"
+#include "game/core/edition.h"
 #include "game/core/scenes/all_systems.h"
 #include "game/core/scenes/scene_play.h"
-#include "game/core/edition.h"
 #include "game/modes/yard.h"
 
 namespace skerry::game {
@@ -103,7 +103,8 @@ TEST(SceneEntries, ReturnToTheMenuForAMissingMap) {
 
 TEST(SceneEntries, TheDevelopersScenesRun) {
     TestGame game;
-    for (const char* scene : {"BeachTest", "MiniGamesTest", "VehicleTest"}) game.play(format("scene {}\nwait 1", scene));
+    for (const char* scene : {"BeachTest", "MiniGamesTest", "VehicleTest"})
+        game.play(format("scene {}\nwait 1", scene));
     game.play("tap \"MEMORY TEST\"\nwait 0.1");
     EXPECT_EQ(Scenes::main().name(), "MemoryTest");
 }
@@ -119,7 +120,8 @@ TEST(RandomPlay, StaysWithinWhatItsModeOffers) {
             modes.insert(mode);
             const auto teams = std::ssize(System_Maps::getPlayerTeamsForGameMode(mode));
             ASSERT_LE(Scene_Play::prefs_singleplayer_gamemode_team_id, teams > 0 ? teams - 1 : 0);
-            ASSERT_EQ(std::ranges::count(System_Maps::getMapSceneNamesForGameMode(mode), Scene_Play::requestedMapName), 1);
+            ASSERT_EQ(std::ranges::count(System_Maps::getMapSceneNamesForGameMode(mode), Scene_Play::requestedMapName),
+                      1);
             ASSERT_NE(System_Maps::getLabelNameForSceneName(toLower(Scene_Play::requestedMapName)), "");
         }
         EXPECT_EQ(modes.size(), modeCount) << "edition " << edition;

@@ -24,7 +24,9 @@
 namespace skerry::game {
 namespace {
 
-const Path& dataDir() { return Application::options.dataDir; }
+const Path& dataDir() {
+    return Application::options.dataDir;
+}
 
 TEST(Settings, GetDefaultsOnlyForWhatTheStoredVersionLacks) {
     TestGame game;
@@ -126,8 +128,10 @@ TEST(BinaryUtils, TruncateAndWrapAsServersDo) {
         Bytes bytes(length, 'a');
         bytes.push_back(0);
         ByteReader in(bytes);
-        if (length == 8191) EXPECT_EQ(BinaryUtils::readStr(in).size(), length);
-        else EXPECT_THROW(BinaryUtils::readStr(in), DataError);
+        if (length == 8191)
+            EXPECT_EQ(BinaryUtils::readStr(in).size(), length);
+        else
+            EXPECT_THROW(BinaryUtils::readStr(in), DataError);
     }
 }
 

@@ -43,7 +43,8 @@ TEST(Connection, KnocksUntilAnsweredAndIgnoresStatesUntilThen) {
     const auto knocks = silent.receive();
     EXPECT_EQ(knocks.size(), 4U);
 
-    const Bytes state = NetSecurity::Encode(3, fromHex("0000 0000 02 64 01 0700 000000000000 00 00 00 00000000 64 00 00"));
+    const Bytes state =
+        NetSecurity::Encode(3, fromHex("0000 0000 02 64 01 0700 000000000000 00 00 00 00000000 64 00 00"));
     silent.send(knocks[0].peer, state);
     lobby.server.socket.send(knocks[0].peer, NetSecurity::Encode(1, Payload().text("Yard").u16(1).out.data()));
     lobby.run(0.2f);

@@ -20,8 +20,9 @@ TEST(LobbyReply, IsCollectedFromAnyPieces) {
     ASSERT_EQ(request.state, RoomRequestState::Ready);
     ASSERT_EQ(request.rooms.size(), 1U);
     const ServerInfo& server = request.rooms[0];
-    EXPECT_EQ(std::tie(server.name, server.map, server.players, server.maxPlayers, server.port, server.customGameTypeString),
-              std::tuple("B", "N", 2, 9, 12345, "X"));
+    EXPECT_EQ(
+        std::tie(server.name, server.map, server.players, server.maxPlayers, server.port, server.customGameTypeString),
+        std::tuple("B", "N", 2, 9, 12345, "X"));
 
     TCPRequestWaitingForServer waiter;
     waiter.onDataReceived(fromHex("03 0d00 00000000 0000 4d00 0180"));
@@ -55,7 +56,8 @@ TEST(ServerBrowser, ListsTheFullestFirstAndJoinsOnlyWhatItCan) {
 TEST(ServerBrowser, RefreshesAgainAfterEveryKindOfBadReply) {
     Lobby lobby;
     lobby.play(kCloseConsent);
-    for (const char* bad : {"", "01", "01 2000 00000000 01", "01 0a00 00000000 0100 41", "02 0700 00000000", "01 0000 00000000"}) {
+    for (const char* bad :
+         {"", "01", "01 2000 00000000 01", "01 0a00 00000000 0100 41", "02 0700 00000000", "01 0000 00000000"}) {
         lobby.host.lobbyScript = [bad](const Bytes&) { return fromHex(bad); };
         System_Multiplayer::RequestServerList();
         lobby.run(0.3f);

@@ -36,7 +36,8 @@ TEST(ServerEvents, ShowTheirWords) {
              {SE_AlivePlayersCount, Payload().u8(3).u8(7), "ALIVE 3\tTOTAL 7"},
              {SE_NotifPlayerKilledByZone, Payload().text("Bob"), "Player Bob was killed by ZONE."},
              {SE_NotifDeath, Payload().text("Al").text("Cy").u8(2).u16(0), "ALIVE 2\tTOTAL 7"},
-             {SE_ServerEnding, Payload().u8(2).text("Al").u8(1).text("Cy").u8(9).u8(0), "NEXT ROUND WILL START SOON..."},
+             {SE_ServerEnding, Payload().u8(2).text("Al").u8(1).text("Cy").u8(9).u8(0),
+              "NEXT ROUND WILL START SOON..."},
          }) {
         match.tell(kind, payload);
         match.play(format("expect \"{}\"", shown));
@@ -167,13 +168,15 @@ TEST(PhysicsObjects, FollowTheServerUntilTheyAreOurs) {
 TEST(Models, AreFetchedCheckedCachedAndWorn) {
     Match match;
     WebServer web;
-    const Bytes archive = makeZip({{"slab.obj", "v -1 0 -1\nv -1 0 1\nv 1 0 1\nv 1 0 -1\nf 1 2 3 4\n"}, {"../out.obj", ""}});
+    const Bytes archive =
+        makeZip({{"slab.obj", "v -1 0 -1\nv -1 0 1\nv 1 0 1\nv 1 0 -1\nf 1 2 3 4\n"}, {"../out.obj", ""}});
     const auto registerAs = [&](int id, const std::string& url) {
         match.tell(SE_RegisterModel, Payload().u16(id).text(url).bytes(md5(archive)));
         return NetGame::Singleton->findModelForID(id);
     };
     const auto await = [&](auto condition) {
-        return match.runUntil([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(1)), condition(); }, 600);
+        return match.runUntil([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(1)), condition(); },
+                              600);
     };
 
     const Vec3 place = Match::kCenter + Vec3(10, 5, 0);
@@ -190,12 +193,14 @@ TEST(Models, AreFetchedCheckedCachedAndWorn) {
     EXPECT_TRUE(hit && hit->object->root()->name == "Element3");
 
     const int requests = web.requestCount();
-    EXPECT_TRUE(registerAs(2, web.addressOf("/slab.zip")) && match.runUntil([] { return NetGame::Singleton->findModelForID(2)->isReady(); }, 1));
+    EXPECT_TRUE(registerAs(2, web.addressOf("/slab.zip")) &&
+                match.runUntil([] { return NetGame::Singleton->findModelForID(2)->isReady(); }, 1));
     EXPECT_EQ(web.requestCount(), requests);
     EXPECT_FALSE(fileExists(NetModel::cacheFolder() / "out.obj"));
     std::filesystem::remove_all(NetModel::cacheFolder());
 
-    for (const char* url : {"http://h/...zip", "http://h/..zip", "http://h/.zip", "http://h/", "http://h/a\\b.zip", "file:///a.zip"}) {
+    for (const char* url :
+         {"http://h/...zip", "http://h/..zip", "http://h/.zip", "http://h/", "http://h/a\\b.zip", "file:///a.zip"}) {
         EXPECT_FALSE(NetModel::archiveNameOf(url)) << url;
     }
 }
@@ -214,8 +219,13 @@ TEST(ServerEvents, NeverUpsetTheGameWhateverTheyCarry) {
         if (!ServerEventTable::instance().read(kind, in)) continue;
         match.us().tell(kind, Payload().bytes(ByteSpan(noise).first(in.position())));
         if (round % 20 != 0) continue;
-        match.server.extras = {{.playerID = anyByte() % 3, .position = Match::kCenter, .weapon = anyByte(),
-                                .flags = random.next(), .health = anyByte(), .vehicleID = anyByte(), .turretID = anyByte()}};
+        match.server.extras = {{.playerID = anyByte() % 3,
+                                .position = Match::kCenter,
+                                .weapon = anyByte(),
+                                .flags = random.next(),
+                                .health = anyByte(),
+                                .vehicleID = anyByte(),
+                                .turretID = anyByte()}};
         match.us().record.health = anyByte();
         match.run(0.25f);
     }

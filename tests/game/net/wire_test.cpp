@@ -9,20 +9,37 @@
 namespace skerry::game {
 namespace {
 
-std::string packed(std::string_view hex) { return replaceAll(hex, " ", ""); }
+std::string packed(std::string_view hex) {
+    return replaceAll(hex, " ", "");
+}
 
 TEST(Wire, TheConnectMessageDescribesPlayerAndDevice) {
     TestWorld world;
-    Device::current() = {.platform = Platform::Android, .type = DeviceType::Handheld, .uniqueId = "i", .model = "m",
-                         .name = "n", .operatingSystem = "o", .language = "pl_PL", .batteryStatus = BatteryStatus::Full,
-                         .batteryLevel = 1, .memoryMegabytes = 1, .processorMegahertz = 2, .maxTextureSize = 3,
-                         .maxCubemapSize = 4, .graphicsMemoryMegabytes = 6};
-    for (const auto& [key, value] : {std::pair{"cloth_legs", 1}, {"cloth_shirt", 2}, {"cloth_shoes", -1},
-                                     {"cloth_shirt_colorId", 5}, {"cloth_legs_colorId", 12}, {"gametimestamp", 5}}) {
+    Device::current() = {.platform = Platform::Android,
+                         .type = DeviceType::Handheld,
+                         .uniqueId = "i",
+                         .model = "m",
+                         .name = "n",
+                         .operatingSystem = "o",
+                         .language = "pl_PL",
+                         .batteryStatus = BatteryStatus::Full,
+                         .batteryLevel = 1,
+                         .memoryMegabytes = 1,
+                         .processorMegahertz = 2,
+                         .maxTextureSize = 3,
+                         .maxCubemapSize = 4,
+                         .graphicsMemoryMegabytes = 6};
+    for (const auto& [key, value] : {std::pair{"cloth_legs", 1},
+                                     {"cloth_shirt", 2},
+                                     {"cloth_shoes", -1},
+                                     {"cloth_shirt_colorId", 5},
+                                     {"cloth_legs_colorId", 12},
+                                     {"gametimestamp", 5}}) {
         System_SimplyData::SetInt(key, value);
     }
-    const std::string body = "00000000 12 0b 1b 00 556e6e616d656400 01 02 ff c5 6900 6d00 6e00 6f00 01 04"
-                             "01000000 02000000 0000803f 03000000 04000000 05000000 06000000";
+    const std::string body =
+        "00000000 12 0b 1b 00 556e6e616d656400 01 02 ff c5 6900 6d00 6e00 6f00 01 04"
+        "01000000 02000000 0000803f 03000000 04000000 05000000 06000000";
     EXPECT_EQ(toHex(NetGame::Singleton->connectMessage()), packed("01 4100 489b0af2" + body));
 }
 
@@ -105,10 +122,10 @@ TEST(Wire, ALongQueueGoesOutOldestFirstInBlocks) {
 
 TEST(Wire, EveryServerEventTakesExactlyItsPayload) {
     // From zeros, a text is one byte and a list has no rows. -1 is a kind that cannot be read.
-    constexpr std::array kSizes{-1, 13, 2,  14, 2,  2, 17, 18, 5,  15, 12, 2, 3,  3, 2,  6, 1,  0,  3,  11, 1,  1,
-                                4,  1,  1,  1,  2,  0, 4,  4,  0,  0,  1,  10, 2, 12, 16, 2, 17, 2,  5,  1,  19, 2,
-                                3,  0,  -1, 4,  9,  -1, 15, 2, 2,  2,  3,  3, 2,  2, 3,  7, 3,  3,  1,  4,  1,  1,
-                                31, 19, 14, 4,  14, 14, 2, 2,  3,  2,  0,  1, 1,  1, 6,  1, 4,  1,  4,  -1};
+    constexpr std::array kSizes{-1, 13, 2,  14, 2,  2,  17, 18, 5, 15, 12, 2,  3, 3,  2,  6, 1,  0, 3, 11, 1,  1,
+                                4,  1,  1,  1,  2,  0,  4,  4,  0, 0,  1,  10, 2, 12, 16, 2, 17, 2, 5, 1,  19, 2,
+                                3,  0,  -1, 4,  9,  -1, 15, 2,  2, 2,  3,  3,  2, 2,  3,  7, 3,  3, 1, 4,  1,  1,
+                                31, 19, 14, 4,  14, 14, 2,  2,  3, 2,  0,  1,  1, 1,  6,  1, 4,  1, 4, -1};
     const Bytes zeros(64);
     for (int kind = 0; kind < std::ssize(kSizes); ++kind) {
         ByteReader in(zeros);
