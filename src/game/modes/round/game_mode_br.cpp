@@ -1,5 +1,7 @@
 #include "game/modes/round/game_mode_br.h"
 
+#include <set>
+
 #include "engine/render/renderer.h"
 #include "game/characters/character.h"
 #include "game/core/scenes/scene_play.h"
@@ -163,7 +165,10 @@ void GameMode_BR::setTeamColors() {
 void GameMode_BR::doPreloadingHack() {
     const Ref<Object> scratch = Object::create("Tmp");
     const auto loader = scratch->add<AssetGPULoader>();
-    for (const auto& renderer : findComponents<MeshRenderer>()) loader->PreLoadObject(renderer->object());
+    // A map has thousands of renderers but few meshes, and each picture costs milliseconds.
+    std::set<const Mesh*> loaded;
+    for (const auto& renderer : findComponents<MeshRenderer>())
+        if (loaded.insert(renderer->mesh.get()).second) loader->PreLoadObject(renderer->object());
     scratch->destroy();
 }
 
