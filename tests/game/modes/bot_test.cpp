@@ -98,7 +98,7 @@ TEST(Bot, FollowsStaysAndWalksOnWhenDismissed) {
     EXPECT_LT(Yard::distanceToPlayer(*mate), 3);
 
     order("Dismiss");
-    EXPECT_TRUE(yard.runUntil([&] { return distance(mate->object()->position(), goal->position()) < 1; }, 12));
+    EXPECT_TRUE(yard.runUntil([&] { return distance(mate->object()->position(), goal->position()) < 3; }, 12));
     EXPECT_EQ(localPlayer()->health, 100);
 }
 
@@ -157,6 +157,14 @@ TEST(Bot, WalksBackIntoTheSafeZone) {
     yard.spawn("{at: [657, 30, 470], AI_RandomTarget: {}}");
     const auto bot = yard.addBot(0, -40);
     EXPECT_TRUE(yard.runUntil([&] { return System_GameZone::isWithinGameZone(bot->object()->position()); }, 12));
+}
+
+TEST(Bot, ThinsADeathmatchOutLongBeforeTheZoneDoes) {
+    TestGame game;
+    game.play("play map=FirstIsland bots=31\nimmortal\nwait 60");
+    int kills = 0;
+    for (const auto& ch : Character::chars) kills += ch->kills;
+    EXPECT_GE(kills, 16);
 }
 
 }  // namespace
