@@ -34,6 +34,7 @@ Driver::Driver(DriverOptions options) : options(options) {
     addOnlineCommands(*this);
     addSceneCommands(*this);
     addRoundCommands(*this);
+    addBaseCommands(*this);
 }
 
 Driver::~Driver() {

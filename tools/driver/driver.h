@@ -102,6 +102,7 @@ private:
 
 // The commands, by topic.
 
+void addBaseCommands(Driver& driver);
 void addCharacterCommands(Driver& driver);
 void addInputCommands(Driver& driver);
 void addOnlineCommands(Driver& driver);
