@@ -1,0 +1,100 @@
+#include "engine/platform/config.h"
+#include "engine/platform/files.h"
+#include "game/building/screens/premade_bases.h"
+#include "game/building/system_upgrades.h"
+#include "game/core/saves/saved_base.h"
+#include "game/core/scenes/scene_play.h"
+#include "game/core/system_main.h"
+#include "game/core/system_simply_data.h"
+#include "support/test_base.h"
+
+namespace skerry::game {
+namespace {
+
+void storeEmptyBase(std::string_view file) {
+    ASSERT_FALSE(writeFile(Application::options.dataDir / file, encodeBase({})));
+}
+
+TEST(BaseScreens, ANewBaseNeedsAGoodName) {
+    TestGame game;
+    game.play("tap Close\ntap \"BASE BUILDING\"\ntap \"LOAD BASE\"\nexpect \"You have no maps, create a new map!\"");
+    storeEmptyBase("Taken_1.sav");
+    for (const auto& [name, answer] : {std::pair{"a", "Please enter longer base name."}, {"a-b", "only letters and numbers."}, {"Taken 1", "Base with such name already exists."}}) {
+        game.play(format("tap BaseName\ntype \"\\b\\b\\b{}\\n\"\ntap CREATE\nexpect \"{}\" 10", name, answer));
+    }
+    game.play("tap BaseName\ntype \"0\\n\"\ntap CREATE");
+    EXPECT_TRUE(game.runUntil([] { return DataSystem::isMapExisting("Taken_10"); }, 10));
+    EXPECT_EQ(Scene_Play::pref_wantedRaftGameStyle, RaftGameStyle::Survival);
+}
+
+TEST(BaseScreens, RenamingMovesEveryFileAndOverwritesNone) {
+    TestGame game;
+    for (const char* file : {"Cove.sav", "Cove.sv2", "Reef.sv2"}) storeEmptyBase(file);
+    EXPECT_FALSE(DataSystem::renameBase("Cove", "Reef"));
+    game.play(R"(
+        tap Close
+        tap "BASE BUILDING"
+        tap "RENAME BASE"
+        tap NewName
+        type "Home 2\n"
+        tap RENAME
+        expect "Base was renamed!" 10
+        tap "LOAD BASE"
+        absent COVE
+        tap "HOME 2"
+        tap Style
+        tap SANDBOX
+        tap PLAY)");
+    EXPECT_TRUE(game.runUntil([] { return DataSystem::curMapName == "Home_2"; }, 10));
+    EXPECT_EQ(Scene_Play::pref_wantedRaftGameStyle, RaftGameStyle::Sandbox);
+}
+
+TEST(PremadeBases, AreGivenForTheirVideosOnce) {
+    TestGame game;
+    game.play("tap Close\ntap \"BASE BUILDING\"\ntap \"PREMADE BASES\"\nexpect \"WATCH 8 VIDEOS\" 1");
+    const Ref<UIBaseShowcase> small = findComponents<UIBaseShowcase>().back();
+    const auto watch = [&](int videos, AdsFrameworkRewardVideoResult result) {
+        for (int i = 0; i < videos; ++i) small->OnRewardAdResult("", result);
+    };
+    watch(7, AdsFrameworkRewardVideoResult::Finished);
+    watch(1, AdsFrameworkRewardVideoResult::Failed);
+    EXPECT_FALSE(small->CanReceiveBase());
+    watch(1, AdsFrameworkRewardVideoResult::Finished);
+    game.play("tap \"RECEIVE BASE\" 1\nexpect \"YOUR BASES\"");
+    EXPECT_FALSE(small->CanReceiveBase());
+
+    watch(8, AdsFrameworkRewardVideoResult::Finished);
+    small->WatchVideoForBase();
+    EXPECT_TRUE(small->CanReceiveBase());
+}
+
+TEST(PremadeBases, LoadWithAllTheirParts) {
+    TestGame game;
+    std::size_t partsOfTheSmaller = 0;
+    for (const char* name : {"Small_Base", "Mid_Base", "Big_Base"}) {
+        const std::vector<std::string> before = DataSystem::getSavesAll();
+        ASSERT_TRUE(System_Main::GiveHiddenMap(name, 0, true));
+        for (const std::string& save : DataSystem::getSavesAll()) {
+            if (std::ranges::count(before, save) == 0) game.play(format("base name=\"{}\" style=sandbox", save));
+        }
+        EXPECT_GT(TestBase::building().build.size(), partsOfTheSmaller) << name;
+        partsOfTheSmaller = TestBase::building().build.size();
+    }
+}
+
+TEST(Upgrades, RiseOnlyForAFinishedVideoAndNotTooOften) {
+    TestGame game;
+    const auto upgrades = [] { return System_Upgrades::GetUpgradeValue("extrarunspeed"); };
+    Config::set("ads.answer", "failed");
+    game.play("tap Close\ntap UPGRADES\ntap Raise\nwait 4");
+    EXPECT_EQ(upgrades(), 0);
+    Config::set("ads.answer", "finished");
+    game.play("tap Raise\nwait 4\ntap Raise\nexpect \"can be displayed in 11\"");
+    EXPECT_EQ(upgrades(), 1);
+
+    System_Upgrades::SetUpgradeValue("extrarunspeed", 250);
+    game.play("expect 100%");
+}
+
+}  // namespace
+}  // namespace skerry::game

@@ -1,0 +1,109 @@
+#include "game/building/constructable.h"
+#include "game/building/screens/ui_sleep.h"
+#include "game/building/stations/bed_script.h"
+#include "game/building/stations/cooker.h"
+#include "game/building/stations/palm_box.h"
+#include "game/building/stations/seed_box.h"
+#include "game/building/stations/standing_torch_script.h"
+#include "game/building/stations/water_purifier.h"
+#include "game/ui/money/system_gold.h"
+#include "game/world/system_time_of_day.h"
+#include "support/test_base.h"
+
+namespace skerry::game {
+namespace {
+
+using enum ItemType;
+
+TEST(Stations, KeepWhatTheInventoryHasNoRoomFor) {
+    TestBase base;
+    const auto cooker = base.place<Cooker>(Cn_Cooker);
+    const auto purifier = base.place<WaterPurifier>(Cn_WaterPurifier);
+    const auto seedBox = base.place<SeedBox>(Cn_SeedBox);
+    const auto palmBox = base.place<PalmBox>(Cn_PalmBox, {-2, 0.2f, 2});
+    cooker->netEventCookerReadey(Fish);
+    purifier->netEventPurifierReady();
+    seedBox->netEventSeedboxSlotFinished(1);
+    palmBox->readFrom({.state = PalmBoxState::Ready, .axeHitsLeftToDestroyTree = 1});
+    const auto harvestAll = [&] {
+        cooker->OnLocalPlayerInteraction();
+        purifier->OnLocalPlayerInteraction();
+        seedBox->OnLocalPlayerInteraction();
+        palmBox->onAxeHit(true);
+    };
+
+    base.fillBackpack();
+    harvestAll();
+    EXPECT_EQ(cooker->state, CookerState::Ready);
+    EXPECT_EQ(purifier->state, WaterPurifierState::Ready);
+    EXPECT_EQ(seedBox->GetHint(), "Pick up 2 potatos.");
+    EXPECT_EQ(palmBox->state, PalmBoxState::Ready);
+
+    base.inventory().deleteAllIventorySlots();
+    harvestAll();
+    EXPECT_EQ(base.count(Fish_Cooked), 1);
+    EXPECT_EQ(base.count(DrinkableWaterMug), 1);
+    EXPECT_EQ(base.count(Potato), 2);
+    EXPECT_GT(base.count(Plank) + base.count(Leaves), 0);
+    EXPECT_EQ(cooker->GetHint(), "USE COOKER");
+    EXPECT_EQ(palmBox->GetHint(), "Plant palm tree");
+}
+
+TEST(Stations, PlantersGrowInTheirTime) {
+    TestBase base;
+    const auto seedBox = base.place<SeedBox>(Cn_SeedBox);
+    const auto palmBox = base.place<PalmBox>(Cn_PalmBox, {-2, 0.2f, 2});
+    base.play("give Potato 1\ngive Seeds 1");
+    for (int use = 0; use < 2; ++use) seedBox->OnLocalPlayerInteraction();
+    palmBox->OnLocalPlayerInteraction();
+    for (const int slot : {-1, 3, 255}) seedBox->get<Constructable>()->netEventSeedboxSlotStarted(slot, 1);
+    EXPECT_EQ(seedBox->GetHint(), "Plant potato (2 slots left)");
+
+    base.run(179);
+    palmBox->onAxeHit(true);
+    EXPECT_EQ(seedBox->getReadySlotCount(), 0);
+    EXPECT_EQ(palmBox->axeHitsLeftToDestroyTree, 15);
+    base.run(122);
+    EXPECT_EQ(seedBox->slots[0].inst->localScale(), kOne);
+    EXPECT_EQ(palmBox->object()->child(0)->localScale(), Vec3(2));
+}
+
+TEST(Stations, TheTorchFollowsTheLastDawnOrDuskPassed) {
+    const struct {
+        float from, to;
+        bool litByHand, expected;
+    } cases[] = {
+        {0, 19, false, true}, {17, 2, false, true}, {22, 7, true, false}, {11, 13, true, true}, {19, 5, false, false},
+    };
+    TestBase base;
+    const auto torch = base.place<StandingTorchScript>(Cn_StandingTorch);
+    const auto checkAt = [&](float hour) {
+        System_TimeOfDay::sky()->hour = hour;
+        torch->UpdateLightStateByTime();
+    };
+    for (const auto& [from, to, litByHand, expected] : cases) {
+        checkAt(from);
+        torch->setLit(litByHand);
+        checkAt(to);
+        EXPECT_EQ(torch->isLit(), expected) << from << " to " << to;
+    }
+}
+
+TEST(Stations, SleepCostsAGoldAnHour) {
+    TestBase base;
+    base.place<BedScript>(Cn_Bed)->OnLocalPlayerInteraction();
+    base.play("tap \"-1 Gold\"\nexpect \"Not enough gold!\"");
+
+    System_Gold::GiveGold(10, 0);
+    base.player().setHealth(50);
+    System_TimeOfDay::sky()->hour = 22.75f;
+    UI_Sleep::singleton->OnSleepingTimeSliderChanged(0.31f);
+    base.play("tap \"-8 Gold\"");
+    EXPECT_NEAR(System_TimeOfDay::sky()->hour, 6, 0.05f);
+    EXPECT_EQ(System_Gold::GetGold(), 2);
+    EXPECT_EQ(base.player().health, 58);
+    EXPECT_FALSE(UI_Sleep::IsSleepWindowVisible());
+}
+
+}  // namespace
+}  // namespace skerry::game

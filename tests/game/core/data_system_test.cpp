@@ -1,0 +1,124 @@
+#include "engine/platform/files.h"
+#include "game/building/buildable.h"
+#include "game/building/stations/cooker.h"
+#include "game/core/saves/base_snapshot.h"
+#include "game/core/saves/system_in_game_screenshoot.h"
+#include "game/items/box_of_items.h"
+#include "game/modes/ai/ai_manager.h"
+#include "game/modes/ai/character_ai.h"
+#include "game/world/system_time_of_day.h"
+#include "support/test_base.h"
+
+namespace skerry::game {
+namespace {
+
+Path saved(std::string_view file) {
+    return Application::options.dataDir / file;
+}
+
+TEST(DataSystem, ANewBaseIsSavedAtOnce) {
+    TestGame game;
+    game.play("base name=\"My Base\"");
+    const SavedBase base = decodeBase(readFile(saved("My_Base.sv2")).value());
+    ASSERT_EQ(base.inventory.size(), 1U);
+    EXPECT_EQ(base.inventory[0].type, ItemType::WP_Harpoon);
+    EXPECT_EQ(base.player.drink.cur, 100);
+    EXPECT_FALSE(fileExists(saved("My_Base.sv2.bak")));
+}
+
+TEST(DataSystem, TheWorldComesBackAsItWasLeft) {
+    TestBase base;
+    base.play("give WP_Ak47 23\ngive Potato 2\nteleport -2 0.3 1\nwait 0.2");
+    base.building().spawnOnGrid(BuildableType::Wall, 1, 0, -1, 3, false, -1, false);
+    BuildSystem::lastSpawnedOnGrid->health = 40;
+    base.place<BoxOfItems>(ItemType::Cn_Chest)->addItem(ItemType::Nails, 9);
+    base.place<Cooker>(ItemType::Cn_Cooker, {2, 0.2f, 0})->tryStartCooking(ItemType::Potato);
+    AIManager::spawnAI({0, 0.3f, 2}, AITeam::Reds, ItemType::WP_Sniper)->setLeader(&base.player());
+    base.run(10);
+    base.player().setHealth(61);
+    System_TimeOfDay::sky()->hour = 15;
+
+    base.reload();
+    EXPECT_EQ(base.inventory().getInventorySlotOfSlotType(SlotType::Weapon1)->count, 23);
+    EXPECT_EQ(base.player().health, 61);
+    EXPECT_LT(distance(base.player().object()->position(), Vec3(-2, 0.2f, 1)), 0.3f);
+    EXPECT_NEAR(System_TimeOfDay::sky()->hour, 15, 0.1f);
+    EXPECT_EQ(base.building().findBuild(1, 0, -1, BuildableType::Wall)->health, 40);
+    EXPECT_EQ(findComponent<BoxOfItems>()->calculateTotalItemCount(ItemType::Nails), 9);
+    EXPECT_NEAR(findComponent<Cooker>()->timeLeft, 20, 1);
+    EXPECT_TRUE(findComponent<Cooker>()->cookingObj);
+    const auto mates = Character::getAliveCharsAIsFromTeam(AITeam::Reds);
+    ASSERT_EQ(mates.size(), 1U);
+    EXPECT_EQ(mates[0]->myAI->myLeader, &base.player());
+}
+
+TEST(DataSystem, APlayerWhoLeftDeadIsOfferedTheRevival) {
+    TestBase base;
+    base.play("give Plank 5\nkill player");
+    base.reload();
+    base.play("expect \"YOU DIED\" 3");
+    EXPECT_EQ(base.count(ItemType::Plank), 5);
+}
+
+TEST(DataSystem, ADamagedFileLeadsToTheMenuAndStaysAsItIs) {
+    SavedBase elsewhere, doubled;
+    elsewhere.header.mapScene = "../UIItems";
+    doubled.parts.assign(2, {.type = BuildableType::Floor});
+    Bytes cutShort = encodeBase({});
+    cutShort.pop_back();
+
+    TestBase base;
+    for (const Bytes& file : {cutShort, encodeBase(elsewhere), encodeBase(doubled)}) {
+        const auto home = readFile(saved("Home.sv2"));
+        ASSERT_FALSE(writeFile(saved("Bad.sv2"), file));
+        DataSystem::Wrapper_Load("Bad", AIGameMode::OceanSurvival, RaftGameStyle::Sandbox);
+        base.step(2);
+        DataSystem::Wrapper_SaveCurrent();
+        ASSERT_TRUE(base.runUntil([] { return Scenes::main().name() == "MainMenu"; }, 5));
+        EXPECT_TRUE(DataSystem::bErrorOccured);
+        EXPECT_EQ(readFile(saved("Bad.sv2")), file);
+        EXPECT_EQ(readFile(saved("Home.sv2")), home);
+    }
+}
+
+TEST(DataSystem, TheLastGoodSaveOutlivesAFailedOneAndATestBase) {
+    TestBase base;
+    const auto good = readFile(saved("Home.sv2"));
+    base.play("give Plank 5");
+
+    std::filesystem::create_directories(saved("Home.sv2.bak") / "in the way");
+    EXPECT_TRUE(DataSystem::save("Home"));
+    base.play("expect \"Not enough disk space to save!\"");
+    EXPECT_EQ(readFile(saved("Home.sv2")), good);
+    std::filesystem::remove_all(saved("Home.sv2.bak"));
+
+    base.play("key F1 0.1\nkey F2 0.1");
+    DataSystem::Wrapper_SaveMapChanges();
+    EXPECT_EQ(readFile(saved("Home.sv2")), good);
+    EXPECT_FALSE(DataSystem::save("somewhere/Home.old"));
+    EXPECT_NE(readFile(saved("Home.sv2")), good);
+}
+
+TEST(DataSystem, AnOldBaseGetsAPistolAndAWrench) {
+    ByteWriter file;
+    file.i32(2).f32(1).f32(0.2f).f32(0);
+    for (const float number : {0, 0, 0, 1, 0, 0, 0, 0, 100, 50, 100, 50}) file.f32(number);
+    for (const int number : {1, /* wood */ 1, 12, 0, 0, /* one floor */ 1, 1, 2, 0, 0, 0, 0}) file.i32(number);
+    TestGame game;
+    ASSERT_FALSE(writeFile(saved("Old.sav"), file.data()));
+
+    game.play("base name=Old");
+    EXPECT_NEAR(TestBase::player().object()->position().x, 2, 0.1f);
+    EXPECT_EQ(TestBase::count(ItemType::Plank), 12);
+    EXPECT_EQ(TestBase::count(ItemType::Ammo_9mm), 64);
+    EXPECT_EQ(TestBase::count(ItemType::WP_Wrench), 1);
+    EXPECT_EQ(TestBase::building().build.size(), 1U);
+
+    game.play("key Escape 0.1");
+    EXPECT_EQ(DataSystem::getFullSavePath("Old"), saved("Old.sv2"));
+    EXPECT_EQ(DataSystem::getSavesAll(), std::vector<std::string>{"Old"});
+    EXPECT_EQ(System_InGameScreenshoot::GetMapScreenshoot("Old")->size(), Screen::size / 2);
+}
+
+}  // namespace
+}  // namespace skerry::game

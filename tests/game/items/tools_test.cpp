@@ -1,0 +1,99 @@
+#include "game/building/buildable.h"
+#include "game/items/floating_items_system.h"
+#include "game/items/item_manager.h"
+#include "game/items/item_pickup.h"
+#include "game/items/tools/fishing_rod.h"
+#include "game/items/tools/harvestable_object_counter.h"
+#include "game/items/tools/hook_logic.h"
+#include "game/player/weapons/weapon.h"
+#include "support/test_base.h"
+
+namespace skerry::game {
+namespace {
+
+Ref<ItemPickup> setAdrift(Vec3 position) {
+    const auto plank = ItemManager::Singleton->instantiateItemPickup(ItemType::Plank, position, 1, 0, -1);
+    FloatingItemsSystem::Singleton->floating.push_back(plank);
+    return plank;
+}
+
+void emptyTheSea() {
+    ItemPickup::deleteAllItemPickups();
+    FloatingItemsSystem::Singleton->timeUntilNextItem = 1000;
+}
+
+TEST(Flotsam, DriftsUntilPausedOrCaught) {
+    TestBase base;
+    EXPECT_GE(FloatingItemsSystem::Singleton->floating.size(), 3U);
+    emptyTheSea();
+    base.building().addRaftBuildables();
+    base.building().spawnOnGrid(BuildableType::Floor_Catcher, 5, 0, 0, 0, false, -1, false);
+    const auto free = setAdrift({20, 0, -3});
+    const auto caught = setAdrift({10, 0, -3});
+
+    base.run(10);
+    EXPECT_NEAR(free->object()->position().z, 2, 0.05f);
+    EXPECT_LT(caught->object()->position().z, 0);
+    EXPECT_TRUE(caught->ownerNet);
+
+    base.play("key I 0.1");
+    const Vec3 paused = free->object()->position();
+    base.run(1);
+    EXPECT_EQ(free->object()->position(), paused);
+}
+
+TEST(GrapplingHook, BringsBackWhatFitsAndLeavesTheRestAdrift) {
+    for (const bool hasRoom : {true, false}) {
+        TestBase base;
+        emptyTheSea();
+        base.play("give WP_Harpoon\nhold WP_Harpoon\nface 90 12");
+        if (!hasRoom) base.fillBackpack();
+        const Ref<HookLogic> hook = base.player().curWeapon->get<HookLogic>();
+        base.play("tap Shoot");
+        ASSERT_TRUE(base.runUntil([&] { return hook->_hookState == HookState::AtTarget; }, 3));
+        EXPECT_TRUE(hook->bTargetWater);
+
+        const auto plank = setAdrift(flat(hook->object()->position()));
+        ASSERT_TRUE(base.runUntil([&] { return plank->attachedToHook != nullptr; }, 1));
+        base.play("finger 1 down Shoot");
+        ASSERT_TRUE(base.runUntil([&] { return hook->_hookState == HookState::InHand; }, 20));
+        base.play("finger 1 up Shoot");
+        EXPECT_EQ(base.count(ItemType::Plank), hasRoom ? 1 : 0);
+        EXPECT_EQ(plank && !plank->attachedToHook && !plank->object()->parent(), !hasRoom);
+    }
+}
+
+TEST(FishingRod, CatchesOnlyAfterTheBite) {
+    TestBase base;
+    base.play("give FishingRod\nhold FishingRod\nface 90");
+    const Ref<FishingRod> rod = base.player().curWeapon->get<FishingRod>();
+    const auto fish = [&] { return base.count(ItemType::Fish) + base.count(ItemType::Fish2); };
+
+    for (const auto pullWhen : {FishingRoadFloaterState::Waiting, FishingRoadFloaterState::CaughtByFishAndStopped}) {
+        EXPECT_EQ(fish(), 0);
+        base.play("wait 1\ntap Shoot");
+        ASSERT_TRUE(base.runUntil([&] { return rod->inst && rod->inst->state == pullWhen; }, 15));
+        base.play("tap Shoot");
+        ASSERT_TRUE(base.runUntil([&] { return !rod->isFloaterThrown(); }, 5));
+    }
+    EXPECT_EQ(fish(), 1);
+}
+
+TEST(HarvestableObjectCounter, LocksAfterEightHitsInAMinute) {
+    TestWorld world;
+    const Ref<Object> tree = world.spawn("{}");
+    float cooldown = 0;
+    for (const auto& [hits, thenWait] : {std::pair{7, 61.f}, {8, 5.f}}) {
+        for (int hit = 0; hit < hits; ++hit) {
+            world.run(0.5f);
+            ASSERT_TRUE(HarvestableObjectCounter::canBeHitAgainWrapper(tree, cooldown)) << hit;
+            HarvestableObjectCounter::recordHit(tree);
+        }
+        world.run(thenWait);
+    }
+    EXPECT_FALSE(HarvestableObjectCounter::canBeHitAgainWrapper(tree, cooldown));
+    EXPECT_NEAR(cooldown, 55, 0.1f);
+}
+
+}  // namespace
+}  // namespace skerry::game

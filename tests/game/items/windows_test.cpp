@@ -1,0 +1,116 @@
+#include "engine/ui/ui.h"
+#include "game/building/screens/ui_extras.h"
+#include "game/items/box_of_items.h"
+#include "game/items/windows/ui_buy_items.h"
+#include "game/ui/money/system_gold.h"
+#include "game/ui/system_ui_items.h"
+#include "support/test_base.h"
+
+namespace skerry::game {
+namespace {
+
+using enum ItemType;
+
+/// From one control to another, each given by its text or name.
+void dragTile(TestGame& game, std::string_view from, std::string_view to) {
+    const Vec2 start = Ui::findControl(from).value() / Vec2(Screen::size);
+    const Vec2 end = Ui::findControl(to).value() / Vec2(Screen::size);
+    game.play(format("drag {} {} {} {} 0.3", start.x, start.y, end.x, end.y));
+}
+
+TEST(InventoryWindow, MovesItemsByDraggingAndByItsMenu) {
+    TestBase base;
+    base.play(R"(
+        give Plank 250
+        give Helmet_M88
+        give WP_Ak47 7
+        key I 0.1
+        expect 1/12
+        expect 200x
+        expect 7/30)");
+    const SlotPtr helmet = base.inventory().getInventorySlotOfSlotType(SlotType::Head);
+
+    dragTile(base, "ASSAULT HELMET", "WOOD");
+    EXPECT_EQ(helmet->slotType, SlotType::Backpack);
+    dragTile(base, "WOOD", "HEAD");
+    EXPECT_FALSE(base.inventory().getInventorySlotOfSlotType(SlotType::Head));
+    dragTile(base, "ASSAULT HELMET", "HEAD");
+    EXPECT_EQ(helmet->slotType, SlotType::Head);
+
+    base.play(R"(
+        tap AKM
+        absent "DROP ONE"
+        tap DROP
+        tap WOOD
+        absent EQUIP
+        tap "DESTROY ONE"
+        tap Close
+        face 0 30
+        expect "PICK UP AKM" 2
+        key Tab 0.1)");
+    EXPECT_EQ(base.count(Plank), 249);
+    EXPECT_EQ(base.count(WP_Ak47), 7);
+}
+
+TEST(TransferWindow, MovesTheChosenAmount) {
+    TestBase base;
+    const auto chest = base.place<BoxOfItems>(Cn_Chest);
+    base.play("give Nails 37");
+    chest->OnLocalPlayerInteraction();
+    base.play("tap NAILS\ntap Less\ntap \"MOVE TO CHEST\"");
+    EXPECT_EQ(chest->calculateTotalItemCount(Nails), 36);
+    base.play("tap 36x\ntap TAKE");
+    EXPECT_EQ(base.count(Nails), 37);
+}
+
+TEST(Shop, TakesGoldOnlyForWhatIsDelivered) {
+    TestBase base;
+    System_Gold::GiveGold(103, 0);
+    base.play(R"(
+        key B 0.1
+        tap AMMO
+        expect "1 Gold"
+        tap BUY
+        expect "You have bought Ammo (Amount: 4)."
+        tap PISTOL
+        tap More
+        tap BUY
+        tap BUY
+        expect "Not enough gold!" 10)");
+    EXPECT_EQ(UI_BuyItems::singleton->allItems.size(), 53U);
+    EXPECT_EQ(base.count(Ammo_9mm), 4);
+    EXPECT_EQ(base.count(WP_Makarov), 16);
+    EXPECT_EQ(System_Gold::GetGold(), 2);
+
+    base.fillBackpack();
+    base.play("tap WOOD\ntap BUY");
+    EXPECT_EQ(System_Gold::GetGold(), 2);
+}
+
+TEST(Extras, ChargeOnlyForWhatHappens) {
+    TestGame game;
+    game.play("play map=Yard bots=1\nimmortal\nwait 1");
+    UI_Extras& extras = *System_UIItems::singleton->ui_extras;
+    ASSERT_EQ(extras.uiExtrasList.size(), 34U);
+    EXPECT_EQ(extras.uiExtrasList.front()->extra.title, "Call Support");
+    EXPECT_EQ(extras.uiExtrasList.back()->extra.title, "Get War Helmet");
+    System_Gold::GiveGold(1000, 0);
+
+    const auto priceOf = [&](const char* id) {
+        const int before = System_Gold::GetGold();
+        extras.OnExtrasRequestBuy({.id = id, .value = 7});
+        game.step();
+        return before - System_Gold::GetGold();
+    };
+    EXPECT_EQ(priceOf("give_wood"), 7);
+    EXPECT_EQ(TestBase::count(Plank), 20);
+    EXPECT_EQ(priceOf("summon_queen"), 7);
+    EXPECT_EQ(priceOf("summon_queen"), 0);
+    EXPECT_EQ(priceOf("repair_tank"), 0);
+    TestBase::fillBackpack();
+    EXPECT_EQ(priceOf("give_akm"), 0);
+    EXPECT_FALSE(TestBase::inventory().hasItemAnyCount(WP_Ak47));
+}
+
+}  // namespace
+}  // namespace skerry::game
