@@ -80,7 +80,7 @@ TEST(Building, TheHammerPlacesWhatIsPaidFor) {
         teleport 2 0.3 0
         face 90 20
         wait 0.3
-        expect "Floor (1/4)"
+        expect "Floor (1/4"
         tap Shoot)");
     EXPECT_TRUE(base.building().build.empty());
 

@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "engine/render/texture.h"
 #include "game/building/buildable.h"
 #include "game/building/stations/cooker.h"
 #include "game/core/saves/base_snapshot.h"
