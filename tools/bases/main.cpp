@@ -22,7 +22,10 @@ struct Furnishing {
     Contents holds;
 
     static void describe(Fields<Furnishing>& fields) {
-        fields.add("item", &Furnishing::item).add("at", &Furnishing::at).add("turn", &Furnishing::turn).add("holds", &Furnishing::holds);
+        fields.add("item", &Furnishing::item)
+            .add("at", &Furnishing::at)
+            .add("turn", &Furnishing::turn)
+            .add("holds", &Furnishing::holds);
     }
 };
 
@@ -53,7 +56,8 @@ void addLevel(SavedBase& base, const std::string& drawing, Cell corner) {
             const char sign = take({column, row});
             if (sign == ' ') continue;
             const auto add = [&](BuildableType type, int rotIndex = 0) {
-                base.parts.push_back({.type = type, .cell = corner + Cell{column / 2, 0, -row / 2}, .rotIndex = rotIndex});
+                base.parts.push_back(
+                    {.type = type, .cell = corner + Cell{column / 2, 0, -row / 2}, .rotIndex = rotIndex});
             };
             if (sign != 'o') add(BuildableType::Floor);
             if (sign == 'I') add(BuildableType::Pillar);
@@ -67,15 +71,22 @@ void addLevel(SavedBase& base, const std::string& drawing, Cell corner) {
 
 SavedBase::Construct constructOf(const Furnishing& furnishing) {
     SavedBase::Construct construct{.type = furnishing.item, .pose = {furnishing.at, euler(0, furnishing.turn, 0)}};
-    for (const auto& [name, count] : furnishing.holds) construct.contents.push_back({enumFromName<ItemType>(name).value(), count});
+    for (const auto& [name, count] : furnishing.holds)
+        construct.contents.push_back({enumFromName<ItemType>(name).value(), count});
     return construct;
 }
 
 SavedBase baseOf(const Plan& plan) {
     SavedBase base;
     base.hour = 9;
-    base.player = {.position = {0, 0.3f, 0}, .cameraRotation = kNoRotation, .cameraYaw = 180, .food = {.cur = 100}, .drink = {.cur = 100}};
-    base.inventory = {{1, ItemType::WP_Harpoon, SlotType::Weapon1}, {1, ItemType::Hammer, SlotType::Weapon2}, {1, ItemType::WP_Wrench, SlotType::Weapon3}};
+    base.player = {.position = {0, 0.3f, 0},
+                   .cameraRotation = kNoRotation,
+                   .cameraYaw = 180,
+                   .food = {.cur = 100},
+                   .drink = {.cur = 100}};
+    base.inventory = {{1, ItemType::WP_Harpoon, SlotType::Weapon1},
+                      {1, ItemType::Hammer, SlotType::Weapon2},
+                      {1, ItemType::WP_Wrench, SlotType::Weapon3}};
     for (int level = 0; level < std::ssize(plan.levels); ++level) {
         addLevel(base, plan.levels[level], {roundToInt(plan.corner.x), level, roundToInt(plan.corner.y)});
     }

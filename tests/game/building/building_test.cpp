@@ -17,7 +17,9 @@ constexpr Cell kSite{30, 0, 30};
 
 Ref<Buildable> put(Part part) {
     const auto [x, y, z] = part.cell;
-    return BuildSystem::Singleton->spawnOnGrid(part.type, x, y, z, part.rot, false, -1, true) ? nullptr : BuildSystem::lastSpawnedOnGrid;
+    return BuildSystem::Singleton->spawnOnGrid(part.type, x, y, z, part.rot, false, -1, true)
+               ? nullptr
+               : BuildSystem::lastSpawnedOnGrid;
 }
 
 void preview(BuildSystem& building, BuildableType type, int rot) {
@@ -43,7 +45,10 @@ TEST(Building, RulesDecideWhereAndHowAPartStands) {
         {"floor beside a ladder's top", {{Ladder, {0, 0, 1}}}, {Floor, {0, 1, 0}}, 0},
         {"floor on the landing", {{Stairs, {0, 0, 3}}}, {Floor, {0, 1, 0}}, 0},
         {"floor over the stairs' foot", {{Stairs, {0, 0, -1}}, {Pillar, {0, 0, 0}}}, {Floor, {0, 1, 0}}, kRefused},
-        {"stairs turn to their floors", {{Floor, {0, 0, 0}}, {Floor, {-1, 0, 0}}, {Floor, {-2, 0, 0}}}, {Stairs, {0, 0, 0}}, 1},
+        {"stairs turn to their floors",
+         {{Floor, {0, 0, 0}}, {Floor, {-1, 0, 0}}, {Floor, {-2, 0, 0}}},
+         {Stairs, {0, 0, 0}},
+         1},
         {"stairs on two floors", {{Floor, {0, 0, 0}}, {Floor, {-1, 0, 0}}}, {Stairs, {0, 0, 0}}, kRefused},
         {"wall turns to a free side", {{Floor, {0, 0, 0}}, {Door, {0, 0, 0}}}, {Wall, {0, 0, 0}}, 1},
         {"wall turns onto the wall below", {{WallWithWindow, {0, 0, 0}, 2}}, {Wall, {0, 1, 0}}, 2},
@@ -81,17 +86,17 @@ TEST(Building, TheHammerPlacesWhatIsPaidFor) {
         face 90 20
         wait 0.3
         expect "Floor (1/4"
-        tap Shoot)");
+        tap Place)");
     EXPECT_TRUE(base.building().build.empty());
 
-    base.play("give Plank 5\nwait 0.3\ntap Shoot\nface 60 20\nwait 0.1\ntap Shoot");
+    base.play("give Plank 5\nwait 0.3\ntap Place\nface 60 20\nwait 0.1\ntap Place");
     ASSERT_EQ(base.building().build.size(), 1U);
     EXPECT_EQ(base.count(ItemType::Plank), 3);
     const Ref<Buildable> floor = base.building().build[0];
     EXPECT_EQ(floor->object()->position(), Vec3(2 * floor->gridX, 0, 2 * floor->gridZ));
 
     base.spawn("{BoxCollider: {size: 200}, BuildablesBlockingArea: {hintType: Spawn}}");
-    base.play("key R 0.1\nwait 0.6\ntap Shoot\nexpect \"You can't build Floor on PLAYER SPAWN area\"");
+    base.play("key R 0.1\nwait 0.6\ntap Place\nexpect \"You can't build Floor on PLAYER SPAWN area\"");
 }
 
 TEST(Building, ThePlayerWalksUpStairsAndThroughADoor) {

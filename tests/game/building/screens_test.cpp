@@ -17,9 +17,11 @@ void storeEmptyBase(std::string_view file) {
 
 TEST(BaseScreens, ANewBaseNeedsAGoodName) {
     TestGame game;
-    game.play("tap Close\ntap \"BASE BUILDING\"\ntap \"LOAD BASE\"\nexpect \"You have no maps, create a new map!\"");
+    game.play("tap AGREE\ntap \"BASE BUILDING\"\ntap \"LOAD BASE\"\nexpect \"You have no maps, create a new map!\"");
     storeEmptyBase("Taken_1.sav");
-    for (const auto& [name, answer] : {std::pair{"a", "Please enter longer base name."}, {"a-b", "only letters and numbers."}, {"Taken 1", "Base with such name already exists."}}) {
+    for (const auto& [name, answer] : {std::pair{"a", "Please enter longer base name."},
+                                       {"a-b", "only letters and numbers."},
+                                       {"Taken 1", "Base with such name already exists."}}) {
         game.play(format("tap BaseName\ntype \"\\b\\b\\b{}\\n\"\ntap CREATE\nexpect \"{}\" 10", name, answer));
     }
     game.play("tap BaseName\ntype \"0\\n\"\ntap CREATE");
@@ -32,7 +34,7 @@ TEST(BaseScreens, RenamingMovesEveryFileAndOverwritesNone) {
     for (const char* file : {"Cove.sav", "Cove.sv2", "Reef.sv2"}) storeEmptyBase(file);
     EXPECT_FALSE(DataSystem::renameBase("Cove", "Reef"));
     game.play(R"(
-        tap Close
+        tap AGREE
         tap "BASE BUILDING"
         tap "RENAME BASE"
         tap NewName
@@ -51,7 +53,7 @@ TEST(BaseScreens, RenamingMovesEveryFileAndOverwritesNone) {
 
 TEST(PremadeBases, AreGivenForTheirVideosOnce) {
     TestGame game;
-    game.play("tap Close\ntap \"BASE BUILDING\"\ntap \"PREMADE BASES\"\nexpect \"WATCH 8 VIDEOS\" 1");
+    game.play("tap AGREE\ntap \"BASE BUILDING\"\ntap \"PREMADE BASES\"\nexpect \"WATCH 8 VIDEOS\" 1");
     const Ref<UIBaseShowcase> small = findComponents<UIBaseShowcase>().back();
     const auto watch = [&](int videos, AdsFrameworkRewardVideoResult result) {
         for (int i = 0; i < videos; ++i) small->OnRewardAdResult("", result);
@@ -60,7 +62,7 @@ TEST(PremadeBases, AreGivenForTheirVideosOnce) {
     watch(1, AdsFrameworkRewardVideoResult::Failed);
     EXPECT_FALSE(small->CanReceiveBase());
     watch(1, AdsFrameworkRewardVideoResult::Finished);
-    game.play("tap \"RECEIVE BASE\" 1\nexpect \"YOUR BASES\"");
+    game.play("wait 0.1\ntap \"RECEIVE BASE\"\nexpect \"YOUR BASES\"");
     EXPECT_FALSE(small->CanReceiveBase());
 
     watch(8, AdsFrameworkRewardVideoResult::Finished);
@@ -86,7 +88,7 @@ TEST(Upgrades, RiseOnlyForAFinishedVideoAndNotTooOften) {
     TestGame game;
     const auto upgrades = [] { return System_Upgrades::GetUpgradeValue("extrarunspeed"); };
     Config::set("ads.answer", "failed");
-    game.play("tap Close\ntap UPGRADES\ntap Raise\nwait 4");
+    game.play("tap AGREE\ntap UPGRADES\ntap Raise\nwait 4");
     EXPECT_EQ(upgrades(), 0);
     Config::set("ads.answer", "finished");
     game.play("tap Raise\nwait 4\ntap Raise\nexpect \"can be displayed in 11\"");

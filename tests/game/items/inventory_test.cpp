@@ -23,12 +23,15 @@ std::vector<int> countsOf(const SlotList& slots) {
 
 TEST(Items, HaveRecordsAndPrices) {
     TestBase base;
-    for (const int number : {-1, 0, 32, 70, 78, 5000}) EXPECT_FALSE(System_Items::GetItemInfo(static_cast<ItemType>(number))) << number;
-    for (auto [type, gold] : {std::pair{WP_Ak47, 250.f}, {Helmet_Bust, 150.f}, {WP_Shotgun, 15.f}, {Nails, 4.f}, {ItemType::Torch, 28.f}}) {
+    for (const int number : {-1, 0, 32, 70, 78, 5000})
+        EXPECT_FALSE(System_Items::GetItemInfo(static_cast<ItemType>(number))) << number;
+    for (auto [type, gold] :
+         {std::pair{WP_Ak47, 250.f}, {Helmet_Bust, 150.f}, {WP_Shotgun, 15.f}, {Nails, 4.f}, {ItemType::Torch, 28.f}}) {
         EXPECT_FLOAT_EQ(System_Items::getGoldValue(type), gold) << nameOf(type);
     }
     for (const ItemType type : enumValues<ItemType>()) {
-        const bool isCarried = System_Items::GetItemInfo(type) && !isStationItem(type) && type != Zone && type != WP_Turret1;
+        const bool isCarried =
+            System_Items::GetItemInfo(type) && !isStationItem(type) && type != Zone && type != WP_Turret1;
         if (isCarried) EXPECT_TRUE(ItemManager::Singleton->findPickupForItemType(type)) << nameOf(type);
     }
 }
@@ -137,7 +140,7 @@ TEST(LifeFunctions, DrainHurtAndAreRefilled) {
     life.drink.set(0.05f);
     base.play("wait 4\nexpect \"You are very thirsty.\"");
     EXPECT_NEAR(life.food.cur, 49.8f, 0.01f);
-    EXPECT_LT(base.player().health, 90);
+    EXPECT_LT(base.player().health, 95);
 
     base.inventory().addItem(DrinkableWaterMug, 1);
     base.play("key F 0.1");

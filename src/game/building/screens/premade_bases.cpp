@@ -117,6 +117,7 @@ Task GetBasesManager::AddNewBaseCourtine(PremadeBase base) {
             const FetchedImage& fetched = *pending[i];
             if (fetched.state == FetchState::Working) continue;
             if (fetched.texture) {
+                showcase->sketch->setEnabled(false);
                 instantiate(pictureTemplate, showcase->imgPrevs)->get<RawImage>()->texture = fetched.texture;
             } else {
                 Log::info("A picture of {} is missing: {}", base.savFile, nameOf(fetched.state));

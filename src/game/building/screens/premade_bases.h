@@ -26,7 +26,7 @@ public:
     bool isSavEncoded = false;
     Ref<Text> title, info, buttonTxt;
     Ref<Object> imgPrevs;  ///< Holds the downloaded pictures.
-    Ref<Image> sketch;     ///< Lies behind them: the icon "bases/" + `savFile`, if there is one.
+    Ref<Image> sketch;     ///< Shown until one arrives: the icon "bases/" + `savFile`, if there is one.
 
     static void describe(Fields<UIBaseShowcase>& fields);
     void onUpdate() override;
