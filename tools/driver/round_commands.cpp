@@ -4,6 +4,7 @@
 #include "game/core/scenes/system_maps.h"
 #include "game/core/windows/system_load_screen.h"
 #include "game/modes/mode_support.h"
+#include "game/world/terrain/terrain_manager.h"
 #include "game/world/terrain_generator_state.h"
 
 namespace skerry {
@@ -46,8 +47,9 @@ void playRound(Driver& driver, const Command& command) {
     Scenes::load("Play");
     driver.step();
     const auto isRunning = [] {
-        return localPlayer() && !Scenes::isLoading() && !TerrainGeneratorStateAccess::isLoading() &&
-               !System_LoadScreen::IsLoadingScreenVisible();
+        const bool hasGround =
+            !TerrainManager::instance || TerrainGeneratorStateAccess::terState == TerrainGeneratorState::Ready;
+        return localPlayer() && !Scenes::isLoading() && hasGround && !System_LoadScreen::IsLoadingScreenVisible();
     };
     driver.waitUntil(isRunning, 60, "the round to start");
     driver.step();
