@@ -32,10 +32,10 @@ std::vector<std::string> expand(const std::string& name) {
 Ref<Object> createExhibit(const std::string& name) {
     const Ref<Object> stand = Object::create("Stand");
     stand->setActive(false);
-    if (Models::has(name.substr(0, name.find(' ')))) {
-        Models::get(name).attachTo(*stand);
-    } else {
+    if (Templates::has(name)) {
         instantiate(Templates::get(name), stand.get())->setActive(true);
+    } else {
+        Models::get(name).attachTo(*stand);
     }
     for (const Ref<Component>& component : stand->getAllInChildren<Component>(true))
         if (!component.as<Renderer>() && !component.as<Collider>() && !component.as<Animator>())
@@ -192,10 +192,19 @@ void showWindow(Sheet& sheet, const std::string& name) {
         const Ref<Object> original = Templates::get(name);
         instantiate(original, original->get<Canvas>() ? nullptr : instantiate(Templates::get("UICanvas")).get());
     }
-    for (const auto& canvas : findComponents<Canvas>(true))
-        for (const Ref<Object>& window : canvas->object()->children()) window->setActive(true);
-    Frame::run(kFrameTime);
-    sheet.add(Window::screenshot());
+    const auto shoot = [&sheet] {
+        Frame::run(kFrameTime);
+        sheet.add(Window::screenshot());
+    };
+    shoot();
+    for (const auto& canvas : findComponents<Canvas>(true)) {
+        for (const Ref<Object>& window : canvas->object()->children()) {
+            if (window->isActiveSelf()) continue;
+            window->setActive(true);
+            shoot();
+            window->setActive(false);
+        }
+    }
     while (scene.roots().size() > earlierRoots) scene.roots().back()->destroyNow();
 }
 

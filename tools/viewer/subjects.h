@@ -36,7 +36,7 @@ struct SceneRequest {
 
 void showInStudio(Sheet& sheet, const StudioRequest& request);
 void showScene(Sheet& sheet, const SceneRequest& request);
-/// A template of the interface, or a scene of it, with its top-level windows switched on.
+/// A template of the interface, or a scene of it: as it starts, and then with each of its closed windows open.
 void showWindow(Sheet& sheet, const std::string& name);
 
 }  // namespace skerry::viewer
