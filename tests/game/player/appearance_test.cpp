@@ -1,5 +1,5 @@
 #include "engine/render/renderer.h"
-#include "game/core/system_main.h"
+#include "engine/ui/widget.h"
 #include "game/core/system_simply_data.h"
 #include "game/player/appearance/character_addons.h"
 #include "game/player/appearance/character_clothes.h"
@@ -84,7 +84,11 @@ TEST(Apparel, GoldIsTakenOnlyForWhatIsStoredAndRecolouringIsFree) {
         wait 4
         tap "SHIRTS"
         tap "HOODIE"
-        tap "ColorGrid" 0.1
+    )");
+    const Rect grid = findObject("ColorGrid")->get<Widget>()->screenRect();
+    const Vec2 bottomRight = (grid.min() + grid.size() * Vec2(0.9f, 0.1f)) / Vec2(Screen::size);
+    game.play(format("drag {0} {1} {0} {1} 0.1", bottomRight.x, bottomRight.y));
+    game.play(R"(
         tap "BackButton"
         tap "PANTS"
         tap "JEANS"
@@ -97,9 +101,8 @@ TEST(Apparel, GoldIsTakenOnlyForWhatIsStoredAndRecolouringIsFree) {
     EXPECT_EQ(System_Gold::GetGold(), 5);
     EXPECT_EQ(figure->getActiveTorso()->name, "Hoodie");
     EXPECT_EQ(figure->getActiveLegs(), nullptr);
-    // The middle of the grid belongs to the cell above and to the right of it.
-    EXPECT_EQ(System_SimplyData::GetInt("cloth_shirt_colorId"), 5);
-    EXPECT_EQ(figure->lastColor_shirt, System_Main::ClothColorIdToColor(5));
+    EXPECT_EQ(System_SimplyData::GetInt("cloth_shirt_colorId"), 12);
+    EXPECT_EQ(figure->lastColor_shirt, Color::bytes(158, 13, 8));
 }
 
 }  // namespace
