@@ -90,7 +90,8 @@ void UI_ItemBox::destroyAll(std::vector<Ref<UI_ItemBox>>& tiles) {
 }
 
 void UI_ItemBox::describe(Fields<UI_ItemBox>& fields) {
-    fields.add("img_picture", &UI_ItemBox::img_picture)
+    fields.add("face", &UI_ItemBox::face)
+        .add("img_picture", &UI_ItemBox::img_picture)
         .add("img_bg", &UI_ItemBox::img_bg)
         .add("img_bottom", &UI_ItemBox::img_bottom)
         .add("txt_num", &UI_ItemBox::txt_num)
@@ -195,7 +196,7 @@ void UI_ItemBox::UpdateIconDefColor() {
 }
 
 void UI_ItemBox::setOpacity(float opacity) {
-    object()->getOrAdd<OpacityGroup>()->opacity = opacity;
+    face->opacity = opacity;
 }
 
 void UI_ItemBox::OnClicked() {
@@ -222,7 +223,7 @@ void UI_ItemBox::OnBeginDrag(Vec2 position) {
     widget.pivot = Vec2(0.5f);
     widget.setSize(Widget::of(*object()).size());
     draggingItem->setOpacity(0.5f);
-    draggingItem->get<OpacityGroup>()->catchesTouches = false;
+    draggingItem->object()->add<OpacityGroup>()->catchesTouches = false;
 
     window.OnStartedDraggingItemBox(this);
     window.isDragging = true;

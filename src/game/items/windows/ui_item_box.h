@@ -8,6 +8,7 @@
 
 namespace skerry::engine {
 class Image;
+class OpacityGroup;
 class Sprite;
 class Text;
 }  // namespace skerry::engine
@@ -32,6 +33,7 @@ public:
     static constexpr Color colorCellBgGreen = Color::bytes(45, 223, 0);
     static constexpr Color colorCellBgRed = Color::bytes(238, 25, 0);
 
+    Ref<OpacityGroup> face;  ///< What fades when the tile is dimmed; its texts stay legible.
     Ref<Image> img_picture, img_bg, img_bottom;
     Ref<Text> txt_num, txt_name;
     Ref<Object> countBadge;  ///< Behind the count, and hidden with it.
