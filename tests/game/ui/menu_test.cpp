@@ -72,6 +72,7 @@ TEST_F(MenuTest, ThePlayerTakesAPlaceOfTheirOwnTeam) {
     for (const Case& c : {Case{"BATTLE ROYALE TDM", 1, 12, 11, 1}, Case{"ZOMBIE BATTLE ROYALE TDM", 1, 11, 12, 1},
                           Case{"BATTLE ROYALE 1 VS ALL", 1, 24, 0, 0}}) {
         const auto page = playPageFor(c.mode);
+        game.play("tap Map\ntap \"SMALL TOWN ISLAND\"");
         page->dropdownTeam->setValue(c.team);
         page->Play();
         EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_a, c.botsA) << c.mode;
