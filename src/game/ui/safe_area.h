@@ -12,6 +12,8 @@ public:
     /// Margins from the anchors.
     void SetRect(float left, float top, float right, float bottom);
     void UpdateSafeArena();
+    /// Does nothing: the area is followed each frame.
+    void ApplySafeArea() {}
 
     void onStart() override { UpdateSafeArena(); }
     void onUpdate() override { UpdateSafeArena(); }

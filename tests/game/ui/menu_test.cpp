@@ -78,6 +78,7 @@ TEST_F(MenuTest, ThePlayerTakesAPlaceOfTheirOwnTeam) {
         EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_a, c.botsA) << c.mode;
         EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_b, c.botsB) << c.mode;
         EXPECT_EQ(Scene_Play::prefs_singleplayer_gamemode_team_id, c.requestedTeam) << c.mode;
+        game.run(0.1f);
         game.driver.boot();
     }
 }

@@ -1,6 +1,3 @@
-#include <httplib.h>
-
-#include <atomic>
 #include <thread>
 
 #include "engine/platform/ad_service.h"
@@ -15,6 +12,7 @@
 #include "game/ui/money/cross_promotion_system.h"
 #include "game/ui/money/system_gold.h"
 #include "support/test_world.h"
+#include "support/web_server.h"
 
 namespace skerry::game {
 namespace {
@@ -67,7 +65,7 @@ TEST_F(MoneyTest, InterstitialsArePacedAndAnswerNoRequest) {
     game.run(kLongerThanAnAd);
     EXPECT_EQ(requester.results, Results{Finished});
 
-    for (const auto [wait, shown] : {std::pair{175.f, false}, {6.f, true}}) {
+    for (const auto& [wait, shown] : {std::pair{175.f, false}, {6.f, true}}) {
         game.run(wait);
         AdsFramework::ShowInterstitial();
         EXPECT_EQ(AdService::showing().has_value(), shown);
@@ -97,62 +95,48 @@ TEST_F(MoneyTest, TheDailyRewardPaysOnceADayInACycleOfFive) {
     EXPECT_EQ(claim(), 0);
 }
 
-/// Serves a picture at /good and something else at /bad.
 class PictureTest : public MoneyTest {
 protected:
-    PictureTest() {
-        server.Get("/(good|bad)", [this](const httplib::Request& request, httplib::Response& response) {
-            ++downloads;
-            const auto png = Bitmap(3, 2, Color::red).encodePng();
-            response.set_content(request.path == "/good" ? std::string(png.begin(), png.end()) : "<html>", "image/png");
-        });
-        host = format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
-        thread = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~PictureTest() override { server.stop(); }
-
-    FetchState fetch(std::string_view path, const Path& file) {
+    static FetchState fetch(const std::string& address, const Path& file) {
         const auto fetched = std::make_shared<FetchedImage>();
-        for (Task task = fetchImage(host + std::string(path), file, fetched); !task.step();) std::this_thread::yield();
+        for (Task task = fetchImage(address, file, fetched); !task.step();) std::this_thread::yield();
         return fetched->state;
     }
 
-    httplib::Server server;
-    std::jthread thread;
-    std::string host;
-    std::atomic<int> downloads = 0;
+    WebServer server;
+    const std::string good = server.serve("/good", Bitmap(3, 2, Color::red).encodePng());
+    const std::string bad = server.serve("/bad", Bytes{'<', 'p', '>'});
 };
 
 TEST_F(PictureTest, OnlyWhatDecodesIsCachedAndADamagedFileIsFetchedAgain) {
     const Path file = ImageStreamer::ImgsPath() / "a.png";
-    EXPECT_EQ(fetch("/bad", file), FetchState::CantDownload);
+    EXPECT_EQ(fetch(bad, file), FetchState::CantDownload);
     EXPECT_FALSE(fileExists(file));
     ASSERT_FALSE(writeFile(file, Bytes{1, 2, 3}));
-    EXPECT_EQ(fetch("/good", file), FetchState::Downloaded);
-    EXPECT_EQ(fetch("/good", file), FetchState::Cached);
-    EXPECT_EQ(downloads, 2);
+    EXPECT_EQ(fetch(good, file), FetchState::Downloaded);
+    EXPECT_EQ(fetch(good, file), FetchState::Cached);
+    EXPECT_EQ(server.requestCount(), 2);
 }
 
 TEST_F(PictureTest, ABannerShowsOnceAndOpensOnlyWebLinks) {
     std::vector<std::string> opened;
     const auto opener = std::exchange(Links::opener, [&](const std::string& url) { opened.push_back(url); });
     const Ref<CrossPromotionSystem> panel = CrossPromotionSystem::singleton;
-    fetch("/good", CrossPromotionSystem::cacheFileOf(host + "/good"));
+    fetch(good, CrossPromotionSystem::cacheFileOf(good));
 
-    panel->DownloadAndShowBanner("https://example.invalid/", host + "/good", "New game", "", "Get it");
-    panel->DownloadAndShowBanner("", host + "/good", "Second", "", "");
+    panel->DownloadAndShowBanner("https://example.invalid/", good, "New game", "", "Get it");
+    panel->DownloadAndShowBanner("", good, "Second", "", "");
     game.play("expect \"New game\" 1\ntap \"Get it\"\nabsent \"New game\"");
     panel->ShowBanner("market://details?id=x", nullptr, "", "", "Get it");
     game.play("tap \"Get it\"");
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.invalid/"});
-    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(server.requestCount(), 1);
     Links::opener = opener;
 }
 
 TEST_F(PictureTest, AStreamedImageHiddenMidDownloadGetsItsPictureNextTime) {
     const auto image = game.spawn<StreamableImage>(
-        format("{{RawImage: {{}}, StreamableImage: {{Name: b, Link: '{}/good', img: self}}}}", host));
+        format("{{RawImage: {{}}, StreamableImage: {{Name: b, Link: '{}', img: self}}}}", good));
     image->OnShow();
     image->object()->setActive(false);
     game.step();

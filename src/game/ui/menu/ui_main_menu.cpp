@@ -30,6 +30,7 @@
 #include "game/ui/menu/survival_pages.h"
 #include "game/ui/money/daily_reward_system.h"
 #include "game/ui/money/system_gold.h"
+#include "game/ui/system_ui_base.h"
 #include "game/ui/system_ui_notification.h"
 #include "game/ui/visibility.h"
 #include "game/ui/windows/dialog_rate.h"
@@ -92,6 +93,7 @@ void UI_MainMenu::onCreate() {
     setVisible(contentLoadGame, false);
     setVisible(button_quit, false);
     setVisible(button_joinGame, true);
+    setVisible(button_bases, System_UIBase::singleton != nullptr);
     if (isEdition(6, 7, 8)) showSecondAlternative();
     Scene_Play::prefs_singleplayer_bRandomGame = false;
     ShowDefaultContent();
@@ -287,6 +289,7 @@ void UI_MainMenu::describe(Fields<UI_MainMenu>& fields) {
         .add("offlineFastPlay", &UI_MainMenu::offlineFastPlay)
         .add("offlinePlay", &UI_MainMenu::offlinePlay)
         .add("onlinePlay", &UI_MainMenu::onlinePlay)
+        .add("button_bases", &UI_MainMenu::button_bases)
         .add("br", &UI_MainMenu::br)
         .add("ar", &UI_MainMenu::ar)
         .add("hidables", &UI_MainMenu::hidables)
@@ -297,6 +300,7 @@ void UI_MainMenu::describe(Fields<UI_MainMenu>& fields) {
         .operation("ShowDialog", &UI_MainMenu::ShowDialog)
         .operation("CancelConnecting", &UI_MainMenu::CancelConnecting)
         .operation("OnSurvivalButtonClicked", &UI_MainMenu::OnSurvivalButtonClicked)
+        .operation("OnRoomsButtonClicked", &UI_MainMenu::OnRoomsButtonClicked)
         .operation("Rate", &UI_MainMenu::Rate)
         .operation("LikeUS", &UI_MainMenu::LikeUS);
 }

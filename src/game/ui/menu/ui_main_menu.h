@@ -40,6 +40,7 @@ public:
 
     // Each edition's menu has some of these.
     Ref<Object> button_quit, button_joinGame, btn_rate, btn_likeFb, offlineFastPlay, offlinePlay, onlinePlay;
+    Ref<Object> button_bases;
     Ref<Object> br, ar;                 ///< Alternatives, of which editions 6 to 8 show the second.
     std::vector<Ref<Object>> hidables;  ///< Shown once the game counts as released.
 
@@ -61,6 +62,8 @@ public:
 
     void ShowRateButton();
     void OnSurvivalButtonClicked();
+    /// Does nothing: the server browser is a page like any other.
+    void OnRoomsButtonClicked() {}
     void Rate();
     void LikeUS();
 

@@ -38,7 +38,7 @@ constexpr std::array kTopics{
           "An axe or a gun destroys what has been built."},
     Topic{AboutConstructing, "Constructing / Using Wrench",
           "Equip the wrench to place stations, furniture and turrets.\n"
-          "The arrow buttons choose what to place, and it turns with your view.\n"
+          "The arrow buttons choose what to place, and it goes where you look.\n"
           "The preview is green when you have the materials and the ground is level, and red otherwise."},
     Topic{AboutItems, "About Items",
           "Items lie around the map, drift by on the sea, fall with supply drops and are dropped by enemies. Trees and "
@@ -94,7 +94,7 @@ constexpr std::array kTopics{
           "Hold [Shoot] button to control power of the throw.\n"
           "Hold [Shoot] to pull back grappling hook.\n"},
     Topic{Fishing, "Fishing",
-          "Equip the fishing rod, cast it into the sea with [Shoot], and reel in when a fish bites.\n"
+          "Equip the fishing rod, cast it into the sea with [Shoot], and press again when the float goes under.\n"
           "Raw fish will do at a pinch, but cook it in the cooker and it restores much more."},
     Topic{AboutHealing, "Healing yourself",
           "Food, drink and medical items all restore your health.\n"
@@ -117,7 +117,7 @@ constexpr std::array kTopics{
     Topic{AboutCatchingNet, "Items Catcher",
           "The items catcher is a net that you build with the hammer, like a piece of floor.\n"
           "It catches every item that drifts into it, so put it where the current meets your base.\n"
-          "Use it now and then to collect the catch."},
+          "The catch stays in the net until you pick it up."},
     Topic{AboutPotatoes, "Farming - Potatoes",
           "Place a seedbox with the wrench, and use it to plant potatoes.\n"
           "Each seedbox has room for 3 potatoes.\n"
