@@ -49,7 +49,7 @@ void main() {
     float opacity = min(0.3 + 1.25 * deepness, 1.0);
 
     float surge = 0.5 + 0.5 * sin(TIME * 1.3 + swell.a * 9.0);
-    float edge = (0.05 + 0.09 * surge + 0.1 * ripple.a - depth) * 45.0;
+    float edge = (0.05 + 0.08 * surge + 0.12 * ripple.a - 0.13 * ripple.b * nearness - depth) * 60.0;
     float breaker = abs(fract(depth * 1.7 + TIME * 0.16 + swell.a) - 0.5);
     float band = (0.2 * (1.0 - depth * 1.5) - breaker - ripple.b * 0.22) * 25.0;
     float foam = max(clamp(edge, 0.0, 0.92), clamp(band, 0.0, 0.7));
@@ -57,7 +57,7 @@ void main() {
     float grazing = 1.0 - abs(ray.y + dot(slope, ray.xz) * 0.12);
     grazing *= grazing;
     grazing *= grazing;
-    vec3 daylight = min(_Col.rgb * 0.65 + 0.45, skyAmbient.rgb + sunColor.rgb);
+    vec3 daylight = min(min(_Col.rgb * 0.7 + 0.44, 1.0), skyAmbient.rgb + sunColor.rgb);
     color = mix(color * daylight, fogColor.rgb, grazing * grazing * 0.3);
     color = mix(color, _FoamColor.rgb * daylight, foam);
 

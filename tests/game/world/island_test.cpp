@@ -1,4 +1,5 @@
 #include "engine/navigation/navigation.h"
+#include "engine/platform/application.h"
 #include "engine/render/light.h"
 #include "game/core/edition.h"
 #include "game/core/scenes/scene_play.h"
@@ -182,6 +183,18 @@ TEST(SmartTree, SwitchesAtHalfTheFogAfterFiveMetresOfTravel) {
         EXPECT_EQ(tree->object()->childCount(), 1);
         EXPECT_EQ(tree->object()->child(0)->name, detailed ? "IslandPalmNear" : "IslandPalmFar");
     }
+}
+
+TEST(TreeToBillboard, WritesTheModelOnAClearBackground) {
+    Seascape world;
+    world.spawn("{TreeToBillboard: {objectToRender: Pine}, children: [{name: Pine, at: [0, 50, 0], model: Pine}]}");
+    world.run(0.5f);
+    std::optional<Bitmap> picture;
+    for (const auto& file : std::filesystem::directory_iterator(Application::options.dataDir))
+        if (file.path().filename().string().starts_with("Pine_billboard_")) picture = Bitmap::load(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->at(64, 64).a, 255);
+    EXPECT_EQ(picture->at(4, 120).a, 0);
 }
 
 TEST(Settling, OnlyWhatHasComeToRestLosesItsPhysics) {

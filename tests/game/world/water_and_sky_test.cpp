@@ -66,14 +66,12 @@ TEST(Water, FillsAMugOnlyWhenThereIsRoomForIt) {
     System_Inventory& inventory = *System_Inventory::singleton;
     const auto point = findComponent<FakeWaterInteraction>();
     inventory.addItem(ItemType::EmptyMug, 2);
-    while (inventory.addItem(ItemType::Crowbar, 1)) {
-    }
     while (inventory.addItem(ItemType::Plank, 1)) {
     }
     point->OnLocalPlayerInteraction();
     EXPECT_EQ(inventory.getItemCount(ItemType::EmptyMug), 2);
 
-    inventory.takeFunds(ItemType::Crowbar, 3);
+    inventory.removeAllItemsOfType(ItemType::Plank);
     point->OnLocalPlayerInteraction();
     EXPECT_FALSE(point->GetState());
     game.play(R"(expect "Now you have 1 empty mugs and 1 salt water mugs." 5)");
