@@ -43,7 +43,8 @@ void ConstructingSystem::describe(Fields<ConstructingSystem>& fields) {
 void ConstructingSystem::onStart() {
     Singleton = this;
     removeNullPrefabs();
-    if (AIManager::IsAnyRaftGameStyle()) return;
+    // Online it is the server that decides whether there are stations.
+    if (AIManager::IsAnyRaftGameStyle() || NetGame::isOnline()) return;
     for (const ItemType type : enumValues<ItemType>()) {
         if (isStationItem(type)) forgetAboutConstructable(type);
     }
