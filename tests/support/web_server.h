@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/platform/bytes.h"
 
@@ -24,13 +23,5 @@ private:
     struct Running;
     std::unique_ptr<Running> running;
 };
-
-struct ZipEntry {
-    std::string name;
-    std::string content;
-};
-
-/// An uncompressed archive, with whatever names it is given.
-engine::Bytes makeZip(const std::vector<ZipEntry>& entries);
 
 }  // namespace skerry

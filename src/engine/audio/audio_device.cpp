@@ -35,6 +35,7 @@ AudioDevice::AudioDevice(std::unique_ptr<Library> opened) : library(std::move(op
     alDistanceModel(AL_NONE);
     alListenerf(AL_GAIN, kHeadroom);
     for (Channel& channel : channels) alGenSources(1, &channel.source);
+    synthesiseInBackground();
 }
 
 AudioDevice::~AudioDevice() {
@@ -44,6 +45,7 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::playOffered() {
+    if (recordings.valid() && !offered.empty()) uploadRecordings();
     if (offered.size() > channels.size()) {
         std::ranges::sort(offered, std::greater(), &Voice::gain);
         offered.resize(channels.size());
@@ -76,19 +78,27 @@ void AudioDevice::play(const Voice& voice) {
     if (!isNew) return;
 
     channel->voiceId = voice.id;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(bufferOf(*voice.sound)));
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers[voice.sound]));
     alSourcef(source, AL_SEC_OFFSET, voice.time);
     alSourcePlay(source);
 }
 
-unsigned AudioDevice::bufferOf(const Sound& sound) {
-    ALuint& buffer = buffers[&sound];
-    if (buffer != 0) return buffer;
-    const std::vector<float> samples = synthesise(sound.recipe);
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
-                 kSampleRate);
-    return buffer;
+// One by one as they are first heard, the longer sounds would each cost several frames.
+void AudioDevice::synthesiseInBackground() {
+    Recordings wanted;
+    for (const std::string& name : Sound::names()) wanted[Sound::load(name).get()];
+    recordings = std::async(std::launch::async, [all = std::move(wanted)]() mutable {
+        for (auto& [sound, samples] : all) samples = synthesise(sound->recipe);
+        return std::move(all);
+    });
+}
+
+void AudioDevice::uploadRecordings() {
+    for (const auto& [sound, samples] : recordings.get()) {
+        alGenBuffers(1, &buffers[sound]);
+        alBufferData(buffers[sound], AL_FORMAT_MONO_FLOAT32, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(float)), kSampleRate);
+    }
 }
 
 }  // namespace skerry::engine

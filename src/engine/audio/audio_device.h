@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -38,13 +39,17 @@ private:
         int voiceId = 0;  ///< 0 while free.
     };
 
+    using Recordings = std::unordered_map<const Sound*, std::vector<float>>;
+
+    void synthesiseInBackground();
+    void uploadRecordings();
     void freeUnofferedChannels();
     void play(const Voice& voice);
-    unsigned bufferOf(const Sound& sound);
 
     std::unique_ptr<Library> library;
     std::vector<Channel> channels;
     std::vector<Voice> offered;
+    std::future<Recordings> recordings;
     std::unordered_map<const Sound*, unsigned> buffers;
 };
 

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "engine/render/gl/context.h"
 
 namespace skerry::engine {
 
 void Window::open() {
     Context::require(Context::Kind::Visible);
+    Device::current().maxTextureSize = maxTextureSize();
     followSize();
 }
 

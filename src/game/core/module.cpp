@@ -16,6 +16,7 @@
 #include "game/core/sound/audio_manager.h"
 #include "game/core/util/asset_helpers.h"
 #include "game/core/util/helpers.h"
+#include "game/core/util/inert.h"
 #include "game/core/util/lifetimes.h"
 #include "game/core/util/resource_manager.h"
 #include "game/core/util/rotators.h"
@@ -33,6 +34,8 @@ void installCore() {
     registerComponents<AutoCameraUpdater, AutoCanvasUpdater, AutoHideMultiFeature, AutoQualityChooser,
                        AutoQualityChooserGuard, DisableCullingHack, MenuCameraDirector>();
     registerComponents<GameSpecificObject, RemoveTarvoModelCredit, WorldReskinner, CensoredQuickGame>();
+    registerComponents<MainPlay, RemoveInIOS, disable_lightmaps_on_start, Debug_DeathsNotifs, Debug_HUD,
+                       Debug_QuickNotifications, TestNetGameDownload, CreatePrefab, async__test, testl, Brenlo>();
     registerComponents<AudioManager, Single3DSound>();
     registerComponents<DataSystem, screenshootek>();
     registerComponents<HideAfterTime, RemoveAfterTime, DePoolAfterTime, ChanceToRemoveOnSpawn, RemoveInSinglePlayer,

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "engine/audio/audio_source.h"
 #include "support/test_world.h"
 
@@ -25,7 +23,6 @@ TEST(Sound, EveryRecipeIsAudibleAndEndsOrLoopsWithoutAClick) {
 
 TEST(AudioSource, KeepsTimeTheSameWithAndWithoutADevice) {
     TestWorld world;
-    setenv("ALSOFT_DRIVERS", "null", 1);
     for (const bool hasDevice : {false, true}) {
         if (hasDevice) Audio::openDevice();
         const auto source = world.spawn<AudioSource>("{AudioSource: {clip: wind, pitch: 2, playOnAwake: true}}");

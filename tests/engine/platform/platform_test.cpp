@@ -13,6 +13,7 @@
 #include "engine/platform/preferences.h"
 #include "support/test_world.h"
 #include "support/web_server.h"
+#include "support/zip.h"
 
 namespace skerry::engine {
 namespace {

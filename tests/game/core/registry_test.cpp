@@ -103,8 +103,7 @@ TEST(SceneEntries, ReturnToTheMenuForAMissingMap) {
 
 TEST(SceneEntries, TheDevelopersScenesRun) {
     TestGame game;
-    for (const char* scene : {"BeachTest", "MiniGamesTest", "VehicleTest"})
-        game.play(format("scene {}\nwait 1", scene));
+    for (const char* scene : {"BeachTest", "MiniGamesTest", "TestVeh"}) game.play(format("scene {}\nwait 1", scene));
     game.play("tap \"MEMORY TEST\"\nwait 0.1");
     EXPECT_EQ(Scenes::main().name(), "MemoryTest");
 }

@@ -20,6 +20,7 @@
 #include "game/world/system_water.h"
 #include "support/test_world.h"
 #include "support/web_server.h"
+#include "support/zip.h"
 
 namespace skerry::game {
 namespace {

@@ -19,6 +19,7 @@
 #include "game/vehicles/turret.h"
 #include "game/vehicles/vehicle.h"
 #include "support/web_server.h"
+#include "support/zip.h"
 
 namespace skerry::game {
 namespace {

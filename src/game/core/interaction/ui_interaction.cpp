@@ -1,5 +1,6 @@
 #include "game/core/interaction/ui_interaction.h"
 
+#include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/core/interaction/system_interaction.h"
@@ -10,6 +11,15 @@ namespace skerry::game {
 namespace {
 
 constexpr float kGrowthAtCamera = 0.64f;
+constexpr float kWeaponBarShare = 0.13f;  // Of the screen's height.
+
+/// What lies at the player's feet is below the picture, where its hint would be no help.
+Vec2 keptInView(Vec2 point, Vec2 hintSize) {
+    const Rect safe = Screen::safeArea();
+    const Vec2 lowest = safe.min() + Vec2(hintSize.x / 2, safe.height * kWeaponBarShare);
+    const Vec2 highest = safe.max() - Vec2(hintSize.x / 2, hintSize.y * 2);
+    return max(min(point, highest), lowest);
+}
 
 }  // namespace
 
@@ -34,7 +44,7 @@ void UI_Interaction::UpdateInteraction(Interactionable& target) {
     const float pixelScale = minScale + nearness * kGrowthAtCamera * guiScale;
     hintBox->object()->setActive(nearness >= 0);
     hintBox->object()->setLocalScale(Vec3(pixelScale / guiScale));
-    hintBox->setScreenPosition(camera->worldToScreen(position));
+    hintBox->setScreenPosition(keptInView(camera->worldToScreen(position), hintBox->screenRect().size()));
 }
 
 void UI_Interaction::HideInteractionHint() {

@@ -1,5 +1,7 @@
 #include "game/core/scenes/all_systems.h"
 
+#include "game/core/util/inert.h"
+
 namespace skerry::game {
 namespace {
 
@@ -23,7 +25,7 @@ std::span<const SystemType> allSystemTypes() {
         System_Vehicle, System_AI, System_MainPlay, System_GameMode_BR, System_Building, System_Constructing,
         System_LifeSystem, System_DataSystem, System_EnemyBoatsManager,
         // For developers
-        System_DbgTxt, System_VirtualDebugConsole, System_SceneBaseSetup>;
+        System_DbgTxt, System_VirtualDebugConsole, System_SceneBaseSetup, System_Weather>;
 }
 
 }  // namespace skerry::game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/core/system.h"
+
+// Names that a scene may use, and behind which there is no behaviour.
+
+namespace skerry::game {
+
+class MainPlay : public Component {};
+class RemoveInIOS : public Component {};
+/// Nothing here has a lightmap to begin with.
+class disable_lightmaps_on_start : public Component {};
+class Debug_DeathsNotifs : public Component {};
+class Debug_HUD : public Component {};
+class Debug_QuickNotifications : public Component {};
+class TestNetGameDownload : public Component {};
+class CreatePrefab : public Component {};
+class async__test : public Component {};
+class testl : public Component {};
+
+class Brenlo : public Component {
+public:
+    Ref<Object> br, ar;
+
+    static void describe(Fields<Brenlo>& fields) { fields.add("br", &Brenlo::br).add("ar", &Brenlo::ar); }
+};
+
+class System_Weather : public ISystem {
+public:
+    static constexpr SystemGroup group = SystemGroup::Game;
+};
+
+}  // namespace skerry::game
