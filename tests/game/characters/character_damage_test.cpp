@@ -1,0 +1,163 @@
+#include <regex>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
+#include "game/characters/character_names.h"
+#include "game/characters/spectator_camera.h"
+#include "support/test_range.h"
+
+namespace skerry::game {
+namespace {
+
+using enum ItemType;
+
+/// The health that one hit takes, trying again when the difficulty dodges it.
+float lossFrom(Character& victim, const Ref<Character>& attacker, float damage, ItemType weapon) {
+    const float before = victim.health;
+    for (int tries = 0; tries < 50 && victim.health == before; ++tries) {
+        victim.applyDamage_offline(attacker, damage, weapon);
+    }
+    return before - victim.health;
+}
+
+TEST(CharacterDamage, TheDifficultySoftensWhatThePlayerTakes) {
+    using enum Difficulty;
+    struct Case {
+        Difficulty difficulty;
+        float damage;
+        ItemType weapon;
+        float expected;
+    };
+    TestRange range;
+    const Ref<Character> enemy = range.dummy({0, 0, 5});
+    for (const Case& c : {Case{Hard, 20, WP_Ak47, 20}, Case{Hard, 120, WP_Ak47, 78}, Case{Easy, 9, WP_Ak47, 4.5f},
+                          Case{Easy, 1, WP_Ak47, 1}, Case{Easy, 100, WP_Bazooka, 12.5f},
+                          Case{Medium, 100, WP_Bazooka, 37.5f}, Case{Hard, 0.01f, WP_Flamer, 0.125f},
+                          Case{Easy, 4, Hunger, 4}, Case{Easy, 0.5f, Drowning, 0.25f}}) {
+        DifficultyManager::difficulty = c.difficulty;
+        range.player->health = 100;
+        EXPECT_FLOAT_EQ(lossFrom(*range.player, enemy, c.damage, c.weapon), c.expected)
+            << nameOf(c.difficulty) << " " << nameOf(c.weapon) << " " << c.damage;
+    }
+}
+
+TEST(CharacterDamage, TheModeDecidesWhetherTeamMatesHurtEachOther) {
+    using enum AIGameMode;
+    struct Case {
+        AIGameMode mode;
+        AITeam team;
+        ItemType weapon;
+        bool hurts;
+    };
+    TestRange range;
+    for (const Case& c : {Case{Deathmatch, AITeam::Reds, WP_Ak47, true}, Case{TeamDeathMatch, AITeam::Reds, WP_Ak47, false},
+                          Case{TeamDeathMatch, AITeam::Reds, Tank, true}, Case{ZombieTDM, AITeam::Survivors, WP_Ak47, false},
+                          Case{Deathmatch, AITeam::Zombies, Tank, false}}) {
+        GameMode_Base::aiGameMode = c.mode;
+        const Ref<Character> attacker = range.dummy({0, 0, 5}, c.team);
+        const Ref<Character> victim = range.dummy({0, 0, 8}, c.team);
+        EXPECT_EQ(lossFrom(*victim, attacker, 10, c.weapon) > 0, c.hurts) << nameOf(c.mode) << " " << nameOf(c.weapon);
+    }
+}
+
+TEST(CharacterDamage, ThePlayerHitsTwiceAsHardWhenOutOfBullets) {
+    TestRange range;
+    const Ref<Character> victim = range.dummy({0, 0, 5});
+    EXPECT_EQ(lossFrom(*victim, range.player, 10, Fists), 20);
+    EXPECT_EQ(lossFrom(*victim, range.player, 10, WP_Bazooka), 10);
+    range.inventory->addItem(Ammo_9mm, 2);
+    EXPECT_EQ(lossFrom(*victim, range.player, 10, Fists), 10);
+}
+
+TEST(CharacterDamage, HealthReturnsAfterThreeSecondsButOnlyToFifty) {
+    TestRange range;
+    lossFrom(*range.player, nullptr, 60, WP_Bazooka);
+    range.run(2.9f);
+    EXPECT_EQ(range.player->health, 40);
+    range.run(5.1f);
+    EXPECT_NEAR(range.player->health, 45, 0.1f);
+    range.run(10);
+    EXPECT_NEAR(range.player->health, 50, 0.1f);
+}
+
+TEST(CharacterDamage, InAZombieGameALethalHitInfects) {
+    TestRange range(AIGameMode::Zombie1vsAll);
+    range.arm(WP_Ak47);
+    range.player->health = 10;
+    EXPECT_TRUE(range.player->applyDamage_offline(range.dummy({0, 0, 1}, AITeam::Zombies), 40, WP_Bazooka));
+    EXPECT_TRUE(range.player->isZombie());
+    EXPECT_EQ(range.player->health, 300);
+    EXPECT_TRUE(range.inventory->slots.empty());
+    EXPECT_FALSE(range.player->curWeapon);
+}
+
+TEST(CharacterDeath, ThePlayerFallsSpectatesAndComesBackWhole) {
+    TestRange range(AIGameMode::DefendBeach);
+    range.arm(WP_Ak47);
+    range.player->health = 10;
+    lossFrom(*range.player, nullptr, 50, WP_Bazooka);
+    range.run(3);
+    EXPECT_LT(range.player->ca->bone_head->position().y, 0.6f);
+    EXPECT_TRUE(SpectatorCamera::isSpectatorModeActive());
+    EXPECT_TRUE(range.inventory->slots.empty());
+
+    range.player->myPC->respawnAt(5, 1, 5, true, false);
+    range.step(2);
+    EXPECT_FALSE(range.player->getInChildren<SkinnedMeshRenderer>());
+
+    range.player->setEnabled(true);
+    range.player->myPC->respawnAt(10, 1, 10, false, false);
+    range.run(1);
+    EXPECT_FALSE(SpectatorCamera::isSpectatorModeActive());
+    EXPECT_TRUE(range.player->getInChildren<SkinnedMeshRenderer>());
+    EXPECT_EQ(range.player->health, 100);
+    EXPECT_LT(distance(range.player->ca->bone_head->position(), Vec3(10, 1.45f, 10)), 0.25f);
+    EXPECT_FALSE(range.player->curWeapon);
+}
+
+TEST(CharacterDeath, OnlyDecliningTheRevivalCostsTheInventory) {
+    for (const bool revive : {true, false}) {
+        TestRange range(AIGameMode::OceanSurvival);
+        range.inventory->addItem(Plank, 20);
+        range.player->health = 10;
+        lossFrom(*range.player, nullptr, 50, WP_Bazooka);
+        range.run(1);
+        revive ? range.player->myPC->onRevokeDeath_Revoke() : range.player->myPC->onRevokeDeath_No();
+        EXPECT_EQ(range.inventory->getItemCount(Plank), revive ? 20 : 0);
+        EXPECT_EQ(range.inventory->getItemCount(WP_Harpoon), revive ? 0 : 1);
+        EXPECT_EQ(range.player->health, revive ? 100 : 25);
+    }
+}
+
+TEST(CharacterRoster, CountsAndSearchesTellTheLivingFromTheDead) {
+    TestRange range;
+    range.dummy({0, 0, 2})->health = 0;
+    range.dummy({0, 0, 3}, AITeam::Blues);
+    const Ref<Character> enemy = range.dummy({0, 0, 6});
+    EXPECT_EQ(Character::countAlives(), 3);
+    EXPECT_EQ(Character::countTeamAliveExceptPlayer(AITeam::Blues), 1);
+    EXPECT_EQ(Character::findIndexInTeamExceptPlayer(enemy), 1);
+    EXPECT_FLOAT_EQ(Character::findMinDistSQUAREToAnyCharAliveExceptTeam(kZero, AITeam::Blues), 36);
+    EXPECT_FLOAT_EQ(Character::findMinDistXZSQUAREToAnyChar({0, 50, 1.5f}), 0.25f);
+
+    Character::removeAllCharactersExceptTeam(AITeam::Blues);
+    EXPECT_EQ(Character::chars.size(), 2);
+    Character::removeAllAIs();
+    EXPECT_EQ(Character::chars, std::vector{range.player});
+}
+
+TEST(CharacterNames, ComeInThreeStyles) {
+    const std::array styles{std::regex("[A-Z][a-z]+"), std::regex("[A-Z][a-z]+ [A-Z][a-z]+"),
+                            std::regex("[A-Za-z]+[0-9]{1,4}")};
+    std::array<int, 3> seen{};
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = CharacterNames::getRandomNameAnyStyle();
+        const auto style = std::ranges::find_if(styles, [&](const auto& s) { return std::regex_match(name, s); });
+        ASSERT_NE(style, styles.end()) << name;
+        ++seen[style - styles.begin()];
+    }
+    for (const int count : seen) EXPECT_GT(count, 60);
+}
+
+}  // namespace
+}  // namespace skerry::game

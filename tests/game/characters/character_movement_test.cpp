@@ -1,0 +1,118 @@
+#include "game/building/buildable.h"
+#include "game/world/system_water.h"
+#include "support/test_range.h"
+
+namespace skerry::game {
+namespace {
+
+TEST(CharacterMovement, CoversTheGroundThatItsGaitAllows) {
+    struct Case {
+        const char* gait;
+        float forward, side;
+        bool sprint, aim, crouch;
+        Vec3 expected;
+    };
+    TestRange range;
+    for (const Case& c : {Case{"run", 1, 0, false, false, false, {0, 0, 8}},
+                          Case{"sprint", 1, 0, true, false, false, {0, 0, 19}},
+                          Case{"aim", 1, 0, false, true, false, {0, 0, 4}},
+                          Case{"crouch", -1, 0, false, false, true, {0, 0, -4}},
+                          Case{"strafe", 0, 1, false, false, false, {5.2f, 0, 0}}}) {
+        const Vec3 start = range.playerPosition();
+        range.inp->forwardMove = c.forward;
+        range.inp->sideMove = c.side;
+        range.inp->bSprint = c.sprint;
+        range.inp->bAim = c.aim;
+        range.player->bCrouch = c.crouch;
+        range.run(2);
+        EXPECT_LT(distance(range.playerPosition() - start, c.expected), 0.2f) << c.gait;
+    }
+}
+
+TEST(CharacterMovement, ExhaustionForbidsSprintingForThreeSeconds) {
+    TestRange range;
+    range.inp->bSprint = true;
+    range.run(8.8f);
+    EXPECT_TRUE(range.player->isSprinting());
+    range.run(0.4f);
+    EXPECT_FALSE(range.player->isSprinting());
+    range.run(2.6f);
+    EXPECT_FALSE(range.player->isSprinting());
+    range.run(0.4f);
+    EXPECT_TRUE(range.player->isSprinting());
+}
+
+TEST(CharacterMovement, JumpsAMetreAndCannotSteerInTheAir) {
+    TestRange range;
+    range.player->onButtonJump();
+    range.step();
+    range.inp->forwardMove = 1;
+    range.run(0.25f);
+    EXPECT_NEAR(range.playerPosition().y, 1.03f, 0.1f);
+    EXPECT_NEAR(range.playerPosition().z, 0, 0.01f);
+    EXPECT_EQ(range.player->ca->state, CharacterState::InAir);
+}
+
+TEST(CharacterMovement, ClimbsALadderAndStepsOffItsTop) {
+    TestRange range;
+    range.spawn("{at: [0, 1.5, 3], BoxCollider: {size: [4, 3, 4]}}");
+    const Ref<Object> ladder = range.spawn(
+        "{at: [0, 1.5, 0.9], scale: [1, 3, 0.2], layer: Buildable, MeshRenderer: {mesh: UnitQuad},"
+        " BoxCollider: {size: [1, 1.2, 3], isTrigger: true}}");
+    const Ref<Buildable> part = ladder->add<Buildable>();
+    part->type = BuildableType::Ladder;
+    part->setEnabled(false);
+    range.inp->forwardMove = 1;
+    EXPECT_TRUE(range.runUntil([&] { return range.player->ca->state == CharacterState::ClimbLadder; }, 1));
+    EXPECT_TRUE(range.runUntil([&] { return range.playerPosition().z > 2; }, 2));
+    EXPECT_NEAR(range.playerPosition().y, 3, 0.15f);
+}
+
+TEST(CharacterMovement, FloatsWithoutDrowningButDrownsWhenDiving) {
+    TestRange range;
+    DifficultyManager::difficulty = Difficulty::Easy;
+    Core::LoadSystem<System_Water>();
+    range.step(2);
+    System_Water::SetWaterLevel(10);
+    range.player->object()->setPosition({0, 9, 0});
+    range.run(20);
+    EXPECT_NEAR(range.playerPosition().y, 8.8f, 0.02f);
+    EXPECT_EQ(range.player->ca->state, CharacterState::Swimming);
+    EXPECT_EQ(range.player->health, 100);
+
+    range.player->object()->setPosition({0, 4, 0});
+    range.run(14.5f);
+    EXPECT_EQ(range.player->health, 100);
+    range.run(10.5f);
+    EXPECT_LT(range.player->health, 100);
+    EXPECT_GE(range.player->health, 95) << "half a point a second at most";
+}
+
+TEST(CharacterMovement, ARespawnUnderAParachuteForgetsTheFallAndLands) {
+    TestRange range;
+    range.player->object()->setPosition({0, 150, 0});
+    range.run(2);
+    range.player->myPC->respawnAt(0, 20, 0, false, true);
+    range.inp->sideMove = 1;
+    range.run(2);
+    EXPECT_NEAR(range.playerPosition().y, 17, 0.3f);
+    EXPECT_NEAR(range.player->object()->angles().y, 90, 2);
+    EXPECT_TRUE(range.runUntil([&] { return !range.player->isParachuting(); }, 5));
+    EXPECT_NEAR(range.playerPosition().y, 0, 0.1f);
+}
+
+TEST(CharacterMovement, FlyingStaysBelowTheCeilingAndEndsInAFall) {
+    TestRange range;
+    range.player->object()->setPosition({0, 195, 0});
+    range.player->myPC->camPitch = -60;
+    range.player->enableFlyingMode(1);
+    range.player->enableFlyingMode(2);
+    range.inp->forwardMove = 1;
+    range.run(2.9f);
+    EXPECT_NEAR(range.playerPosition().y, 200, 0.3f);
+    range.run(2);
+    EXPECT_LT(range.playerPosition().y, 180);
+}
+
+}  // namespace
+}  // namespace skerry::game

@@ -1,0 +1,201 @@
+#include "engine/render/renderer.h"
+#include "game/characters/prop_camo.h"
+#include "support/test_range.h"
+
+namespace skerry::game {
+namespace {
+
+using enum CharWeaponState;
+
+constexpr Vec3 kChest{0, 1.2f, 0};
+
+int weaponsInWorld() {
+    return static_cast<int>(findComponents<Weapon>(true).size());
+}
+
+bool isBodyShown(const Character& ch) {
+    const auto meshes = ch.object()->getAllInChildren<SkinnedMeshRenderer>();
+    return std::ranges::any_of(meshes, [](const auto& mesh) { return mesh->isEnabled(); });
+}
+
+TEST(CharacterWeapons, ASwitchLowersThenRaisesAndLeavesOneWeapon) {
+    TestRange range;
+    range.arm(ItemType::WP_Ak47);
+    range.inventory->addItem(ItemType::WP_Makarov, 8);
+    System_Characters::onNextWeaponButton();
+    std::vector<CharWeaponState> states;
+    for (int frame = 0; frame < 180; ++frame) {
+        range.step();
+        if (states.empty() || states.back() != range.player->wpState) states.push_back(range.player->wpState);
+        // A reload in mid-switch must not derail it.
+        if (range.player->isSwitchingWeapon()) range.player->startReload();
+    }
+    EXPECT_EQ(states, (std::vector{Lower, Raise, Idle}));
+    EXPECT_TRUE(range.player->hasWeapon(ItemType::WP_Makarov));
+    EXPECT_EQ(weaponsInWorld(), 1);
+}
+
+TEST(CharacterWeapons, EveryGunPointsWhereItsHolderFacesInBothViews) {
+    TestRange range;
+    for (const Ref<Weapon>& gun : WeaponManager::Singleton->weapons) {
+        if (gun->weaponClass != WeaponClass::Rifle && gun->weaponClass != WeaponClass::WP_Pistol) continue;
+        range.inventory->deleteAllIventorySlots();
+        range.arm(gun->itemType);
+        for (const bool firstPerson : {true, false}) {
+            range.player->myPC->bFirstPerson = firstPerson;
+            range.run(0.5f);
+            const Ray barrel = range.player->getMuzzleRay(range.player->curWeaponMuzzle);
+            EXPECT_LT(angleBetween(barrel.direction, kForward), 6) << gun->uiName << firstPerson;
+            EXPECT_LT(distance(barrel.origin, Vec3(0, 1.4f, 1)), 0.8f) << gun->uiName << firstPerson;
+        }
+    }
+}
+
+TEST(CharacterWeapons, HeldFireSpendsARoundForEachHitAndSprintingFiresNothing) {
+    TestRange range;
+    const Ref<Character> target = range.dummy({0, 0, 10});
+    target->setupHealth(1000);
+    range.inventory->addItem(ItemType::Ammo_9mm, 50);
+    range.arm(ItemType::WP_Ak47);
+    range.lookAt(Vec3(0, 0, 10) + kChest);
+    range.holdFire(1);
+    const int fired = 30 - range.player->myPC->getCurClipCount();
+    EXPECT_NEAR(fired, 1 / range.player->curWeapon->fireRate, 1);
+    EXPECT_EQ(target->health, 1000 - fired * range.player->curWeapon->damage);
+
+    range.inp->bSprint = true;
+    range.holdFire(1);
+    EXPECT_EQ(range.player->myPC->getCurClipCount(), 30 - fired);
+}
+
+TEST(CharacterWeapons, AnEmptiedClipReloadsWithWhatTheBackpackHas) {
+    TestRange range;
+    range.inventory->addItem(ItemType::Ammo_9mm, 5);
+    range.arm(ItemType::WP_Makarov);
+    range.inp->bAttack = true;
+    ASSERT_TRUE(range.runUntil([&] { return range.player->isReloading(); }, 4));
+    range.inp->bAttack = false;
+    range.run(0.6f);
+    EXPECT_EQ(range.player->myPC->getCurClipCount(), 0);
+    EXPECT_TRUE(range.runUntil([&] { return range.player->wpState == Idle; }, 1));
+    EXPECT_EQ(range.player->myPC->getCurClipCount(), 5);
+    EXPECT_EQ(range.inventory->getItemCount(ItemType::Ammo_9mm), 0);
+}
+
+TEST(CharacterWeapons, SwitchingAwayCancelsAReload) {
+    TestRange range;
+    range.inventory->addItem(ItemType::Ammo_9mm, 200);
+    range.arm(ItemType::WP_HeavyMachineGun);
+    range.inventory->addItem(ItemType::WP_Makarov, 3);
+    range.holdFire(0.3f);
+    range.player->myPC->requestReload();
+    ASSERT_TRUE(range.player->isReloading());
+    System_Characters::onNextWeaponButton();
+    range.run(3);
+    EXPECT_EQ(range.player->myPC->getCurClipCount(), 3);
+    EXPECT_EQ(range.inventory->getItemCount(ItemType::Ammo_9mm), 200);
+}
+
+TEST(CharacterWeapons, AHelmetStopsTenRifleBulletsButNoSniperBullet) {
+    TestRange range;
+    const Ref<Character> target = range.dummy({0, 0, 6});
+    target->setupHealth(1000);
+    target->ca->setHelmet(ItemType::Helmet_M88);
+    range.inventory->addItem(ItemType::Ammo_9mm, 50);
+    range.arm(ItemType::WP_Ak47);
+    range.lookAt(target->ca->bone_head->position() + kUp * 0.1f);
+    for (int shot = 0; shot < 10; ++shot) {
+        EXPECT_TRUE(target->ca->curHelmet);
+        range.player->doFiring();
+    }
+    EXPECT_FALSE(target->ca->curHelmet);
+    EXPECT_EQ(target->health, 1000);
+
+    target->ca->setHelmet(ItemType::Helmet_M88);
+    range.arm(ItemType::WP_Sniper);
+    range.player->doFiring();
+    EXPECT_EQ(target->health, 1000 - range.player->curWeapon->damage);
+}
+
+TEST(CharacterWeapons, FlamesIgniteOthersButNeverTheShooter) {
+    TestRange range;
+    const Ref<Character> target = range.dummy({0, 0, 3});
+    range.player->doFlamerRay(Vec3(0, 0, 1) + kChest, kForward);
+    EXPECT_TRUE(target->isBurning());
+    const Ref<Character> careless = range.dummy({5, 0, 3});
+    careless->doFlamerRay(Vec3(5, 0, 1) + kChest, kForward);
+    EXPECT_FALSE(careless->isBurning());
+
+    // The fire may outlast whoever lit it.
+    careless->doFlamerRay(Vec3(0, 0, 1) + kChest, kForward);
+    careless->object()->destroyNow();
+    target->health = 0.001f;
+    target->updateCharacterBurning();
+    EXPECT_FALSE(target->isAlive());
+}
+
+TEST(CharacterMelee, APunchHitsTheNearestLivingCharacterWithinReach) {
+    TestRange range;
+    range.inventory->addItem(ItemType::Ammo_9mm, 2);
+    range.dummy({0, 0, 1})->health = 0;
+    for (const auto& [position, hit] : {std::pair{Vec3(0, 0, 2), true},
+                                        {Vec3(0, 0, -0.7f), true},
+                                        {Vec3(0, 0, -1), false},
+                                        {Vec3(0, 0, 2.6f), false},
+                                        {Vec3(0, 1.9f, 2.4f), true},
+                                        {Vec3(0, 2.1f, 2.4f), false}}) {
+        const Ref<Character> target = range.dummy(position);
+        range.holdFire(0.05f);
+        range.run(1);
+        EXPECT_EQ(target->health, hit ? 85 : 100) << position.y << " up, " << position.z << " ahead";
+        target->object()->destroyNow();
+    }
+}
+
+TEST(CharacterMelee, AHeldAxeKeepsSwingingButHarvestsOnlyOnThePress) {
+    TestRange range;
+    range.spawn("{at: [0, 2, 1.5], tag: Tree, BoxCollider: {size: [2, 4, 0.5]}}");
+    range.arm(ItemType::Axe);
+    range.inp->bAttack = true;
+    int swingingFrames = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        range.step();
+        swingingFrames += range.player->wpState == MeleeMirrored;
+    }
+    EXPECT_GT(swingingFrames, 160);
+    EXPECT_EQ(range.inventory->getItemCount(ItemType::Plank) + range.inventory->getItemCount(ItemType::Leaves), 1);
+}
+
+TEST(CharacterTools, TheHookFliesOutAndPullsThePlayerToIt) {
+    TestRange range;
+    range.spawn("{at: [0, 5, 18], BoxCollider: {size: [20, 10, 0.4]}}");
+    range.arm(ItemType::WP_Harpoon);
+    range.holdFire(0.1f);
+    range.run(1.2f);
+    ASSERT_TRUE(range.player->myPC->isHookThrown());
+    range.player->requestGrappleUse();
+    EXPECT_TRUE(range.runUntil([&] { return range.player->wpState == Idle; }, 0.5f));
+    EXPECT_NEAR(range.playerPosition().z, 17.2f, 0.6f);
+    EXPECT_TRUE(range.player->curWeapon->object()->isWithin(range.player->object()));
+}
+
+TEST(CharacterProps, WearingOneInMidSwitchEmptiesTheHandsAndLosingItBringsTheBodyBack) {
+    TestRange range;
+    range.arm(ItemType::WP_Ak47);
+    range.inventory->addItem(ItemType::WP_Makarov, 8);
+    System_Characters::onNextWeaponButton();
+    range.player->myPC->bFirstPerson = true;
+    range.step(2);
+    const Ref<PropCamo> bush = range.spawn<PropCamo>("{use: DisguiseBush, at: [2, 0, 0]}");
+    range.player->warpToProp(bush);
+    range.run(1);
+    EXPECT_EQ(weaponsInWorld(), 0);
+    EXPECT_FALSE(isBodyShown(*range.player));
+
+    bush->object()->destroy();
+    range.step(2);
+    EXPECT_TRUE(isBodyShown(*range.player));
+}
+
+}  // namespace
+}  // namespace skerry::game

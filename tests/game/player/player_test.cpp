@@ -1,0 +1,151 @@
+#include <set>
+
+#include "game/core/scenes/scene_play.h"
+#include "game/core/system_settings.h"
+#include "game/items/item_manager.h"
+#include "game/items/item_pickup.h"
+#include "game/player/weapons/rocket.h"
+#include "support/test_range.h"
+
+namespace skerry::game {
+namespace {
+
+using enum ItemType;
+
+Object& camera() {
+    return *Camera::main()->object();
+}
+
+TEST(PlayerHands, TheWeaponButtonsCycleThroughFilledSlotsAndFists) {
+    TestRange range;
+    range.inventory->addSlotRaw(WP_Ak47, SlotType::Weapon2, 30);
+    range.inventory->addSlotRaw(Axe, SlotType::Weapon4, 1);
+    range.inventory->onInventoryModified();
+    for (const ItemType expected : {WP_Ak47, Axe, None, WP_Ak47}) {
+        System_Characters::onNextWeaponButton();
+        EXPECT_EQ(System_Characters::activeItemType, expected);
+    }
+    for (const ItemType expected : {None, Axe}) {
+        System_Characters::onPrevWeaponButton();
+        EXPECT_EQ(System_Characters::activeItemType, expected);
+    }
+}
+
+TEST(PlayerHands, ADroppedGunKeepsItsClipAndAFoundOneComesLoaded) {
+    TestRange range;
+    range.arm(WP_Ak47);
+    for (int shot = 0; shot < 7; ++shot) range.player->doFiring();
+    range.inventory->dropAllInventorySlot(range.inventory->slots.front());
+    range.step();
+    EXPECT_FALSE(range.player->curWeapon);
+    range.player->myPC->pickupItem(findComponent<ItemPickup>());
+    EXPECT_EQ(range.inventory->getItemCount(WP_Ak47), 23);
+
+    range.player->myPC->pickupItem(ItemManager::Singleton->instantiateItemPickup(WP_Shotgun));
+    EXPECT_EQ(range.inventory->getItemCount(WP_Shotgun), 8);
+    EXPECT_GE(range.inventory->getItemCount(Ammo_Shotgun), 10);
+}
+
+TEST(PlayerHands, APickupWithoutRoomStaysInTheWorld) {
+    TestRange range;
+    while (range.inventory->addItem(Plank, 200)) {}
+    const Ref<ItemPickup> rope = ItemManager::Singleton->instantiateItemPickup(Rope);
+    range.player->myPC->pickupItem(rope);
+    range.step();
+    EXPECT_TRUE(rope && rope->object()->isActive());
+}
+
+TEST(PlayerCamera, StopsHalfWayToAWallBehind) {
+    TestRange range;
+    EXPECT_LT(distance(camera().position(), Vec3(0.56f, 1.48f, -1.15f)), 0.06f);
+    range.spawn("{at: [0, 2, -1.25], BoxCollider: {size: [10, 4, 1]}}");
+    range.step();
+    EXPECT_NEAR(camera().position().z, -0.45f, 0.01f);
+    EXPECT_TRUE(PlayerCharacter::bCameraHasCollision);
+}
+
+TEST(PlayerCamera, AScopeHidesTheRifleAndStillReportsThePitch) {
+    TestRange range;
+    range.arm(WP_Sniper);
+    range.inp->bAim = true;
+    range.player->myPC->camPitch = 20;
+    range.step(2);
+    EXPECT_TRUE(range.player->isUsingScope());
+    EXPECT_FALSE(range.player->curWeapon->object()->isActive());
+    EXPECT_EQ(range.inp->pitch, 20);
+
+    range.inp->bAim = false;
+    range.step(2);
+    EXPECT_TRUE(range.player->curWeapon->object()->isActive());
+    EXPECT_TRUE(range.player->curWeapon->object()->isWithin(range.player->object()));
+}
+
+TEST(PlayerCamera, AimAssistTurnsToAnEnemyUnlessAWallHidesHim) {
+    for (const bool hidden : {false, true}) {
+        TestRange range;
+        System_Settings::SetAimAssist(1);
+        // Due south, where headings wrap round.
+        const Ref<Character> enemy = range.dummy({-3, 0, -20});
+        if (hidden) range.spawn("{at: [0, 2, -10], BoxCollider: {size: [30, 4, 1]}}");
+        range.arm(WP_Ak47);
+        range.player->myPC->camYaw = 168 + 180;
+        range.inp->yaw = 168;
+        range.inp->bAim = true;
+        range.run(1.5f);
+        const float off = angleBetween(camera().forward(), enemy->getPosForAutoAim() - camera().position());
+        EXPECT_EQ(off < 1, !hidden) << off;
+    }
+}
+
+TEST(Rockets, FlyOnlyInPlayAndHurtLessWithDistanceButSpareTheShooter) {
+    TestRange range;
+    range.spawn("{at: [0, 0, 10.5], BoxCollider: {size: [1, 1, 1]}}");
+    const Ref<Character> near = range.dummy({6, 0, 10});
+    const Ref<Character> far = range.dummy({-9, 0, 10});
+    WeaponManager::Singleton->doRocketAttack({{0, 0.05f, -2}, kForward}, range.player, false);
+    const Ref<Rocket> rocket = findComponent<Rocket>();
+    range.step(6);
+    System_Main::SetGameSpeed(0);
+    range.run(1);
+    EXPECT_NEAR(rocket->object()->position().z, 2, 0.1f);
+    System_Main::ResetGameSpeed();
+    range.run(1);
+
+    EXPECT_FALSE(near->isAlive());
+    EXPECT_NEAR(far->health, 38, 1);
+    EXPECT_EQ(range.player->health, 100);
+    EXPECT_EQ(range.player->kills, 1);
+    EXPECT_FALSE(rocket->object()->isActive());
+}
+
+TEST(WeaponTable, RandomGunsKeepToTheRulesOfTheGame) {
+    TestRange range;
+    const WeaponManager& table = *WeaponManager::Singleton;
+    struct Case {
+        int bazookas, flamers;
+        std::size_t kinds;
+    };
+    for (const Case& c : {Case{0, 0, 8}, Case{1, 1, 10}, Case{2, 1, 1}}) {
+        Scene_Play::prefs_singleplayer_gamemode_allow_bazookas = c.bazookas;
+        Scene_Play::prefs_singleplayer_gamemode_allow_flamers = c.flamers;
+        std::set<ItemType> drawn;
+        for (int i = 0; i < 400; ++i) drawn.insert(table.getItemTypeForWeaponIndex(table.getRandomGunId()));
+        EXPECT_EQ(drawn.size(), c.kinds);
+        EXPECT_EQ(drawn.contains(WP_Bazooka), c.bazookas != 0);
+    }
+}
+
+TEST(WeaponTable, ALatePackGetsItsOwnIdsAndEmptyEntriesAreSkipped) {
+    TestRange range;
+    WeaponManager& table = *WeaponManager::Singleton;
+    table.weapons.emplace_back();
+    const Ref<Weapon> late = range.spawn<Weapon>("{Weapon: {itemType: Stone}}");
+    table.registerNewWeapons(std::vector{table.weapons[0], late});
+    EXPECT_EQ(late->weaponId, 21);
+    EXPECT_EQ(table.getIndexForitemType(Stone), 21);
+    EXPECT_FALSE(table.instanceWeaponForId(20));
+    EXPECT_EQ(table.getNameForId(20), "index overflow");
+}
+
+}  // namespace
+}  // namespace skerry::game
