@@ -87,7 +87,8 @@ public:
 
 private:
     static Ref<Character> spawnCharacter(Vec3 position, bool local) {
-        return CharactersManager::instance->spawnCharacter(CharacterType::Default, position, local, false)->get<Character>();
+        return CharactersManager::instance->spawnCharacter(CharacterType::Default, position, local, false)
+            ->get<Character>();
     }
 };
 

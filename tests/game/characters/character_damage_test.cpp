@@ -30,10 +30,10 @@ TEST(CharacterDamage, TheDifficultySoftensWhatThePlayerTakes) {
     };
     TestRange range;
     const Ref<Character> enemy = range.dummy({0, 0, 5});
-    for (const Case& c : {Case{Hard, 20, WP_Ak47, 20}, Case{Hard, 120, WP_Ak47, 78}, Case{Easy, 9, WP_Ak47, 4.5f},
-                          Case{Easy, 1, WP_Ak47, 1}, Case{Easy, 100, WP_Bazooka, 12.5f},
-                          Case{Medium, 100, WP_Bazooka, 37.5f}, Case{Hard, 0.01f, WP_Flamer, 0.125f},
-                          Case{Easy, 4, Hunger, 4}, Case{Easy, 0.5f, Drowning, 0.25f}}) {
+    for (const Case& c :
+         {Case{Hard, 20, WP_Ak47, 20}, Case{Hard, 120, WP_Ak47, 78}, Case{Easy, 9, WP_Ak47, 4.5f},
+          Case{Easy, 1, WP_Ak47, 1}, Case{Easy, 100, WP_Bazooka, 12.5f}, Case{Medium, 100, WP_Bazooka, 37.5f},
+          Case{Hard, 0.01f, WP_Flamer, 0.125f}, Case{Easy, 4, Hunger, 4}, Case{Easy, 0.5f, Drowning, 0.25f}}) {
         DifficultyManager::difficulty = c.difficulty;
         range.player->health = 100;
         EXPECT_FLOAT_EQ(lossFrom(*range.player, enemy, c.damage, c.weapon), c.expected)
@@ -50,9 +50,10 @@ TEST(CharacterDamage, TheModeDecidesWhetherTeamMatesHurtEachOther) {
         bool hurts;
     };
     TestRange range;
-    for (const Case& c : {Case{Deathmatch, AITeam::Reds, WP_Ak47, true}, Case{TeamDeathMatch, AITeam::Reds, WP_Ak47, false},
-                          Case{TeamDeathMatch, AITeam::Reds, Tank, true}, Case{ZombieTDM, AITeam::Survivors, WP_Ak47, false},
-                          Case{Deathmatch, AITeam::Zombies, Tank, false}}) {
+    for (const Case& c :
+         {Case{Deathmatch, AITeam::Reds, WP_Ak47, true}, Case{TeamDeathMatch, AITeam::Reds, WP_Ak47, false},
+          Case{TeamDeathMatch, AITeam::Reds, Tank, true}, Case{ZombieTDM, AITeam::Survivors, WP_Ak47, false},
+          Case{Deathmatch, AITeam::Zombies, Tank, false}}) {
         GameMode_Base::aiGameMode = c.mode;
         const Ref<Character> attacker = range.dummy({0, 0, 5}, c.team);
         const Ref<Character> victim = range.dummy({0, 0, 8}, c.team);

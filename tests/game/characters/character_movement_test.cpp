@@ -13,11 +13,10 @@ TEST(CharacterMovement, CoversTheGroundThatItsGaitAllows) {
         Vec3 expected;
     };
     TestRange range;
-    for (const Case& c : {Case{"run", 1, 0, false, false, false, {0, 0, 8}},
-                          Case{"sprint", 1, 0, true, false, false, {0, 0, 19}},
-                          Case{"aim", 1, 0, false, true, false, {0, 0, 4}},
-                          Case{"crouch", -1, 0, false, false, true, {0, 0, -4}},
-                          Case{"strafe", 0, 1, false, false, false, {5.2f, 0, 0}}}) {
+    for (const Case& c :
+         {Case{"run", 1, 0, false, false, false, {0, 0, 8}}, Case{"sprint", 1, 0, true, false, false, {0, 0, 19}},
+          Case{"aim", 1, 0, false, true, false, {0, 0, 4}}, Case{"crouch", -1, 0, false, false, true, {0, 0, -4}},
+          Case{"strafe", 0, 1, false, false, false, {5.2f, 0, 0}}}) {
         const Vec3 start = range.playerPosition();
         range.inp->forwardMove = c.forward;
         range.inp->sideMove = c.side;

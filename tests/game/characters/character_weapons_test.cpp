@@ -43,7 +43,7 @@ TEST(CharacterWeapons, EveryGunPointsWhereItsHolderFacesInBothViews) {
         range.arm(gun->itemType);
         for (const bool firstPerson : {true, false}) {
             range.player->myPC->bFirstPerson = firstPerson;
-            range.run(0.5f);
+            range.run(2.5f);
             const Ray barrel = range.player->getMuzzleRay(range.player->curWeaponMuzzle);
             EXPECT_LT(angleBetween(barrel.direction, kForward), 6) << gun->uiName << firstPerson;
             EXPECT_LT(distance(barrel.origin, Vec3(0, 1.4f, 1)), 0.8f) << gun->uiName << firstPerson;

@@ -48,7 +48,8 @@ TEST(PlayerHands, ADroppedGunKeepsItsClipAndAFoundOneComesLoaded) {
 
 TEST(PlayerHands, APickupWithoutRoomStaysInTheWorld) {
     TestRange range;
-    while (range.inventory->addItem(Plank, 200)) {}
+    while (range.inventory->addItem(Plank, 200)) {
+    }
     const Ref<ItemPickup> rope = ItemManager::Singleton->instantiateItemPickup(Rope);
     range.player->myPC->pickupItem(rope);
     range.step();
