@@ -1,5 +1,6 @@
 #include "game/modes/ai/ai_manager.h"
 #include "game/modes/ai/ai_markers.h"
+#include "game/modes/ai/nav_mesh_surface.h"
 #include "game/modes/mapobjects/arena_door.h"
 #include "game/modes/mapobjects/capture_flags.h"
 #include "game/modes/mapobjects/door.h"
@@ -25,6 +26,7 @@
 namespace skerry::game {
 
 void installModes() {
+    registerComponents<NavMeshSurface, NavMeshLink_Qarn>();
     registerComponents<DropOutCreator, TileThink, GameMode_BR, UI_GameSummaryListItem, UI_GameSummary, UI_PlayerSummary,
                        GameZone, DeleteGameZone, ZoneRemovalMarker, DelayedDamageZone, KillBelowThisPlaneY,
                        MazeGeneratorUI>();

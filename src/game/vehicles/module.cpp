@@ -1,4 +1,3 @@
-#include "game/modes/ai/nav_mesh_surface.h"
 #include "game/modules.h"
 #include "game/vehicles/driving_controls.h"
 #include "game/vehicles/handling.h"
@@ -11,7 +10,6 @@
 namespace skerry::game {
 
 void installVehicles() {
-    registerComponents<NavMeshSurface, NavMeshLink_Qarn>();
     registerComponents<VehicleManager, VehicleSpawner, Handling, PresetHandling, TankDef, VehicleBreakableJoint,
                        Skidtrail, Turret, VehicleCameraFree, TestVehPhysics>();
 }

@@ -62,6 +62,18 @@ TEST(Driving, StaysOnItsWheelsInAFullTurnAtFullSpeed) {
     }
 }
 
+TEST(Driving, CrossesRoughGroundAtFullThrottleAndEndsUpOnItsWheels) {
+    for (const char* name : kVehicles) {
+        SCOPED_TRACE(name);
+        ProvingGround ground;
+        addHills(-0.4f);
+        const auto drive = ground.park(name, {0, 0, -50});
+        drive->setControls(1, 0);
+        EXPECT_TRUE(ground.runUntil([&] { return drive->object()->position().z > 45; }, 20));
+        EXPECT_GT(drive->object()->up().y, 0.9f);
+    }
+}
+
 TEST(Driving, TheHandbrakeSlidesAJeepAndItsMarksFade) {
     ProvingGround ground;
     const auto drive = ground.park("Jeep1");
@@ -97,6 +109,28 @@ TEST(Driving, ARemoteVehicleEasesToItsTarget) {
     EXPECT_NEAR(drive->object()->position().x, 10 * (1 - std::pow(0.9f, 5.f)), 0.7f);
     ground.run(3);
     EXPECT_LT(distance(drive->object()->position(), remote->tgPos), 0.01f);
+}
+
+TEST(VehicleSpawner, WaitsForTheManagerAndHonoursChanceAndHealth) {
+    TestYard yard;
+    yard.spawn("{VehicleSpawner: {hasCustomHealth: true, customHealth: 500, networkedSpawnID: 7}}");
+    yard.spawn("{VehicleSpawner: {hasChanceToSpawn: true, chanceToSpawn: 0}}");
+    yard.spawn("{VehicleSpawner: {wantedName: Zeppelin}}");
+    yard.run(1);
+    yard.spawn("{VehicleManager: {loadVehicles: ['template:Tank']}}");
+    yard.run(1);
+    ASSERT_EQ(Vehicle::allVehs.size(), 1u);
+    EXPECT_EQ(Vehicle::findByNetVehicleID(7)->curHealth, 500);
+}
+
+TEST(VehicleBreakableJoint, HoldsForASecondAndThenTearsOff) {
+    TestWorld world;
+    const auto flap = world.spawn<VehicleBreakableJoint>(R"({children: [{Rigidbody: {mass: 500}, BoxCollider: {},
+        HingeJoint: {}, VehicleBreakableJoint: {}}]})");
+    world.run(0.9f);
+    EXPECT_TRUE(flap->object()->parent());
+    world.run(0.3f);
+    EXPECT_FALSE(flap->object()->parent());
 }
 
 TEST(Handling, ImportsAPresetAndKeepsWhatAPresetDoesNotName) {

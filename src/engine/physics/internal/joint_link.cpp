@@ -71,7 +71,9 @@ btTransform JointLink::poseOfPost() const {
 bool JointLink::follow() {
     if (!joint || !joint->isRunning() || SimulatedBody::of(joint->connectedBody) != other) return false;
     if (!other) post.setCenterOfMassTransform(poseOfPost());
-    constraint->setBreakingImpulseThreshold(std::min(joint->breakForce * Time::kPhysicsStep, SIMD_INFINITY));
+    const float breakingImpulse = std::min(joint->breakForce * Time::kPhysicsStep, SIMD_INFINITY);
+    if (breakingImpulse < constraint->getBreakingImpulseThreshold()) body.wake();
+    constraint->setBreakingImpulseThreshold(breakingImpulse);
     return true;
 }
 

@@ -190,9 +190,11 @@ void SimulatedBody::accelerate() {
     const Vec3 force = std::exchange(owner.pendingForce, kZero);
     const Vec3 torque = std::exchange(owner.pendingTorque, kZero);
     if (!isAwake() && force == kZero && torque == kZero) return;
-    if (!isAwake()) wake();
 
+    // One that is dozing off would swallow a blow, but a faint force must not keep it up for ever.
     const float mass = std::max(owner.mass, 1e-3f);
+    if (!isAwake() || length(force) / mass * kStep > kSleepSpeed) wake();
+
     const Vec3 inertia = owner.freezeRotation ? kZero : owner.chosenInertia.value_or(inertiaOfBox(size, mass));
     solid.setMassProps(mass, toBullet(inertia));
     solid.updateInertiaTensor();
