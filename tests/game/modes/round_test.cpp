@@ -4,6 +4,8 @@
 #include "game/modes/raids/air_drop_plane.h"
 #include "game/modes/round/game_summary.h"
 #include "game/modes/round/game_zone.h"
+#include "game/core/scenes/scene_play.h"
+#include "game/modes/round/system_game_mode_br.h"
 #include "yard.h"
 
 namespace skerry::game {
@@ -31,6 +33,21 @@ TEST(Round, SetsUpTheSidesOfEachMode) {
             EXPECT_EQ(Character::countTeamAliveExceptPlayer(AITeam{team}), bots[team]) << nameOf(mode) << " " << team;
         }
     }
+}
+
+TEST(Round, StartsEverybodyByParachuteWhereTheMapHasZones) {
+    Yard yard(AllVsPlayer);
+    yard.spawn("{use: ParachuteZone, at: [657, 340, 485], scale: 40}");
+    Scene_Play::prefs_singleplayer_opponents_team_a = 4;
+    GameMode_BR::Singleton->setupAIGame();
+    System_GameMode_BR::respawnPlayer();
+    const auto countFliers = [] { return std::ranges::count_if(Character::chars, &Character::isParachuting); };
+    yard.play("immortal\nwait 1");
+    EXPECT_EQ(countFliers(), 5);
+    EXPECT_GT(localPlayer()->object()->position().y, 300);
+
+    ASSERT_TRUE(yard.runUntil([&] { return countFliers() == 0; }, 90));
+    for (const auto& ch : Character::chars) EXPECT_NEAR(ch->object()->position().y, Yard::kCenter.y, 4.5f);
 }
 
 TEST(Round, NamesItsWinner) {
