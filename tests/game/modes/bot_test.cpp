@@ -81,7 +81,7 @@ TEST(Bot, HearsStepsBySpeedAndShotsByItsHearing) {
 }
 
 TEST(Bot, FollowsStaysAndWalksOnWhenDismissed) {
-    Yard yard(TeamDeathMatch);
+    Yard yard(DefendBeach);
     const auto mate = yard.addBot(25, 0, Reds);
     const auto order = [&](std::string_view label) {
         mate->OnLocalPlayerInteraction();

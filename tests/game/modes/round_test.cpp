@@ -80,6 +80,11 @@ TEST(Round, NamesItsWinner) {
     }
 }
 
+TEST(Round, DecidedAtOnceEndsWhenItsFirstFiveSecondsAreOver) {
+    Yard yard(Deathmatch, "bots=1");
+    yard.play("kill bots\nwait 7.5\nabsent \"ROUND FINISHED\"\nexpect \"ROUND FINISHED - YOU WON\" 1");
+}
+
 TEST(Round, ShrinksTheZoneExceptInThePause) {
     Yard yard;
     GameMode_BR::Singleton->zone_shrinkCurTime = 55;

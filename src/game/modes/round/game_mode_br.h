@@ -129,6 +129,8 @@ public:
     static bool determineOnlyPistols();
 
 private:
+    static constexpr float kShortestRound = 5;  ///< Seconds.
+
     /// The modes that send wave after wave until the player dies.
     static bool isStagedMode();
     void updateGameMode();

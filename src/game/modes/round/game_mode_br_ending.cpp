@@ -17,7 +17,6 @@ namespace {
 
 using enum AIGameMode;
 
-constexpr float kShortestRound = 5;
 constexpr float kSecondsUntilSummary = 3;
 constexpr float kSecondsUntilNextRound = 15;
 
