@@ -81,8 +81,9 @@ TEST(Bot, HearsStepsBySpeedAndShotsByItsHearing) {
 }
 
 TEST(Bot, FollowsStaysAndWalksOnWhenDismissed) {
-    Yard yard(DefendBeach);
-    const auto mate = yard.addBot(25, 0, Reds);
+    Yard yard(TeamDeathMatch);
+    yard.addBot(0, -12, Blues)->setEnabled(false);  // Behind the wall; it keeps the round going.
+    const auto mate = yard.addBot(0, 25, Reds);
     const auto order = [&](std::string_view label) {
         mate->OnLocalPlayerInteraction();
         yard.play(format("tap \"{}\" 1", label));

@@ -89,6 +89,36 @@ TEST(CaptureFlag, OnTheBeachFallsToAnAttackingPlayerOnly) {
     }
 }
 
+TEST(SpawnMarker, FiresOnceForThePlayerOrTheCamera) {
+    Yard yard(AIGameMode::AllVsPlayer);
+    yard.spawn(R"({at: [657, 30, 500], layer: SpawnTrigger, BoxCollider: {size: 4, isTrigger: true},
+        TriggerOneTimeSpawn: {toSpawn: [Guard]},
+        children: [{name: Guard, at: [0, 0, -30], AI_SpawnHereOnTrigger: {wantedTeam: Blues, bDisableMovement: true}}]})");
+    yard.spawn("{AI_Manager_SpawnHereOnDrawDistance: {}}");
+    const auto inSight = yard.spawn("{at: [657, 30, 440], AI_SpawnHereOnDrawDistance: {wantedTeam: Reds}}");
+    const auto beyond = yard.spawn("{at: [657, 30, 4000], AI_SpawnHereOnDrawDistance: {wantedTeam: Reds}}");
+    yard.run(1);
+    EXPECT_EQ(Character::countTeamAlive(AITeam::Blues), 0);
+
+    yard.play("teleport 657 30 500\nwait 1\nteleport 657 30 485\nwait 1\nteleport 657 30 500\nwait 1");
+    EXPECT_EQ(Character::countTeamAlive(AITeam::Reds), 1);
+    EXPECT_TRUE(!inSight && beyond);
+    ASSERT_EQ(Character::countTeamAlive(AITeam::Blues), 1);
+    EXPECT_TRUE(Character::getAliveCharsAIsFromTeam(AITeam::Blues)[0]->myAI->bMovementDisabled());
+}
+
+TEST(Checkpoint, WaitsUntilNoDefenderIsNearAndThenTakesTheRespawns) {
+    Yard yard(AIGameMode::TankAttack);
+    yard.addBot(0, -20, AITeam::Blues);
+    const auto checkpoint = yard.spawn("{use: Checkpoint, at: [657, 30, 495]}");
+    yard.play("teleport 657 30 485\nwait 2");
+    EXPECT_FALSE(SmartPlayerRespawnPoint::currentlyActive);
+
+    yard.play("kill bots\nexpect \"Checkpoint reached!\" 1\nkill player\nwait 6");
+    EXPECT_TRUE(localPlayer()->isAlive());
+    EXPECT_LT(distance(localPlayer()->object()->position(), checkpoint->position()), 0.5f);
+}
+
 TEST(Frontline, SpreadsItsFirstWaveOverItsLine) {
     Yard yard(AIGameMode::TankAttack);
     const auto line =
