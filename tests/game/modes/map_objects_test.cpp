@@ -121,14 +121,11 @@ TEST(Checkpoint, WaitsUntilNoDefenderIsNearAndThenTakesTheRespawns) {
 
 TEST(Frontline, SpreadsItsFirstWaveOverItsLine) {
     Yard yard(AIGameMode::TankAttack);
-    const auto line =
-        yard.spawn<FrontlineTanksSpawn>(R"({at: [657, 31, 520], FrontlineTanksSpawn: {other: End, spawner: End},
-        children: [{name: End, at: [10, 0, 0], VehicleSpawner: {enabled: false, wantedName: Tank}}]})");
+    const auto line = yard.spawn<FrontlineTanksSpawn>("{use: Frontline, at: [657, 30, 520], with: {length: 10}}");
     yard.run(1.1f);
     ASSERT_EQ(line->spawnPoints.size(), 3u);
     for (const auto& place : line->spawnPoints) EXPECT_EQ(place.timesUsed, 1);
-    ASSERT_EQ(Vehicle::allVehs.size(), 3u);
-    EXPECT_EQ(Vehicle::allVehs[0]->startHealth, 10);
+    EXPECT_EQ(std::ranges::count(Vehicle::allVehs, 10, &Vehicle::startHealth), 3);
 }
 
 TEST(Props, GateRisesForTheCameraPlatformShuttlesAndBarrelHurts) {

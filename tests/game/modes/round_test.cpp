@@ -1,10 +1,10 @@
 #include "engine/ui/ui.h"
+#include "game/core/scenes/scene_play.h"
 #include "game/modes/mapobjects/arena_door.h"
 #include "game/modes/mapobjects/capture_flags.h"
 #include "game/modes/raids/air_drop_plane.h"
 #include "game/modes/round/game_summary.h"
 #include "game/modes/round/game_zone.h"
-#include "game/core/scenes/scene_play.h"
 #include "game/modes/round/system_game_mode_br.h"
 #include "yard.h"
 
