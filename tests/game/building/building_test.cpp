@@ -110,6 +110,16 @@ TEST(Building, ThePlayerWalksUpStairsAndThroughADoor) {
     EXPECT_GT(base.player().object()->position().z, 13);
 }
 
+TEST(Building, ThePlayerClimbsALadder) {
+    TestBase base;
+    base.building().addRaftBuildables();
+    put({Ladder, {0, 0, 1}, 2});
+    for (int z = 2; z < 8; ++z) put({Floor, {0, 1, z}});
+    base.play("face 0\nwait 0.2\npress W");
+    ASSERT_TRUE(base.runUntil([&] { return base.player().object()->position().z > 5; }, 8));
+    EXPECT_GT(base.player().object()->position().y, 4);
+}
+
 TEST(Building, PartsBreakButNotTheLastFloor) {
     TestBase base;
     const Ref<Buildable> first = put({Floor, kSite});

@@ -63,6 +63,23 @@ TEST(GrapplingHook, BringsBackWhatFitsAndLeavesTheRestAdrift) {
     }
 }
 
+TEST(GrapplingHook, HarvestsATreeUntilItsCooldown) {
+    TestBase base;
+    emptyTheSea();
+    base.spawn("{at: [10, 0, 0], tag: Tree, BoxCollider: {size: [1, 20, 20]}}");
+    base.play("give WP_Harpoon\nhold WP_Harpoon\nface 90\nwait 0.2");
+    const Ref<HookLogic> hook = base.player().curWeapon->get<HookLogic>();
+    for (int cast = 0; cast < 9; ++cast) {
+        base.play("absent cooldown\ntap Shoot");
+        ASSERT_TRUE(base.runUntil([&] { return hook->_hookState == HookState::AtTarget; }, 3));
+        base.play("wait 0.2\ntap Shoot");
+        ASSERT_TRUE(base.runUntil([&] { return hook->_hookState == HookState::InHand; }, 10));
+        base.run(0.5f);
+    }
+    base.play("expect \"Harvestable cooldown\"");
+    EXPECT_GT(base.count(ItemType::Plank) + base.count(ItemType::Leaves), 0);
+}
+
 TEST(FishingRod, CatchesOnlyAfterTheBite) {
     TestBase base;
     base.play("give FishingRod\nhold FishingRod\nface 90");

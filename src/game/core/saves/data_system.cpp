@@ -93,6 +93,24 @@ bool failRead(std::string text) {
     return true;
 }
 
+/// Answers true when it FAILED.
+bool readWorld(ByteSpan file, const std::string& name) {
+    try {
+        const SavedBase base = decodeBase(file);
+        if (!System_Maps::isMapKnown(base.header.mapScene)) return failRead("The base is on an unknown map");
+        // From here on the world is no longer the base that was being played, and must not be saved as that.
+        DataSystem::curMapName.clear();
+        restoreBase(base);
+        if (base.isOld()) return false;
+        NetGameExt::sendPacket(
+            format("LoadMapAndSaveCurName: Loaded {}, {} with {} builds, {} constrs, {} its, {} chrs!", name,
+                   modeText(), base.parts.size(), base.constructs.size(), base.pickups.size(), base.bots.size()));
+        return false;
+    } catch (const std::exception& error) {
+        return failRead(error.what());
+    }
+}
+
 void requestPlay(const std::string& mapScene, AIGameMode mode, RaftGameStyle style) {
     DataSystem::bErrorOccured = false;
     DataSystem::bIsBusyWriting = false;
@@ -234,20 +252,12 @@ bool DataSystem::read(const std::string& name) {
     const std::optional<Bytes> file = readFile(path);
     if (!file) return failRead(format("[LEX] Could not open {}", path.string()));
 
-    try {
-        const SavedBase base = decodeBase(*file);
-        if (!System_Maps::isMapKnown(base.header.mapScene)) return failRead("The base is on an unknown map");
-        // From here on the world is no longer the base that was being played, and must not be saved as that.
-        curMapName.clear();
-        restoreBase(base);
-        if (base.isOld()) return false;
-        NetGameExt::sendPacket(
-            format("LoadMapAndSaveCurName: Loaded {}, {} with {} builds, {} constrs, {} its, {} chrs!", name,
-                   modeText(), base.parts.size(), base.constructs.size(), base.pickups.size(), base.bots.size()));
-        return false;
-    } catch (const std::exception& error) {
-        return failRead(error.what());
-    }
+    return readWorld(*file, name);
+}
+
+bool DataSystem::read(ByteSpan stream, const std::string& name) {
+    constexpr std::size_t kPrefixBytes = 8;
+    return readWorld(stream.subspan(std::min(kPrefixBytes, stream.size())), name);
 }
 
 void DataSystem::clearAll() {

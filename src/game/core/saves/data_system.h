@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/bytes.h"
 #include "game/core/system.h"
 #include "game/modes/round/ai_game_mode.h"
 #include "game/prelude.h"
@@ -53,6 +54,8 @@ public:
     /// Whatever goes wrong, the last good file stays as it was.
     static bool save(const std::string& name);
     static bool read(const std::string& name);
+    /// From memory, where the file follows 8 bytes of something else.
+    static bool read(ByteSpan stream, const std::string& name);
     /// Removes every part, station, bot and enemy boat.
     static void clearAll();
     /// @}
