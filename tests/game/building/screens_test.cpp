@@ -1,12 +1,14 @@
 #include "engine/platform/config.h"
 #include "engine/platform/files.h"
+#include "engine/render/bitmap.h"
 #include "game/building/screens/premade_bases.h"
 #include "game/building/system_upgrades.h"
 #include "game/core/saves/saved_base.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/system_main.h"
-#include "game/core/system_simply_data.h"
+#include "game/ui/menu/ui_main_menu.h"
 #include "support/test_base.h"
+#include "support/web_server.h"
 
 namespace skerry::game {
 namespace {
@@ -66,8 +68,25 @@ TEST(PremadeBases, AreGivenForTheirVideosOnce) {
     EXPECT_FALSE(small->CanReceiveBase());
 
     watch(8, AdsFrameworkRewardVideoResult::Finished);
+    storeEmptyBase("Small_Base_3.sav");  // The name that the next gift would get.
     small->WatchVideoForBase();
     EXPECT_TRUE(small->CanReceiveBase());
+}
+
+TEST(PremadeBases, ShowThePicturesThatDecodeAndCacheThem) {
+    WebServer server;
+    server.serve("/Mid_Base_1.jpg", Bitmap(8, 8).encodeJpeg());
+    server.serve("/Mid_Base_2.jpg", asBytes("not a picture"));
+    TestGame game;
+    Config::set("links.base_pictures", server.addressOf("/"));
+    for (const bool cached : {false, true}) {
+        game.driver.boot();
+        UI_MainMenu::singleton->ChangeActiveContent(findComponent<GetBasesManager>(true));
+        const auto isShown = [] { return findComponents<UIBasePreviewImage>().size() == 1; };
+        EXPECT_TRUE(game.runUntil(isShown, cached ? 0.1f : 600));
+    }
+    const auto isCache = [](const Path& file) { return file.filename().string().starts_with("BaseImage_"); };
+    EXPECT_EQ(std::ranges::count_if(listFiles(Application::options.dataDir), isCache), 1);
 }
 
 TEST(PremadeBases, LoadWithAllTheirParts) {

@@ -167,6 +167,7 @@ void UI_Inventory::fillBackpackTiles(int capacity) {
             tile->get<Button>()->setEnabled(false);
             tile->originalColor = kEmptyTile;
             tile->UpdateColor();
+            tile->setOpacity(kEmptyTile.a);
         }
         inventoryItems.push_back(tile);
     }
