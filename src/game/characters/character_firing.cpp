@@ -172,7 +172,9 @@ void Character::fireFlames(const Ray& muzzleRay, const Ray& aimRay) {
 }
 
 void Character::doFlamerRay(Vec3 origin, Vec3 d) {
-    const auto hit = Physics::raycast({origin, normalized(d)}, kFlameRange, mask_shootable);
+    // Only limbs catch fire, and the player's are inside a capsule that would shield them.
+    const auto hit =
+        Physics::raycast({origin, normalized(d)}, kFlameRange, mask_shootable & ~layerBit(Layer::Character));
     if (!hit || hit->object->layer() != Layer::Hitboxes) return;
     const Ref<Character> victim = hit->object->getInParent<Character>();
     if (!victim || victim == this) return;

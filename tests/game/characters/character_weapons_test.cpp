@@ -122,6 +122,8 @@ TEST(CharacterWeapons, FlamesIgniteOthersButNeverTheShooter) {
     const Ref<Character> target = range.dummy({0, 0, 3});
     range.player->doFlamerRay(Vec3(0, 0, 1) + kChest, kForward);
     EXPECT_TRUE(target->isBurning());
+    target->doFlamerRay(Vec3(0, 0, 1) + kChest, kBack);
+    EXPECT_TRUE(range.player->isBurning());
     const Ref<Character> careless = range.dummy({5, 0, 3});
     careless->doFlamerRay(Vec3(5, 0, 1) + kChest, kForward);
     EXPECT_FALSE(careless->isBurning());

@@ -1,0 +1,115 @@
+#include "engine/animation/animator.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "game/characters/blocky_character.h"
+#include "game/characters/character_contacts.h"
+#include "game/characters/ui_anims_win.h"
+#include "game/vehicles/turret.h"
+#include "game/vehicles/vehicle.h"
+#include "support/test_range.h"
+
+namespace skerry::game {
+namespace {
+
+TEST(CharacterMounting, ATurretTakesBothWeaponsOfASwitchAndKeepsItsOwn) {
+    TestRange range;
+    range.arm(ItemType::WP_Ak47);
+    range.inventory->addItem(ItemType::WP_Makarov, 8);
+    System_Characters::onNextWeaponButton();
+    range.player->myPC->bFirstPerson = true;
+    const Ref<Turret> turret = range.spawn<Turret>("{use: Turret, at: [0, 0, 3]}");
+    range.step(2);
+    range.player->mountToGun(turret);
+    System_Characters::onNextWeaponButton();
+    range.holdFire(0.5f);
+    EXPECT_TRUE(range.player->hasWeapon(ItemType::WP_Turret1));
+    EXPECT_TRUE(range.player->isUsingTPPView());
+    EXPECT_EQ(findComponents<Weapon>(true), std::vector{turret->get<Weapon>()});
+    EXPECT_EQ(range.inventory->getItemCount(ItemType::WP_Ak47), 30);
+
+    range.player->onButtonExitVehicle();
+    EXPECT_TRUE(range.runUntil([&] { return range.player->hasWeapon(ItemType::WP_Ak47); }, 2));
+    EXPECT_TRUE(turret->get<Weapon>());
+}
+
+TEST(CharacterContacts, ThePlayerKicksBallsAndRidesPlatforms) {
+    TestRange range;
+    PlayerCharacter::makeSureThatPlayerCanPush();
+    range.player->object()->add<CharacterPlatformsSupport>();
+    const Ref<Rigidbody> ball = range.spawn<Rigidbody>(
+        "{at: [0, 0.6, 2], layer: Pushable, SphereCollider: {radius: 0.6}, Rigidbody: {mass: 50}}");
+    range.inp->forwardMove = 1;
+    ASSERT_TRUE(range.runUntil([&] { return ball->velocity().z > 1; }, 1));
+    EXPECT_NEAR(ball->velocity().z, 20, 1);
+
+    range.inp->forwardMove = 0;
+    const Ref<Object> platform = range.spawn("{at: [20, 2, 0], tag: Platform, BoxCollider: {size: [3, 0.5, 3]}}");
+    range.player->object()->setPosition({20, 2.5f, 0});
+    range.run(0.5f);
+    platform->moveBy({10, 0, 0});
+    EXPECT_NEAR(range.playerPosition().x, 30, 0.1f);
+    range.inp->forwardMove = 1;
+    range.run(2);
+    EXPECT_FALSE(range.player->object()->parent());
+}
+
+TEST(CharacterAnimation, APauseFreezesAPosedFigureOnlyWhileItLasts) {
+    TestRange range;
+    const Ref<Character> figure = range.dummy({0, 0, 3});
+    const Ref<Character> preview = range.dummy({0, 0, 6});
+    figure->enableAnimationOverride();
+    preview->ca->doNotFreezeAnimation = true;
+    System_Main::SetGameSpeed(0);
+    range.step();
+    EXPECT_EQ(figure->get<Animator>()->speed, 0);
+    EXPECT_EQ(preview->get<Animator>()->speed, 1);
+    System_Main::ResetGameSpeed();
+    range.step();
+    EXPECT_EQ(figure->get<Animator>()->speed, 1);
+}
+
+TEST(CharacterLooks, ABlockyZombieCanBecomeHumanAgainWhateverVariantWasStored) {
+    TestWorld world;
+    const Ref<BlockyCharacter> blocky = world.spawn<BlockyCharacter>("{use: Blocky}");
+    blocky->SetModel(99);
+    ASSERT_TRUE(blocky->skins[0]->isActive());
+    const auto textures = [&] {
+        std::vector<std::shared_ptr<Texture>> shown;
+        for (const auto& material : blocky->skins[0]->get<Renderer>()->materials) {
+            shown.push_back(material->mainTexture());
+        }
+        return shown;
+    };
+    const auto human = textures();
+    blocky->setZombieState(true);
+    blocky->setZombieState(true);
+    EXPECT_NE(textures(), human);
+    blocky->setZombieState(false);
+    EXPECT_EQ(textures(), human);
+}
+
+TEST(AnimsWindow, AsksEveryListenerEvenAfterARefusal) {
+    struct Listener : Referent, IListener_PremiumAnims {
+        PremiumAnimResult answer = PremiumAnimResult::Allow;
+        std::string asked;
+
+        PremiumAnimResult OnPremiumAnimRequested(const PremiumAnim& anim) override {
+            asked = anim.id;
+            return answer;
+        }
+        void OnPremiumAnimRequestStop() override {}
+    };
+    TestWorld world;
+    const Ref<UI_AnimsWin> window = world.spawn<UI_AnimsWin>("{use: AnimsWindow}");
+    ASSERT_EQ(window->uiExtrasList.size(), 1);
+    Listener strict, lenient;
+    strict.answer = PremiumAnimResult::Disallow;
+    window->eventHandlers.AddHandler(&strict);
+    window->eventHandlers.AddHandler(&lenient);
+    EXPECT_FALSE(window->Trigger_OnPremiumAnimRequested(window->uiExtrasList[0]->premiumAnim));
+    EXPECT_EQ(lenient.asked, "q");
+}
+
+}  // namespace
+}  // namespace skerry::game
