@@ -3,12 +3,30 @@
 #include <glm/geometric.hpp>
 #include <tiny_obj_loader.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
+#include "engine/base/text.h"
+
 namespace skerry::engine {
 namespace {
+
+constexpr std::size_t kMaxTextSize = std::size_t{32} << 20;
+
+/// The library knows more statements than we use, and for some it allocates whatever amount the file asks for.
+std::string usedStatements(std::string_view text) {
+    constexpr auto kUsed = std::to_array<std::string_view>({"v", "vn", "vt", "f", "o", "g", "usemtl", "mtllib"});
+    std::string kept;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size() - 1) + 1;
+        const std::string_view line = trim(text.substr(0, end));
+        if (std::ranges::count(kUsed, line.substr(0, line.find_first_of(" \t"))) > 0) kept.append(line) += '\n';
+        text.remove_prefix(end);
+    }
+    return kept;
+}
 
 /// The `index`th group of N numbers, if it exists and is finite.
 template <int N>
@@ -72,10 +90,11 @@ ObjShape toTriangles(const tinyobj::shape_t& source, const tinyobj::ObjReader& r
 }  // namespace
 
 std::vector<ObjShape> parseObj(std::string_view text, std::string_view materials) {
+    if (text.size() + materials.size() > kMaxTextSize) return {};
     tinyobj::ObjReaderConfig config;
     config.triangulate = false;
     tinyobj::ObjReader reader;
-    if (!reader.ParseFromString(std::string(text), std::string(materials), config)) return {};
+    if (!reader.ParseFromString(usedStatements(text), std::string(materials), config)) return {};
 
     std::vector<ObjShape> shapes;
     for (const tinyobj::shape_t& source : reader.GetShapes()) {

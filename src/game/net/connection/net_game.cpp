@@ -116,8 +116,8 @@ void NetGame::updateNetGame_Connecting() {
     if (state == NetGameState::Connecting && isPacketDue(kConnectInterval)) link->send(connectMessage());
 }
 
-// The map was asked for in the last frame, and systems run again only once it has arrived.
 void NetGame::updateNetGame_Spawning() {
+    if (Scenes::isLoading()) return;  // The player must not be spawned into the menu.
     bVehiclesEnabled = true;
     lastAckedServerEvent = 0;
     System_GameMode_BR::doCharacterSpawnIfNeeded();
