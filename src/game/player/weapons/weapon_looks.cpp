@@ -1,8 +1,11 @@
 #include "game/player/weapons/weapon_looks.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/characters/character.h"
 #include "game/characters/character_editions.h"
+#include "game/player/player_character.h"
+#include "game/player/weapons/weapon_poses.h"
 
 namespace skerry::game {
 
@@ -11,7 +14,7 @@ bool HelmetsConfig::areHelmetsEnabled() {
 }
 
 void MagicWeaponChanger::describe(Fields<MagicWeaponChanger>& fields) {
-    fields.add("fakeRozdzka", &MagicWeaponChanger::fakeRozdzka);
+    fields.add("fakeRozdzka", &MagicWeaponChanger::fakeRozdzka).add("wandHand", &MagicWeaponChanger::wandHand);
 }
 
 void MagicWeaponChanger::onStart() {
@@ -21,7 +24,13 @@ void MagicWeaponChanger::onStart() {
         if (const Ref<DetailGroup> detail = get<DetailGroup>()) detail->setEnabled(false);
         if (const Ref<MeshRenderer> mesh = get<MeshRenderer>()) mesh->setEnabled(false);
     }
-    const Ref<Character> holder = getInParent<Character>();
+    // In first person the weapon hangs from the camera.
+    const bool inView = getInParent<Camera>() && PlayerCharacter::Singleton;
+    if (fakeRozdzka && wandHand) {
+        get<WeaponModel>()->hands = wandHand;
+        wandHand->setActive(inView);
+    }
+    const Ref<Character> holder = inView ? PlayerCharacter::Singleton->ch : getInParent<Character>();
     const Ref<Object> wandTip = holder ? holder->object()->findDescendant("Muzzle3") : nullptr;
     if (wandTip) wandTip->parent()->setActive(fakeRozdzka);
 }
