@@ -67,6 +67,7 @@ void Turret::onStart() {
 }
 
 void Turret::onDestroy() {
+    if (owner) owner->removeFromTurret();
     std::erase(allTurs, this);
     System_Interaction::UnregisterInteraction(this);
 }

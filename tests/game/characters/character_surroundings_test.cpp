@@ -31,6 +31,13 @@ TEST(CharacterMounting, ATurretTakesBothWeaponsOfASwitchAndKeepsItsOwn) {
     range.player->onButtonExitVehicle();
     EXPECT_TRUE(range.runUntil([&] { return range.player->hasWeapon(ItemType::WP_Ak47); }, 2));
     EXPECT_TRUE(turret->get<Weapon>());
+
+    range.player->mountToGun(turret);
+    turret->object()->destroy();
+    range.step(2);
+    range.inp->sideMove = 1;
+    range.run(0.5f);
+    EXPECT_TRUE(range.player->hasVelocity()) << "a gunner whose turret is gone can walk again";
 }
 
 TEST(CharacterContacts, ThePlayerKicksBallsAndRidesPlatforms) {
