@@ -41,7 +41,11 @@ TEST_P(MapMarkers, CanAllBeWalkedToFromOneAnother) {
 INSTANTIATE_TEST_SUITE_P(Maps, MapMarkers,
                          testing::Values(MapCase{"FirstIsland", "Deathmatch"}, MapCase{"Tarvian", "Deathmatch"},
                                          MapCase{"TarviaBeach", "DefendBeach"}, MapCase{"TankLand", "TankAttack"},
-                                         MapCase{"Arena", "Arena"}),
+                                         MapCase{"Arena", "Arena"}, MapCase{"WorldTest", "Deathmatch"},
+                                         MapCase{"Pallidors", "DefendBeach"}, MapCase{"NewMap", "DefendBeach"},
+                                         MapCase{"Fyndle1", "Deathmatch"}, MapCase{"Tarvo_Dust", "Deathmatch"},
+                                         MapCase{"Pizzeria", "Deathmatch"}, MapCase{"BuildingFlat", "BaseBuilding"},
+                                         MapCase{"BuildingLava", "BaseBuilding"}),
                          [](const auto& info) { return info.param.map; });
 
 }  // namespace
