@@ -4,6 +4,7 @@
 #include "game/core/scenes/system_maps.h"
 #include "game/core/windows/system_load_screen.h"
 #include "game/modes/mode_support.h"
+#include "game/modes/round/game_mode_br.h"
 #include "game/world/terrain/terrain_manager.h"
 #include "game/world/terrain_generator_state.h"
 
@@ -74,7 +75,7 @@ void kill(const std::string& who) {
 
 void addRoundCommands(Driver& driver) {
     driver.addCommand("play", [&driver](const Command& command) { playRound(driver, command); });
-    // kill player|bots|TEAM
+    driver.addCommand("clock", [](const Command& command) { GameMode_BR::timeLeft = command.number(0); });
     driver.addCommand("kill", [](const Command& command) { kill(command.word(0)); });
 }
 

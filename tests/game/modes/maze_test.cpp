@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "game/modes/round/maze_generator_ui.h"
 #include "yard.h"
 
@@ -30,12 +31,55 @@ TEST(Maze, EveryTraversalJoinsAllCellsAndAddsTheLoopsAskedFor) {
         MazeGenerator generator(7, 640, 400, 10, 10, 5, 200);
         int drawn = 0;
         int pauses = 0;
-        for (Task task = generator.traverse(algorithm, [&](const Maze::Edge&) { ++drawn; }); !task.step();) ++pauses;
+        for (Task task = generator.traverse(
+                 algorithm, [&](const Maze::Edge&) { ++drawn; }, [&] { ++pauses; });
+             !task.step();) {
+        }
 
         constexpr int kCells = 31 * 19;
         EXPECT_EQ(countReachableCells(generator.maze), kCells) << nameOf(algorithm);
         EXPECT_EQ(drawn, 2 * (kCells - 1 + 5)) << nameOf(algorithm);
         EXPECT_EQ(pauses, 2) << nameOf(algorithm);
+    }
+}
+
+TEST(Maze, OffersNoWayStraightOn) {
+    const Maze maze(3, 3);
+    std::set<Directions> ways;
+    for (const auto& way : maze.GetEdges(Maze::Edge(0, 1, Directions::Right, 0).exit))
+        ways.insert(way.origin.direction);
+    EXPECT_EQ(ways, (std::set{Directions::Left, Directions::Up, Directions::Down}));
+}
+
+TEST(Maze, StandsWhereItsPlanSaysAsOneMeshOrSeveral) {
+    for (const bool several : {false, true}) {
+        TestWorld world;
+        const auto maze = world.spawn<MazeGeneratorUI>(
+            format("{{MazeGeneratorUI: {{SHOW_DEBUG_GUI: false, sizex: 7, sizey: 5, cellSize: 6, wallSize: 2, "
+                   "pfb_spawn: template:FreeSpawnPoint, pfb_camp: template:FreeCampSpot, "
+                   "pfb_randomTarget: template:RandomTarget, SUPPORT_BIG_MAZES: {}}}}}",
+                   several ? "true" : "false"));
+        world.step(3);
+        const Vec3 corner = MazeGeneratorUI::mazeBounds.min;
+        ASSERT_EQ(MazeGeneratorUI::mazeBounds.size(), Vec3(50, 4, 34));
+        const auto heightAt = [&](float x, float z) {
+            const auto hit = Physics::raycast({corner + Vec3{x, 10, z}, kDown}, 20);
+            return hit ? hit->point.y - corner.y : -kInfinity;
+        };
+
+        for (float x = -2.5f; x < 53; ++x) {
+            for (float z = -2.5f; z < 37; ++z) {
+                const float height = heightAt(x, z);
+                ASSERT_GT(height, -1) << "a hole at " << x << ", " << z;
+                if (x > 2 && x < 48 && z > 2 && z < 32) ASSERT_NEAR(height, maze->IsPointInWall(x, z) ? 4 : 0, 0.01f);
+                for (const Vec3& step : {kRight, kForward}) {
+                    // Between the floor and a cap there must be a face, and between two floors none.
+                    const int caps = (height > 2) + (heightAt(x + step.x, z + step.z) > 2);
+                    const bool hasFace = Physics::raycast({corner + Vec3{x, 1, z}, step}, 1).has_value();
+                    ASSERT_EQ(hasFace, caps == 1) << x << ", " << z;
+                }
+            }
+        }
     }
 }
 

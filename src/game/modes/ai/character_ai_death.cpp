@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/character.h"
 #include "game/characters/character_animator.h"
@@ -27,17 +29,19 @@ public:
     bool isWorthMore() const {
         const auto camera = cameraPosition();
         if (!camera || !GameMode_Base::isMode(DefendBeach)) return true;
+        constexpr float kNearSquared = 400;
+        constexpr float kFarSquared = 1000;
         const float distance2 = distanceSquared(*camera, body.object()->position());
-        return distance2 < 400 || (distance2 < 1000 && percentChance(60));
+        return distance2 < kNearSquared || (distance2 < kFarSquared && percentChance(60));
     }
 
     void dropSupplies(const Character* killer) const {
         releaseHelmet();
         dropAmmunition();
         if (bot.isQueen()) dropSupportFollowersGifts();
-        if (GameMode_Base::isMode(BaseBuilding)) scatter(ItemType::Plank);
+        if (GameMode_Base::isMode(BaseBuilding)) spawnDroppedWood();
         if (killer && killer->myPC && bot.shouldAttackOther(killer)) rewardPlayer(*killer);
-        if (GameMode_Base::isMode(Arena) && percentChance(10)) dropMedkitOrBandage();
+        if (GameMode_Base::isMode(Arena) && percentChance(10)) spawnRandomMedkitOrBandage();
         if (!GameMode_Base::isMode(TankAttack) || percentChance(11)) dropExtras();
     }
 
@@ -70,19 +74,21 @@ private:
     }
 
     void dropSupportFollowersGifts() const {
-        for (int i = 0; i < 2; ++i) scatter(ItemType::GoldBar);
-        for (int i = 0; i < 3; ++i) dropMedkitOrBandage();
+        for (int i = 0; i < 2; ++i) spawnDroppedGoldbar();
+        for (int i = 0; i < 3; ++i) spawnRandomMedkitOrBandage();
     }
 
-    void dropMedkitOrBandage() const {
+    void spawnDroppedGoldbar() const { scatter(ItemType::GoldBar); }
+    void spawnDroppedWood() const { scatter(ItemType::Plank); }
+
+    void spawnRandomMedkitOrBandage() const {
         const ItemType type = percentChance(60) ? ItemType::FirstAidKit : ItemType::Bandage;
         scatter(type, Random::range(1, 3));
     }
 
     void rewardPlayer(const Character& player) const {
-        if (percentChance(player.health < 25 ? 75 : player.health < 50 ? 50 : 25)) dropMedkitOrBandage();
-        if (percentChance(GameMode_Base::isAnyMode({TankAttack, Arena, DefendBeach}) ? 40 : 75))
-            scatter(ItemType::GoldBar);
+        if (percentChance(player.health < 25 ? 75 : player.health < 50 ? 50 : 25)) spawnRandomMedkitOrBandage();
+        if (percentChance(GameMode_Base::isAnyMode({TankAttack, Arena, DefendBeach}) ? 40 : 75)) spawnDroppedGoldbar();
     }
 
     void dropExtras() const {

@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "game/characters/character.h"
 #include "game/meshgen/procedural_generator_library.h"
+#include "game/modes/ai/nav_mesh_surface.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_br.h"
 
@@ -30,7 +31,15 @@ void DropOutCreator::onStart() {
         tile->setParent(board);
         instantiate(pfb_spawnPoint, tile->position() + kUp * 2.f, kNoRotation);
     }
+    footing = board->add<NavMeshSurface>();
+    footing->BuildNavMesh();
     callAfter(0.1f, &DropOutCreator::doRespawn);
+}
+
+// Tiles fall several at a time, and one rebuild will do for them all.
+void DropOutCreator::onLateUpdate() {
+    const std::size_t hanging = TileThink::activeTiles.size();
+    if (hanging < std::exchange(tilesInFooting, hanging)) footing->MY_UpdateNavMesh();
 }
 
 void DropOutCreator::doRespawn() {
@@ -71,7 +80,17 @@ void TileThink::fall() {
     leave(activeTiles, this);
     setEnabled(false);
     object()->destroyAfter(kSecondsToSinkOutOfSight);
+    takeBotsAlong();
     checkForWin();
+}
+
+// A bot walks on the navigation mesh and knows no gravity, so only its corpse can fall.
+void TileThink::takeBotsAlong() const {
+    const Bounds above = Bounds::around(pos, Vec3{kTileSize + kTileGap});
+    for (const auto& ch : std::vector(Character::chars)) {
+        if (ch->myAI && above.contains(ch->object()->position()))
+            ch->applyDamage_offline(nullptr, ch->health, ItemType::Zone);
+    }
 }
 
 void TileThink::checkForWin() {

@@ -12,7 +12,10 @@ class Rigidbody;
 
 namespace skerry::game {
 
-/// Builds the board of falling tiles when its map starts, and puts everybody on it.
+class NavMeshSurface;
+
+/// Builds the board of falling tiles when its map starts, puts everybody on it, and keeps the bots to
+/// the tiles that are left.
 class DropOutCreator : public Component {
 public:
     std::shared_ptr<Material> tileMat;
@@ -21,7 +24,12 @@ public:
     void doRespawn();
 
     void onStart() override;
+    void onLateUpdate() override;
     static void describe(Fields<DropOutCreator>& fields);
+
+private:
+    Ref<NavMeshSurface> footing;
+    std::size_t tilesInFooting = 0;
 };
 
 /// One tile of the board: it hangs for a random time, wobbles, and falls.
@@ -45,6 +53,7 @@ public:
 
 private:
     void fall();
+    void takeBotsAlong() const;
 
     Ref<Rigidbody> rb;
 };

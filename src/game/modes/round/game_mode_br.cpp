@@ -172,8 +172,12 @@ void GameMode_BR::doPreloadingHack() {
     // A map has thousands of renderers but few meshes, and each picture costs milliseconds.
     std::set<const Mesh*> loaded;
     for (const auto& renderer : findComponents<MeshRenderer>())
-        if (loaded.insert(renderer->mesh.get()).second) loader->PreLoadObject(renderer->object());
+        if (loaded.insert(renderer->mesh.get()).second) preloadMeshRenderer(*loader, *renderer);
     scratch->destroy();
+}
+
+void GameMode_BR::preloadMeshRenderer(AssetGPULoader& agl, const MeshRenderer& mr) {
+    agl.PreLoadObject(mr.object());
 }
 
 bool GameMode_BR::canOrderTeamMates() {

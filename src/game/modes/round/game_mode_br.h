@@ -6,7 +6,13 @@
 #include "game/modes/round/game_mode_base.h"
 #include "game/prelude.h"
 
+namespace skerry::engine {
+class MeshRenderer;
+}  // namespace skerry::engine
+
 namespace skerry::game {
+
+class AssetGPULoader;
 
 /// Runs an offline round of any mode, from set-up to summary. Online it only answers calls.
 class GameMode_BR : public GameMode_Base {
@@ -65,6 +71,7 @@ public:
     static void setTeamColors();
     /// Has every mesh of the loaded scenes drawn once, so that none stutters when it first comes into view.
     static void doPreloadingHack();
+    static void preloadMeshRenderer(AssetGPULoader& agl, const MeshRenderer& mr);
     /// Moves everybody to a fresh spawn point: for a world that was built under their feet.
     static void forceEverybodyRespawn();
     static bool canOrderTeamMates();

@@ -70,6 +70,7 @@ bool Maze::connectCells(int x, int y, int dx, int dy) {
 std::vector<Maze::Edge> Maze::GetEdges(const Cell& origin) const {
     std::vector<Edge> ways;
     for (const Directions side : kSides) {
+        if (side == GetOpposite(origin.direction)) continue;
         const Edge way(origin.x, origin.y, side, origin.depth);
         if (Contains(way.exit) && (*this)[way.exit] == Directions::None) ways.push_back(way);
     }
@@ -92,27 +93,58 @@ Directions Maze::GetOpposite(Directions direction) {
 
 MazeGenerator::MazeGenerator(int seed, int mazeWidth, int mazeHeight, int cellSize, int wallSize, int numExtraPassages,
                              int pauseStep)
-    : maze(cellsAcross(mazeWidth, cellSize, wallSize), cellsAcross(mazeHeight, cellSize, wallSize)),
+    : cellWidth(cellsAcross(mazeWidth, cellSize, wallSize)),
+      cellHeight(cellsAcross(mazeHeight, cellSize, wallSize)),
+      maze(cellWidth, cellHeight),
       random(static_cast<std::uint64_t>(seed)),
       numExtraPassages(numExtraPassages),
       pauseStep(pauseStep) {
-    edges = maze.GetEdges({.x = random.range(0, maze.width), .y = random.range(0, maze.height)});
+    startOrigin = {.x = random.range(0, cellWidth), .y = random.range(0, cellHeight)};
+    edges = maze.GetEdges(startOrigin);
 }
 
-Task MazeGenerator::traverse(Algorithm algorithm, DrawEdge onDrawEdge) {
+Task MazeGenerator::RandomTraversal(DrawEdge onDrawEdge, Pause onPause) {
+    return traverse(Algorithm::RandomTraversal, std::move(onDrawEdge), std::move(onPause));
+}
+
+Task MazeGenerator::RandomDepthFirstTraversal(DrawEdge onDrawEdge, Pause onPause) {
+    return traverse(Algorithm::RandomDepthFirstTraversal, std::move(onDrawEdge), std::move(onPause));
+}
+
+Task MazeGenerator::RandomBreadthFirstTraversal(DrawEdge onDrawEdge, Pause onPause) {
+    return traverse(Algorithm::RandomBreadthFirstTraversal, std::move(onDrawEdge), std::move(onPause));
+}
+
+Task MazeGenerator::traverse(Algorithm algorithm, DrawEdge onDrawEdge, Pause onPause) {
     int added = 0;
-    while (!edges.empty()) {
+    while (!edges.empty() || reachForStrandedCells()) {
         const Maze::Edge edge = takeFromFrontier(algorithm);
         if (maze[edge.exit] != Directions::None) continue;
         maze.AddEdge(edge);
-        for (auto ways = maze.GetEdges(edge.exit); !ways.empty();) {
-            const auto drawn = ways.begin() + random.range(0, static_cast<int>(ways.size()));
-            edges.push_back(*drawn);
-            ways.erase(drawn);
-        }
-        if (++added % (pauseStep + 1) == 0) co_await nextFrame();
+        extendFrontier(edge.exit);
+        if (++added % (pauseStep + 1) != 0) continue;
+        onPause();
+        co_await nextFrame();
     }
     onFinished(onDrawEdge);
+}
+
+void MazeGenerator::extendFrontier(const Maze::Cell& from) {
+    for (auto ways = maze.GetEdges(from); !ways.empty();) {
+        const auto drawn = ways.begin() + random.range(0, static_cast<int>(ways.size()));
+        edges.push_back(*drawn);
+        ways.erase(drawn);
+    }
+}
+
+// A cell is left out when all its neighbours were entered heading straight for it.
+bool MazeGenerator::reachForStrandedCells() {
+    for (int x = 0; x < cellWidth; ++x) {
+        for (int y = 0; y < cellHeight; ++y) {
+            if (maze[{x, y}] != Directions::None) extendFrontier({x, y});
+        }
+    }
+    return !edges.empty();
 }
 
 Maze::Edge MazeGenerator::takeFromFrontier(Algorithm algorithm) {

@@ -44,7 +44,7 @@ public:
     void AddEdge(const Edge& edge);
     /// Joins a cell to its neighbour at (dx, dy). False when they were joined already, or there is no such neighbour.
     bool connectCells(int x, int y, int dx, int dy);
-    /// The ways on from a cell to unvisited ones.
+    /// The ways on to unvisited cells, but for straight ahead: corridors keep turning, and hide what comes next.
     std::vector<Edge> GetEdges(const Cell& origin) const;
     /// The passages that the cell's `direction` names.
     std::vector<Edge> GetEdges2(const Cell& cell) const;
@@ -61,19 +61,34 @@ class MazeGenerator {
 public:
     SKERRY_NESTED_ENUM(Algorithm, None, RandomTraversal, RandomDepthFirstTraversal, RandomBreadthFirstTraversal);
     using DrawEdge = std::function<void(const Maze::Edge&)>;
+    using Pause = std::function<void()>;
 
+    int cellWidth;  ///< This and `cellHeight` count cells.
+    int cellHeight;
     Maze maze;
+    Maze::Cell startOrigin;
 
     /// Sizes are in metres; one seed gives one maze.
     MazeGenerator(int seed, int mazeWidth, int mazeHeight, int cellSize, int wallSize, int numExtraPassages,
                   int pauseStep);
 
-    /// Waits a frame after every `pauseStep` + 1 passages. At the end it draws each passage from both of its ends.
-    Task traverse(Algorithm algorithm, DrawEdge onDrawEdge);
+    /// @name Traversals, which differ in the end of the frontier that grows next.
+    /// Each pauses for a frame after every `pauseStep` + 1 passages, and ends with `onFinished`.
+    /// @{
+    Task RandomTraversal(DrawEdge onDrawEdge, Pause onPause);
+    Task RandomDepthFirstTraversal(DrawEdge onDrawEdge, Pause onPause);
+    Task RandomBreadthFirstTraversal(DrawEdge onDrawEdge, Pause onPause);
+    Task traverse(Algorithm algorithm, DrawEdge onDrawEdge, Pause onPause);
+    /// @}
+
+    /// Opens the extra passages, then draws every passage from both of its ends.
+    void onFinished(const DrawEdge& onDrawEdge);
+    bool hasEdge(int ax, int ay, int bx, int by) const { return maze.hasEdge(ax, ay, bx, by); }
 
 private:
     Maze::Edge takeFromFrontier(Algorithm algorithm);
-    void onFinished(const DrawEdge& onDrawEdge);
+    void extendFrontier(const Maze::Cell& from);
+    bool reachForStrandedCells();
     void openExtraPassage();
 
     RandomStream random;

@@ -12,7 +12,6 @@
 #include "game/modes/ai/nav_mesh_surface.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_br.h"
-#include "game/modes/round/maze_mesher.h"
 
 namespace skerry::game {
 
@@ -20,10 +19,10 @@ namespace {
 
 using Algorithm = MazeGenerator::Algorithm;
 
-constexpr std::array kAlgorithms{Algorithm::RandomTraversal, Algorithm::RandomDepthFirstTraversal,
-                                 Algorithm::RandomBreadthFirstTraversal};
 constexpr int kPassagesPerFrame = 200;
 constexpr float kMazeAltitude = 50;
+constexpr float kHeadroom = 100;  ///< Above and below the caps together, within which the player is still inside.
+constexpr float kEscapeDistance = 10;
 constexpr float kSecondsInsideToCount = 10;
 constexpr float kSecondsOutsideToWin = 1;
 constexpr float kSecondsUntilNextRound = 15;
@@ -48,78 +47,96 @@ void MazeGeneratorUI::onCreate() {
 void MazeGeneratorUI::Generate() {
     stopTasks();
     const Int2 size = Int2{sizex, sizey} * (cellSize + wallSize);
-    debugImage = SHOW_DEBUG_GUI ? std::make_shared<Texture>(size.x, size.y, Color::black) : nullptr;
+    debugPixels = SHOW_DEBUG_GUI ? Bitmap(size.x, size.y, Color::black) : Bitmap();
+    debugImage = SHOW_DEBUG_GUI ? std::make_shared<Texture>(debugPixels) : nullptr;
     mazeGenerator.emplace(seed, size.x, size.y, cellSize, wallSize, numExtraPassages, kPassagesPerFrame);
-    cells.clear();
+    clearGeometry();
     startTask(growAndBuild());
 }
 
 Task MazeGeneratorUI::growAndBuild() {
     // The map's scene must have become the active one before objects are made in it.
     co_await nextFrame();
-    const Algorithm algorithm = generatorAlgorithm == Algorithm::None ? Random::pick(kAlgorithms) : generatorAlgorithm;
-    co_await mazeGenerator->traverse(algorithm, [this](const Maze::Edge& edge) { DrawEdge(edge); });
+    const Algorithm algorithm = generatorAlgorithm == Algorithm::None ? Random::pick(algorithms) : generatorAlgorithm;
+    co_await mazeGenerator->traverse(
+        algorithm, [this](const Maze::Edge& edge) { DrawEdge(edge); }, [this] { ApplyTexture(); });
+    ApplyTexture();
     if (debugImage) co_return;
     generateEntrances();
-    build();
+    finishGeometry();
+    raiseMaze();
     callAfter(0.1f, &MazeGeneratorUI::postMazeInit);
 }
 
 void MazeGeneratorUI::DrawEdge(const Maze::Edge& edge) {
-    const Int2 corner{Translate(std::min(edge.origin.x, edge.exit.x)), Translate(std::min(edge.origin.y, edge.exit.y))};
+    const Vec2 corner{Translate(std::min(edge.origin.x, edge.exit.x)), Translate(std::min(edge.origin.y, edge.exit.y))};
     const int span = wallSize + 2 * cellSize;
     const Int2 size = edge.origin.y == edge.exit.y ? Int2{span, cellSize} : Int2{cellSize, span};
     if (debugImage) {
         const Color color = useRainbowGradient ? hueColor(static_cast<float>(edge.origin.depth) / 360) : Color::white;
-        debugImage->paste(Bitmap(size.x, size.y, color), corner.x, corner.y);
+        debugPixels.paste(Bitmap(size.x, size.y, color), Int2(corner).x, Int2(corner).y);
     } else {
-        cells.push_back({Vec2(corner).x, Vec2(corner).y, Vec2(size).x, Vec2(size).y});
+        linkCells(edge);
+        addCell(corner.x, corner.y, Vec2(size).x, Vec2(size).y);
     }
+}
+
+void MazeGeneratorUI::ApplyTexture() {
+    if (debugImage) debugImage->setImage(debugPixels);
 }
 
 void MazeGeneratorUI::generateEntrances() {
     entrances.clear();
     for (int i = 0; i < numEntrances; ++i) {
-        if (!generateEntrance()) Log::warning("Somehow entrance {} generation failed!", i);
+        if (Entrance place; generateEntrance(place.x, place.y)) {
+            addEntrance(place.x, place.y);
+        } else {
+            Log::warning("Somehow entrance {} generation failed!", i);
+        }
     }
 }
 
-bool MazeGeneratorUI::generateEntrance() {
+bool MazeGeneratorUI::generateEntrance(int& x, int& y) const {
     constexpr int kTries = 100;
-    const Maze& maze = mazeGenerator->maze;
+    const Int2 grid = gridSize();
     for (int i = 0; i < kTries; ++i) {
-        const Int2 along{Random::range(0, maze.width), Random::range(0, maze.height)};
-        const std::array<Int2, 4> sides{{{-1, along.y}, {along.x, -1}, {maze.width, along.y}, {along.x, maze.height}}};
-        const Int2 place = Random::pick(sides);
-        if (hasEntrance(place.x, place.y)) continue;
-        entrances.push_back(place);
-        return true;
+        const Int2 along{Random::range(0, grid.x), Random::range(0, grid.y)};
+        const std::array<Entrance, 4> sides{{{-1, along.y}, {along.x, -1}, {grid.x, along.y}, {along.x, grid.y}}};
+        const Entrance place = Random::pick(sides);
+        x = place.x;
+        y = place.y;
+        if (canPlaceEntranceAt(x, y)) return true;
     }
     return false;
 }
 
 bool MazeGeneratorUI::hasEntrance(int x, int y) const {
-    return std::ranges::find(entrances, Int2{x, y}) != entrances.end();
+    return std::ranges::find(entrances, Entrance{x, y}) != entrances.end();
 }
 
-void MazeGeneratorUI::build() {
-    if (myMazeObject) myMazeObject->destroyNow();
-    MazeMesher mesher(*this);
-    const Vec3 size = mesher.bounds().size();
+bool MazeGeneratorUI::canPlaceEntranceAt(int x, int y) const {
+    return !hasEntrance(x, y) && (x == -1 || y == -1 || x == gridSize().x || y == gridSize().y);
+}
+
+void MazeGeneratorUI::raiseMaze() {
+    const Vec3 size{footprint().x, wallHeight, footprint().y};
     const Vec3 origin = kUp * kMazeAltitude - (bCenterizeMaze ? size / 2.f : kZero);
     mazeBounds = {origin, origin + size};
-    worldMazeBB_expanded10 = Bounds::around(withY(mazeBounds.center(), mazeBounds.max.y), withY(size, 100) + 20.f);
+    worldMazeBB = Bounds::around(withY(mazeBounds.center(), mazeBounds.max.y), withY(size, kHeadroom));
+    worldMazeBB_expanded10 = {worldMazeBB.min - kEscapeDistance, worldMazeBB.max + kEscapeDistance};
 
+    if (myMazeObject) myMazeObject->destroyNow();
     myMazeObject = Object::create("MyMaze");
     myMazeObject->setPosition(origin);
     const Ref<Object> floors = Object::create("tmp", myMazeObject);
-    mesher.createObjects(*myMazeObject, *floors);
+    createMeshObjects(*floors);
     floors->add<NavMeshSurface>()->BuildNavMesh();
 
     const float halfCell = static_cast<float>(cellSize) / 2;
-    for (int x = 0; x < mazeGenerator->maze.width; ++x) {
-        for (int y = 0; y < mazeGenerator->maze.height; ++y) {
-            placeMarkers(origin + Vec3{Translate(x) + halfCell, 1.5f, Translate(y) + halfCell});
+    for (int x = 0; x < gridSize().x; ++x) {
+        for (int y = 0; y < gridSize().y; ++y) {
+            if (isCellPresent(x, y))
+                placeMarkers(origin + Vec3{Translate(x) + halfCell, 1.5f, Translate(y) + halfCell});
         }
     }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/render/bitmap.h"
+#include "game/meshgen/procedural_generator_library.h"
 #include "game/modes/round/maze.h"
 
 namespace skerry::engine {
@@ -21,6 +24,17 @@ SKERRY_ENUM(MazeOutskirtType, None, Simple);
 /// are in metres.
 class MazeGeneratorUI : public Component {
 public:
+    /// A grid position just outside the grid.
+    using Entrance = Int2;
+
+    /// The passages of one cell.
+    struct MyCell {
+        std::optional<Maze::Edge> up, down, right, left;
+    };
+
+    static constexpr std::array algorithms{MazeGenerator::Algorithm::RandomTraversal,
+                                           MazeGenerator::Algorithm::RandomDepthFirstTraversal,
+                                           MazeGenerator::Algorithm::RandomBreadthFirstTraversal};
     static inline Ref<Object> myMazeObject;
     static inline Bounds mazeBounds;  ///< In the world.
 
@@ -53,8 +67,8 @@ public:
     std::vector<Ref<Object>> pfb_waySign;
 
     std::optional<MazeGenerator> mazeGenerator;
-    std::vector<Rect> cells;      ///< Each passage with the two cells that it joins.
-    std::vector<Int2> entrances;  ///< Grid positions just outside the grid.
+    std::vector<Rect> cells;  ///< Each passage with the two cells that it joins.
+    std::vector<Entrance> entrances;
     bool bPlayerLeftMaze = false;
 
     /// Replaces the maze, over the next few frames.
@@ -62,6 +76,10 @@ public:
     /// Where a cell's strip begins.
     float Translate(int index) const { return static_cast<float>(wallSize + index * (cellSize + wallSize)); }
     bool hasEntrance(int x, int y) const;
+    bool canPlaceEntranceAt(int x, int y) const;
+    void addEntrance(int x, int y) { entrances.emplace_back(x, y); }
+    /// Every maze fills its whole rectangle.
+    static bool isCellPresent(int /*x*/, int /*y*/) { return true; }
     void postMazeInit();
     void removeItemsUnderMap();
 
@@ -80,15 +98,52 @@ public:
     static void describe(Fields<MazeGeneratorUI>& fields);
 
 private:
+    /// The materials of a maze that is one mesh, in order.
+    enum Submesh { kWalls, kFloorEdges, kFloorTiles, kCaps, kSkirt };
+
     Task growAndBuild();
     void DrawEdge(const Maze::Edge& edge);
+    void linkCells(const Maze::Edge& edge);
+    void addCell(float x, float y, float w, float h) { cells.push_back({x, y, w, h}); }
+    void ApplyTexture();
     void generateEntrances();
-    bool generateEntrance();
-    void build();
+    bool generateEntrance(int& x, int& y) const;
+    void raiseMaze();
     void placeMarkers(Vec3 cellCenter) const;
 
+    // The geometry. A "slot" is the piece of a wall's strip between two neighbouring grid positions.
+
+    void clearGeometry();
+    Int2 gridSize() const { return {mazeGenerator->cellWidth, mazeGenerator->cellHeight}; }
+    std::optional<MyCell>& cellAt(int x, int y) { return cellMap[y * mazeGenerator->cellWidth + x]; }
+    /// Where the wall's strip before a cell begins.
+    float wallStart(int index) const { return static_cast<float>(index * (cellSize + wallSize)); }
+    Rect slotRightOf(int x, int y) const;
+    Rect slotAbove(int x, int y) const;
+    Vec2 footprint() const;
+    MeshData& builder(MeshData& own, Submesh submesh);
+    MeshData& getWalls();
+    void addWallFace(Vec2 from, Vec2 to);
+    void addCap(const Rect& area);
+    void AddEdge_RIGHT(int ox, int oy);
+    void AddEdge_UP(int ox, int oy);
+    void addRoom(int x, int y, const MyCell& cell);
+    void addOuterWall();
+    void addOuterSide(Int2 outwards);
+    void addApron(Vec2 from, Vec2 to, Vec2 fromOutwards, Vec2 toOutwards);
+    void addCaps();
+    void finishGeometry();
+    void createMeshObjects(Object& floors);
+
+    std::vector<std::optional<MyCell>> cellMap;  ///< By rows; empty for a cell without a passage.
+    ProceduralGeneratorLibrary pg_all;           ///< Stands in for the other seven in a maze that is one mesh.
+    ProceduralGeneratorLibrary pg_floor_edges, pg_floor_tiles, pg_walls, pg_walls2, pg_walls3, pg_top, pg_skirt;
+    int windex = 0;  ///< The three wall builders take turns.
+
+    Bitmap debugPixels;
     std::shared_ptr<Texture> debugImage;
     bool useRainbowGradient = false;
+    Bounds worldMazeBB;
     Bounds worldMazeBB_expanded10;  ///< Beyond this the player is out. Empty until the maze stands.
     float timeInside = 0;
     float timeOutside = 0;
