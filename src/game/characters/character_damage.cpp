@@ -98,8 +98,9 @@ DamageSource worldlySource(ItemType cause) {
     }
 }
 
-std::string nameInKillFeed(const Ref<Character>& attacker) {
-    if (!attacker) return "Zone";
+std::string nameInKillFeed(const Ref<Character>& attacker, ItemType weapon) {
+    // The shells of a tank that drives itself have no owner.
+    if (!attacker) return weapon == ItemType::WP_Bazooka ? "Tank" : "Zone";
     return attacker->isZombie() ? "ZOMBIE " + attacker->getNickName() : attacker->getNickName();
 }
 
@@ -187,7 +188,7 @@ void Character::die(const Ref<Character>& attacker, ItemType weapon) {
     if (!bLocalPlayer) scheduleBodyRemoval();
 
     if (attacker && attacker->isZombie()) weapon = ItemType::None;
-    System_Characters::Trigger_OnPlayerDeath(getNickName(), nameInKillFeed(attacker), weapon);
+    System_Characters::Trigger_OnPlayerDeath(getNickName(), nameInKillFeed(attacker, weapon), weapon);
     GameMode_Base::recount();
     if (myPC) myPC->onPlayerDeath(weapon, true);
 }

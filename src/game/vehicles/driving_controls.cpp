@@ -40,25 +40,25 @@ Vec2 playersStick() {
 }  // namespace
 
 void PlayerVehicleController::onUpdate() {
-    if (!physics) physics = get<VehiclePhysics>();
-    if (!vehicle) vehicle = get<Vehicle>();
-    if (!physics || !vehicle) return;
+    if (!_vehicle) _vehicle = get<VehiclePhysics>();
+    if (!_veh) _veh = get<Vehicle>();
+    if (!_vehicle || !_veh) return;
 
-    if (vehicle->isLocalPlayerInside()) {
+    if (_veh->isLocalPlayerInside()) {
         const Vec2 stick = playersStick();
-        physics->setControls(stick.y, stick.x, Input::isHeld(Key::Space) ? 1 : 0);
-    } else if (vehicle->owner || !vehicle->vehAI) {
-        physics->setControls(0, 0);
+        _vehicle->setControls(stick.y, stick.x, Input::isHeld(Key::Space) ? 1 : 0);
+    } else if (_veh->owner || !_veh->vehAI) {
+        _vehicle->setControls(0, 0);
     }
 }
 
 void VehicleCameraFree::setPitch(float degrees) {
-    pitch = std::clamp(degrees, PitchClamp.x, PitchClamp.y);
+    _pitch = std::clamp(degrees, PitchClamp.x, PitchClamp.y);
     placeCamera();
 }
 
 void VehicleCameraFree::setYaw(float degrees) {
-    yaw = repeat(degrees, 360);
+    _yaw = repeat(degrees, 360);
     placeCamera();
 }
 
@@ -70,18 +70,18 @@ void VehicleCameraFree::onUpdate() {
 }
 
 void VehicleCameraFree::followMouse() {
-    if (Input::wasPressed(lockedCursor ? Key::Escape : Key::Mouse0)) {
-        lockedCursor = !lockedCursor;
-        Input::setCursorLocked(lockedCursor);
+    if (Input::wasPressed(_lockedCursor ? Key::Escape : Key::Mouse0)) {
+        _lockedCursor = !_lockedCursor;
+        Input::setCursorLocked(_lockedCursor);
     }
-    if (!lockedCursor) return;
-    setYaw(yaw + Input::axis("Mouse X") * CursorSensitivity.x);
-    setPitch(pitch - Input::axis("Mouse Y") * CursorSensitivity.y);
+    if (!_lockedCursor) return;
+    setYaw(_yaw + Input::axis("Mouse X") * CursorSensitivity.x);
+    setPitch(_pitch - Input::axis("Mouse Y") * CursorSensitivity.y);
 }
 
 void VehicleCameraFree::placeCamera() {
     if (!camera) return;
-    const Quat view = euler(pitch, object()->angles().y + yaw, 0);
+    const Quat view = euler(_pitch, object()->angles().y + _yaw, 0);
     camera->object()->setPose(object()->position() - view * kForward * CarCameraDistance, view);
 }
 
@@ -90,7 +90,7 @@ void VehicleCameraFree::describe(Fields<VehicleCameraFree>& fields) {
         .add("CarCameraDistance", &VehicleCameraFree::CarCameraDistance)
         .add("PlayerCameraDistance", &VehicleCameraFree::PlayerCameraDistance)
         .add("PitchClamp", &VehicleCameraFree::PitchClamp)
-        .add("Pitch", &VehicleCameraFree::pitch)
+        .add("Pitch", &VehicleCameraFree::_pitch)
         .add("Camera", &VehicleCameraFree::camera);
 }
 

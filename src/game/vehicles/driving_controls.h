@@ -21,8 +21,8 @@ public:
     void onUpdate() override;
 
 private:
-    Ref<VehiclePhysics> physics;
-    Ref<Vehicle> vehicle;
+    Ref<VehiclePhysics> _vehicle;
+    Ref<Vehicle> _veh;
 };
 
 /// Orbits a camera around its object with the mouse. A click captures the mouse and Escape lets it go.
@@ -34,9 +34,9 @@ public:
     Vec2 PitchClamp{-89, 89};
     Ref<Camera> camera;  ///< The main one unless it is set.
 
-    float Pitch() const { return pitch; }
+    float Pitch() const { return _pitch; }
     /// From the object's own heading, in 0..360.
-    float Yaw() const { return yaw; }
+    float Yaw() const { return _yaw; }
     void setPitch(float degrees);
     void setYaw(float degrees);
 
@@ -47,9 +47,9 @@ private:
     void followMouse();
     void placeCamera();
 
-    bool lockedCursor = false;
-    float pitch = 0;
-    float yaw = 0;
+    bool _lockedCursor = false;
+    float _pitch = 0;
+    float _yaw = 0;
 };
 
 /// Drives a bare body on wheels from the keyboard, and logs how long it takes to reach 100 km/h.

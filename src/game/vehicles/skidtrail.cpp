@@ -22,12 +22,9 @@ void Skidtrail::onStart() {
 }
 
 void Skidtrail::onUpdate() {
-    if (isSlipping() == skidding()) return;
-    if (skidding()) {
-        endSkidTrail();
-    } else {
-        startSkidTrail();
-    }
+    isSkiding = isSlipping();
+    if (isSkiding && !skidding()) startSkidTrail();
+    if (!isSkiding && skidding()) endSkidTrail();
 }
 
 bool Skidtrail::isSlipping() const {

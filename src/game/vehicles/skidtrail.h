@@ -13,8 +13,10 @@ namespace skerry::game {
 class Skidtrail : public Component {
 public:
     Ref<ParticleSystem> skidParticles;
-    Ref<WheelCollider> wc;  ///< Unless it is set, the one that assembly puts on this object.
+    Ref<WheelCollider> wc;   ///< Unless it is set, the one that assembly puts on this object.
+    bool isSkiding = false;  ///< The wheel slipped in the last frame.
 
+    /// A mark is being laid.
     bool skidding() const { return m_SkidTrail != nullptr; }
 
     void onStart() override;

@@ -67,12 +67,12 @@ void VehicleAI::onUpdate() {
 }
 
 void VehicleAI::lookForEnemy() {
-    const Vec3 eyes = object()->position() + kUp * kEyeHeight;
+    myEyes = object()->position() + kUp * kEyeHeight;
     Ref<Character> nearest;
     float nearestDistance = AutoCameraUpdater::zFarReadOnly;
     for (const Ref<Character>& character : Character::chars) {
         if (!character || character->team == team || !character->isAlive()) continue;
-        const auto sight = sightDistanceTo(*character, eyes);
+        const auto sight = sightDistanceTo(*character);
         if (!sight || *sight >= nearestDistance) continue;
         nearest = character;
         nearestDistance = *sight;
@@ -87,12 +87,12 @@ void VehicleAI::lookForEnemy() {
     lastSeenEnemyPos = enemy->getEyes();
 }
 
-std::optional<float> VehicleAI::sightDistanceTo(const Character& character, Vec3 eyes) const {
+std::optional<float> VehicleAI::sightDistanceTo(const Character& character) const {
     if (character.isInvisible()) return std::nullopt;
     const Ref<Object> ride = character.getCurrentVehicleObject();
     const Vec3 target = ride ? ride->position() + kUp * kCabinHeight : character.getEyes();
-    const float range = distance(eyes, target);
-    for (const RayHit& hit : Physics::raycastAll({eyes, target - eyes}, range, AIManager::aiCanSeeMask)) {
+    const float range = distance(myEyes, target);
+    for (const RayHit& hit : Physics::raycastAll({myEyes, target - myEyes}, range, AIManager::aiCanSeeMask)) {
         if (hit.object->isWithin(object())) continue;
         return hit.object->isWithin(ride ? ride.get() : character.object()) ? std::optional(range) : std::nullopt;
     }

@@ -38,12 +38,13 @@ public:
 
 private:
     void lookForEnemy();
-    /// Nothing for a character that cannot be seen from `eyes`.
-    std::optional<float> sightDistanceTo(const Character& character, Vec3 eyes) const;
+    /// Nothing for a character that cannot be seen from `myEyes`.
+    std::optional<float> sightDistanceTo(const Character& character) const;
     void attackEnemy();
 
     Ref<Vehicle> v;
     Ref<VehiclePhysics> vp;
+    Vec3 myEyes;
     float timeBeforeNextLook = 0.5f;
 };
 

@@ -56,17 +56,17 @@ int seatBehind(std::string_view doorName) {
 /// Reads one model's nodes into its `Vehicle`.
 class Assembly {
 public:
-    explicit Assembly(Vehicle& vehicle) : vehicle(vehicle) {}
+    explicit Assembly(Vehicle& vehicle) : processingVehicle(vehicle) {}
 
     void run() {
-        Object& model = *vehicle.object();
+        Object& model = *processingVehicle.object();
         setUpNode(model);
         for (const Ref<Object>& node : tag_wheels) addWheel(*node);
         if (wheel_dummy) wheel_dummy->destroyNow();
-        vehicle.turret = FindDeepChild(model, "main_gun");
-        vehicle.gun = FindDeepChild(model, "gun");
-        vehicle.tag_muzzle = FindDeepChild(model, "tag_muzzle");
-        for (const auto& part : vehicle.components) part->SetState(false);
+        processingVehicle.turret = FindDeepChild(model, "main_gun");
+        processingVehicle.gun = FindDeepChild(model, "gun");
+        processingVehicle.tag_muzzle = FindDeepChild(model, "tag_muzzle");
+        for (const auto& part : processingVehicle.components) part->SetState(false);
     }
 
 private:
@@ -75,8 +75,8 @@ private:
         if (name == "collisions_dummy") return node.destroyNow();
         if (name.starts_with("door")) addDoor(node);
         if (node.get<MeshRenderer>()) setUpMesh(node);
-        if (name == "ped_frontseat") vehicle.ped_frontseat = &node;
-        if (name == "ped_backseat") vehicle.ped_backseat = &node;
+        if (name == "ped_frontseat") processingVehicle.ped_frontseat = &node;
+        if (name == "ped_backseat") processingVehicle.ped_backseat = &node;
         if (name.starts_with("wheel_")) tag_wheels.emplace_back(&node);
         if (name == "wheel") wheel_dummy = &node;
         for (const Ref<Object>& child : node.children()) setUpNode(*child);
@@ -94,12 +94,12 @@ private:
         const VehicleComponentState state = stateOf(node.name);
         const std::string name =
             state == VehicleComponentState::Unkown ? node.name : node.name.substr(0, node.name.rfind('_'));
-        auto& parts = vehicle.components;
+        auto& parts = processingVehicle.components;
         const auto known =
             std::find_if(parts.begin(), parts.end(), [&](const auto& part) { return part->name == name; });
         const auto part = known != parts.end() ? *known : parts.emplace_back(std::make_shared<VehicleComponent>());
 
-        part->owner = &vehicle;
+        part->owner = &processingVehicle;
         part->name = name;
         part->type = type;
         part->side = sideOf(node.name);
@@ -123,10 +123,10 @@ private:
             visible->setActive(true);
             if (!wheel_dummy) ownMesh->destroyNow();
         }
-        vehicle.wheels.push_back({alignmentOf(node.name), visible, node.add<WheelCollider>()});
+        processingVehicle.wheels.push_back({alignmentOf(node.name), visible, node.add<WheelCollider>()});
     }
 
-    Vehicle& vehicle;
+    Vehicle& processingVehicle;
     Ref<Object> wheel_dummy;  ///< The mesh that all wheels share.
     std::vector<Ref<Object>> tag_wheels;
 };

@@ -12,6 +12,7 @@
 #include "game/ui/system_ui_notification.h"
 #include "game/vehicles/net_vehicle.h"
 #include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_ai.h"
 
 namespace skerry::game {
 namespace {
@@ -105,6 +106,16 @@ void TankDef::onStart() {
 
 void TankDef::describe(Fields<TankDef>& fields) {
     fields.add("mat_working", &TankDef::mat_working).add("mat_damaged", &TankDef::mat_damaged);
+}
+
+void TeamLivery::onStart() {
+    const auto crew = getInParent<VehicleAI>();
+    const auto renderer = get<MeshRenderer>();
+    if (crew && renderer) renderer->mesh = crew->team == AITeam::Reds ? reds : others;
+}
+
+void TeamLivery::describe(Fields<TeamLivery>& fields) {
+    fields.add("reds", &TeamLivery::reds).add("others", &TeamLivery::others);
 }
 
 }  // namespace skerry::game

@@ -25,8 +25,11 @@ std::string timeStamp() {
 }  // namespace
 
 void SmartTree::updateSmartTree(float fogDistDelta, const Camera* cam) {
-    distance(cam->object()->position(), object()->position()) < Environment::current().fogEnd* fogDistDelta ? setNear()
-                                                                                                            : setFar();
+    const float detailRange = Environment::current().fogEnd * fogDistDelta;
+    if (distance(cam->object()->position(), object()->position()) < detailRange)
+        setNear();
+    else
+        setFar();
 }
 
 void SmartTree::setNear() {

@@ -19,6 +19,18 @@ TEST(Bodies, ComeToRestOnTheGroundAndFallWhenItGoes) {
     EXPECT_LT(table->object()->position().y, -2);
 }
 
+TEST(Bodies, CollideColliderByColliderAsTheirLayersSay) {
+    for (const auto* underneath : {"BoxCollider: {size: [9, 1, 9]}", "BoxCollider: {size: [9, 1, 9]}, Rigidbody: {}"}) {
+        TestYard yard;
+        yard.spawn(format("{{at: [0, 0.5, 0], layer: Items, {}}}", underneath));
+        // Only the upper box meets items, so the lower one sinks through to the floor.
+        const auto stack = yard.spawn(R"({at: [0, 2, 0], Rigidbody: {freezeRotation: true}, children: [
+            {layer: Vehicle, BoxCollider: {}}, {at: [0, 1.5, 0], layer: Items, BoxCollider: {}}]})");
+        yard.run(2);
+        EXPECT_NEAR(stack->position().y, 0.5f, 0.05f) << underneath;
+    }
+}
+
 TEST(Bodies, ReachTheTerminalSpeedOfTheirDragAndAreShownWithoutJudder) {
     TestWorld world;
     const auto crate = world.spawn<Rigidbody>("{Rigidbody: {mass: 10, drag: 2}, BoxCollider: {}}");
@@ -96,7 +108,10 @@ TEST(Joints, AHingeSwingsToItsLimitAndBreaksUnderTooMuchForce) {
 }
 
 TEST(Joints, ARagdollFallsAndComesToRestWithinThreeSecondsWithNoLimbStretched) {
-    for (const Vec3& push : {Vec3(0, 0, 0.3f), Vec3(4, 0, 0), Vec3(-2, 4, -5)}) {
+    // How a body falls is chaotic, so it takes many falls to show that all of them end.
+    for (int fall = 0; fall < 24; ++fall) {
+        constexpr std::array kPushes{Vec3(0, 0, 0.3f), Vec3(4, 0, 0), Vec3(-2, 4, -5)};
+        const Vec3 push = euler(0, 15.f * static_cast<float>(fall), 0) * kPushes[fall % kPushes.size()];
         TestYard yard;
         const auto human = yard.spawn("{use: HumanBody, turn: 30}");
         yard.run(0.3f);
@@ -109,7 +124,7 @@ TEST(Joints, ARagdollFallsAndComesToRestWithinThreeSecondsWithNoLimbStretched) {
         }
         yard.run(3);
         for (const auto& limb : limbs) {
-            SCOPED_TRACE(limb->object()->name);
+            SCOPED_TRACE(format("{} in fall {}", limb->object()->name, fall));
             EXPECT_EQ(limb->speed(), 0);
             EXPECT_NEAR(limb->worldCenterOfMass().y, 0.3f, 0.28f);
         }

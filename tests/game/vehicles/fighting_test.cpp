@@ -8,6 +8,7 @@
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_ai.h"
 #include "game/vehicles/vehicle_physics.h"
+#include "game/world/system_water.h"
 
 namespace skerry::game {
 namespace {
@@ -92,6 +93,22 @@ TEST(Vehicles, ATanksTurretFollowsTheCameraAndItRunsBotsOver) {
     EXPECT_FALSE(bot->ch->isAlive());
 }
 
+TEST(Vehicles, OneThatSinksIsWreckedAndPutsItsDriverOutAtOnce) {
+    Depot depot;
+    const auto tank = depot.order("TankSpawner", 10, 0);
+    Depot::doorOf(*tank)->OnLocalPlayerInteraction();
+    System_Water::SetWaterLevel(Yard::kCenter.y + 0.9f);
+    depot.step(5);
+    EXPECT_TRUE(tank->isLocalPlayerInside());
+
+    System_Water::SetWaterLevel(Yard::kCenter.y + 1.2f);
+    depot.step();
+    EXPECT_FALSE(tank->owner);
+    EXPECT_EQ(tank->curHealth, 1500);
+    depot.step(2);
+    EXPECT_EQ(tank->curHealth, 0);
+}
+
 TEST(Vehicles, OneThatTheServerForbidsLetsItsDriverOutFirst) {
     Depot depot;
     const auto jeep = depot.order("JeepSpawner", 10, 0);
@@ -135,6 +152,18 @@ TEST(TankAI, TurnsOnAnEnemyInSightBeforeItFiresAndRestsWhilePaused) {
     EXPECT_EQ(tank->get<VehiclePhysics>()->GetSpeedKmh(), 0);
     depot.play("key Escape 0.1");
     EXPECT_TRUE(depot.runUntil([&] { return Yard::distanceToPlayer(*tank) < 8; }, 10));
+}
+
+TEST(TankAI, WearsItsTeamsColoursAndIsNamedForItsKills) {
+    Depot depot;
+    const auto hullOf = [](const Ref<Vehicle>& tank) { return tank->turret->get<MeshRenderer>()->mesh; };
+    const auto empty = hullOf(depot.order("TankSpawner", -20, -20));
+    const auto red = hullOf(depot.order("EnemyTankSpawner", 20, -20, "with: {team: Reds}"));
+    const auto blue = hullOf(depot.order("EnemyTankSpawner", 0, 40));
+    EXPECT_TRUE(empty != red && empty != blue && red != blue);
+
+    depot.addBot(0, 20, AITeam::Reds)->setEnabled(false);
+    depot.play("expect \"TANK killed\" 8");
 }
 
 TEST(TankAI, IsSparedByItsOwnSideAndLeavesTheRosterWhenItDies) {

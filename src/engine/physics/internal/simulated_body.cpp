@@ -18,6 +18,12 @@ constexpr float kLimbSleepFactor = 4;
 /// Thin limbs spin too easily for joints to hold them, so they turn like fatter ones.
 constexpr float kLimbPlumpness = 0.3f;
 constexpr float kLimbAngularDrag = 1.5f;
+/// A body that has fallen goes stiff, or it could rock on its round limbs for many seconds: this much drag is added for
+/// each second once it is no longer limp. It holds back only limbs that are already slow, so a long fall stays fast.
+constexpr float kLimbStiffening = 12;
+constexpr float kSecondsOfLimpness = 1.2f;
+constexpr float kMostStiffness = 12;       ///< Too little to keep a limb slow once the floor has gone.
+constexpr float kFastestStiffLimb = 0.5f;  ///< Metres a second.
 constexpr float kMaxSpin = 30;
 constexpr int kDeflections = 3;
 /// A controller cannot be pushed, so it would stop a tank dead. Bodies of this many kilograms shove it aside instead.
@@ -159,6 +165,7 @@ void SimulatedBody::buildShape() {
     for (const Collider* collider : owner.solidColliders()) {
         BulletShape shape(collider->shape(), BulletShape::Use::Convex);
         if (!shape.solid) continue;
+        shape.solid->setUserIndex(collider->object()->layer());
         compound->addChildShape(toBody * shape.pose, shape.solid.get());
         parts.push_back({collider, placementOf(*collider), std::move(shape)});
         participant.layers |= layerBit(collider->object()->layer());
@@ -186,6 +193,11 @@ void SimulatedBody::describeParticipant() {
     for (const Object* above = object.parent(); above; above = above->parent()) ++depth;
 }
 
+float SimulatedBody::stiffness() const {
+    if (!participant.isLimb || length(owner.linear) > kFastestStiffLimb) return 0;
+    return std::clamp((secondsAwake - kSecondsOfLimpness) * kLimbStiffening, 0.f, kMostStiffness);
+}
+
 void SimulatedBody::accelerate() {
     const Vec3 force = std::exchange(owner.pendingForce, kZero);
     const Vec3 torque = std::exchange(owner.pendingTorque, kZero);
@@ -202,9 +214,10 @@ void SimulatedBody::accelerate() {
     solid.setRestitution(owner.bounciness);
 
     const Vec3 pull = force / mass + (owner.useGravity ? Physics::gravity : kZero);
-    const Vec3 linear = owner.linear * kept(owner.drag) + pull * kStep;
+    secondsAwake += kStep;
+    const Vec3 linear = owner.linear * kept(owner.drag + stiffness()) + pull * kStep;
     const Vec3 spin = owner.angular + fromBullet(solid.getInvInertiaTensorWorld() * toBullet(torque)) * kStep;
-    const float angularDrag = owner.angularDrag + (participant.isLimb ? kLimbAngularDrag : 0);
+    const float angularDrag = owner.angularDrag + (participant.isLimb ? kLimbAngularDrag : 0) + stiffness();
     solid.setLinearVelocity(toBullet(after.position.y < kAbyss ? kZero : linear));
     solid.setAngularVelocity(toBullet(owner.freezeRotation ? kZero : clampLength(spin * kept(angularDrag), kMaxSpin)));
 }
@@ -240,7 +253,10 @@ void SimulatedBody::finishStep() {
     const bool awake = isAwake();
     owner.linear = awake ? fromBullet(solid.getLinearVelocity()) : kZero;
     owner.angular = awake ? fromBullet(solid.getAngularVelocity()) : kZero;
-    if (!awake) return;
+    if (!awake) {
+        secondsAwake = 0;
+        return;
+    }
     after.rotation = normalize(fromBullet(solid.getOrientation()));
     after.position = center() - after.rotation * centerOfMass;
 }

@@ -89,6 +89,8 @@ private:
 
     Mat4 placementOf(const Collider& collider) const;
     std::optional<ShapeHit> sceneryAlong(const Ray& path, float reach) const;
+    /// The extra drag of a limb that is coming to rest.
+    float stiffness() const;
     void describeParticipant();
     void moveTo(const Pose& next);
     void rememberShown();
@@ -97,6 +99,7 @@ private:
     std::vector<Part> parts;
     bool shapeIsStale = true;
     bool keepsLength = false;  ///< A limb is shown turned, but never moved from its joint.
+    float secondsAwake = 0;
     Vec3 centerOfMass;
     Vec3 size;
 

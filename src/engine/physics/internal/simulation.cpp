@@ -1,5 +1,6 @@
 #include "engine/physics/internal/simulation.h"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <map>
@@ -33,10 +34,18 @@ class ParticipantFilter final : public btOverlapFilterCallback {
     }
 };
 
+/// A body meets whatever any of its colliders meets; this sorts them out. A shape's user index is its layer, or -1 for
+/// a whole body, whose parts are asked about next.
+bool layersMeet(const btCollisionShape* a, const btCollisionShape* b) {
+    if (a->getUserIndex() < 0 || b->getUserIndex() < 0) return true;
+    return (Physics::layersMetBy(a->getUserIndex()) & layerBit(b->getUserIndex())) != 0;
+}
+
 /// Bullet's copy of a collider that physics does not move.
 struct Scenery {
     Scenery(const ColliderEntry& entry, btCollisionWorld& world)
         : world(world), shape(entry.shape), participant(Participant::of(entry)), bounds(entry.bounds) {
+        shape.solid->setUserIndex(entry.layer);
         solid.setCollisionShape(shape.solid.get());
         solid.setWorldTransform(shape.pose);
         solid.setUserPointer(&participant);
@@ -61,6 +70,7 @@ struct Scenery {
 struct Simulation::State {
     State() {
         gDeactivationTime = kSecondsToFallAsleep;
+        gCompoundChildShapePairCallback = layersMeet;
         world.setGravity({0, 0, 0});
         world.setForceUpdateAllAabbs(false);
         world.getSolverInfo().m_numIterations = kSolverRounds;

@@ -1,5 +1,7 @@
 #include "game/world/roads/bezier_spline.h"
 
+#include "game/core/core.h"
+
 namespace skerry::game {
 namespace {
 
@@ -84,6 +86,11 @@ void BezierSpline::EnforceMode(int index) {
         points[joint] + (mode == Mode::Aligned ? normalized(tangent) * distance(points[joint], enforced) : tangent);
 }
 
+bool BezierSpline::hasACurve() const {
+    if (CurveCount() == 0) Core::DebugLog("Not enough points");
+    return CurveCount() > 0;
+}
+
 Vec3 BezierSpline::evaluate(CurveFunction function, float t) const {
     const float along = clamp01(t) * static_cast<float>(CurveCount());
     const int curve = floorToInt(along);
@@ -93,11 +100,11 @@ Vec3 BezierSpline::evaluate(CurveFunction function, float t) const {
 }
 
 Vec3 BezierSpline::GetPoint(float t) const {
-    return CurveCount() > 0 ? object()->toWorldPoint(evaluate(Bezier::GetPoint, t)) : kZero;
+    return hasACurve() ? object()->toWorldPoint(evaluate(Bezier::GetPoint, t)) : kZero;
 }
 
 Vec3 BezierSpline::GetVelocity(float t) const {
-    return CurveCount() > 0 ? transformVector(object()->worldMatrix(), evaluate(Bezier::GetFirstDerivative, t)) : kZero;
+    return hasACurve() ? transformVector(object()->worldMatrix(), evaluate(Bezier::GetFirstDerivative, t)) : kZero;
 }
 
 std::vector<Vec3> BezierSpline::GetSampled_PtsCount(int steps) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/prelude.h"
@@ -39,6 +40,10 @@ struct RoadFrame {
 /// joint, and the two between are handles.
 class BezierSpline : public Component {
 public:
+    /// Which way each side of a road lies from its middle.
+    static constexpr std::array mults{1.f, -1.f};
+    static constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
     RoadSnapMode snapMode = RoadSnapMode::SnapAllPoints;
     float roadRadius = 5;  ///< Half its width.
     float modRadius = 5;
@@ -99,6 +104,7 @@ public:
 private:
     using CurveFunction = Vec3 (*)(Vec3, Vec3, Vec3, Vec3, float);
 
+    bool hasACurve() const;
     Vec3 evaluate(CurveFunction function, float t) const;
     bool has(int index) const { return index >= 0 && index < ControlPointCount(); }
     void EnforceMode(int index);

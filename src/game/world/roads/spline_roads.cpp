@@ -27,6 +27,7 @@ std::vector<Vec3> BezierSpline::evenCourseOnTerrain(bool bRawPoints) const {
 /// One for each point but the first, which has no direction yet.
 std::vector<RoadFrame> BezierSpline::framesAlong(std::span<const Vec3> path) const {
     const Vec3 lift = kUp * upMargin;
+    const std::array walkWidths{walkRightSize, walkLeftSize};
     std::vector<RoadFrame> frames;
     float traveled = 0;
     for (size_t i = 1; i < path.size(); ++i) {
@@ -37,9 +38,10 @@ std::vector<RoadFrame> BezierSpline::framesAlong(std::span<const Vec3> path) con
             const Vec3 point = frame.center + across * offset;
             return snapMode == RoadSnapMode::SnapAllPoints ? HeightMods::projectPointOnTerrain(point) + lift : point;
         };
-        frame.side = {{{edge(roadRadius), edge(roadRadius + walkRightSize)},
-                       {edge(-roadRadius), edge(-roadRadius - walkLeftSize)}}};
-        frame.tex = {Vec2(0, traveled / kMetresPerTextureRepeat), Vec2(1, traveled / kMetresPerTextureRepeat)};
+        for (size_t s = 0; s < mults.size(); ++s) {
+            frame.side[s] = {edge(mults[s] * roadRadius), edge(mults[s] * (roadRadius + walkWidths[s]))};
+            frame.tex[s] = Vec2(s, traveled / kMetresPerTextureRepeat);
+        }
     }
     return frames;
 }
@@ -69,7 +71,7 @@ std::string BezierSpline::newMeshName() const {
 }
 
 std::string BezierSpline::randChar() {
-    return {static_cast<char>(Random::range('A', 'Z' + 1))};
+    return {Random::pick(Alphabet)};
 }
 
 void BezierSpline::GenerateRoadAlongCurrentTerrain(bool bRawPoints) {

@@ -35,10 +35,10 @@ void setThickets(GenerationRules& rules, float frequency, float spacing) {
 }  // namespace
 
 struct TerrainManager::Preset {
-    float height = 0;
+    float height = 0;  ///< Metres above `floor` of the highest possible ground.
     float floor = -8;
-    float size = 0;
-    float modulator = 0;
+    float size = 0;       ///< At 1 the land reaches a kilometre from its middle.
+    float modulator = 0;  ///< The more, the smaller and closer the hills.
     float hills = 0;
     int seed = 542;
     float treeChanceStart = 0.7f;
@@ -80,31 +80,16 @@ void TerrainManager::applyPreset(const Preset& preset) {
 }
 
 void TerrainManager::setupLevel(int number) {
-    // clang-format off
-    static constexpr std::array<Preset, 10> kLevels{{
-        {.height = 25, .size = 0.1f, .modulator = 5, .hills = 3, .seed = 123, .treeChanceStart = 0, .rockChance = 0.9f,
-         .forceTrees = true},
-        {.height = 33, .size = 0.1f, .modulator = 5, .hills = 3, .treeChanceStart = 0.2f, .forceTrees = true},
-        {.height = 32, .size = 0.15f, .modulator = 10, .hills = 1, .treeChanceStart = 0.8f, .rockChance = 0.7f,
-         .layers = {kGround, kSand, kSand, kSand}},
-        {.height = 33, .size = 0.1f, .modulator = 5, .hills = 3, .treeChanceStart = -1,
-         .layers = {kGrass, kGrass, kGround, kRock}, .forceTrees = true, .treesAnywhere = true},
-        {.height = 128, .floor = -32, .size = 0.17f, .modulator = 1.85f, .hills = 1.85f, .seed = 5,
-         .treeChanceStart = 0.8f, .rockChance = 0.4f, .announcement = "LEVEL 4"},
-        {.height = 32, .size = 0.2f, .modulator = 15, .hills = 3, .skipRocks = true},
-        {.height = 200, .floor = -32, .size = 0.2f, .modulator = 4, .hills = 1.85f, .seed = 543564,
-         .treeChanceStart = 0.8f, .rockChance = 0.7f, .announcement = "LEVEL 6"},
-        {.height = 64, .floor = -16, .size = 0.2f, .modulator = 5, .hills = 1.85f, .seed = 543564,
-         .treeChanceStart = 0.8f, .mode = IslandMode::ISLAND_MULTI, .announcement = "LEVEL 7"},
-        {.height = 32, .size = 0.2f, .modulator = 10, .hills = 5, .layers = {kGround, kRock, kGround, kRock}},
-        {.height = 64, .size = 0.25f, .modulator = 5, .hills = 3, .announcement = "BIG COAST ISLAND"},
-    }};
-    // clang-format on
+    using Self = TerrainManager;
+    static constexpr std::array kLevels{
+        &Self::setupLevel_0, &Self::setupLevel_1, &Self::setupLevel_2, &Self::setupLevel_3, &Self::setupLevel_4,
+        &Self::setupLevel_5, &Self::setupLevel_6, &Self::setupLevel_7, &Self::setupLevel_8, &Self::setupLevel_15};
+
     bSkipRocksInWater = false;
     lvl_gemsCount = number >= 5 ? 20 : 10;
     rockInsteadTreeChance = 0.1f;
     forcedRocksPerPatch = 5;
-    if (number >= 1 && number <= std::ssize(kLevels)) return applyPreset(kLevels[number - 1]);
+    if (number >= 1 && number <= std::ssize(kLevels)) return (this->*kLevels[number - 1])();
 
     const auto n = static_cast<float>(number);
     const float hills = 0.9f * std::sin(0.25f * n) + 1;
@@ -116,6 +101,54 @@ void TerrainManager::setupLevel(int number) {
                  .seed = number,
                  .treeChanceStart = treeChanceStart});
 }
+
+// clang-format off
+void TerrainManager::setupLevel_0() {
+    applyPreset({.height = 25, .size = 0.1f, .modulator = 5, .hills = 3, .seed = 123, .treeChanceStart = 0,
+                 .rockChance = 0.9f, .forceTrees = true});
+}
+
+void TerrainManager::setupLevel_1() {
+    applyPreset({.height = 33, .size = 0.1f, .modulator = 5, .hills = 3, .treeChanceStart = 0.2f, .forceTrees = true});
+}
+
+void TerrainManager::setupLevel_2() {
+    applyPreset({.height = 32, .size = 0.15f, .modulator = 10, .hills = 1, .treeChanceStart = 0.8f, .rockChance = 0.7f,
+                 .layers = {kGround, kSand, kSand, kSand}});
+}
+
+void TerrainManager::setupLevel_3() {
+    applyPreset({.height = 33, .size = 0.1f, .modulator = 5, .hills = 3, .treeChanceStart = -1,
+                 .layers = {kGrass, kGrass, kGround, kRock}, .forceTrees = true, .treesAnywhere = true});
+}
+
+void TerrainManager::setupLevel_4() {
+    applyPreset({.height = 128, .floor = -32, .size = 0.17f, .modulator = 1.85f, .hills = 1.85f, .seed = 5,
+                 .treeChanceStart = 0.8f, .rockChance = 0.4f, .announcement = "LEVEL 4"});
+}
+
+void TerrainManager::setupLevel_5() {
+    applyPreset({.height = 32, .size = 0.2f, .modulator = 15, .hills = 3, .skipRocks = true});
+}
+
+void TerrainManager::setupLevel_6() {
+    applyPreset({.height = 200, .floor = -32, .size = 0.2f, .modulator = 4, .hills = 1.85f, .seed = 543564,
+                 .treeChanceStart = 0.8f, .rockChance = 0.7f, .announcement = "LEVEL 6"});
+}
+
+void TerrainManager::setupLevel_7() {
+    applyPreset({.height = 64, .floor = -16, .size = 0.2f, .modulator = 5, .hills = 1.85f, .seed = 543564,
+                 .treeChanceStart = 0.8f, .mode = IslandMode::ISLAND_MULTI, .announcement = "LEVEL 7"});
+}
+
+void TerrainManager::setupLevel_8() {
+    applyPreset({.height = 32, .size = 0.2f, .modulator = 10, .hills = 5, .layers = {kGround, kRock, kGround, kRock}});
+}
+
+void TerrainManager::setupLevel_15() {
+    applyPreset({.height = 64, .size = 0.25f, .modulator = 5, .hills = 3, .announcement = "BIG COAST ISLAND"});
+}
+// clang-format on
 
 void TerrainManager::setupLevel_IDKWHICH() {
     applyPreset({.height = 16, .size = 0.25f, .modulator = 5, .hills = 3});
@@ -166,8 +199,8 @@ void TerrainManager::setup_modulatedLandTypes() {
     const auto bumps = node<AddConstantToNoise>(node<ScaledNoise>(perlin, 0.00625f / testScale, 1), -0.2f);
     const auto land = node<Modulator1>(hills, bumps);
 
-    const float inner = 750 * lvl_islandSizeScale * testScale;
-    const float outer = 2000 * lvl_islandSizeScale * testScale;
+    const float inner = innerRadius();
+    const float outer = outerRadius();
     const Vec3 apart = kRight * (800 * lvl_islandSizeScale);
     if (bDoubleIsland)
         hNoise = node<IslandMultiSphere>(land, inner, outer, Vector3DList{{apart, -apart}});

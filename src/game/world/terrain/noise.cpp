@@ -9,7 +9,7 @@
 namespace skerry::game {
 namespace {
 
-constexpr std::array<std::uint8_t, PerlinNoise::GradientSizeTable> kPermutation{
+constexpr std::array<std::uint8_t, PerlinNoise::GradientSizeTable> _perm{
     225, 155, 210, 108, 175, 199, 221, 144, 203, 116, 70,  213, 69,  158, 33,  252, 5,   82,  173, 133, 222, 139,
     174, 27,  9,   71,  90,  246, 75,  130, 91,  191, 169, 138, 2,   151, 194, 235, 81,  7,   25,  113, 228, 159,
     205, 253, 134, 142, 248, 65,  224, 217, 22,  121, 229, 63,  89,  103, 96,  104, 156, 17,  201, 129, 36,  8,
@@ -24,7 +24,11 @@ constexpr std::array<std::uint8_t, PerlinNoise::GradientSizeTable> kPermutation{
     145, 93,  92,  100, 245, 0,   216, 186, 60,  83,  105, 97,  204, 52};
 
 int Permutate(int i) {
-    return kPermutation[i & (PerlinNoise::GradientSizeTable - 1)];
+    return _perm[i & (PerlinNoise::GradientSizeTable - 1)];
+}
+
+int Index(int ix, int iy, int iz) {
+    return Permutate(ix + Permutate(iy + Permutate(iz)));
 }
 
 double Smooth(double t) {
@@ -66,7 +70,7 @@ PerlinNoise::PerlinNoise(int seed) {
 }
 
 double PerlinNoise::Lattice(int ix, int iy, int iz, double fx, double fy, double fz) const {
-    const glm::dvec3& gradient = _gradients[Permutate(ix + Permutate(iy + Permutate(iz)))];
+    const glm::dvec3& gradient = _gradients[Index(ix, iy, iz)];
     return gradient.x * fx + gradient.y * fy + gradient.z * fz;
 }
 

@@ -12,6 +12,15 @@ constexpr float kRuinLine = 5;
 constexpr float kRuinLift = -0.4f;
 constexpr float kColumnCircleRadius = 30;
 
+constexpr int kHouses = 5;
+constexpr int kSitesForAHouse = 10;
+constexpr int kTriesForASite = 1000;
+// Metres.
+constexpr float kSiteSpan = 1000;
+constexpr float kSiteRadius = 5;
+constexpr float kRoomFromRoads = 8;
+constexpr float kRoomFromHouses = 10;
+
 struct HouseLift {
     std::string_view namePart;
     float lift;
@@ -124,9 +133,10 @@ std::optional<Vec3> TerrainManager::findBestFlatArea(Vec3 center, float span, fl
 
 void TerrainManager::addHouse() {
     if (!HousePrefabsList::Singleton || HousePrefabsList::Singleton->list.empty()) return;
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        const auto site = findBestFlatArea(kZero, 1000, 5, 1000);
-        if (site && !isRoadWithinDist(*site, 8) && !isHouseWithinDist(*site, 10)) return placeHouse(dropToFloor(*site));
+    for (int attempt = 0; attempt < kSitesForAHouse; ++attempt) {
+        const auto site = findBestFlatArea(kZero, kSiteSpan, kSiteRadius, kTriesForASite);
+        if (site && !isRoadWithinDist(*site, kRoomFromRoads) && !isHouseWithinDist(*site, kRoomFromHouses))
+            return placeHouse(dropToFloor(*site));
     }
 }
 
@@ -142,7 +152,7 @@ void TerrainManager::placeHouse(Vec3 p) {
 }
 
 void TerrainManager::addHouses() {
-    for (int i = 0; i < 5; ++i) addHouse();
+    for (int i = 0; i < kHouses; ++i) addHouse();
 }
 
 bool TerrainManager::isHouseWithinDist(Vec3 p, float d) const {

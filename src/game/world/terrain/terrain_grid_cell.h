@@ -63,6 +63,8 @@ public:
     void clearGrassOnRoad(std::span<const Vec3> pts, float rad);
     /// Grass counts as growing at height 0.
     void clearGrassInBounds(const Bounds& bounds);
+    /// Does nothing: paths keep their grass.
+    void removeGrassAlongPath(std::span<const Vec3> /*pts*/, float /*rad*/) {}
 
 private:
     Task SetupCellInternal();

@@ -21,6 +21,9 @@ constexpr std::string_view kAtoll = "atoll";
 /// Saved bases stand on this seed's island.
 constexpr int kOfflineSeed = 213;
 constexpr float kSettlingPause = 0.1f;
+/// Metres of sea floor that are generated beyond the land, and for a second island.
+constexpr float kSeaMargin = 200;
+constexpr float kSecondIslandMargin = 500;
 
 bool playsNumberedLevels() {
     return isEdition(1, 5, 10) || NetGame::isOnline();
@@ -117,8 +120,8 @@ void TerrainManager::clearTerrainWorld() {
 }
 
 Task TerrainManager::worldUpdater() {
-    viewDistance = lvl_islandSizeScale * 2000 * testScale + 200;
-    if (bDoubleIsland) viewDistance += 500;
+    viewDistance = outerRadius() + kSeaMargin;
+    if (bDoubleIsland) viewDistance += kSecondIslandMargin;
     Log::info("CHosen view dist: {}", toText(viewDistance));
     staticTerrainParent = Object::create("StaticTerrainParent");
     object()->scene().adopt(*staticTerrainParent);
@@ -276,22 +279,6 @@ void TerrainManager::describe(Fields<TerrainManager>& fields) {
         .add("pfb_spawnBlue", &TerrainManager::pfb_spawnBlue)
         .add("pfb_randomTarget", &TerrainManager::pfb_randomTarget)
         .add("lvl_itemBoxesCount", &TerrainManager::lvl_itemBoxesCount);
-}
-
-std::string_view TerrainEventsHandler::getRandomHint() {
-    static constexpr std::array<std::string_view, 11> hints{
-        "Did you know that you can run faster by tapping the run button?",
-        "Did you know that our game world is infinite?",
-        "Would you like to experience something new? Try our other games!",
-        "ABABABABABABABABA",
-        "GFGFDGFDGFDFDGGFDGFDGD",
-        "43242343243243232432432",
-        "1212121212121212121212",
-        "KJJKKJKJKJKKJJKKJJKKJ",
-        "ddddddddddddddddddd",
-        "ggggggggggggggggggg",
-        "hhhhhhhhhhhhhhhhhhhh"};
-    return Random::pick(hints);
 }
 
 void TerrainEventsHandler::onWorldPrepared() {

@@ -127,8 +127,18 @@ public:
 
     void setupSplats(std::shared_ptr<Texture> grass, std::shared_ptr<Texture> sand, std::shared_ptr<Texture> rock,
                      std::shared_ptr<Texture> ground);
-    /// Levels 1 to 10 are tabled; any other number gets a formula.
+    /// Levels 1 to 10 are the next ten presets; any other number gets a formula.
     void setupLevel(int number);
+    void setupLevel_0();
+    void setupLevel_1();
+    void setupLevel_2();
+    void setupLevel_3();
+    void setupLevel_4();
+    void setupLevel_5();
+    void setupLevel_6();
+    void setupLevel_7();
+    void setupLevel_8();
+    void setupLevel_15();
     void setupLevel_IDKWHICH();
     void setupAtoll();
     void setupAtollOld();
@@ -158,6 +168,7 @@ public:
 
     /// A walkable point on dry terrain within `span` of `center` along x and z. `res` is zero on failure.
     bool getRandomPointOnTerrain(Vec3 center, float span, int maxTries, Vec3& res);
+    /// More than `waterMargin` above the water, by the noise.
     bool isOnGround(float x, float z, float waterMargin);
     bool findRandomGroundPoint(Vec3& o, float waterMargin);
     bool findOnGroundPositionAroundPoint(Vec3 c, float radius, Vec3& o);
@@ -169,6 +180,7 @@ public:
 
     // Markers and items
 
+    /// Only where one can walk to from the main island, unless there are two islands.
     bool spawnRandomPointOnTerrain(const Ref<Object>& pfb, Vec3 center, float span, int maxTries);
     void spawnRandomPointsOnTerrain(const Ref<Object>& pfb, int count);
     /// Walks from `start` along `dir` until one more than `targetCount` markers stand.
@@ -184,6 +196,7 @@ public:
 
     // Ruins and houses
 
+    /// A random dry point, lowered to the lowest ground on a ring around it.
     bool RUIN_FindSuitableLowestPointRadius(float radius, Vec3& o);
     Ref<Object> RUIN_PlaceSingle(float rad, const Ref<Object>& pfb, float upOfs);
     void RUIN_CreateColumnCircle();
@@ -198,6 +211,7 @@ public:
 
     // Roads
 
+    /// The spread of heights within `radius` of the way from `a` to `b`.
     float getPathSpan(Vec3 a, Vec3 b, float radius);
     void addTerRoad();
     void addRoads() { addTerRoad(); }
@@ -235,6 +249,9 @@ private:
     static constexpr float testScale = 0.5f;  ///< Of island radii and noise wavelengths alike.
     static constexpr float maxRoadH = 30;
 
+    /// Metres from an island's middle at which it begins to sink, and at which it has become sea floor.
+    float innerRadius() const { return 750 * lvl_islandSizeScale * testScale; }
+    float outerRadius() const { return 2000 * lvl_islandSizeScale * testScale; }
     std::shared_ptr<Texture> grassTexture() const;
     void applyPreset(const Preset& preset);
     void setup_modulatedLandTypes();
@@ -273,7 +290,20 @@ class TerrainEventsHandler : public Component {
 public:
     static inline Ref<TerrainEventsHandler> Instance;
 
-    static std::string_view getRandomHint();
+    static constexpr std::array<std::string_view, 11> hints{
+        "Did you know that you can run faster by tapping the run button?",
+        "Did you know that our game world is infinite?",
+        "Would you like to experience something new? Try our other games!",
+        "ABABABABABABABABA",
+        "GFGFDGFDGFDFDGGFDGFDGD",
+        "43242343243243232432432",
+        "1212121212121212121212",
+        "KJJKKJKJKJKKJJKKJJKKJ",
+        "ddddddddddddddddddd",
+        "ggggggggggggggggggg",
+        "hhhhhhhhhhhhhhhhhhhh"};
+
+    static std::string_view getRandomHint() { return Random::pick(hints); }
     void onWorldPrepared();
     void onStart() override { Instance = this; }
 };

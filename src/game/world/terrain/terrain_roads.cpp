@@ -14,6 +14,10 @@ constexpr float kStraightest = 0.85f;
 constexpr float kLowestRoad = 2;
 /// A spread of heights that is good enough to stop looking for a better one.
 constexpr float kLevelEnough = 4;
+// Metres to either side of a road.
+constexpr float kClearOfTrees = 4;
+constexpr float kClearOfRocks = 9;
+constexpr float kClearOfGrass = 5;
 
 }  // namespace
 
@@ -96,10 +100,10 @@ void TerrainManager::buildRoad(const std::vector<Vec3>& points) {
     spline->GenerateRoadAlongCurrentTerrain(true);
     road->moveBy(kUp * 0.05f);
 
-    removeObjectsAlongPath(points, 4, "Tree");
-    removeObjectsAlongPath(points, 9, "Rock");
+    removeObjectsAlongPath(points, kClearOfTrees, "Tree");
+    removeObjectsAlongPath(points, kClearOfRocks, "Rock");
     reprojectTrees();
-    clearGrassOnRoad(points, 5);
+    clearGrassOnRoad(points, kClearOfGrass);
     savedRoads.push_back(points);
 }
 

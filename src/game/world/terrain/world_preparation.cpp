@@ -25,6 +25,11 @@ constexpr int kTeamSpawns = 100;
 constexpr int kRandomTargets = 250;
 constexpr int kNewBaseItems = 30;
 constexpr int kLoadedBaseItems = 5;
+/// The main island is the one on which most of this many random points lie.
+constexpr int kIslandSamples = 200;
+constexpr int kTriesForASample = 100;
+constexpr int kTriesForAMarker = 200;
+constexpr int kTriesForDryLand = 10000;
 
 constexpr std::array kSurvivalItems{
     ItemType::Plank,         ItemType::Plank,         ItemType::Plank,       ItemType::Scrap, ItemType::Scrap,
@@ -66,7 +71,10 @@ void TerrainManager::onWorldPrepare() {
 }
 
 void TerrainManager::buildNavigation() {
-    staticTerrainParent->getOrAdd<NavMeshSurface>()->BuildNavMesh();
+    if (const auto surface = staticTerrainParent->get<NavMeshSurface>())
+        surface->MY_UpdateNavMesh();
+    else
+        staticTerrainParent->add<NavMeshSurface>()->BuildNavMesh();
     if (const Ref<Object> blocker = findObject("NavBlocker")) blocker->setActive(false);
 }
 
@@ -106,20 +114,23 @@ bool TerrainManager::spawnRandomPointOnTerrain(const Ref<Object>& pfb, Vec3 cent
 }
 
 void TerrainManager::spawnRandomPointsOnTerrain(const Ref<Object>& pfb, int count) {
-    for (int i = 0; i < count; ++i) spawnRandomPointOnTerrain(pfb, kZero, kIslandSpan, 200);
+    for (int i = 0; i < count; ++i) spawnRandomPointOnTerrain(pfb, kZero, kIslandSpan, kTriesForAMarker);
 }
 
 void TerrainManager::setupSpawnsGroup(const Ref<Object>& pfb, Vec3 start, Vec3 dir, int targetCount) {
     constexpr int kSteps = 6000;
+    constexpr float kStride = 0.5f;
+    constexpr float kSpread = 15;
+    constexpr int kTries = 10;
     constexpr int kMoreAtOnePlace = 15;
     int placed = 0;
     const auto placeOne = [&](Vec3 near) {
-        const bool succeeded = spawnRandomPointOnTerrain(pfb, near, 15, 10);
+        const bool succeeded = spawnRandomPointOnTerrain(pfb, near, kSpread, kTries);
         placed += succeeded ? 1 : 0;
         return succeeded;
     };
     for (int step = 0; step < kSteps && placed <= targetCount; ++step) {
-        start += dir * 0.5f;
+        start += dir * kStride;
         if (!placeOne(start)) continue;
         for (int i = 0; i < kMoreAtOnePlace && placed <= targetCount; ++i) placeOne(start);
     }
@@ -134,8 +145,8 @@ void TerrainManager::setupTeamGameSpawns() {
 void TerrainManager::detectMainIslandPoints() {
     mainPoint.reset();
     pts.clear();
-    for (int i = 0; i < 200; ++i)
-        if (Vec3 point; getRandomPointOnTerrain(kZero, kIslandSpan, 100, point)) pts.push_back({point});
+    for (int i = 0; i < kIslandSamples; ++i)
+        if (Vec3 point; getRandomPointOnTerrain(kZero, kIslandSpan, kTriesForASample, point)) pts.push_back({point});
     for (IslandPoint& from : pts)
         from.connected = static_cast<int>(
             std::ranges::count_if(pts, [&](const IslandPoint& to) { return isReachable(from.p, to.p); }));
@@ -158,7 +169,7 @@ bool TerrainManager::isOnGround(float x, float z, float waterMargin) {
 
 bool TerrainManager::findRandomGroundPoint(Vec3& o, float waterMargin) {
     o = kZero;
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < kTriesForDryLand; ++i) {
         const float x = myRandomRange(-kIslandSpan, kIslandSpan);
         const float z = myRandomRange(-kIslandSpan, kIslandSpan);
         if (!isOnGround(x, z, waterMargin)) continue;
