@@ -45,7 +45,12 @@ INSTANTIATE_TEST_SUITE_P(Maps, MapMarkers,
                                          MapCase{"Pallidors", "DefendBeach"}, MapCase{"NewMap", "DefendBeach"},
                                          MapCase{"Fyndle1", "Deathmatch"}, MapCase{"Tarvo_Dust", "Deathmatch"},
                                          MapCase{"Pizzeria", "Deathmatch"}, MapCase{"BuildingFlat", "BaseBuilding"},
-                                         MapCase{"BuildingLava", "BaseBuilding"}),
+                                         MapCase{"BuildingLava", "BaseBuilding"}, MapCase{"Arena2", "Arena"},
+                                         MapCase{"Arena3", "Arena"}, MapCase{"Arena4", "Arena"},
+                                         MapCase{"TurretArena", "Arena"}, MapCase{"TankArena", "Arena"},
+                                         MapCase{"TeamArena1", "TeamDeathMatch"},
+                                         MapCase{"TeamArena2", "TeamDeathMatch"}, MapCase{"TankLand2", "TankAttack"},
+                                         MapCase{"TankLand3", "TankAttack"}, MapCase{"MP_SkyWorld", "TankAttack"}),
                          [](const auto& info) { return info.param.map; });
 
 }  // namespace
