@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/math/random.h"
+#include "engine/platform/links.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
@@ -30,8 +31,10 @@ Driver::Driver(DriverOptions options) : options(options) {
         if (line.kind >= LogKind::Error && !loggedError) loggedError = line.message;
     });
     addCharacterCommands(*this);
+    Links::opener = [](const std::string& url) { Log::info("A browser would open {}", url); };
     addInputCommands(*this);
     addOnlineCommands(*this);
+    addMonkeyCommand(*this);
     addSceneCommands(*this);
     addRoundCommands(*this);
     addBaseCommands(*this);

@@ -106,6 +106,7 @@ void addBaseCommands(Driver& driver);
 void addCharacterCommands(Driver& driver);
 void addInputCommands(Driver& driver);
 void addOnlineCommands(Driver& driver);
+void addMonkeyCommand(Driver& driver);
 void addSceneCommands(Driver& driver);
 void addRoundCommands(Driver& driver);
 

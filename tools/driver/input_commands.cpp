@@ -53,6 +53,11 @@ void addTouchCommands(Driver& driver) {
         const Vec2 point = controlPoint(command.word(0));
         slide(driver, point, point, command.number(1, 0));
     });
+    // where "TEXT": prints the control's pixel, from the top left as a window system counts
+    driver.addCommand("where", [](const Command& command) {
+        const Int2 point = controlPoint(command.word(0));
+        fmt::print("{} {}\n", point.x, Screen::height() - point.y);
+    });
     // drag X1 Y1 X2 Y2 SECONDS
     driver.addCommand("drag", [&driver](const Command& command) {
         slide(driver, screenPoint(command, 0), screenPoint(command, 2), command.number(4));
