@@ -24,6 +24,7 @@ namespace {
 constexpr float kHealthThatSurvivesAnyHit = 80;
 constexpr float kWorstSurvivableHit = 78;
 constexpr float kLeastHeavyWeaponDamage = 0.125f;
+constexpr float kRocketFactorOnZombies = 5;
 
 constexpr float kQueenBodySeconds = 15;
 constexpr float kRemovedBodySeconds = 10;
@@ -107,13 +108,13 @@ std::string nameInKillFeed(const Ref<Character>& attacker, ItemType weapon) {
 }  // namespace
 
 bool Character::applyDamage_offline(Ref<Character> oh, float dmg, ItemType atkWpn, Vec3) {
-    if (NetGame::isOnline() || TerrainGeneratorStateAccess::isLoading() || myAIVeh || oh == this || isImmortal)
-        return false;
+    if (NetGame::isOnline() || TerrainGeneratorStateAccess::isLoading()) return false;
+    if (myAIVeh || isImmortal || oh == this) return false;
     if (myAI && atkWpn == ItemType::Zone) myAI->onZoneDamageTaken(dmg);
     if (health <= 0 || (oh && areAtPeace(*oh, *this, atkWpn))) return false;
 
     if (myPC) dmg = softenForPlayer(dmg, atkWpn, isZombie());
-    if (atkWpn == ItemType::WP_Bazooka && isZombie() && rocketsShredZombies()) dmg *= 5;
+    if (atkWpn == ItemType::WP_Bazooka && isZombie() && rocketsShredZombies()) dmg *= kRocketFactorOnZombies;
     if (currentVehicle) {
         currentVehicle->applyDamage_offline(oh, dmg, atkWpn);
         return false;

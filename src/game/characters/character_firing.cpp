@@ -26,6 +26,7 @@ namespace {
 
 // In metres and seconds.
 constexpr float kBulletRange = 9999;
+constexpr float kAimHeadStart = 1;
 constexpr float kMuzzleFlashTime = 0.15f;
 constexpr float kOwnEffectsDistanceSquared = 20000;
 constexpr float kOthersEffectsDistanceSquared = 2000;
@@ -62,6 +63,17 @@ Ray strayed(const Ray& ray, float spread) {
     const float sideways = Random::range(-spread, spread);
     const float upwards = Random::range(-spread, spread);
     return {ray.origin, normalized(ray.direction + side * sideways + lift * upwards)};
+}
+
+/// How far from the camera the player's shot starts: past the player's own shoulder, but never past something that is
+/// in front of the player, as a wall or a zombie can be in first person.
+float headStartAlong(const Ray& view, const Object& shooter) {
+    constexpr float kGap = 0.01f;
+    for (const RayHit& hit : Physics::raycastAll(view, kAimHeadStart, Character::mask_shootable)) {
+        const bool inFront = dot(hit.point - shooter.position(), shooter.forward()) > 0;
+        if (inFront && !hit.object->isWithin(&shooter)) return hit.distance - kGap;
+    }
+    return kAimHeadStart;
 }
 
 /// Bots hardly miss, so their sniper rifles are blunted.
@@ -134,9 +146,8 @@ Ray Character::getMuzzleRay(Ref<Object> muzzle) const {
 Ray Character::getAimRay(const Ray& muzzleRay) const {
     const Ref<Camera> camera = Camera::main();
     if (!myPC || !bLocalPlayer || !camera) return muzzleRay;
-    // Starting a metre ahead of the camera passes the player's own shoulder.
     const Ray view = camera->viewportRay();
-    return {view.at(1), view.direction};
+    return {view.at(usingTurret ? kAimHeadStart : headStartAlong(view, *object())), view.direction};
 }
 
 void Character::refreshMuzzleRef() {

@@ -39,10 +39,14 @@ bool isInDeepWater(float height) {
 
 /// What a frame at that height costs in the modes where one can fall off the map.
 float fallingOffDamage(float height) {
-    if (GameMode_Base::isMode(AIGameMode::DropOutGame)) return height < -10 ? 50 : 0;
+    constexpr float kDropoutFloor = -10;
+    constexpr float kTankMapFloor = -100;
+    constexpr float kBelowFloorDamage = 50;
+    constexpr float kSunkDamage = 1550;
+    if (GameMode_Base::isMode(AIGameMode::DropOutGame)) return height < kDropoutFloor ? kBelowFloorDamage : 0;
     if (!GameMode_Base::isMode(AIGameMode::TankAttack)) return 0;
-    if (System_Water::isWaterEnabled()) return isInDeepWater(height) ? 1550 : 0;
-    return height < -100 ? 50 : 0;
+    if (System_Water::isWaterEnabled()) return isInDeepWater(height) ? kSunkDamage : 0;
+    return height < kTankMapFloor ? kBelowFloorDamage : 0;
 }
 
 }  // namespace

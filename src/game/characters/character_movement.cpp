@@ -34,6 +34,8 @@ constexpr float kSprintTimePerUpgrade = 0.1f;
 constexpr float kRunningJumpBoost = 1.5f;
 constexpr float kTakeOffTime = 0.2f;  ///< After a jump, neither water nor ground holds it back for this long.
 constexpr float kAudibleFallTime = 0.2f;
+constexpr float kFallingFactor = 2;  ///< Of `gravity`, as is the next.
+constexpr float kGroundHuggingFactor = 12;
 
 constexpr float kLeastStaminaToSprint = 0.5f;
 constexpr float kExhaustedStamina = 2 * kLeastStaminaToSprint;
@@ -215,7 +217,7 @@ Character::Stride Character::moveOnLadder() {
 void Character::applyGravity() {
     // Pressing down harder while the ground is near keeps a runner on a downward slope.
     const bool hugsGround = timeSinceInAir < minNotOnGroundTime && timeSinceJump > kTakeOffTime;
-    moveDirection.y -= (hugsGround ? 12.f : 2.f) * gravity * Time::delta();
+    moveDirection.y -= (hugsGround ? kGroundHuggingFactor : kFallingFactor) * gravity * Time::delta();
 }
 
 void Character::steerParachute() {

@@ -55,6 +55,9 @@ constexpr LayerMask kCameraObstacles = layerBit(Layer::Default) | layerBit(Layer
 constexpr float kObstacleLookAhead = 1.25f;
 constexpr float kCrampedNearClip = 0.01f;
 
+constexpr float kScopeRecoil = 1;
+constexpr float kBoltRifleRecoil = 2.5f;
+
 constexpr float kAssistConeCosine = 0.8f;
 constexpr float kAssistTurnRate = 100;
 constexpr float kAssistSlowsWithin = 15;
@@ -149,8 +152,10 @@ void PlayerCharacter::setFirstPersonView(bool b) {
 }
 
 void PlayerCharacter::lookFromEyes(Camera& cam, float height) {
-    cam.object()->setPose(object()->position() + kUp * height + object()->forward() * kEyesAhead,
-                          euler(camPitch, camYaw + 180, 0));
+    // The eyes are further ahead than the body is wide, so they must stop short of a wall that it leans on.
+    const Ray ahead{object()->position() + kUp * height, object()->forward()};
+    const auto wall = Physics::raycast(ahead, 2 * kEyesAhead, kCameraObstacles);
+    cam.object()->setPose(ahead.at(wall ? wall->distance / 2 : kEyesAhead), euler(camPitch, camYaw + 180, 0));
 }
 
 void PlayerCharacter::runCameraInternal_fps(Camera& cam) {
@@ -265,9 +270,9 @@ float PlayerCharacter::calcMult(float degreesOff) {
 void PlayerCharacter::OnShoot(Ref<Character>, const Ray&, Ref<Weapon> weapon) {
     if (!weapon) return;
     if (inp->bAimScope) {
-        camPitch -= 1;
+        camPitch -= kScopeRecoil;
     } else if (weapon->itemType == ItemType::WP_Enfield) {
-        camPitch -= 2.5f;
+        camPitch -= kBoltRifleRecoil;
     }
 }
 

@@ -31,6 +31,9 @@ enum class AFKLevel { None, OneMinute };
 /// main camera, and answers what the rest of the game asks of "the player".
 class PlayerCharacter : public Component, public IListener_Extras, public IListener_Upgrades {
 public:
+    /// After the input service and before the characters, so that a turn of the view shows in the frame it was made.
+    static constexpr int kExecutionOrder = -5;
+
     static inline Ref<PlayerCharacter> Singleton;
     static inline Vec3 lastDeathPosition{};
     /// An obstacle pulled the third-person camera in at its last placement.

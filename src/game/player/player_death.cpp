@@ -164,8 +164,9 @@ void PlayerCharacter::onNetEventZombify() {
 void PlayerCharacter::sendAllItemsDropToServer() {
     if (!System_Inventory::singleton) return;
     std::vector<ItemOnList> items;
-    for (const SlotPtr& slot : System_Inventory::singleton->slots)
+    for (const SlotPtr& slot : System_Inventory::singleton->slots) {
         items.push_back({.type = slot->type, .count = slot->count});
+    }
     NetGame::onLocalPlayerDeathDropItems(items);
 }
 

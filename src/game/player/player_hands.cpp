@@ -9,9 +9,11 @@
 #include "game/items/tools/fishing_rod.h"
 #include "game/items/tools/hook_logic.h"
 #include "game/net/net_game.h"
+#include "game/player/appearance/character_clothes.h"
 #include "game/player/player_character.h"
 #include "game/player/system_characters.h"
 #include "game/player/weapons/weapon.h"
+#include "game/player/weapons/weapon_looks.h"
 #include "game/player/weapons/weapon_manager.h"
 #include "game/player/weapons/weapon_poses.h"
 #include "game/ui/hud/system_hud.h"
@@ -23,6 +25,15 @@ namespace {
 constexpr std::size_t kMostSlotsOnline = 20;
 constexpr float kNoAmmoNoticeInterval = 1;
 constexpr float kSwingTime = 0.25f;
+
+/// Where the first-person weapon tips to, in degrees, and how much of the way it goes in one physics step.
+struct Sway {
+    float pitch;
+    float sharePerStep;
+};
+constexpr Sway kAtRest{.pitch = 0, .sharePerStep = 0.02f};
+constexpr Sway kOutOfView{.pitch = 90, .sharePerStep = 0.02f};
+constexpr Sway kSwinging{.pitch = 45, .sharePerStep = 0.1f};
 
 SlotPtr slotInHand() {
     const Ref<System_Inventory> inventory = System_Inventory::singleton;
@@ -55,8 +66,9 @@ void PlayerCharacter::pickupItem(Ref<ItemPickup> p) {
     }
     const bool isNewWeapon = !p->bDroppedByPlayer && WeaponManager::Singleton->isWeapon(p->itemType);
     const int count = isNewWeapon ? WeaponManager::Singleton->getMaxClipSizeForItemType(p->itemType) : p->count;
-    if (!inventory.receiveItem(p->itemType, count))
+    if (!inventory.receiveItem(p->itemType, count)) {
         return System_UINotification::SafeShow(System_Inventory::kNoRoomMessage);
+    }
 
     if (const auto spare = isNewWeapon ? spareAmmunitionFor(p->itemType) : std::nullopt) {
         inventory.addItem(spare->type, spare->count);
@@ -133,6 +145,7 @@ void PlayerCharacter::attachWeaponFPS(Ref<Weapon> go) {
     if (!fppTag) fppTag = Object::create("FPPTag", camera);
     go->object()->setParent(fppTag, false);
     poseInView(*go);
+    if (const Ref<CharacterClothes> clothes = get<CharacterClothes>()) dressViewHands(*go->object(), *clothes);
 }
 
 void PlayerCharacter::doFPPMeleeAttackAnim() {
@@ -141,17 +154,14 @@ void PlayerCharacter::doFPPMeleeAttackAnim() {
 
 void PlayerCharacter::onPhysicsStep() {
     if (!fppTag) return;
-    const auto swayTowards = [this](float pitch, float share) {
-        fppTag->setLocalRotation(slerp(fppTag->localRotation(), euler(pitch, 0, 0), share));
-    };
+    Sway sway = kAtRest;
     if (ch->isReloading() || isCurrentlySwitchingWeapon()) {
-        swayTowards(90, 0.02f);
+        sway = kOutOfView;
     } else if (fppAttackTimeLeft > 0) {
         fppAttackTimeLeft -= Time::delta();
-        swayTowards(45, 0.1f);
-    } else {
-        swayTowards(0, 0.02f);
+        sway = kSwinging;
     }
+    fppTag->setLocalRotation(slerp(fppTag->localRotation(), euler(sway.pitch, 0, 0), sway.sharePerStep));
 }
 
 bool PlayerCharacter::isHookThrown() const {

@@ -4,6 +4,9 @@
 #include "engine/render/renderer.h"
 #include "game/characters/character_names.h"
 #include "game/characters/spectator_camera.h"
+#include "game/modes/round/game_zone.h"
+#include "game/modes/round/hazards.h"
+#include "game/world/system_water.h"
 #include "support/test_range.h"
 
 namespace skerry::game {
@@ -90,6 +93,72 @@ TEST(CharacterDamage, InAZombieGameALethalHitInfects) {
     EXPECT_EQ(range.player->health, 300);
     EXPECT_TRUE(range.inventory->slots.empty());
     EXPECT_FALSE(range.player->curWeapon);
+}
+
+TEST(CharacterHazards, TheZoneTakesOneASecondFromThoseOutsideIt) {
+    TestRange range;
+    const Ref<GameZone> zone = range.spawn<GameZone>();
+    zone->SetPos({30, 0, 0});
+    zone->SetRadius(31);
+    range.run(3);
+    EXPECT_EQ(range.player->health, 100);
+
+    zone->SetRadius(29);
+    range.run(10.5f);
+    // The difficulty may dodge a few.
+    EXPECT_GE(range.player->health, 90);
+    EXPECT_LE(range.player->health, 94);
+}
+
+TEST(CharacterHazards, FallingOffKillsOnlyWhereTheMapOrModeSaysSo) {
+    struct Case {
+        AIGameMode mode;
+        float height;
+        std::optional<float> killPlane, water;
+        bool dies;
+    };
+    using enum AIGameMode;
+    for (const Case& c :
+         {Case{Deathmatch, -200, {}, {}, false}, Case{Deathmatch, -1001, {}, {}, true},
+          Case{Deathmatch, -5, -6, {}, false}, Case{Deathmatch, -5, -4, {}, true}, Case{DropOutGame, -9, {}, {}, false},
+          Case{DropOutGame, -11, {}, {}, true}, Case{TankAttack, -99, {}, {}, false},
+          Case{TankAttack, -101, {}, {}, true}, Case{Deathmatch, 0, {}, 5, false}, Case{TankAttack, 0, {}, 5, true},
+          Case{Arena, 0, {}, 0.5f, false}, Case{Arena, 0, {}, 5, true}}) {
+        TestRange range(c.mode);
+        if (c.water) {
+            Core::LoadSystem<System_Water>();
+            range.step(2);
+            System_Water::SetWaterLevel(*c.water);
+        }
+        if (c.killPlane) range.spawn<KillBelowThisPlaneY>(format("{{at: [0, {}, 0]}}", *c.killPlane));
+        range.ground->moveBy(kUp * c.height);
+        range.player->object()->moveBy(kUp * c.height);
+        range.run(3);
+        EXPECT_EQ(range.player->isAlive(), !c.dies) << nameOf(c.mode) << " at " << c.height;
+    }
+}
+
+TEST(CharacterDeath, ABodyComesToRestInOnePieceWithinThreeSeconds) {
+    for (const bool blasted : {false, true}) {
+        TestRange range;
+        const Ref<Character> victim = range.dummy({0, 0, 20});
+        const auto reachOf = [](const Rigidbody& limb) { return length(limb.object()->localPosition()); };
+        const std::vector<Ref<Rigidbody>> limbs(victim->ragdollBodies.begin() + 1, victim->ragdollBodies.end());
+        std::vector<float> reaches;
+        for (const Ref<Rigidbody>& limb : limbs) reaches.push_back(reachOf(*limb));
+
+        victim->startRagdollMode();
+        range.run(0.2f);
+        if (blasted) WeaponManager::Singleton->doExplosion_Interaction({1, 0, 20}, nullptr, false, true);
+        range.run(2.8f);
+        for (std::size_t i = 0; i < limbs.size(); ++i) {
+            const Object& bone = *limbs[i]->object();
+            SCOPED_TRACE(bone.name + (blasted ? " after a blast" : ""));
+            EXPECT_LT(length(limbs[i]->velocity()), 0.1f);
+            EXPECT_NEAR(bone.position().y, 0.25f, 0.25f);
+            EXPECT_LT(std::abs(reachOf(*limbs[i]) - reaches[i]) * bone.parent()->worldScale().x, 0.03f);
+        }
+    }
 }
 
 TEST(CharacterDeath, ThePlayerFallsSpectatesAndComesBackWhole) {

@@ -52,6 +52,25 @@ TEST(CharacterMovement, JumpsAMetreAndCannotSteerInTheAir) {
     EXPECT_EQ(range.player->ca->state, CharacterState::InAir);
 }
 
+TEST(CharacterMovement, TakesAKerbAndASteepRampButNotALedgeOrACliff) {
+    struct Case {
+        const char* obstacle;
+        bool climbs;
+    };
+    for (const auto [obstacle, climbs] :
+         {Case{"{at: [0, 0, 12], BoxCollider: {size: [9, 0.56, 20]}}", true},
+          Case{"{at: [0, 0, 12], BoxCollider: {size: [9, 1.2, 20]}}", false},
+          Case{"{at: [0, 0, 2], turn: [-50, 0, 0], BoxCollider: {size: [9, 0.1, 40]}}", true},
+          Case{"{at: [0, 0, 2], turn: [-60, 0, 0], BoxCollider: {size: [9, 0.1, 40]}}", false}}) {
+        TestRange range;
+        range.spawn(obstacle);
+        range.inp->forwardMove = 1;
+        range.run(2);
+        EXPECT_EQ(range.playerPosition().z > 4, climbs) << obstacle;
+        EXPECT_TRUE(range.player->bOnGround) << obstacle;
+    }
+}
+
 TEST(CharacterMovement, ClimbsALadderAndStepsOffItsTop) {
     TestRange range;
     range.spawn("{at: [0, 1.5, 3], BoxCollider: {size: [4, 3, 4]}}");

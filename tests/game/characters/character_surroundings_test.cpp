@@ -40,6 +40,18 @@ TEST(CharacterMounting, ATurretTakesBothWeaponsOfASwitchAndKeepsItsOwn) {
     EXPECT_TRUE(range.player->hasVelocity()) << "a gunner whose turret is gone can walk again";
 }
 
+TEST(CharacterMounting, APassengerWhoGetsOutLeavesTheDriverAtTheWheel) {
+    TestRange range;
+    const Ref<Vehicle> jeep = range.spawn<Vehicle>("{use: Jeep1, at: [10, 1, 0]}");
+    const Ref<Character> passenger = range.dummy({5, 0, 0});
+    passenger->warpToVehicle(jeep, 1);
+    range.player->warpToVehicle(jeep, 0);
+    passenger->removeFromVehicle();
+    EXPECT_EQ(jeep->owner, range.player);
+    range.player->removeFromVehicle();
+    EXPECT_FALSE(jeep->owner);
+}
+
 TEST(CharacterContacts, ThePlayerKicksBallsAndRidesPlatforms) {
     TestRange range;
     PlayerCharacter::makeSureThatPlayerCanPush();

@@ -1,9 +1,12 @@
 #include <set>
 
+#include "engine/render/renderer.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/system_settings.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_pickup.h"
+#include "game/modes/yard.h"
+#include "game/player/appearance/character_clothes.h"
 #include "game/player/weapons/rocket.h"
 #include "support/test_range.h"
 
@@ -63,6 +66,53 @@ TEST(PlayerCamera, StopsHalfWayToAWallBehind) {
     range.step();
     EXPECT_NEAR(camera().position().z, -0.45f, 0.01f);
     EXPECT_TRUE(PlayerCharacter::bCameraHasCollision);
+}
+
+TEST(PlayerCamera, InFirstPersonNeitherSeesNorShootsThroughAWallThatThePlayerLeansOn) {
+    TestRange range;
+    range.arm(WP_Ak47);
+    const Ref<Character> enemy = range.dummy({0, 0, 6});
+    const Ref<Object> wall = range.spawn("{at: [0, 2, 0.4], BoxCollider: {size: [10, 4, 0.1]}}");
+    range.lookAt({0, 1.2f, 6});
+    EXPECT_LT(camera().position().z, 0.25f);
+    range.holdFire(0.05f);
+    EXPECT_EQ(enemy->health, 100);
+
+    wall->destroyNow();
+    enemy->object()->setPosition({0, 0, 1});
+    range.lookAt({0, 1.3f, 1});
+    range.holdFire(0.3f);
+    EXPECT_LT(enemy->health, 100) << "an enemy at arm's length can be hit";
+}
+
+TEST(PlayerCamera, ShowsATurnInTheFrameOfTheDrag) {
+    Yard yard;
+    yard.play("finger 1 down 0.6 0.6\nwait 0.1\nfinger 1 move 0.7 0.6");
+    const PlayerCharacter& player = *PlayerCharacter::Singleton;
+    const float before = player.camYaw;
+    yard.play("finger 1 move 0.8 0.6");
+    ASSERT_TRUE(yard.runUntil([&] { return player.camYaw != before; }, 1));
+    EXPECT_NEAR(deltaAngle(camera().angles().y, player.camYaw + 180), 0, 0.01f);
+}
+
+TEST(PlayerHands, InFirstPersonTheyHaveThePlayersSkinAndSleeves) {
+    TestRange range;
+    range.arm(WP_Ak47);
+    CharacterClothes& clothes = *range.player->get<CharacterClothes>();
+    const auto sleeveInView = [&] {
+        range.player->myPC->setFirstPersonView(false);
+        range.player->myPC->setFirstPersonView(true);
+        const auto& materials = range.player->curWeapon->object()->findChild("Hands")->get<Renderer>()->materials;
+        const auto isSleeve = [](const auto& material) { return material && material->name.starts_with("ViewSleeve"); };
+        return (*std::ranges::find_if(materials, isSleeve))->color();
+    };
+    clothes.SetSkinColor(Color::green);
+    clothes.setShirt(CharacterClothes::kNothing);
+    EXPECT_EQ(sleeveInView(), Color::green);
+
+    while (CharacterClothes::getSleeveMode(clothes.getActiveTorso()) != SleeveMode::Long) clothes.nextShirt();
+    clothes.setShirtColor(Color::red);
+    EXPECT_EQ(sleeveInView(), Color::red);
 }
 
 TEST(PlayerCamera, AScopeHidesTheRifleAndStillReportsThePitch) {

@@ -59,8 +59,9 @@ std::optional<LocalPose> poseInHandOf(const Weapon& weapon) {
     }
     switch (weapon.weaponClass) {
         case WeaponClass::WP_Pistol:
-            if (weapon.uiName == "Makarov")
+            if (weapon.uiName == "Makarov") {
                 return {{{-2.73f, -17.67f, -1.76f}, {-109.767f, -205.584f, 28.20699f}, Vec3(3)}};
+            }
             return {{{-3.111449f, -11.62661f, 1.178442f}, {106.227f, -42.125f, -47.48199f}, Vec3(120)}};
         case WeaponClass::Rifle: return riflePoseInHand(weapon);
         case WeaponClass::Grenade: return {{weapon.object()->localPosition(), kZero, Vec3(2)}};
