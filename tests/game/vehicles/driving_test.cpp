@@ -1,5 +1,6 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/renderer.h"
+#include "game/net/net_game.h"
 #include "game/vehicles/handling.h"
 #include "game/vehicles/net_vehicle.h"
 #include "game/vehicles/proving_ground.h"
@@ -97,6 +98,18 @@ TEST(Driving, AStandingTankTurnsADegreeEachStep) {
     ground.run(2);
     EXPECT_NEAR(drive->object()->angles().y, 100, 3);
     EXPECT_LT(length(drive->object()->position()), 0.1f);
+}
+
+TEST(Driving, OnlineAVehicleHangsStillForItsFirstFiveSeconds) {
+    ProvingGround ground;
+    NetGame::state = NetGameState::Playing;
+    NetGame::bVehiclesEnabled = true;
+    const auto jeep = ground.park("Jeep1", {0, 3, 0});
+    ground.run(2.8f);
+    EXPECT_EQ(jeep->object()->position().y, 3);
+    ground.run(2);
+    EXPECT_LT(jeep->object()->position().y, 0.5f);
+    NetGame::state = NetGameState::Offline;
 }
 
 TEST(Driving, ARemoteVehicleEasesToItsTarget) {

@@ -41,11 +41,12 @@ protected:
         return manager;
     }
 
+    /// Of what is solid, which leaves the bushes out.
     static std::vector<Vec3> placesOf(std::string_view tag) {
         std::vector<Vec3> places;
         for (const Ref<Object>& object : TerrainManager::instance->staticTerrainParent->children())
             for (const Ref<Object>& thing : object->children())
-                if (thing->tag == tag) places.push_back(thing->position());
+                if (thing->tag == tag && thing->get<Collider>()) places.push_back(thing->position());
         return places;
     }
 
