@@ -49,6 +49,25 @@ TEST(Bot, HitsAPlayerInViewAndClosesIn) {
     EXPECT_NEAR(Yard::distanceToPlayer(*bot), 5, 1);
 }
 
+TEST(Bot, LeavesAStandingPlayerTimeToAnswerOnNormal) {
+    using enum ItemType;
+    Yard yard;
+    for (const ItemType gun : {WP_Ak47, WP_G36, WP_HeavyMachineGun, WP_Enfield, WP_Makarov, WP_Revolver, WP_Sniper}) {
+        yard.start(AllVsPlayer, "bots=0 difficulty=2");
+        yard.addBot(0, 15, AITeam::None, gun);
+        ASSERT_TRUE(yard.runUntil([] { return localPlayer()->health < 100; }, 6)) << nameOf(gun);
+        yard.run(2.4f);
+        EXPECT_TRUE(localPlayer()->isAlive()) << nameOf(gun);
+    }
+}
+
+TEST(Bot, HoldsItsFireInTheFirstSecondsOfARound) {
+    TestGame game;
+    game.play("play map=Tarvian mode=AllVsPlayer bots=31 difficulty=3\nwait 4");
+    EXPECT_EQ(localPlayer()->health, 100);
+    EXPECT_TRUE(game.runUntil([] { return localPlayer()->health < 100; }, 15));
+}
+
 TEST(Bot, OverlooksAPlayerBehindAWallOrItsBackUntilHeShootsIt) {
     Yard yard(AllVsPlayer);
     const auto walledOff = yard.addBot(0, -20);

@@ -88,7 +88,7 @@ void CharacterAI::runTask() {
         case AITask::GoToPoint: return logic_GoToPoint();
         case AITask::PassivePassenger: return logic_PassivePassenger();
         case AITask::FreeRoam:
-        case AITask::Parachute: return;
+        case AITask::Parachute: return logic_default();
     }
 }
 

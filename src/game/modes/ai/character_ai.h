@@ -109,6 +109,8 @@ public:
     /// Looks when it is time to; the farther from the camera, the rarer.
     void updateLookInterval();
     void updateLook();
+    /// Puts the next look off. Meanwhile the bot still hears, and still turns on a player who hits it.
+    void postponeLook(float seconds) { elapsedLook = -seconds; }
     void aimAndShootEnemy();
     /// Turns one step, at `speed` degrees a second, and returns the error in degrees before that step.
     float aimTowards(float speed);
@@ -117,6 +119,8 @@ public:
     void moveAwayFromEnemy();
     void InstantlyTurn(Vec3 destination);
     void lerpYawTowardsDefault();
+    /// Does nothing: the agent turns a walking bot, and `aimTowards` a fighting one.
+    void lerpCharacterYawTowards(float /*yaw*/) {}
 
     // Moving
 
@@ -179,6 +183,8 @@ private:
     void logic_GoToRandomTarget();
     void logic_GoToPoint();
     void logic_PassivePassenger();
+    /// For the tasks in which something else moves the bot.
+    void logic_default() {}
     bool keepInspecting();
     bool keepTravelling();
     bool goToRandomCampSpot();

@@ -26,6 +26,8 @@ constexpr float kBeachSeconds = 900;
 constexpr float kTankBattleSeconds = 1800;
 constexpr float kSecondsBeforeFirstParatroopers = 15;
 constexpr int kCoopFriends = 3;
+/// On a crowded map somebody has the player in his sights from the first frame, before he has even read the greeting.
+constexpr float kSecondsToGetBearings = 5;
 
 /// Brings the numbers of bots in the request into line with the map and the mode.
 void settleOpponentCounts(AIGameMode mode) {
@@ -72,23 +74,25 @@ AITeam teamOfBot(bool isInFirstGroup) {
     }
 }
 
-void spawnStartingBot(AITeam team) {
+Ref<CharacterAI> spawnStartingBot(AITeam team) {
     if (GameMode_Base::isAnyMode({DefendBeach, TankAttack})) {
-        AIManager::spawnAI(SpawnPoint::GetRandomSpawnPointForTeam(team), team);
-    } else if (!GameMode_Base::isMode(MazeGame) && GameMode_BR::canUseParaZones()) {
-        const Vec3 jump = ParachutingSpawnZone::getRandomSpawnInAnyZone();
-        AIManager::spawnAI(jump + Vec3{0, -Random::range(0, 300), 0}, team, ItemType::None, CharacterType::Brompels,
-                           true);
-    } else {
-        AIManager::spawnAI(RespawnZone::getRandomSpawnPoint_FarFromOthers(team), team);
+        return AIManager::spawnAI(SpawnPoint::GetRandomSpawnPointForTeam(team), team);
     }
+    if (!GameMode_Base::isMode(MazeGame) && GameMode_BR::canUseParaZones()) {
+        const Vec3 jump = ParachutingSpawnZone::getRandomSpawnInAnyZone();
+        return AIManager::spawnAI(jump + Vec3{0, -Random::range(0, 300), 0}, team, ItemType::None,
+                                  CharacterType::Brompels, true);
+    }
+    return AIManager::spawnAI(RespawnZone::getRandomSpawnPoint_FarFromOthers(team), team);
 }
 
 void spawnStartingBots() {
     if (GameMode_Base::isAnyMode({Arena, OceanSurvival})) return;
     const int groupA = Scene_Play::prefs_singleplayer_opponents_team_a;
     const int total = groupA + Scene_Play::prefs_singleplayer_opponents_team_b;
-    for (int i = 0; i < total; ++i) spawnStartingBot(teamOfBot(i < groupA));
+    for (int i = 0; i < total; ++i) {
+        if (const auto bot = spawnStartingBot(teamOfBot(i < groupA))) bot->postponeLook(kSecondsToGetBearings);
+    }
 }
 
 void scatterStartingLoot() {
