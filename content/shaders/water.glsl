@@ -53,6 +53,8 @@ void main() {
     float breaker = abs(fract(depth * 1.7 + TIME * 0.16 + swell.a) - 0.5);
     float band = (0.2 * (1.0 - depth * 1.5) - breaker - ripple.b * 0.22) * 25.0;
     float foam = max(clamp(edge, 0.0, 0.92), clamp(band, 0.0, 0.7));
+    // Right before the camera the shallow thing is the swimmer, whom foam would cover like a sheet.
+    foam *= mix(0.15, 1.0, smoothstep(2.0, 4.0, range));
 
     float grazing = 1.0 - abs(ray.y + dot(slope, ray.xz) * 0.12);
     grazing *= grazing;
