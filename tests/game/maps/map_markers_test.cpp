@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Maps, MapMarkers,
                                          MapCase{"TurretArena", "Arena"}, MapCase{"TankArena", "Arena"},
                                          MapCase{"TeamArena1", "TeamDeathMatch"},
                                          MapCase{"TeamArena2", "TeamDeathMatch"}, MapCase{"TankLand2", "TankAttack"},
-                                         MapCase{"TankLand3", "TankAttack"}, MapCase{"MP_SkyWorld", "TankAttack"}),
+                                         MapCase{"TankLand3", "TankAttack"}, MapCase{"MP_SkyWorld", "TankAttack"},
+                                         MapCase{"MagicCastle", "DefendBeach"}, MapCase{"MagicCastle2", "DefendBeach"}, MapCase{"MagicCastle3", "DefendBeach"}, MapCase{"TurretDefence", "DefendBeach"}, MapCase{"Frontline", "DefendBeach"}, MapCase{"TarviaDefend2", "DefendBeach"}, MapCase{"TarviaDefend3", "DefendBeach"}),
                          [](const auto& info) { return info.param.map; });
 
 }  // namespace
