@@ -38,21 +38,23 @@ TEST_P(MapMarkers, CanAllBeWalkedToFromOneAnother) {
     expectReachableFrom<FlagOneTimeCapture>(start);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapMarkers,
-                         testing::Values(MapCase{"FirstIsland", "Deathmatch"}, MapCase{"Tarvian", "Deathmatch"},
-                                         MapCase{"TarviaBeach", "DefendBeach"}, MapCase{"TankLand", "TankAttack"},
-                                         MapCase{"Arena", "Arena"}, MapCase{"WorldTest", "Deathmatch"},
-                                         MapCase{"Pallidors", "DefendBeach"}, MapCase{"NewMap", "DefendBeach"},
-                                         MapCase{"Fyndle1", "Deathmatch"}, MapCase{"Tarvo_Dust", "Deathmatch"},
-                                         MapCase{"Pizzeria", "Deathmatch"}, MapCase{"BuildingFlat", "BaseBuilding"},
-                                         MapCase{"BuildingLava", "BaseBuilding"}, MapCase{"Arena2", "Arena"},
-                                         MapCase{"Arena3", "Arena"}, MapCase{"Arena4", "Arena"},
-                                         MapCase{"TurretArena", "Arena"}, MapCase{"TankArena", "Arena"},
-                                         MapCase{"TeamArena1", "TeamDeathMatch"},
-                                         MapCase{"TeamArena2", "TeamDeathMatch"}, MapCase{"TankLand2", "TankAttack"},
-                                         MapCase{"TankLand3", "TankAttack"}, MapCase{"MP_SkyWorld", "TankAttack"},
-                                         MapCase{"MagicCastle", "DefendBeach"}, MapCase{"MagicCastle2", "DefendBeach"}, MapCase{"MagicCastle3", "DefendBeach"}, MapCase{"TurretDefence", "DefendBeach"}, MapCase{"Frontline", "DefendBeach"}, MapCase{"TarviaDefend2", "DefendBeach"}, MapCase{"TarviaDefend3", "DefendBeach"}),
-                         [](const auto& info) { return info.param.map; });
+INSTANTIATE_TEST_SUITE_P(
+    Maps, MapMarkers,
+    testing::Values(MapCase{"FirstIsland", "Deathmatch"}, MapCase{"Tarvian", "Deathmatch"},
+                    MapCase{"TarviaBeach", "DefendBeach"}, MapCase{"TankLand", "TankAttack"}, MapCase{"Arena", "Arena"},
+                    MapCase{"WorldTest", "Deathmatch"}, MapCase{"Pallidors", "DefendBeach"},
+                    MapCase{"NewMap", "DefendBeach"}, MapCase{"Fyndle1", "Deathmatch"},
+                    MapCase{"Tarvo_Dust", "Deathmatch"}, MapCase{"Pizzeria", "Deathmatch"},
+                    MapCase{"BuildingFlat", "BaseBuilding"}, MapCase{"BuildingLava", "BaseBuilding"},
+                    MapCase{"Arena2", "Arena"}, MapCase{"Arena3", "Arena"}, MapCase{"Arena4", "Arena"},
+                    MapCase{"TurretArena", "Arena"}, MapCase{"TankArena", "Arena"},
+                    MapCase{"TeamArena1", "TeamDeathMatch"}, MapCase{"TeamArena2", "TeamDeathMatch"},
+                    MapCase{"TankLand2", "TankAttack"}, MapCase{"TankLand3", "TankAttack"},
+                    MapCase{"MP_SkyWorld", "TankAttack"}, MapCase{"MagicCastle", "DefendBeach"},
+                    MapCase{"MagicCastle2", "DefendBeach"}, MapCase{"MagicCastle3", "DefendBeach"},
+                    MapCase{"TurretDefence", "DefendBeach"}, MapCase{"Frontline", "DefendBeach"},
+                    MapCase{"TarviaDefend2", "DefendBeach"}, MapCase{"TarviaDefend3", "DefendBeach"}),
+    [](const auto& info) { return info.param.map; });
 
 }  // namespace
 }  // namespace skerry::game
