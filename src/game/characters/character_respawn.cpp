@@ -144,8 +144,8 @@ void Character::restoreVitals() {
 void Character::leaveRagdoll() {
     ca = get<CharacterAnimator>();
     // The stand-in of a tank has no model to animate.
-    if (!ca) Log::warning("ERROR [{}] - handleRespawn - character had NULL CharacterAnimator!", object()->name);
-    if (!get<Animator>()) Log::warning("ERROR [{}] - handleRespawn - character had NULL Animator!", object()->name);
+    if (!ca) Log::info("ERROR [{}] - handleRespawn - character had NULL CharacterAnimator!", object()->name);
+    if (!get<Animator>()) Log::info("ERROR [{}] - handleRespawn - character had NULL Animator!", object()->name);
     for (const Ref<Rigidbody>& body : ragdollBodies) {
         if (!body) continue;
         body->setKinematic(true);

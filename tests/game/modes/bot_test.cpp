@@ -61,13 +61,6 @@ TEST(Bot, LeavesAStandingPlayerTimeToAnswerOnNormal) {
     }
 }
 
-TEST(Bot, HoldsItsFireInTheFirstSecondsOfARound) {
-    TestGame game;
-    game.play("play map=Tarvian mode=AllVsPlayer bots=31 difficulty=3\nwait 4");
-    EXPECT_EQ(localPlayer()->health, 100);
-    EXPECT_TRUE(game.runUntil([] { return localPlayer()->health < 100; }, 15));
-}
-
 TEST(Bot, OverlooksAPlayerBehindAWallOrItsBackUntilHeShootsIt) {
     Yard yard(AllVsPlayer);
     const auto walledOff = yard.addBot(0, -20);

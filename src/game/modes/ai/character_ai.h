@@ -109,8 +109,6 @@ public:
     /// Looks when it is time to; the farther from the camera, the rarer.
     void updateLookInterval();
     void updateLook();
-    /// Puts the next look off. Meanwhile the bot still hears, and still turns on a player who hits it.
-    void postponeLook(float seconds) { elapsedLook = -seconds; }
     void aimAndShootEnemy();
     /// Turns one step, at `speed` degrees a second, and returns the error in degrees before that step.
     float aimTowards(float speed);

@@ -26,8 +26,6 @@ constexpr float kBeachSeconds = 900;
 constexpr float kTankBattleSeconds = 1800;
 constexpr float kSecondsBeforeFirstParatroopers = 15;
 constexpr int kCoopFriends = 3;
-/// On a crowded map somebody has the player in his sights from the first frame, before he has even read the greeting.
-constexpr float kSecondsToGetBearings = 5;
 
 /// Brings the numbers of bots in the request into line with the map and the mode.
 void settleOpponentCounts(AIGameMode mode) {
@@ -90,9 +88,7 @@ void spawnStartingBots() {
     if (GameMode_Base::isAnyMode({Arena, OceanSurvival})) return;
     const int groupA = Scene_Play::prefs_singleplayer_opponents_team_a;
     const int total = groupA + Scene_Play::prefs_singleplayer_opponents_team_b;
-    for (int i = 0; i < total; ++i) {
-        if (const auto bot = spawnStartingBot(teamOfBot(i < groupA))) bot->postponeLook(kSecondsToGetBearings);
-    }
+    for (int i = 0; i < total; ++i) spawnStartingBot(teamOfBot(i < groupA));
 }
 
 void scatterStartingLoot() {
