@@ -7,7 +7,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
+#include "game/core/core.h"
 #include "game/core/scenes/scene_play.h"
+#include "game/world/system_water.h"
 
 namespace skerry {
 
@@ -34,6 +36,10 @@ void describeScenes(nlohmann::json& state) {
     state["map"] = Scenes::find("Additive_" + map) ? map : "";
     state["time"] = Time::now();
     state["objects"] = objects;
+    state["active"] = Scenes::active().name();
+    state["systems"] = game::Core::GetLoadedSystemNames();
+    state["event_systems"] = findObjects("EventSystem", true).size() + findObjects("MainEventSystem", true).size();
+    state["water"] = game::System_Water::singleton ? nlohmann::json(game::System_Water::getWaterLevel()) : nullptr;
 }
 
 void printLine(const nlohmann::json& value) {
