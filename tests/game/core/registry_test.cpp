@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/audio/audio_source.h"
+#include "engine/platform/application.h"
 #include "engine/ui/ui.h"
 #include "game/core/edition.h"
 #include "game/core/scenes/all_systems.h"
@@ -227,6 +228,20 @@ TEST(MapCatalogue, HoldOneMapAtATime) {
     world.step();
     EXPECT_EQ(System_Maps::loadedMap, "");
     EXPECT_FALSE(Scenes::find("Additive_Yard"));
+}
+
+TEST(Core, SavesTheRaftOnQuittingBeforeItUnloadsEverything) {
+    TestGame game;
+    Application::announceQuit();
+    EXPECT_EQ(Core::GetLoadedSystemsCount(), 0);
+    EXPECT_TRUE(DataSystem::getSavesAll().empty());
+
+    game.play("scene MainMenu\nbase name=\"Driftwood\" map=Ocean");
+    std::filesystem::remove(DataSystem::getFullSavePath("Driftwood"));
+    ASSERT_FALSE(DataSystem::isMapExisting("Driftwood"));
+    Application::announceQuit();
+    EXPECT_TRUE(DataSystem::isMapExisting("Driftwood"));
+    EXPECT_EQ(Core::GetLoadedSystemsCount(), 0);
 }
 
 struct Alarm : Referent, IFastTimerListener {
