@@ -5,8 +5,12 @@
 #include "engine/ui/ui.h"
 #include "game/core/edition.h"
 #include "game/core/scenes/all_systems.h"
+#include "game/core/scenes/developer_scenes.h"
+#include "game/core/scenes/scene_main_menu.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/modes/yard.h"
+#include "game/net/net_game.h"
+#include "game/ui/menu/ui_main_menu.h"
 
 namespace skerry::game {
 namespace {
@@ -121,6 +125,37 @@ TEST(SceneEntries, TheDevelopersScenesRun) {
     for (const char* scene : {"BeachTest", "MiniGamesTest", "TestVeh"}) game.play(format("scene {}\nwait 1", scene));
     game.play("tap \"MEMORY TEST\"\nwait 0.1");
     EXPECT_EQ(Scenes::main().name(), "MemoryTest");
+}
+
+TEST(SceneEntries, AMapOpenedByItselfStartsARoundOnItOnce) {
+    TestWorld world;
+    const auto startsARound = [&world] {
+        world.spawn(
+            "{island_scene_starter_to_delete: {wantedSceneName: Yard, wantedMode: DefendBeach, wantedTeam: Reds, "
+            "wantedOponentsCount: 7, saveName: Keep, wantedSeed: 3}}");
+        world.step();
+        return Scenes::main().name() == "Play";
+    };
+    const auto reopen = [&world] {
+        Scenes::load("Additive_ProbeWindow");
+        world.step();
+    };
+    world.run(2.5f);
+    EXPECT_FALSE(startsARound()) << "too late";
+    reopen();
+    Core::Start(*Object::create("Entry"));
+    EXPECT_FALSE(startsARound()) << "opened from the game";
+    Core::Stop();
+    ASSERT_TRUE(startsARound());
+    EXPECT_EQ(Scene_Play::requestedMapName, "Yard");
+    EXPECT_EQ(Scene_Play::prefs_singleplayer_gamemode_id, AIGameMode::DefendBeach);
+    EXPECT_EQ(Scene_Play::prefs_singleplayer_gamemode_team_id, 2);
+    EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_a, 3);
+    EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_b, 3);
+    EXPECT_EQ(Scene_Play::requestedSaveNameToLoad, "Keep");
+    EXPECT_EQ(Scene_Play::pref_randomTerrainPellgrimLevel, 3);
+    reopen();
+    EXPECT_FALSE(startsARound()) << "a second time";
 }
 
 TEST(RandomPlay, StaysWithinWhatItsModeOffers) {
@@ -242,6 +277,21 @@ TEST(Core, SavesTheRaftOnQuittingBeforeItUnloadsEverything) {
     Application::announceQuit();
     EXPECT_TRUE(DataSystem::isMapExisting("Driftwood"));
     EXPECT_EQ(Core::GetLoadedSystemsCount(), 0);
+}
+
+TEST(MainMenuSystem, RejoinsTheServerThatAskedForItOnlyOnce) {
+    TestGame game;
+    Scene_MainMenu::onStartConnectTo = ServerInfo{.name = "Harbour", .map = "Yard", .port = 40999};
+    Scene_MainMenu::bOnStartConnectTo = true;
+    for (const auto expected : {NetGameState::Connecting, NetGameState::Offline}) {
+        Core::LoadScene("MainMenu");
+        game.step(3);
+        EXPECT_FALSE(Scene_MainMenu::bOnStartConnectTo);
+        EXPECT_EQ(NetGame::state, expected);
+        EXPECT_EQ(UI_MainMenu::singleton->screen_multiplayerConnectingWindow->isActive(),
+                  expected == NetGameState::Connecting);
+        NetGame::onGoToMenu();
+    }
 }
 
 struct Alarm : Referent, IFastTimerListener {
