@@ -120,9 +120,15 @@ TEST(Editions, KeepOnlyTheirOwnObjectsAndMapNames) {
     TestWorld world;
     const Ref<Object> ours = world.spawn("{name: Ours, GameSpecificObject: {onlyForType: 0}}");
     const Ref<Object> theirs = world.spawn("{name: Theirs, GameSpecificObject: {onlyForType: 5}}");
+    const Ref<Object> credits =
+        world.spawn(format("{{name: Credits, Text: {{text: \"Sea by us. {}.\"}}, RemoveTarvoModelCredit: {{}}}}",
+                           RemoveTarvoModelCredit::kCreditLine));
+    const Ref<Object> blank = world.spawn("{name: Blank, RemoveTarvoModelCredit: {}}");
     world.step();
     EXPECT_TRUE(ours);
     EXPECT_FALSE(theirs);
+    EXPECT_EQ(credits->get<Text>()->text, "Sea by us. .");
+    EXPECT_TRUE(blank);
     EXPECT_EQ(Censorship::censorText("Tarvo_Dust (EU)"), "Dust (EU)");
     CurrentProjectType::type = 1;
     EXPECT_EQ(Censorship::censorText("Tarvo_Dust (EU)"), "Tarvo_Dust (EU)");
