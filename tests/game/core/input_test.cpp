@@ -125,6 +125,8 @@ TEST(Interaction, PicksWhatIsInReachInSightAndNearestTheMiddle) {
 
     System_Interaction::singleton->SetActive(false);
     yard.play("wait 0.5\nabsent \"TO PULL\"");
+    System_Interaction::singleton->SetActive(true);
+    yard.play("expect \"TO PULL AHEAD\" 0.1\nkill player\nwait 0.5\nabsent \"TO PULL\"");
 }
 
 }  // namespace
