@@ -26,6 +26,32 @@ TEST(Animator, AOneShotRunsPastItsEndAtTheAnimatorsSpeedAndCanBeRestarted) {
     EXPECT_EQ(animator->currentState(kFlinch).name, "Unhurt");
 }
 
+// The weapon timers hide, show and fill as these end, so a longer clip leaves a gun in the air or a switch unfinished.
+TEST(Animator, TheHumansOneShotsPlayThroughInTheTimeTheWeaponsAllowThem) {
+    constexpr std::array kOneShots{
+        std::tuple{"bTorsoRifleRaiseFromShoulderToLower", "RifleRaiseFromShoulderToLower", 0.8f},
+        std::tuple{"bTorsoRiflePutBackToShoulderFromLower", "RiflePutBackToShoulderFromLower", 1.5f},
+        std::tuple{"bTorsoPistolReload", "PistolReload", 1.f},
+        std::tuple{"bTorsoRifleReload", "RifleReload", 1.f},
+        std::tuple{"bTorsoThrow", "Throw", 0.5f},
+        std::tuple{"bTorsoMeleePunch", "MeleePunch", 0.25f},
+        std::tuple{"bTorsoMeleePunchMirrored", "MeleePunchMirrored", 0.25f},
+        std::tuple{"bFishingThrow", "FishingThrow", 0.2f},
+    };
+    for (const auto& [parameter, state, seconds] : kOneShots) {
+        TestWorld world;
+        const auto animator = world.spawn<Animator>("{use: Human}");
+        animator->setBool(parameter, true);
+        int frames = 0;
+        while (frames < 600 && !(animator->currentState(kTorso).normalizedTime > 1)) {
+            world.step();
+            ++frames;
+        }
+        EXPECT_EQ(animator->currentState(kTorso).name, state);
+        EXPECT_NEAR(static_cast<float>(frames) / 60, seconds, 1.5f / 60) << state;
+    }
+}
+
 TEST(Animator, TheGunHandAimsStraightAheadWhateverTheLegsDo) {
     for (const char* legs : {"bUnarmedIdle", "bUnarmedRunForward", "bPistolStrafeLeft", "bUnarmedCrouchIdle"}) {
         TestWorld world;
