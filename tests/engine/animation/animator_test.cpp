@@ -63,6 +63,27 @@ TEST(Animator, TheGunHandAimsStraightAheadWhateverTheLegsDo) {
     }
 }
 
+// Bots aim by turning both spine bones until the barrel meets the target, so the rig must answer the right way round.
+TEST(Animator, TheHumansSpineTwistsTheGunAboutItsYAndTipsItDownAboutItsZ) {
+    for (const auto& [bend, rightward, downward] :
+         {std::tuple{Vec3(0, 10, 0), 20.f, 0.f}, {Vec3(0, 0, 10), 0.f, 20.f}}) {
+        TestWorld world;
+        const auto animator = world.spawn<Animator>("{use: Human}");
+        animator->setBool("bTorsoRifleAim", true);
+        world.run(0.7f);
+        const auto barrel = [&] { return -animator->bone(HumanBone::RightHand)->up(); };
+        const auto dip = [](Vec3 direction) { return -std::asin(direction.y) * kRadToDeg; };
+        const Vec3 before = barrel();
+        for (const HumanBone spine : {HumanBone::Spine, HumanBone::UpperChest}) {
+            const auto bone = animator->bone(spine);
+            bone->setLocalRotation(bone->localRotation() * euler(bend));
+        }
+        const Vec3 after = barrel();
+        EXPECT_NEAR(deltaAngle(yawOf(before), yawOf(after)), rightward, 3) << bend.y;
+        EXPECT_NEAR(dip(after) - dip(before), downward, 3) << bend.z;
+    }
+}
+
 TEST(Animator, APlantedFootStaysPutAtAnyPaceAndBackwards) {
     for (const float pace : {4.f, 2.f, -4.f}) {
         TestWorld world;
