@@ -73,6 +73,61 @@ TEST(CharacterContacts, ThePlayerKicksBallsAndRidesPlatforms) {
     EXPECT_FALSE(range.player->object()->parent());
 }
 
+TEST(CharacterAnimation, EachGaitRaisesExactlyOneBodyParameterAndTheTorsoFollowsTheWeapon) {
+    constexpr std::array kBodyParameters{"bUnarmedIdle",
+                                         "bUnarmedCrouchIdle",
+                                         "bUnarmedRunForward",
+                                         "bInAir",
+                                         "bCrouchWalkForward",
+                                         "bPistolStrafeRight",
+                                         "bPistolStrafeLeft",
+                                         "bCrouchStrafeLeft",
+                                         "bCrouchStrafeRight",
+                                         "bSprintForward",
+                                         "bSittingIdle",
+                                         "bBurning",
+                                         "bSwimming",
+                                         "bDance1",
+                                         "bDance2",
+                                         "bDance3",
+                                         "bClimbLadder"};
+    struct Case {
+        float forward, side;
+        bool crouch, sprint, rifle;
+        std::string_view body, torso;
+    };
+    const auto cases = std::to_array<Case>({
+        {0, 0, false, false, false, "bUnarmedIdle", "bTorsoUnarmed"},
+        {1, 0, false, false, false, "bUnarmedRunForward", "bTorsoUnarmedRunForward"},
+        // Half a step aside is still a run; more than that is a strafe.
+        {0, 0.5f, false, false, false, "bUnarmedRunForward", "bTorsoUnarmedRunForward"},
+        {0, 0.6f, false, false, false, "bPistolStrafeRight", "bTorsoUnarmedRunForward"},
+        {0, -0.6f, false, false, false, "bPistolStrafeLeft", "bTorsoUnarmedRunForward"},
+        {0, 0, true, false, false, "bUnarmedCrouchIdle", "bTorsoUnarmed"},
+        {1, 0, true, false, false, "bCrouchWalkForward", "bTorsoUnarmedRunForward"},
+        {0, -0.6f, true, false, false, "bCrouchStrafeLeft", "bTorsoUnarmedRunForward"},
+        {1, 0, false, false, true, "bUnarmedRunForward", "bTorsoRifleAim"},
+        // A sprinter carries the rifle at his side.
+        {1, 0, false, true, true, "bSprintForward", "bTorsoUnarmed"},
+    });
+    TestRange range;
+    const Ref<Animator> animator = range.player->get<Animator>();
+    for (const Case& c : cases) {
+        const bool armed = range.player->hasWeapon(ItemType::WP_Ak47);
+        if (c.rifle && !armed) range.arm(ItemType::WP_Ak47);
+        if (!c.rifle && armed) range.player->immediatelyRemoveNextOrCurWeapon();
+        range.player->bCrouch = c.crouch;
+        range.inp->forwardMove = c.forward;
+        range.inp->sideMove = c.side;
+        range.inp->bSprint = c.sprint;
+        range.run(0.3f);
+        for (const char* parameter : kBodyParameters) {
+            EXPECT_EQ(animator->getBool(parameter), parameter == c.body) << c.body << " " << parameter;
+        }
+        EXPECT_TRUE(animator->getBool(c.torso)) << c.body << " " << c.torso;
+    }
+}
+
 TEST(CharacterAnimation, APauseFreezesAPosedFigureOnlyWhileItLasts) {
     TestRange range;
     const Ref<Character> figure = range.dummy({0, 0, 3});
