@@ -1,8 +1,10 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/characters/blocky_character.h"
+#include "game/characters/character_audio.h"
 #include "game/characters/character_contacts.h"
 #include "game/characters/ui_anims_win.h"
 #include "game/vehicles/turret.h"
@@ -126,6 +128,42 @@ TEST(CharacterAnimation, EachGaitRaisesExactlyOneBodyParameterAndTheTorsoFollows
         }
         EXPECT_TRUE(animator->getBool(c.torso)) << c.body << " " << c.torso;
     }
+}
+
+TEST(CharacterSounds, ClicksAndStepsKeepTheirPaceAndSilentEventsStaySilent) {
+    TestRange range;
+    range.spawn("{use: AudioManager}");
+    const Ref<CharacterAudio> audio = range.dummy({0, 0, 3})->chrAudio;
+    ASSERT_TRUE(audio && audio->audioFX && audio->audioMove);
+    const auto soundsAfter = [&](const Ref<AudioSource>& source, const std::function<void()>& event) {
+        range.run(0.1f);
+        EXPECT_FALSE(source->isPlaying());
+        event();
+        return source->isPlaying();
+    };
+    const auto click = [&] { audio->OnDryFireShoot(true, ItemType::WP_Ak47, nullptr); };
+    const auto step = [&](GroundType ground) { return [=] { audio->OnPlayerWalking(false, ground, 3); }; };
+
+    // A held trigger on an empty clip clicks four times a second at most.
+    EXPECT_TRUE(soundsAfter(audio->audioFX, click));
+    EXPECT_FALSE(soundsAfter(audio->audioFX, click));
+    range.run(0.1f);
+    EXPECT_TRUE(soundsAfter(audio->audioFX, click));
+
+    // At a speed of 3 a step comes every 0.8 s, and never on no ground at all.
+    range.run(1);
+    EXPECT_FALSE(soundsAfter(audio->audioMove, step(GroundType::None)));
+    EXPECT_TRUE(soundsAfter(audio->audioMove, step(GroundType::Stone)));
+    range.run(0.4f);
+    EXPECT_FALSE(soundsAfter(audio->audioMove, step(GroundType::Terrain)));
+    range.run(0.3f);
+    EXPECT_TRUE(soundsAfter(audio->audioMove, step(GroundType::Terrain)));
+    EXPECT_EQ(audio->CurrentWalkingGroundType, GroundType::Terrain);
+
+    range.run(1);
+    EXPECT_FALSE(soundsAfter(audio->audioFX, [&] { audio->OnFleshHit(false); }));
+    EXPECT_FALSE(soundsAfter(audio->audioFX, [&] { audio->OnDestruction(GroundType::Stone); }));
+    EXPECT_TRUE(soundsAfter(audio->audioFX, [&] { audio->OnDestruction(GroundType::Wood); }));
 }
 
 TEST(CharacterAnimation, APauseFreezesAPosedFigureOnlyWhileItLasts) {
