@@ -31,6 +31,7 @@ RestPose poseWithin(const Object* root, const Object& object) {
 void Animator::describe(Fields<Animator>& fields) {
     fields.add("controller", &Animator::rules)
         .add("speed", &Animator::speed)
+        .add("leans", &Animator::leans)
         .add("bonePrefix", &Animator::bonePrefix)
         .add("boneNames", &Animator::boneNames);
 }
@@ -189,6 +190,7 @@ void Animator::addLayer(std::size_t index, Pose& pose) {
 
 // It follows the layer below through its fades.
 Quat Animator::leanOf(const AnimatorController::State& state, std::size_t layer) const {
+    if (!leans) return kNoRotation;
     if (state.leanOver.empty() || layer == 0) return state.lean;
     const Playback& below = playbacks[layer - 1];
     const auto leanOver = [&](int other) {
