@@ -64,12 +64,15 @@ void useConsumable(PlayerCharacter&) {
     System_Characters::singleton->useConsumable(nullptr);
 }
 void previousWeapon(PlayerCharacter&) {
+    Core::DebugLog("ACTION - lWeapon");
     System_Characters::singleton->onPrevWeaponButton();
 }
 void nextWeapon(PlayerCharacter&) {
+    Core::DebugLog("ACTION - rWeapon");
     System_Characters::singleton->onNextWeaponButton();
 }
 void reload(PlayerCharacter&) {
+    Core::DebugLog("ACTION - Reload");
     System_Characters::singleton->onReloadRequestButton();
 }
 
@@ -84,7 +87,8 @@ void selectNextPart() {
 }
 
 void switchFlashlight() {
-    if (const Ref<Object> lamp = findObject("LocalPlayerFlashlight")) lamp->get<LocalplayerFlashlight>()->NextMode();
+    const Ref<Object> lamp = findObject("LocalPlayerFlashlight");
+    if (const Ref<LocalplayerFlashlight> light = lamp ? lamp->get<LocalplayerFlashlight>() : nullptr) light->NextMode();
 }
 
 void showUpgrades(System_Upgrades& upgrades) {
