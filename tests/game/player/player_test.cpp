@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/system_settings.h"
@@ -113,6 +114,25 @@ TEST(PlayerHands, InFirstPersonTheyHaveThePlayersSkinAndSleeves) {
     while (CharacterClothes::getSleeveMode(clothes.getActiveTorso()) != SleeveMode::Long) clothes.nextShirt();
     clothes.setShirtColor(Color::red);
     EXPECT_EQ(sleeveInView(), Color::red);
+}
+
+TEST(PlayerCamera, TheViewKeyTogglesOncePerPressAndEveryViewReportsItsAngles) {
+    TestRange range;
+    PlayerCharacter& driver = *range.player->myPC;
+    for (const bool firstPerson : {true, false}) {
+        Input::send(KeyEvent{Key::F8, true});
+        range.step();
+        // The camera is placed again when the body moves within the frame.
+        driver.updatePlayerCam();
+        EXPECT_EQ(driver.bFirstPerson, firstPerson);
+        EXPECT_EQ(driver.bPreparedForFPSView, firstPerson);
+        Input::send(KeyEvent{Key::F8, false});
+        driver.camPitch = firstPerson ? 30.f : -12.f;
+        driver.camYaw = firstPerson ? 200.f : 95.f;
+        range.step();
+        EXPECT_EQ(range.inp->pitch, driver.camPitch);
+        EXPECT_EQ(range.inp->camYaw, driver.camYaw);
+    }
 }
 
 TEST(PlayerCamera, AScopeHidesTheRifleAndStillReportsThePitch) {
