@@ -137,5 +137,21 @@ TEST(Interaction, PicksWhatIsInReachInSightAndNearestTheMiddle) {
     yard.play("expect \"TO PULL AHEAD\" 0.1\nkill player\nwait 0.5\nabsent \"TO PULL\"");
 }
 
+TEST(ActionChooser, ReplacesItsListAndOutlivesItsListener) {
+    Yard yard;
+    const auto lever = addLever("gone", {0, 0, 50});
+    UI_ActionChooser& chooser = *UI_ActionChooser::singleton;
+    chooser.ShowActions({{"Left", "l"}, {"Middle", "m"}, {"Right", "r"}}, lever.get());
+    chooser.ShowActions({{"Gently", "soft"}}, lever.get());
+    yard.step();
+    EXPECT_EQ(chooser.actionsParent->childList().size(), 1u);
+
+    lever->object()->destroy();
+    yard.play("tap \"Gently\"\nwait 0.1");
+    EXPECT_FALSE(chooser.AreShownActions());
+    chooser.HideActions();
+    EXPECT_FALSE(chooser.AreShownActions());
+}
+
 }  // namespace
 }  // namespace skerry::game
