@@ -197,6 +197,21 @@ TEST_F(UiTest, AWindowOfPanelsIconsAndTextIsOneBatch) {
     EXPECT_EQ(list.batches().size(), 1u);
 }
 
+TEST_F(UiTest, AGraphicFadesFromWhereItStandsAndAGroupHidesWhatIsInIt) {
+    show("{name: Group, OpacityGroup: {}, children: [{name: Label, Text: {text: Hello}}]}");
+    const auto text = part<Text>("Label");
+    const auto shown = [] { return Ui::visibleTexts() == std::vector<std::string>{"Hello"}; };
+    for (const auto& [opacity, seconds, wait, expected] :
+         {std::tuple{0.f, 1.f, 0.5f, 0.5f}, {1.f, 1.f, 0.25f, 0.625f}, {0.f, 0.f, 0.f, 0.f}, {1.f, 0.5f, 1.f, 1.f}}) {
+        text->fadeTo(opacity, seconds);
+        world.run(wait);
+        EXPECT_NEAR(text->fadeOpacity(), expected, 0.03f) << opacity << " in " << seconds;
+        EXPECT_EQ(shown(), expected > 0) << opacity << " in " << seconds;
+    }
+    part<OpacityGroup>("Group")->opacity = 0;
+    EXPECT_FALSE(shown());
+}
+
 TEST(Utf8, SurvivesARoundTripAndMalformedBytes) {
     EXPECT_EQ(encodeUtf8(decodeUtf8("aé€😀")), "aé€😀");
     EXPECT_EQ(utf16Length("aé€😀"), 5);
