@@ -136,6 +136,21 @@ TEST(BinaryUtils, TruncateAndWrapAsServersDo) {
     }
 }
 
+TEST(Crc32, IsTheStandardChecksumOfTheBytesAsked) {
+    const Crc32 crc;
+    const ByteSpan digits = asBytes("x123456789");
+    for (const auto& [start, end, expected] :
+         {std::tuple{1, 10, 0xCBF43926u}, {0, 1, 0x8CDC1683u}, {4, 4, 0u}, {5, 2, 0u}}) {
+        EXPECT_EQ(crc.ComputeChecksumFromTo(digits, start, end), expected) << start << ".." << end;
+    }
+    ByteWriter stream;
+    stream.bytes(digits);
+    EXPECT_EQ(crc.ComputeChecksumFromTo(stream, 1, 10), 0xCBF43926u);
+    EXPECT_EQ(toHex(crc.ComputeChecksumBytes(digits.subspan(1), 9)), "2639f4cb");
+    EXPECT_EQ(crc.ComputeChecksum(digits, 0), 0u);
+    EXPECT_THROW(crc.ComputeChecksumFromTo(digits, 1, 11), DataError);
+}
+
 TEST(Helpers, SpaceOutItemNames) {
     for (const auto& [name, shown] : {std::pair{"WP_HeavyMachineGun", "Heavy Machine Gun"},
                                       {"Cn_WaterPurifier", "Water Purifier"},
