@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace skerry::game {
@@ -112,6 +113,31 @@ TEST(SavedBase, RefusesAFileThatIsCutShortOrAbsurd) {
     SavedBase nowhere;
     nowhere.player.position.x = std::numeric_limits<float>::quiet_NaN();
     EXPECT_THROW(decodeBase(encodeBase(nowhere)), DataError);
+}
+
+TEST(SavedBase, RefusesANumberThatNamesNothingOfOurs) {
+    const auto unknown = []<class Enum>(Enum) { return static_cast<Enum>(1000); };
+    const std::function<void(SavedBase&)> spoils[] = {
+        [&](SavedBase& b) { b.inventory.push_back({.type = unknown(ItemType{})}); },
+        [&](SavedBase& b) { b.inventory.push_back({.slotType = unknown(SlotType{})}); },
+        [&](SavedBase& b) { b.parts.push_back({.type = unknown(BuildableType{})}); },
+        [&](SavedBase& b) { b.pickups.push_back({.type = unknown(ItemType{})}); },
+        [&](SavedBase& b) { b.constructs.push_back({.type = unknown(ItemType{})}); },
+        [&](SavedBase& b) {
+            b.constructs.push_back({.type = ItemType::Cn_Cooker, .station = CookerRecord{unknown(CookerState{})}});
+        },
+        [&](SavedBase& b) {
+            SeedBoxRecord plants;
+            plants[2].type = unknown(ItemType{});
+            b.constructs.push_back({.type = ItemType::Cn_SeedBox, .station = plants});
+        },
+        [&](SavedBase& b) { b.bots.push_back({.task = unknown(AITask{})}); },
+    };
+    for (std::size_t i = 0; i < std::size(spoils); ++i) {
+        SavedBase base;
+        spoils[i](base);
+        EXPECT_THROW(decodeBase(encodeBase(base)), DataError) << i;
+    }
 }
 
 }  // namespace

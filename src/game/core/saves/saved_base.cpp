@@ -40,7 +40,15 @@ public:
     void value(std::string& text) { text = in.string(); }
     void value(LifeBar& bar) { bar.readBinary(in); }
     void value(ItemType& type) {
-        type = oldItemNumbers ? OldRaftItemTypeConvert::oldToNew(in.i32()) : static_cast<ItemType>(in.i32());
+        type = oldItemNumbers ? OldRaftItemTypeConvert::oldToNew(in.i32()) : named<ItemType>(in.i32());
+    }
+
+    /// Such numbers go on to choose templates and tables, so one that the game never had ends the read here.
+    template <NamedEnum Enum>
+    Enum named(int number) {
+        const auto value = static_cast<Enum>(number);
+        if (!isDeclared(value)) throw DataError(format("the file holds {}, where a name of ours belongs", number));
+        return value;
     }
 
     /// A negative count is an empty list.
@@ -61,12 +69,16 @@ void transfer(Stream& stream, T& plain) {
     stream.value(plain);
 }
 
-template <class Stream, class Enum>
+template <class Enum>
     requires(std::is_enum_v<Enum> && !std::same_as<Enum, ItemType>)
-void transfer(Stream& stream, Enum& named) {
-    int number = static_cast<int>(named);
-    stream.value(number);
-    named = static_cast<Enum>(number);
+void transfer(Writer& stream, Enum& named) {
+    stream.value(static_cast<int>(named));
+}
+
+template <class Enum>
+    requires(std::is_enum_v<Enum> && !std::same_as<Enum, ItemType>)
+void transfer(Reader& stream, Enum& named) {
+    named = stream.named<Enum>(stream.in.i32());
 }
 
 template <class T>
