@@ -42,6 +42,15 @@ TEST_F(MenuTest, EveryPageOpensAloneAndClosesToHome) {
         game.play("tap Close");
         EXPECT_EQ(menu->activeContent, menu->defaultContent) << route;
     }
+
+    game.play("tap \"BASE BUILDING\"");
+    for (const char* route : {"NEW BASE", "LOAD BASE", "PREMADE BASES"}) {
+        game.play(format("tap \"{}\"", route));
+        EXPECT_NE(menu->activeContent, menu->sandboxContent) << route;
+        EXPECT_EQ(activePages(), 1) << route;
+        game.play("tap Close");
+        EXPECT_EQ(menu->activeContent, menu->sandboxContent) << route;
+    }
 }
 
 TEST_F(MenuTest, ConsentIsAskedUntilItIsGiven) {
