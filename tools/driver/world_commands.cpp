@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game/core/scenes/scene_play.h"
 #include "game/core/windows/content.h"
 #include "game/ui/menu/ui_main_menu.h"
 #include "game/world/sky/clouds.h"
@@ -24,6 +25,8 @@ nlohmann::json rgb(Color color) {
 void describeWater(nlohmann::json& state) {
     state["water"] = {{"level", System_Water::getWaterLevel()}};
     if (const Ref<Camera> camera = Camera::main()) state["water"]["eye"] = camera->object()->position().y;
+    state["water"]["island"] = {{"level", Scene_Play::pref_randomTerrainPellgrimLevel},
+                                {"seed", Scene_Play::pref_randomTerrainPellgrimSeed}};
     if (!System_Water::isWaterEnabled()) return;
     const Water_Manager& water = *System_Water::singleton->waterManager;
     const Ref<Object>& plane = water.activeWater;
