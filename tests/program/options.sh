@@ -25,6 +25,19 @@ refused 2 --size "${skerry[@]}" --size large
 refused 2 --colour "${skerry[@]}" --colour
 refused 2 master.lobby_port "${skerry[@]}" --config "$scratch/settings.yaml"
 refused 1 skerry: env SDL_VIDEODRIVER=none "${skerry[@]}"
+refused 1 'no graphics driver' env SDL_VIDEODRIVER=offscreen LIBGL_DRIVERS_PATH=/nonexistent "${skerry[@]}"
 refused 2 'line 2' "$bin/skerry-drive" - <<< $'wait 0\njump'
 refused 1 'line 1' "$bin/skerry-drive" - <<< 'tap "NO SUCH BUTTON"'
+# A misspelt field names its file and line, once, and the game goes on without a sound device.
+content=$bin
+until [[ -f $content/content/palette.yaml || $content == / ]]; do content=$(dirname "$content"); done
+mkdir "$scratch/copy"
+cp -r "$content/content" "$scratch/copy/"
+cp "$bin/skerry" "$scratch/copy/"
+sed -i 's/  Light: {color: sun}/  Light: {colr: sun}/' "$scratch/copy/content/kits/map_basics.yaml"
+output=$(ALSOFT_DRIVERS=none SDL_VIDEODRIVER=offscreen timeout 8 "$scratch/copy/skerry" --data-dir "$scratch/data" 2>&1)
+if [[ $output != "error: content/kits/map_basics.yaml:5: unknown field 'colr'"* || $output == *$'\n'* ]]; then
+    echo "a misspelt field: wanted one line that names it, got: $output"
+    ((++failures))
+fi
 exit $failures

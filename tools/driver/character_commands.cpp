@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "game/characters/character.h"
+#include "game/items/item_pickup.h"
 #include "game/items/system_inventory.h"
 #include "game/modes/ai/character_ai.h"
 #include "game/player/player_character.h"
@@ -14,6 +15,8 @@ namespace {
 using namespace game;
 
 constexpr float kLongestWeaponSwitch = 5;
+/// How far from the player the pickups that `state` lists may lie, in metres.
+constexpr float kPickupsListedWithin = 10;
 
 PlayerCharacter& player() {
     if (!PlayerCharacter::Singleton) throw CommandFailed("there is no player");
@@ -43,20 +46,33 @@ void hold(Driver& driver, ItemType type) {
                      nameOf(type) + " in hand");
 }
 
-nlohmann::json positionOf(const Character& ch) {
-    const Vec3 position = ch.object()->position();
+nlohmann::json positionOf(const Object& object) {
+    const Vec3 position = object.position();
     return {position.x, position.y, position.z};
+}
+
+nlohmann::json positionOf(const Character& ch) {
+    return positionOf(*ch.object());
+}
+
+nlohmann::json pickupsNear(const Character& ch) {
+    nlohmann::json near = nlohmann::json::array();
+    for (const Ref<ItemPickup>& pickup : ItemPickup::netItems) {
+        if (distance(pickup->object()->position(), ch.object()->position()) > kPickupsListedWithin) continue;
+        near.push_back({{"item", nameOf(pickup->itemType)},
+                        {"count", pickup->count},
+                        {"position", positionOf(*pickup->object())}});
+    }
+    return near;
 }
 
 void describeCharacters(nlohmann::json& state) {
     state["player"] = nullptr;
     if (PlayerCharacter::Singleton) {
         const Character& ch = *player().ch;
-        state["player"] = {{"position", positionOf(ch)},
-                           {"health", ch.health},
-                           {"weapon", nameOf(ch.getCurWeaponItemType())},
-                           {"clip", player().getCurClipCount()},
-                           {"kills", ch.kills}};
+        state["player"] = {
+            {"position", positionOf(ch)},         {"health", ch.health}, {"weapon", nameOf(ch.getCurWeaponItemType())},
+            {"clip", player().getCurClipCount()}, {"kills", ch.kills},   {"pickups", pickupsNear(ch)}};
     }
     state["characters"] = nlohmann::json::array();
     for (const Ref<Character>& ch : Character::chars) {

@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "driver/driver.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widget.h"
 #include "game/core/scenes/scene_play.h"
+#include "game/core/sound/audio_manager.h"
+#include "game/core/system_settings.h"
 
 namespace skerry {
 
@@ -36,6 +41,52 @@ void describeScenes(nlohmann::json& state) {
     state["objects"] = objects;
 }
 
+nlohmann::json toJson(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+nlohmann::json toJson(Color c) {
+    return {std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)};
+}
+
+/// What the player sees and hears of the settings: the camera, the fog, the interface's size and the ambient loops.
+void describeView(nlohmann::json& state) {
+    using game::System_Settings;
+    state["settings"] = nullptr;
+    if (System_Settings::singleton) {
+        state["settings"] = {{"draw_dist", System_Settings::GetDrawDistance()},
+                             {"gui_scale", System_Settings::GetGUIScale()},
+                             {"graphics_quality", System_Settings::GetGraphicsQuality()},
+                             {"sensivity", System_Settings::GetSenivity()},
+                             {"clouds", System_Settings::GetCloudsState()},
+                             {"aim_assist", System_Settings::GetAimAssist()},
+                             {"controll_mode", System_Settings::GetControllingMode()},
+                             {"water_quality", System_Settings::GetWaterQuality()},
+                             {"enable_grass", System_Settings::GetGrass()}};
+    }
+    state["camera"] = nullptr;
+    if (const Ref<Camera> camera = Camera::main()) {
+        const Environment& environment = Environment::current();
+        state["camera"] = {{"position", toJson(camera->object()->position())},
+                           {"angles", toJson(camera->object()->angles())},
+                           {"far", camera->farClip},
+                           {"near", camera->nearClip},
+                           {"clears_to_sky", camera->clear == CameraClear::Sky},
+                           {"background", toJson(camera->background)},
+                           {"fog", {environment.fogStart, environment.fogEnd}},
+                           {"fog_color", toJson(environment.fogColor)}};
+    }
+    state["canvas"] = nullptr;
+    if (!Canvas::all().empty()) {
+        const Vec2 resolution = Canvas::all().front()->referenceResolution;
+        state["canvas"] = {resolution.x, resolution.y};
+    }
+    state["ambience"] = nullptr;
+    if (const auto& audio = game::AudioManager::singleton; audio && audio->audioWind && audio->audioWater) {
+        state["ambience"] = {{"wind", audio->audioWind->volume()}, {"water", audio->audioWater->volume()}};
+    }
+}
+
 void printLine(const nlohmann::json& value) {
     fmt::print("{}\n", value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     std::fflush(stdout);
@@ -45,6 +96,7 @@ void printLine(const nlohmann::json& value) {
 
 void addSceneCommands(Driver& driver) {
     driver.addState(describeScenes);
+    driver.addState(describeView);
     // wait SECONDS
     driver.addCommand("wait", [&driver](const Command& command) { driver.wait(command.number(0)); });
     // expect "TEXT" [SECONDS]

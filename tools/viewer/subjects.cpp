@@ -196,8 +196,14 @@ void showWindow(Sheet& sheet, const std::string& name) {
         Frame::run(kFrameTime);
         sheet.add(Window::screenshot());
     };
-    shoot();
-    for (const auto& canvas : findComponents<Canvas>(true)) {
+    // A window that starts closed would only show an empty screen as it starts.
+    const auto canvases = findComponents<Canvas>(true);
+    if (std::ranges::any_of(canvases, [](const Ref<Canvas>& canvas) {
+            return std::ranges::any_of(canvas->object()->childList(),
+                                       [](const auto& child) { return child->isActiveSelf(); });
+        }))
+        shoot();
+    for (const auto& canvas : canvases) {
         for (const Ref<Object>& window : canvas->object()->children()) {
             if (window->isActiveSelf()) continue;
             window->setActive(true);

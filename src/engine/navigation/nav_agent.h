@@ -43,7 +43,8 @@ public:
     /// A new destination waits for its path; usually until the end of this frame.
     bool isPathPending() const;
     PathStatus pathStatus() const;
-    /// Metres along the path, cutting across beyond its next few corners; 0 without one and on arrival.
+    /// Metres along the path, cutting across beyond its next few corners; 0 without one and on arrival. A very long way
+    /// is planned a piece at a time, and this is what is left of the piece.
     float remainingDistance() const;
     /// The next corner of the path.
     Vec3 steeringTarget() const;

@@ -528,6 +528,7 @@ private:
     SlotType slotBeingReloaded = SlotType::Any;
     float attackDownTime = 0;
     float extraTimeDelayBeforeNextMelee = 0;
+    int nAxeHits = 0;  ///< Harvests that went into the backpack.
     Ref<Object> prevAxeHit;
     bool bGrappleAction = false;
     bool bHookThrowLocked = false;

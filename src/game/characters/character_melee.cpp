@@ -50,14 +50,18 @@ constexpr Yields kTreeYields{{{ItemType::Leaves, "You have harvested leaves from
 constexpr Yields kRockYields{{{ItemType::Scrap, "You have harvested metal from rock."},
                               {ItemType::Stone, "You have harvested stone from rock."}}};
 
-void harvest(const Yields& yields) {
+/// Whether the item went into the backpack.
+bool harvest(const Yields& yields) {
     const Yield& yield = Random::pick(yields);
-    if (System_Inventory::singleton->addItem(yield.item, 1)) System_UINotification::SafeShow(yield.message);
+    if (!System_Inventory::singleton->addItem(yield.item, 1)) return false;
+    System_UINotification::SafeShow(yield.message);
+    return true;
 }
 
-void harvestByHand(const Yields& yields, const char* missMessage) {
-    if (Random::range(0, 100) < kBareHandMissPercent) return System_UINotification::SafeShow(missMessage);
-    harvest(yields);
+bool harvestByHand(const Yields& yields, const char* missMessage) {
+    if (Random::range(0, 100) >= kBareHandMissPercent) return harvest(yields);
+    System_UINotification::SafeShow(missMessage);
+    return false;
 }
 
 int punchDamage(const Character& attacker) {
@@ -158,22 +162,22 @@ void Character::chopStation(Object& go) {
 
 void Character::handleAxeHitTree(Ref<Object>) {
     Log::info("Axe hit tree!");
-    harvest(kTreeYields);
+    if (harvest(kTreeYields)) ++nAxeHits;
 }
 
 void Character::handleAxeHitRock(Ref<Object>) {
     Log::info("Axe hit rock!");
-    harvest(kRockYields);
+    if (harvest(kRockYields)) ++nAxeHits;
 }
 
 void Character::handleHandHitTree(Ref<Object>) {
     Log::info("Hand hit tree!");
-    harvestByHand(kTreeYields, "You have harvested nothing, try again or try to craft axe.");
+    if (harvestByHand(kTreeYields, "You have harvested nothing, try again or try to craft axe.")) ++nAxeHits;
 }
 
 void Character::handleHandHitRock(Ref<Object>) {
     Log::info("Hand hit rock!");
-    harvestByHand(kRockYields, "You have harvested nothing.");
+    if (harvestByHand(kRockYields, "You have harvested nothing.")) ++nAxeHits;
 }
 
 void Character::onAnyMeleePunchFinished() {

@@ -135,6 +135,7 @@ void Character::snapToGround() {
 
 void Character::restoreVitals() {
     extinguish();
+    burningDamage_inflictor = this;
     setupHealth(maxHealth);
     updateMaxSprintTime();
     curSprintTime = maxSprintTimeWithUpgrades;

@@ -51,6 +51,8 @@ void fillInDefaults() {
         S::SetAimAssist(1);
         S::SetControllingMode(1);
         S::SetWaterQuality(0);
+        S::SetClouds(1);
+        S::SetSettingsVersion(1);
     }
     if (version < 2) {
         S::SetGrass(1);
@@ -68,6 +70,7 @@ void System_Settings::Load() {
 }
 
 void System_Settings::OnReady() {
+    ISystem::OnReady();
     if (Data::GetInt(kHasPlayedKey) == 0) {
         is1Play = true;
         Data::SetInt(kHasPlayedKey, 1);

@@ -26,6 +26,32 @@ TEST(Animator, AOneShotRunsPastItsEndAtTheAnimatorsSpeedAndCanBeRestarted) {
     EXPECT_EQ(animator->currentState(kFlinch).name, "Unhurt");
 }
 
+// The weapon timers hide, show and fill as these end, so a longer clip leaves a gun in the air or a switch unfinished.
+TEST(Animator, TheHumansOneShotsPlayThroughInTheTimeTheWeaponsAllowThem) {
+    constexpr std::array kOneShots{
+        std::tuple{"bTorsoRifleRaiseFromShoulderToLower", "RifleRaiseFromShoulderToLower", 0.8f},
+        std::tuple{"bTorsoRiflePutBackToShoulderFromLower", "RiflePutBackToShoulderFromLower", 1.5f},
+        std::tuple{"bTorsoPistolReload", "PistolReload", 1.f},
+        std::tuple{"bTorsoRifleReload", "RifleReload", 1.f},
+        std::tuple{"bTorsoThrow", "Throw", 0.5f},
+        std::tuple{"bTorsoMeleePunch", "MeleePunch", 0.25f},
+        std::tuple{"bTorsoMeleePunchMirrored", "MeleePunchMirrored", 0.25f},
+        std::tuple{"bFishingThrow", "FishingThrow", 0.2f},
+    };
+    for (const auto& [parameter, state, seconds] : kOneShots) {
+        TestWorld world;
+        const auto animator = world.spawn<Animator>("{use: Human}");
+        animator->setBool(parameter, true);
+        int frames = 0;
+        while (frames < 600 && !(animator->currentState(kTorso).normalizedTime > 1)) {
+            world.step();
+            ++frames;
+        }
+        EXPECT_EQ(animator->currentState(kTorso).name, state);
+        EXPECT_NEAR(static_cast<float>(frames) / 60, seconds, 1.5f / 60) << state;
+    }
+}
+
 TEST(Animator, TheGunHandAimsStraightAheadWhateverTheLegsDo) {
     for (const char* legs : {"bUnarmedIdle", "bUnarmedRunForward", "bPistolStrafeLeft", "bUnarmedCrouchIdle"}) {
         TestWorld world;
@@ -34,6 +60,27 @@ TEST(Animator, TheGunHandAimsStraightAheadWhateverTheLegsDo) {
         animator->setBool("bTorsoRifleAim", true);
         world.run(0.7f);
         EXPECT_LT(angleBetween(-animator->bone(HumanBone::RightHand)->up(), kRight), 1) << legs;
+    }
+}
+
+// Bots aim by turning both spine bones until the barrel meets the target, so the rig must answer the right way round.
+TEST(Animator, TheHumansSpineTwistsTheGunAboutItsYAndTipsItDownAboutItsZ) {
+    for (const auto& [bend, rightward, downward] :
+         {std::tuple{Vec3(0, 10, 0), 20.f, 0.f}, {Vec3(0, 0, 10), 0.f, 20.f}}) {
+        TestWorld world;
+        const auto animator = world.spawn<Animator>("{use: Human}");
+        animator->setBool("bTorsoRifleAim", true);
+        world.run(0.7f);
+        const auto barrel = [&] { return -animator->bone(HumanBone::RightHand)->up(); };
+        const auto dip = [](Vec3 direction) { return -std::asin(direction.y) * kRadToDeg; };
+        const Vec3 before = barrel();
+        for (const HumanBone spine : {HumanBone::Spine, HumanBone::UpperChest}) {
+            const auto bone = animator->bone(spine);
+            bone->setLocalRotation(bone->localRotation() * euler(bend));
+        }
+        const Vec3 after = barrel();
+        EXPECT_NEAR(deltaAngle(yawOf(before), yawOf(after)), rightward, 3) << bend.y;
+        EXPECT_NEAR(dip(after) - dip(before), downward, 3) << bend.z;
     }
 }
 

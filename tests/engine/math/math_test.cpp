@@ -52,5 +52,27 @@ TEST(Math, WholeDrawsCoverTheirRangeWithoutItsUpperBound) {
     EXPECT_EQ(random.range(5, 5), 5);
 }
 
+TEST(Math, ShapedDrawsKeepToTheirShapesAndReseedingRepeatsThem) {
+    Random::seed(7);
+    const float first = Random::range(-1.f, 1.f);
+    float lowest = 1, highest = -1, farthest = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const Vec2 inCircle = Random::inUnitCircle();
+        const Vec3 inSphere = Random::inUnitSphere();
+        const Vec3 onSphere = Random::onUnitSphere();
+        ASSERT_LE(length(inCircle), 1.f);
+        ASSERT_LE(length(inSphere), 1.f);
+        ASSERT_NEAR(length(onSphere), 1.f, 1e-5f);
+        lowest = std::min(lowest, onSphere.y);
+        highest = std::max(highest, onSphere.y);
+        farthest = std::max(farthest, length(inCircle));
+    }
+    EXPECT_LT(lowest, -0.99f);
+    EXPECT_GT(highest, 0.99f);
+    EXPECT_GT(farthest, 0.99f);
+    Random::seed(7);
+    EXPECT_EQ(Random::range(-1.f, 1.f), first);
+}
+
 }  // namespace
 }  // namespace skerry::engine

@@ -45,6 +45,41 @@ TEST(Navigation, TellsCompletePathsFromPartialAndInvalidOnes) {
     EXPECT_GE(Navigation::findPath(start, {0, 0, 20}).corners.size(), 4u);
 }
 
+// Six lanes 1,300 m long, full of posts and joined at alternate ends: a way of thousands of polygons, more than one
+// search can hold.
+TEST(Navigation, AWindingWayAcrossAWholeMapIsCompleteAndWalkedToItsEnd) {
+    TestWorld world;
+    const auto field = world.spawn<NavSurface>();
+    const auto add = [&](Vec3 center, Vec3 size) {
+        const auto block = Object::create("Block", field->object());
+        block->setPosition(center);
+        block->add<BoxCollider>()->setSize(size);
+    };
+    add({0, -0.5f, 75}, {1300, 1, 180});
+    RandomStream random(5);
+    for (int lane = 0; lane < 6; ++lane) {
+        const float z = 30.f * static_cast<float>(lane);
+        if (lane > 0) add({lane % 2 == 0 ? 5.f : -5.f, 1, z - 15}, {1290, 2, 1});
+        for (int post = 0; post < 3000; ++post)
+            add({random.range(-640.f, 640.f), 1, z + random.range(-12.f, 12.f)}, {0.6f, 2, 0.6f});
+    }
+    field->build();
+    const Vec3 start{-645, 0, 0};
+    const Vec3 goal{-645, 0, 150};
+    const NavPath path = Navigation::findPath(start, goal);
+    EXPECT_EQ(path.status, PathStatus::Complete);
+    EXPECT_LT(distance(path.corners.back(), goal), 0.2f);
+
+    const auto agent = world.spawn<NavAgent>();
+    agent->speed = 100;
+    agent->acceleration = 500;
+    agent->warp(start);
+    agent->setDestination(goal);
+    world.step();
+    EXPECT_EQ(agent->pathStatus(), PathStatus::Complete);
+    EXPECT_TRUE(world.runUntil([&] { return isAt(*agent, goal, 1); }, 150));
+}
+
 TEST(Navigation, FindsTheNearestGroundFromAfarButNoneInsideARock) {
     Maze maze;
     maze.wall({0, 10, 0}, {10, 21, 10});
@@ -148,10 +183,16 @@ TEST(NavAgent, ACrowdSwapsSidesThroughClutterAndTakesANewWallIntoAccount) {
     };
     EXPECT_FALSE(maze.runUntil(allArrived, 2));
 
-    maze.wall({-4, 2, 0}, {56, 4, 1});
+    const auto newWall = maze.wall({-4, 2, 0}, {56, 4, 1});
     maze.surface->build();
     EXPECT_FALSE(maze.runUntil(allArrived, 1));
-    for (const auto& [agent, goal] : crowd) EXPECT_TRUE(agent->hasPath() && !agent->isPathPending());
+    for (const auto& [agent, goal] : crowd) {
+        EXPECT_TRUE(agent->hasPath() && !agent->isPathPending());
+        // An old path would still lead straight at the wall.
+        const Vec3 lift = kUp * 0.5f;
+        const auto blocked = Physics::linecast(agent->object()->position() + lift, agent->steeringTarget() + lift);
+        EXPECT_FALSE(blocked && blocked->object == newWall) << agent->object()->position().x;
+    }
     EXPECT_TRUE(maze.runUntil(allArrived, 50));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/test_yard.h"
+#include "engine/physics/wheel_collider.h"
 
 namespace skerry::engine {
 namespace {
@@ -85,6 +86,66 @@ struct Mourner : Component {
     int breaks = 0;
     void onJointBreak(float) override { ++breaks; }
 };
+
+/// A box of a car on four bare wheels, its nose along +z.
+struct Cart {
+    Ref<Rigidbody> body;
+    std::vector<Ref<WheelCollider>> wheels;
+
+    Cart(TestWorld& world, Vec3 at, float pitch = 0) {
+        body = world.spawn<Rigidbody>(R"({Rigidbody: {mass: 1200}, children: [
+            {at: [0, 0.2, 0], BoxCollider: {size: [1.8, 0.6, 4]}},
+            {at: [-0.9, 0, 1.4], WheelCollider: {radius: 0.4}}, {at: [0.9, 0, 1.4], WheelCollider: {radius: 0.4}},
+            {at: [-0.9, 0, -1.4], WheelCollider: {radius: 0.4}}, {at: [0.9, 0, -1.4], WheelCollider: {radius: 0.4}}]})");
+        body->object()->setPose(at, euler(pitch, 0, 0));
+        wheels = body->object()->getAllInChildren<WheelCollider>();
+    }
+
+    void drive(float motor, float brake, float steer) {
+        for (const auto& wheel : wheels) {
+            wheel->motorTorque = motor;
+            wheel->brakeTorque = brake;
+            wheel->steerAngle = wheel->object()->localPosition().z > 0 ? steer : 0;
+        }
+    }
+    float forwardSpeed() const { return dot(body->velocity(), body->object()->forward()); }
+};
+
+TEST(Wheels, CarryABodyThatAcceleratesTurnsBrakesAndHoldsOnASlope) {
+    TestYard yard;
+    Cart cart(yard, {0, 1, 0});
+    yard.run(2);
+    const float rideHeight = cart.body->object()->position().y;
+    EXPECT_LT(cart.body->speed(), 0.02f);
+    for (const auto& wheel : cart.wheels) EXPECT_TRUE(wheel->groundHit());
+
+    cart.drive(400, 0, 0);
+    yard.run(4);
+    EXPECT_GT(cart.forwardSpeed(), 6);
+    EXPECT_LT(std::abs(cart.body->object()->position().x), 0.2f);
+    EXPECT_NEAR(cart.body->object()->position().y, rideHeight, 0.05f);
+    const float rolling = cart.forwardSpeed() / (2 * kPi * 0.4f) * 60;
+    EXPECT_NEAR(cart.wheels[0]->rpm(), rolling, rolling * 0.1f);
+    EXPECT_NEAR(cart.wheels[0]->worldPosition().y, 0.4f, 0.05f);
+
+    const float heading = cart.body->object()->angles().y;
+    cart.drive(200, 0, 20);
+    yard.run(2);
+    EXPECT_GT(deltaAngle(heading, cart.body->object()->angles().y), 30);
+    EXPECT_NEAR(cart.body->object()->up().y, 1, 0.05f);
+
+    cart.drive(0, 3000, 0);
+    EXPECT_TRUE(yard.runUntil([&] { return cart.body->speed() < 0.05f; }, 3));
+
+    TestYard hill;
+    hill.ramp({0, 0, -10}, 20);
+    Cart parked(hill, euler(-20, 0, 0) * Vec3(0, 0.8f, 8) + Vec3(0, 0, -10), -20);
+    parked.drive(0, 3000, 0);
+    hill.run(1);
+    const Vec3 settled = parked.body->object()->position();
+    hill.run(5);
+    EXPECT_LT(distance(parked.body->object()->position(), settled), 0.03f);
+}
 
 TEST(Joints, AHingeSwingsToItsLimitAndBreaksUnderTooMuchForce) {
     TestWorld world;

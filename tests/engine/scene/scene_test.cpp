@@ -225,6 +225,80 @@ TEST_F(SceneCore, ASingleLoadDestroysTheOldScenesFirstAndAdditiveOnesArriveInOrd
     EXPECT_EQ(Scenes::active().name(), "ProbeStage");
 }
 
+TEST_F(SceneCore, TheMainAndTheActiveSceneAreKeptApartAndListedInLoadingOrder) {
+    Scenes::load("ProbeStage");
+    Scenes::load("ProbeAnnex", LoadMode::Additive);
+    world.step();
+    Scenes::setActive(*Scenes::find("ProbeAnnex"));
+    std::vector<std::string> names;
+    for (const Ref<Scene>& scene : Scenes::loaded()) names.push_back(scene->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Persistent", "ProbeStage", "ProbeAnnex"}));
+    EXPECT_EQ(Scenes::main().name(), "ProbeStage");
+    EXPECT_EQ(Object::create("Guest")->scene().name(), "ProbeAnnex");
+    takeJournal();
+}
+
+TEST_F(SceneCore, SearchesByNameAndTagSeeActiveObjectsAndChildLookUpsSeeAll) {
+    const auto root = world.spawn(R"(
+name: Root
+tag: Crate
+Probe: {}
+children:
+  - {name: Hidden, tag: Crate, active: false, Probe: {}, children: [{name: Deep, Probe: {}}]}
+  - {name: Shown, tag: Crate, Probe: {}}
+)");
+    EXPECT_EQ(findObject("Hidden"), nullptr);
+    EXPECT_EQ(findObjects("Deep", true).size(), 1u);
+    EXPECT_EQ(findTagged("Crate"), (std::vector<Ref<Object>>{root, root->findChild("Shown")}));
+    EXPECT_EQ(root->findChild("Hidden/Deep")->name, "Deep");
+    EXPECT_EQ(root->findDescendant("Deep"), root->findChild("Hidden/Deep"));
+    EXPECT_EQ(findComponents<Probe>().size(), 2u);
+    EXPECT_EQ(findComponents<Probe>(true).size(), 4u);
+    EXPECT_EQ(root->getAllInChildren<Probe>().size(), 2u);
+    takeJournal();
+}
+
+TEST_F(SceneCore, ChildOrderStaysAsSetThroughMovesAndCopies) {
+    const auto root = world.spawn("{name: Root, children: [{name: A}, {name: B}, {name: C}]}");
+    const auto order = [](const Ref<Object>& parent) {
+        std::string names;
+        for (const Ref<Object>& child : parent->children()) names += child->name;
+        return names;
+    };
+    root->findChild("C")->setSiblingIndex(0);
+    EXPECT_EQ(order(root), "CAB");
+    root->findChild("A")->setParent(nullptr);
+    EXPECT_EQ(order(root), "CB");
+    findObject("A")->setParent(root);
+    EXPECT_EQ(order(root), "CBA");
+    EXPECT_EQ(order(instantiate(root)), "CBA");
+    EXPECT_EQ(root->child(1)->siblingIndex(), 1);
+    EXPECT_EQ(root->child(3), nullptr);
+}
+
+TEST_F(SceneCore, AComponentIsRemovedAtTheFramesEndOrAtOnce) {
+    const auto probe = settledProbe();
+    probe->destroy();
+    probe->destroy();
+    EXPECT_TRUE(probe);
+    EXPECT_EQ(takeJournal(), Journal{});
+    world.step();
+    EXPECT_EQ(takeJournal(), (Journal{"A disable", "A destroy"}));
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(findObject("A")->get<Probe>(), nullptr);
+
+    const auto second = findObject("A")->add<Probe>();
+    EXPECT_EQ(takeJournal(), (Journal{"A create", "A enable"}));
+    second->destroyNow();
+    EXPECT_EQ(takeJournal(), (Journal{"A disable", "A destroy"}));
+    EXPECT_FALSE(second);
+
+    const auto object = findObject("A");
+    object->destroyNow();
+    EXPECT_FALSE(object);
+    EXPECT_EQ(findObject("A"), nullptr);
+}
+
 TEST_F(SceneCore, ThePoolHandsBackAReleasedObjectWithWhatWasAddedToIt) {
     const auto original = Templates::get("ProbePair");
     const auto first = Pool::spawn(original, kZero, kNoRotation);

@@ -1,8 +1,10 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/characters/blocky_character.h"
+#include "game/characters/character_audio.h"
 #include "game/characters/character_contacts.h"
 #include "game/characters/ui_anims_win.h"
 #include "game/vehicles/turret.h"
@@ -71,6 +73,97 @@ TEST(CharacterContacts, ThePlayerKicksBallsAndRidesPlatforms) {
     range.inp->forwardMove = 1;
     range.run(2);
     EXPECT_FALSE(range.player->object()->parent());
+}
+
+TEST(CharacterAnimation, EachGaitRaisesExactlyOneBodyParameterAndTheTorsoFollowsTheWeapon) {
+    constexpr std::array kBodyParameters{"bUnarmedIdle",
+                                         "bUnarmedCrouchIdle",
+                                         "bUnarmedRunForward",
+                                         "bInAir",
+                                         "bCrouchWalkForward",
+                                         "bPistolStrafeRight",
+                                         "bPistolStrafeLeft",
+                                         "bCrouchStrafeLeft",
+                                         "bCrouchStrafeRight",
+                                         "bSprintForward",
+                                         "bSittingIdle",
+                                         "bBurning",
+                                         "bSwimming",
+                                         "bDance1",
+                                         "bDance2",
+                                         "bDance3",
+                                         "bClimbLadder"};
+    struct Case {
+        float forward, side;
+        bool crouch, sprint, rifle;
+        std::string_view body, torso;
+    };
+    const auto cases = std::to_array<Case>({
+        {0, 0, false, false, false, "bUnarmedIdle", "bTorsoUnarmed"},
+        {1, 0, false, false, false, "bUnarmedRunForward", "bTorsoUnarmedRunForward"},
+        // Half a step aside is still a run; more than that is a strafe.
+        {0, 0.5f, false, false, false, "bUnarmedRunForward", "bTorsoUnarmedRunForward"},
+        {0, 0.6f, false, false, false, "bPistolStrafeRight", "bTorsoUnarmedRunForward"},
+        {0, -0.6f, false, false, false, "bPistolStrafeLeft", "bTorsoUnarmedRunForward"},
+        {0, 0, true, false, false, "bUnarmedCrouchIdle", "bTorsoUnarmed"},
+        {1, 0, true, false, false, "bCrouchWalkForward", "bTorsoUnarmedRunForward"},
+        {0, -0.6f, true, false, false, "bCrouchStrafeLeft", "bTorsoUnarmedRunForward"},
+        {1, 0, false, false, true, "bUnarmedRunForward", "bTorsoRifleAim"},
+        // A sprinter carries the rifle at his side.
+        {1, 0, false, true, true, "bSprintForward", "bTorsoUnarmed"},
+    });
+    TestRange range;
+    const Ref<Animator> animator = range.player->get<Animator>();
+    for (const Case& c : cases) {
+        const bool armed = range.player->hasWeapon(ItemType::WP_Ak47);
+        if (c.rifle && !armed) range.arm(ItemType::WP_Ak47);
+        if (!c.rifle && armed) range.player->immediatelyRemoveNextOrCurWeapon();
+        range.player->bCrouch = c.crouch;
+        range.inp->forwardMove = c.forward;
+        range.inp->sideMove = c.side;
+        range.inp->bSprint = c.sprint;
+        range.run(0.3f);
+        for (const char* parameter : kBodyParameters) {
+            EXPECT_EQ(animator->getBool(parameter), parameter == c.body) << c.body << " " << parameter;
+        }
+        EXPECT_TRUE(animator->getBool(c.torso)) << c.body << " " << c.torso;
+    }
+}
+
+TEST(CharacterSounds, ClicksAndStepsKeepTheirPaceAndSilentEventsStaySilent) {
+    TestRange range;
+    range.spawn("{use: AudioManager}");
+    const Ref<CharacterAudio> audio = range.dummy({0, 0, 3})->chrAudio;
+    ASSERT_TRUE(audio && audio->audioFX && audio->audioMove);
+    const auto soundsAfter = [&](const Ref<AudioSource>& source, const std::function<void()>& event) {
+        range.run(0.1f);
+        EXPECT_FALSE(source->isPlaying());
+        event();
+        return source->isPlaying();
+    };
+    const auto click = [&] { audio->OnDryFireShoot(true, ItemType::WP_Ak47, nullptr); };
+    const auto step = [&](GroundType ground) { return [=] { audio->OnPlayerWalking(false, ground, 3); }; };
+
+    // A held trigger on an empty clip clicks four times a second at most.
+    EXPECT_TRUE(soundsAfter(audio->audioFX, click));
+    EXPECT_FALSE(soundsAfter(audio->audioFX, click));
+    range.run(0.1f);
+    EXPECT_TRUE(soundsAfter(audio->audioFX, click));
+
+    // At a speed of 3 a step comes every 0.8 s, and never on no ground at all.
+    range.run(1);
+    EXPECT_FALSE(soundsAfter(audio->audioMove, step(GroundType::None)));
+    EXPECT_TRUE(soundsAfter(audio->audioMove, step(GroundType::Stone)));
+    range.run(0.4f);
+    EXPECT_FALSE(soundsAfter(audio->audioMove, step(GroundType::Terrain)));
+    range.run(0.3f);
+    EXPECT_TRUE(soundsAfter(audio->audioMove, step(GroundType::Terrain)));
+    EXPECT_EQ(audio->CurrentWalkingGroundType, GroundType::Terrain);
+
+    range.run(1);
+    EXPECT_FALSE(soundsAfter(audio->audioFX, [&] { audio->OnFleshHit(false); }));
+    EXPECT_FALSE(soundsAfter(audio->audioFX, [&] { audio->OnDestruction(GroundType::Stone); }));
+    EXPECT_TRUE(soundsAfter(audio->audioFX, [&] { audio->OnDestruction(GroundType::Wood); }));
 }
 
 TEST(CharacterAnimation, APauseFreezesAPosedFigureOnlyWhileItLasts) {

@@ -6,6 +6,7 @@
 #include "game/core/interaction/ui_action_chooser.h"
 #include "game/core/system_main.h"
 #include "game/modes/yard.h"
+#include "game/net/match.h"
 #include "game/player/player_character.h"
 
 namespace skerry::game {
@@ -64,6 +65,13 @@ TEST(InputController, AWindowFreezesPlayAndSwallowsPressesButNotReleases) {
     // Online there is a moment without a player.
     PlayerCharacter::Singleton = nullptr;
     for (const char* key : {"R", "C", "Space", "Q", "E", "G", "F", "T", "Z"}) yard.play(format("key {} 0.05", key));
+}
+
+TEST(InputController, OnlineTheShopIsRefusedAndNoWindowHoldsPlayStill) {
+    Match match(MultiGameType::ENDLESS_DM);
+    match.play("key B 0.1\nexpect \"This is not available in Multiplayer!\" 0.5\nkey Escape 0.1");
+    EXPECT_TRUE(System_InputController::isAnyGUIBlockingInput());
+    EXPECT_EQ(System_Main::gameSpeed, 1);
 }
 
 TEST(InputController, FollowsTheControlSettingsWithoutARestart) {
@@ -125,6 +133,24 @@ TEST(Interaction, PicksWhatIsInReachInSightAndNearestTheMiddle) {
 
     System_Interaction::singleton->SetActive(false);
     yard.play("wait 0.5\nabsent \"TO PULL\"");
+    System_Interaction::singleton->SetActive(true);
+    yard.play("expect \"TO PULL AHEAD\" 0.1\nkill player\nwait 0.5\nabsent \"TO PULL\"");
+}
+
+TEST(ActionChooser, ReplacesItsListAndOutlivesItsListener) {
+    Yard yard;
+    const auto lever = addLever("gone", {0, 0, 50});
+    UI_ActionChooser& chooser = *UI_ActionChooser::singleton;
+    chooser.ShowActions({{"Left", "l"}, {"Middle", "m"}, {"Right", "r"}}, lever.get());
+    chooser.ShowActions({{"Gently", "soft"}}, lever.get());
+    yard.step();
+    EXPECT_EQ(chooser.actionsParent->childList().size(), 1u);
+
+    lever->object()->destroy();
+    yard.play("tap \"Gently\"\nwait 0.1");
+    EXPECT_FALSE(chooser.AreShownActions());
+    chooser.HideActions();
+    EXPECT_FALSE(chooser.AreShownActions());
 }
 
 }  // namespace

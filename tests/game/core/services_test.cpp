@@ -10,6 +10,8 @@
 #include "game/core/debug/virtual_debug_console.h"
 #include "game/core/edition_looks.h"
 #include "game/core/saves/data_system.h"
+#include "game/core/scenes/scene_play.h"
+#include "game/core/sound/audio_manager.h"
 #include "game/core/system_main.h"
 #include "game/core/system_settings.h"
 #include "game/core/system_simply_data.h"
@@ -17,6 +19,7 @@
 #include "game/core/util/helpers.h"
 #include "game/core/util/resource_manager.h"
 #include "game/ui/menu/ui_main_menu.h"
+#include "game/world/seascape.h"
 #include "game/world/system_water.h"
 #include "support/test_world.h"
 #include "support/web_server.h"
@@ -72,6 +75,29 @@ TEST(Settings, ReachTheDisplayAtOnceAndClamped) {
     game.step();
     EXPECT_EQ(camera->farClip, 1024);
     EXPECT_EQ(camera->clear, CameraClear::Sky);
+}
+
+TEST(AudioManager, TheSeaIsLoudNearItAndTheWindHigherUp) {
+    struct Case {
+        RaftGameStyle style;
+        float height, water, wind;
+    };
+    // Each frame goes half way to the target and then takes a share of that, so the volume settles below it.
+    for (const auto& [style, height, water, wind] :
+         {Case{RaftGameStyle::Survival, -2, 0.54f, 0}, Case{RaftGameStyle::Survival, 10, 0.3f, 0.5f * 3 / 7},
+          Case{RaftGameStyle::Survival, 30, 0.06f, 1.5f * 3 / 7},
+          Case{RaftGameStyle::None, 210, 0, 400.f / 361 * 0.15f / 0.85f}}) {
+        Scene_Play::pref_wantedRaftGameStyle = style;
+        Seascape world;
+        world.camera->setPosition({0, height, 0});
+        const Ref<AudioManager> audio = world.spawn<AudioManager>("{use: AudioManager}");
+        audio->nextWindRandomSoundScale = audio->nextWaterRandomSoundScale = 1;
+        world.step(40);
+        EXPECT_NEAR(audio->audioWater->volume(), water, 1e-4f) << height;
+        EXPECT_NEAR(audio->audioWind->volume(), wind, 1e-4f) << height;
+        EXPECT_EQ(audio->audioWater->isPlaying(), style != RaftGameStyle::None) << height;
+    }
+    Scene_Play::pref_wantedRaftGameStyle = RaftGameStyle::None;
 }
 
 TEST(SystemMain, ColourIdsSurviveTheWayThroughASave) {
@@ -134,6 +160,21 @@ TEST(BinaryUtils, TruncateAndWrapAsServersDo) {
         else
             EXPECT_THROW(BinaryUtils::readStr(in), DataError);
     }
+}
+
+TEST(Crc32, IsTheStandardChecksumOfTheBytesAsked) {
+    const Crc32 crc;
+    const ByteSpan digits = asBytes("x123456789");
+    for (const auto& [start, end, expected] :
+         {std::tuple{1, 10, 0xCBF43926u}, {0, 1, 0x8CDC1683u}, {4, 4, 0u}, {5, 2, 0u}}) {
+        EXPECT_EQ(crc.ComputeChecksumFromTo(digits, start, end), expected) << start << ".." << end;
+    }
+    ByteWriter stream;
+    stream.bytes(digits);
+    EXPECT_EQ(crc.ComputeChecksumFromTo(stream, 1, 10), 0xCBF43926u);
+    EXPECT_EQ(toHex(crc.ComputeChecksumBytes(digits.subspan(1), 9)), "2639f4cb");
+    EXPECT_EQ(crc.ComputeChecksum(digits, 0), 0u);
+    EXPECT_THROW(crc.ComputeChecksumFromTo(digits, 1, 11), DataError);
 }
 
 TEST(Helpers, SpaceOutItemNames) {

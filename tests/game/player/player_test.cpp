@@ -186,6 +186,59 @@ TEST(WeaponTable, RandomGunsKeepToTheRulesOfTheGame) {
     }
 }
 
+TEST(WeaponTable, KeepsItsOrderAndTheNamesAndClassesThatPoseEachWeapon) {
+    TestRange range;
+    struct Entry {
+        ItemType item;
+        WeaponClass weaponClass;
+        int maxClip;
+        ItemType ammo;
+        std::string_view uiName;  ///< Empty where no pose of its own goes by the name.
+    };
+    using C = WeaponClass;
+    // The place in the table is the weapon's id on the wire, so old and new builds must agree on it.
+    const auto expected = std::to_array<Entry>({
+        {WP_Ak47, C::Rifle, 30, Ammo_9mm, ""},
+        {WP_G36, C::Rifle, 30, Ammo_9mm, "G36"},
+        {WP_HeavyMachineGun, C::Rifle, 100, Ammo_9mm, "M249"},
+        {WP_Enfield, C::Rifle, 8, Ammo_9mm, "Rifle"},
+        {WP_Sniper, C::Rifle, 1, Ammo_9mm, "Sniper"},
+        {WP_Shotgun, C::Rifle, 8, Ammo_Shotgun, "Shotgun"},
+        {WP_Bazooka, C::Rifle, 1, Ammo_Rocket, "Bazooka"},
+        {WP_Flamer, C::Rifle, 100, Ammo_Flamer, "Flamer"},
+        {WP_Makarov, C::WP_Pistol, 8, Ammo_9mm, "Makarov"},
+        {WP_Revolver, C::WP_Pistol, 8, Ammo_9mm, ""},
+        {Crowbar, C::Melee, 1, None, ""},
+        {Axe, C::Melee, 1, None, ""},
+        {Hammer, C::Melee, 1, None, ""},
+        {WP_Wrench, C::Melee, 1, None, ""},
+        {WP_Harpoon, C::Melee, 1, None, ""},
+        {FishingRod, C::Melee, 1, None, ""},
+        {Torch, C::Melee, 1, None, ""},
+        {Spear, C::Melee, 1, None, ""},
+        {Grenade, C::Grenade, 1, None, ""},
+        {Bomb, C::Melee, 1, None, ""},
+    });
+    constexpr std::array kPosedNames{"Makarov", "Rifle", "M249", "G36", "Bazooka", "Flamer", "Shotgun", "Sniper"};
+    const auto& table = WeaponManager::Singleton->weapons;
+    ASSERT_EQ(table.size(), expected.size());
+    for (std::size_t id = 0; id < expected.size(); ++id) {
+        const Entry& entry = expected[id];
+        const Weapon& weapon = *table[id];
+        EXPECT_EQ(weapon.itemType, entry.item) << id;
+        EXPECT_EQ(weapon.weaponId, static_cast<int>(id)) << id;
+        EXPECT_EQ(weapon.weaponClass, entry.weaponClass) << id;
+        EXPECT_EQ(weapon.maxClip, entry.maxClip) << id;
+        EXPECT_EQ(weapon.ammoType, entry.ammo) << id;
+        if (!entry.uiName.empty()) {
+            EXPECT_EQ(weapon.uiName, entry.uiName) << id;
+        } else {
+            EXPECT_EQ(std::ranges::count(kPosedNames, weapon.uiName), 0) << id << " would take another's pose";
+        }
+        EXPECT_EQ(weapon.bHasScope, entry.item == WP_Sniper) << id;
+    }
+}
+
 TEST(WeaponTable, ALatePackGetsItsOwnIdsAndEmptyEntriesAreSkipped) {
     TestRange range;
     WeaponManager& table = *WeaponManager::Singleton;

@@ -3,7 +3,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/core/input/system_input_action.h"
+#include "game/core/scenes/scene_play.h"
+#include "game/core/util/helpers.h"
 #include "game/modes/yard.h"
+#include "game/net/networked_game_settings.h"
 #include "game/ui/hud/notice_feeds.h"
 #include "game/ui/hud/system_hud.h"
 #include "game/ui/hud/touch_widgets.h"
@@ -57,6 +60,55 @@ TEST_F(HudTest, LiftingTheLookFingerDoesNotStopTheWalk) {
     EXPECT_EQ(slot(Touch_leftScreen_X), 0);
     touch(1, TouchPhase::Ended, {450, 350});
     EXPECT_EQ(slot(Touch_leftScreen_X_fixed), 0);
+}
+
+TEST_F(HudTest, TheStickStopsAtItsRimAndLetsGoWhenHidden) {
+    System_Settings::SetControllingMode(1);
+    const Ref<Object> pad = findObject("LeftPad");
+    const Ref<RaftJoystick> stick = pad->get<RaftJoystick>();
+    const Vec2 middle = Ui::findControl("LeftPad").value();
+    for (const auto& [push, deflection] :
+         {std::pair{Vec2{0, 0}, Vec2{0, 0}}, {{1000, 0}, {1, 0}}, {{0, -1000}, {0, -1}}}) {
+        touch(1, TouchPhase::Began, middle);
+        touch(1, TouchPhase::Moved, middle + push);
+        EXPECT_NEAR(slot(Touch_joystick1_X), deflection.x, 1e-4f);
+        EXPECT_NEAR(slot(Touch_joystick1_Y), deflection.y, 1e-4f);
+        EXPECT_NEAR(length(stick->joystickImg->position), stick->imgBg->size().x * 0.45f * length(deflection), 0.01f);
+        touch(1, TouchPhase::Ended, middle + push);
+    }
+    touch(1, TouchPhase::Began, middle);
+    touch(1, TouchPhase::Moved, middle + Vec2{0, 1000});
+    pad->setActive(false);
+    EXPECT_EQ(slot(Touch_joystick1_Y), 0);
+    pad->setActive(true);
+}
+
+TEST_F(HudTest, ShowsOnlyTheButtonsThatTheGameOffers) {
+    const auto isShownAgain = [this](std::string_view name) {
+        const Ref<Object> button = FindDeepChild(*hud->object(), name);
+        button->setActive(false);
+        button->setActive(true);
+        return button->isActiveSelf();
+    };
+    struct Case {
+        RaftGameStyle style;
+        std::optional<bool> serverCrafting;
+        bool shop, crafting;
+    };
+    for (const auto& [style, serverCrafting, shop, crafting] :
+         {Case{RaftGameStyle::None, {}, false, false}, Case{RaftGameStyle::Survival, {}, true, true},
+          Case{RaftGameStyle::Survival, false, true, false}, Case{RaftGameStyle::None, true, false, true}}) {
+        Scene_Play::pref_wantedRaftGameStyle = style;
+        NetworkedGameSettings::bCraftingButtonOverrideSet = serverCrafting.has_value();
+        NetworkedGameSettings::bCraftingButtonEnabled = serverCrafting.value_or(false);
+        EXPECT_EQ(isShownAgain("ItemShop"), shop) << nameOf(style);
+        EXPECT_EQ(isShownAgain("Upgrades"), shop) << nameOf(style);
+        EXPECT_EQ(isShownAgain("Crafting"), crafting) << nameOf(style) << serverCrafting.value_or(false);
+        EXPECT_FALSE(isShownAgain("Flashlight"));
+        EXPECT_TRUE(isShownAgain("Inventory"));
+    }
+    Scene_Play::pref_wantedRaftGameStyle = RaftGameStyle::None;
+    NetworkedGameSettings::bCraftingButtonOverrideSet = false;
 }
 
 TEST_F(HudTest, TargetsAreLargeAndApartOnEveryScreen) {

@@ -127,25 +127,42 @@ std::optional<NavSpot> NavMesh::nearest(Vec3 position, float radius, std::option
     }
 }
 
-NavRoute NavMesh::route(const NavSpot& start, Vec3 goal) {
+NavRoute NavMesh::route(const NavSpot& start, Vec3 goal, int longest) {
     auto end = nearest(goal, kSnapDistance);
     const bool reachable = end && areConnected(start.polygon, end->polygon);
     // A search for what cannot be reached would flood the whole island before it gave up.
     if (!reachable) end = nearest(goal, kInfinity, islandOf(start.polygon));
     if (!end) return {};
 
-    NavRoute found{reachable ? PathStatus::Complete : PathStatus::Partial, std::vector<dtPolyRef>(kLongestRoute),
-                   end->point};
-    int count = 0;
-    query.findPath(start.polygon, end->polygon, &start.point.x, &end->point.x, &filter, found.polygons.data(), &count,
-                   kLongestRoute);
-    if (count == 0) return {};
-    found.polygons.resize(static_cast<std::size_t>(count));
+    NavRoute found{reachable ? PathStatus::Complete : PathStatus::Partial, {}, end->point};
+    // A search that runs out of nodes stops where it came nearest to the goal, so the next one goes on from there.
+    std::vector<dtPolyRef> leg(kLongestRoute);
+    NavSpot from = start;
+    while (std::ssize(found.polygons) < longest) {
+        int count = 0;
+        query.findPath(from.polygon, end->polygon, &from.point.x, &end->point.x, &filter, leg.data(), &count,
+                       kLongestRoute);
+        if (count == 0) break;
+        const auto first = leg.begin() + (found.polygons.empty() ? 0 : 1);
+        found.polygons.insert(found.polygons.end(), first, leg.begin() + count);
+        const dtPolyRef reached = leg[static_cast<std::size_t>(count) - 1];
+        if (reached == end->polygon || reached == from.polygon) break;
+        from = {reached, pointToward(reached, end->point)};
+    }
+    if (found.polygons.empty()) return {};
+    if (std::ssize(found.polygons) > longest) found.polygons.resize(static_cast<std::size_t>(longest));
     if (found.polygons.back() != end->polygon) {
-        found.status = PathStatus::Partial;
-        query.closestPointOnPoly(found.polygons.back(), &end->point.x, &found.end.x, nullptr);
+        found.isCut = std::ssize(found.polygons) == longest;
+        if (!found.isCut) found.status = PathStatus::Partial;
+        found.end = pointToward(found.polygons.back(), end->point);
     }
     return found;
+}
+
+Vec3 NavMesh::pointToward(dtPolyRef polygon, Vec3 point) {
+    Vec3 nearest = point;
+    query.closestPointOnPoly(polygon, &point.x, &nearest.x, nullptr);
+    return nearest;
 }
 
 int& NavMesh::labelOf(dtPolyRef polygon) {

@@ -27,6 +27,7 @@ struct NavRoute {
     PathStatus status = PathStatus::Invalid;
     std::vector<dtPolyRef> polygons;
     Vec3 end;
+    bool isCut = false;  ///< It goes on beyond `end`, which lies in its last polygon.
 };
 
 /// The tiles that have been built, and the searches over them.
@@ -34,7 +35,8 @@ class NavMesh {
 public:
     /// How far from the mesh a point still counts as on it, in metres.
     static constexpr float kSnapDistance = 3;
-    static constexpr int kLongestRoute = 2048;  ///< In polygons.
+    static constexpr int kLongestRoute = 2048;     ///< In polygons: what an agent keeps of a route at once.
+    static constexpr int kLongestChain = 1 << 16;  ///< In polygons: the longest route of all.
 
     NavMesh();
 
@@ -45,8 +47,11 @@ public:
 
     std::optional<NavSpot> nearest(Vec3 position, float radius);
     bool areConnected(dtPolyRef a, dtPolyRef b) { return islandOf(a) == islandOf(b); }
-    /// To `goal` or, failing that, as near to it as one can walk.
-    NavRoute route(const NavSpot& start, Vec3 goal);
+    /// To `goal` or, failing that, as near to it as one can walk. A route of more than `longest` polygons is cut short
+    /// there; it keeps its status.
+    NavRoute route(const NavSpot& start, Vec3 goal, int longest = kLongestChain);
+    /// The point of `polygon` nearest to `point`.
+    Vec3 pointToward(dtPolyRef polygon, Vec3 point);
 
     dtNavMeshQuery query;
     dtQueryFilter filter;

@@ -16,6 +16,7 @@ constexpr float kPushedOffGoal = 0.6f;
 /// A goal that drifts is dragged along the ground behind the path, until it is this far from where it was planned.
 constexpr float kLongestDrag = 4;
 constexpr float kShortcutRange = 20;
+constexpr float kPlanAhead = 30;
 constexpr float kLinkReach = 0.45f;
 constexpr float kFloorCheckSpacing = 0.3f;
 constexpr float kNeighbourRange = 4;
@@ -131,6 +132,7 @@ void Walker::forgetPath() {
     goal.reset();
     hasPath = isPending = false;
     status = PathStatus::Complete;
+    isCut = false;
     remaining = 0;
     if (!isOnMesh) return;
     const NavSpot here = spot();
@@ -160,12 +162,13 @@ bool Walker::nudgeGoal(Vec3 target) {
 
 void Walker::plan() {
     const NavSpot here = spot();
-    const NavRoute route = theMesh().route(here, *goal);
+    const NavRoute route = theMesh().route(here, *goal, NavMesh::kLongestRoute);
     isPending = false;
     plannedGoal = *goal;
     secondsSincePlan = 0;
     secondsSinceShortcut = kSecondsBetweenShortcuts;
     status = route.status;
+    isCut = route.isCut;
     hasPath = status != PathStatus::Invalid;
     if (hasPath) corridor.setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
 }
@@ -175,6 +178,8 @@ void Walker::advance(float seconds, std::span<const Neighbour> neighbours) {
     secondsSinceShortcut += seconds;
     if (hasPath && !crossing) readCorners();
     if (crossing) return crossLink(seconds);
+    // A long way is planned a piece at a time, the next before this one runs out.
+    if (isCut && hasPath && remaining < kPlanAhead) isPending = true;
 
     const Vec3 wish = wishedVelocity();
     agent.velocity =
@@ -209,7 +214,7 @@ void Walker::readCorners() {
         Vec3 to;
         if (corridor.moveOverOffmeshConnection(polygons[0], refs.data(), &from.x, &to.x, &mesh.query))
             crossing = {*written, to};
-    } else if (remaining < kArrived) {
+    } else if (remaining < kArrived && !isCut) {
         hasPath = false;
         remaining = 0;
         arrivedAt = here;

@@ -33,6 +33,7 @@ public:
     bool hasPath = false;
     bool isPending = false;
     PathStatus status = PathStatus::Complete;
+    bool isCut = false;  ///< Its corridor ends short of the way to the goal.
     float remaining = 0;
     Vec3 corner;
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/context.h"
 
 #include <SDL.h>
+#include <stdlib.h>
 
 #include "engine/base/text.h"
 #include "engine/platform/application.h"
@@ -20,6 +21,8 @@ constexpr Int2 kSmallestWindow{320, 240};
 void startVideo(Context::Kind kind) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // A missing driver is told in one line of ours, not in the loader's warnings before it.
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
     // Left to itself SDL falls back on drawing for nobody, and complains of a Wayland that was never there.
     const char* displays = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM";
     SDL_SetHint(SDL_HINT_VIDEODRIVER, kind == Context::Kind::Offscreen ? "offscreen" : displays);

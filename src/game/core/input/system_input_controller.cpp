@@ -64,12 +64,15 @@ void useConsumable(PlayerCharacter&) {
     System_Characters::singleton->useConsumable(nullptr);
 }
 void previousWeapon(PlayerCharacter&) {
+    Core::DebugLog("ACTION - lWeapon");
     System_Characters::singleton->onPrevWeaponButton();
 }
 void nextWeapon(PlayerCharacter&) {
+    Core::DebugLog("ACTION - rWeapon");
     System_Characters::singleton->onNextWeaponButton();
 }
 void reload(PlayerCharacter&) {
+    Core::DebugLog("ACTION - Reload");
     System_Characters::singleton->onReloadRequestButton();
 }
 

@@ -55,7 +55,9 @@ void System_Interaction::OnReady() {
 void System_Interaction::OnUpdate() {
     const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;
     const Ref<Camera> camera = Camera::main();
-    const bool canUse = isSystemActive && camera && player && player->ch && !player->ch->isInVehicle();
+    // The dead use nothing, whether they watch the round or its summary.
+    const bool canUse =
+        isSystemActive && camera && player && player->ch && player->ch->isAlive() && !player->ch->isInVehicle();
     activeInteractable = canUse ? pickTarget(player->object()->position(), *camera->object()) : nullptr;
     if (!activeInteractable) return dropTarget();
     if (!ui_interaction) return;

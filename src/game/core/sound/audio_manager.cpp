@@ -36,7 +36,12 @@ void AudioManager::onCreate() {
 
 void AudioManager::onUpdate() {
     const Ref<Camera> camera = Camera::main();
-    if (!camera || isInMenu()) return;
+    if (!camera) return;
+    if (isInMenu()) {
+        audioWind->setVolume(0);
+        audioWater->setVolume(0);
+        return;
+    }
     const float height = camera->object()->position().y;
     if (AIManager::IsAnyRaftGameStyle()) {
         mixSeaAndWind(std::max(height - System_Water::getWaterLevel(), 0.f));
@@ -106,6 +111,7 @@ void AudioManager::mixSeaAndWind(float heightOverWater) {
 }
 
 void AudioManager::mixWindAlone(float height) {
+    audioWind->pitch = 1;
     const float exposure = (height - windMinDist) / (windMaxDist - windMinDist);
     ease(*audioWind, nextWindRandomSoundScale * square(exposure), kWindLevel * soundScale);
 }

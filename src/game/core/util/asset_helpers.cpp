@@ -54,7 +54,8 @@ void RTToImage::describe(Fields<RTToImage>& fields) {
 }
 
 void StreamableImage::OnShow() {
-    if (!img->texture && ImageStreamer::singleton) startTask(ImageStreamer::singleton->RequestVisibleItemImg(this));
+    if (!img->texture && object()->isActive() && ImageStreamer::singleton)
+        startTask(ImageStreamer::singleton->RequestVisibleItemImg(this));
 }
 
 void StreamableImage::describe(Fields<StreamableImage>& fields) {

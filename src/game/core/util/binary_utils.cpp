@@ -1,7 +1,5 @@
 #include "game/core/util/binary_utils.h"
 
-#include "engine/platform/digest.h"
-
 namespace skerry::game {
 namespace {
 
@@ -59,14 +57,28 @@ float BinaryUtils::readAngle360AsByte(ByteReader& in) {
     return static_cast<float>(in.i8()) * (360 / kAngleSteps);
 }
 
-std::uint32_t Crc32::ComputeChecksumFromTo(ByteSpan bytes, int start, int end) {
-    if (start >= end) return 0;
-    ByteReader in(bytes);
-    in.bytes(static_cast<std::size_t>(start));
-    return crc32(in.bytes(static_cast<std::size_t>(end - start)));
+Crc32::Crc32() {
+    constexpr std::uint32_t kReflectedPolynomial = 0xEDB88320;
+    for (std::uint32_t i = 0; i < table.size(); ++i) {
+        std::uint32_t entry = i;
+        for (int bit = 0; bit < 8; ++bit) entry = (entry & 1) != 0 ? (entry >> 1) ^ kReflectedPolynomial : entry >> 1;
+        table[i] = entry;
+    }
 }
 
-Bytes Crc32::ComputeChecksumBytes(ByteSpan bytes, int length) {
+std::uint32_t Crc32::ComputeChecksumFromTo(ByteSpan bytes, int start, int end) const {
+    if (start >= end) return 0;
+    if (start < 0) throw DataError("A checksum cannot begin before its bytes");
+    ByteReader in(bytes);
+    in.bytes(static_cast<std::size_t>(start));
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const std::uint8_t byte : in.bytes(static_cast<std::size_t>(end - start))) {
+        crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    }
+    return ~crc;
+}
+
+Bytes Crc32::ComputeChecksumBytes(ByteSpan bytes, int length) const {
     return ByteWriter().u32(ComputeChecksum(bytes, length)).data();
 }
 

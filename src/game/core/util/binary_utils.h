@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -31,13 +32,23 @@ public:
     static float readAngle360AsByte(ByteReader& in);
 };
 
+/// The CRC-32 of zip and PNG, which frames the game's messages. Make one and keep it: making it fills its table.
 class Crc32 {
 public:
-    /// Of the bytes from `start` up to but without `end`; 0 when there are none.
-    static std::uint32_t ComputeChecksumFromTo(ByteSpan bytes, int start, int end);
-    static std::uint32_t ComputeChecksum(ByteSpan bytes, int length) { return ComputeChecksumFromTo(bytes, 0, length); }
+    Crc32();
+
+    /// Of the bytes from `start` up to but without `end`; 0 when there are none. Throws `DataError` past the end.
+    std::uint32_t ComputeChecksumFromTo(ByteSpan bytes, int start, int end) const;
+    /// The same over what has been written so far.
+    std::uint32_t ComputeChecksumFromTo(const ByteWriter& stream, int start, int end) const {
+        return ComputeChecksumFromTo(ByteSpan(stream.data()), start, end);
+    }
+    std::uint32_t ComputeChecksum(ByteSpan bytes, int length) const { return ComputeChecksumFromTo(bytes, 0, length); }
     /// Least significant first.
-    static Bytes ComputeChecksumBytes(ByteSpan bytes, int length);
+    Bytes ComputeChecksumBytes(ByteSpan bytes, int length) const;
+
+private:
+    std::array<std::uint32_t, 256> table{};
 };
 
 }  // namespace skerry::game

@@ -9,18 +9,25 @@ namespace {
 
 constexpr std::array<std::uint8_t, 12> kMappedPrefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
 
+const Crc32 crc;
+
 }  // namespace
 
 Bytes NetSecurity::Encode(std::uint8_t type, ByteSpan body) {
-    const auto length = static_cast<std::int64_t>(kHeaderSize + body.size());
-    return ByteWriter().u8(type).u16(length).u32(crc32(body)).bytes(body).data();
+    const auto length = static_cast<int>(kHeaderSize + body.size());
+    ByteWriter message;
+    message.u8(type).u16(length).u32(0).bytes(body);
+    const std::uint32_t checksum = crc.ComputeChecksumFromTo(message, static_cast<int>(kHeaderSize), length);
+    message.overwrite(kChecksumOffset, ByteWriter().u32(checksum).data());
+    return message.data();
 }
 
 std::uint8_t NetSecurity::Decode(ByteReader& datagram) {
     const std::uint8_t type = datagram.u8();
     if (datagram.u16() != datagram.size()) throw DataError("The Len field in message header was invalid");
     const std::uint32_t received = datagram.u32();
-    const std::uint32_t computed = crc32(ByteReader(datagram).bytes(datagram.remaining()));
+    const ByteSpan body = ByteReader(datagram).bytes(datagram.remaining());
+    const std::uint32_t computed = crc.ComputeChecksumFromTo(body, 0, static_cast<int>(body.size()));
     if (received != computed) {
         throw DataError(format("[{}] Checksum mismatch! {} vs {}!", nameOf(G2C{type}), received, computed));
     }

@@ -39,6 +39,7 @@ enum PlayerFlags : std::uint32_t {
 class NetSecurity {
 public:
     static constexpr std::size_t kHeaderSize = 7;
+    static constexpr std::size_t kChecksumOffset = 3;  ///< After the type and the length.
 
     /// Puts a header in front of a body.
     static Bytes Encode(std::uint8_t type, ByteSpan body);

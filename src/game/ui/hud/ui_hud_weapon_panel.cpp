@@ -137,11 +137,14 @@ void UI_HUD::UpdateBuildableWindow() {
     buildableWindowTitle->text = format("{} ({}/{})", selection->title, selection->index + 1, selection->count);
     UI_ItemBox::destroyAll(buildableWindowItems);
     for (const auto& [type, count] : selection->cost->stacks()) {
-        buildableWindowItems.push_back(UI_ItemBox::create(buildableWindowTile, *buildableWindowContent,
-                                                          {.type = UI_ItemBoxType::CraftingIngredients,
-                                                           .itemType = type,
-                                                           .requiredCount = count,
-                                                           .scale = kCostTileScale}));
+        const Ref<UI_ItemBox> tile = UI_ItemBox::create(buildableWindowTile, *buildableWindowContent,
+                                                        {.type = UI_ItemBoxType::CraftingIngredients,
+                                                         .itemType = type,
+                                                         .requiredCount = count,
+                                                         .scale = kCostTileScale});
+        // White stands out on both the green and the red of the verdict.
+        tile->UpdateIconColor(Color::white);
+        buildableWindowItems.push_back(tile);
     }
 }
 
