@@ -23,19 +23,19 @@ nlohmann::json rgb(Color color) {
 }
 
 void describeWater(nlohmann::json& state) {
-    state["water"] = {{"level", System_Water::getWaterLevel()}};
-    if (const Ref<Camera> camera = Camera::main()) state["water"]["eye"] = camera->object()->position().y;
-    state["water"]["island"] = {{"level", Scene_Play::pref_randomTerrainPellgrimLevel},
+    state["sea"] = {{"level", System_Water::getWaterLevel()}};
+    if (const Ref<Camera> camera = Camera::main()) state["sea"]["eye"] = camera->object()->position().y;
+    state["sea"]["island"] = {{"level", Scene_Play::pref_randomTerrainPellgrimLevel},
                                 {"seed", Scene_Play::pref_randomTerrainPellgrimSeed}};
     if (!System_Water::isWaterEnabled()) return;
     const Water_Manager& water = *System_Water::singleton->waterManager;
     const Ref<Object>& plane = water.activeWater;
     if (!plane) return;
     const Material& surface = *plane->getInChildren<Renderer>(true)->sharedMaterial();
-    state["water"]["plane"] = plane->name;
-    state["water"]["drawn_at"] = plane->position().y;
-    state["water"]["upside_down"] = plane->up().y < 0;
-    if (plane == water.water_pro) state["water"]["transparency"] = surface.getFloat("_Transparency");
+    state["sea"]["plane"] = plane->name;
+    state["sea"]["drawn_at"] = plane->position().y;
+    state["sea"]["upside_down"] = plane->up().y < 0;
+    if (plane == water.water_pro) state["sea"]["transparency"] = surface.getFloat("_Transparency");
 }
 
 void describeClouds(nlohmann::json& state) {

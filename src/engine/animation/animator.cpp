@@ -31,6 +31,7 @@ RestPose poseWithin(const Object* root, const Object& object) {
 void Animator::describe(Fields<Animator>& fields) {
     fields.add("controller", &Animator::rules)
         .add("speed", &Animator::speed)
+        .add("leans", &Animator::leans)
         .add("bonePrefix", &Animator::bonePrefix)
         .add("boneNames", &Animator::boneNames);
 }
@@ -120,6 +121,7 @@ void Animator::enter(std::size_t layer, int state, float fadeSeconds) {
     // From one gait to another the feet keep their place in the step.
     const bool keepsStep = state != playback.state && isGait(states[state].clip) && isGait(states[playback.state].clip);
     playback.time = keepsStep ? repeat(playback.time, 1) : 0;
+    playback.fadingState = playback.state;
     playback.state = state;
     playback.frames = states[state].clip ? &states[state].clip->framesFor(joints) : nullptr;
     playback.fadeLeft = playback.fadeLength = hasPosed ? fadeSeconds : 0;
@@ -169,7 +171,10 @@ void Animator::addLayer(std::size_t index, Pose& pose) {
 
     Pose& shown = playback.shown;
     shown = state.clip ? state.clip->sample(*playback.frames, playback.time) : layer.additive ? Pose() : pose;
-    if (state.steady) shown.turns[layer.top] = conjugate(pose.totalTurn(parentOf(layer.top))) * shown.turns[layer.top];
+    if (state.steady) {
+        shown.turns[layer.top] =
+            conjugate(pose.totalTurn(parentOf(layer.top))) * leanOf(state, index) * shown.turns[layer.top];
+    }
     if (playback.fadeLeft > 0) {
         shown = blend(shown, playback.fadedFrom, smoothStep(0, 1, playback.fadeLeft / playback.fadeLength));
     } else if (!state.clip) {
@@ -181,6 +186,19 @@ void Animator::addLayer(std::size_t index, Pose& pose) {
             pose.turns[bone] = layer.additive ? pose.turns[bone] * shown.turns[bone] : shown.turns[bone];
     }
     if (layer.mask[HumanBone::Hips]) pose.hipsOffset = shown.hipsOffset + (layer.additive ? pose.hipsOffset : kZero);
+}
+
+// It follows the layer below through its fades.
+Quat Animator::leanOf(const AnimatorController::State& state, std::size_t layer) const {
+    if (!leans) return kNoRotation;
+    if (state.leanOver.empty() || layer == 0) return state.lean;
+    const Playback& below = playbacks[layer - 1];
+    const auto leanOver = [&](int other) {
+        const auto found = std::ranges::find(state.leanOver, other, &std::pair<int, Quat>::first);
+        return found == state.leanOver.end() ? state.lean : found->second;
+    };
+    const float fading = below.fadeLeft > 0 ? smoothStep(0, 1, below.fadeLeft / below.fadeLength) : 0;
+    return slerp(leanOver(below.state), leanOver(below.fadingState), fading);
 }
 
 // Positions are written too: a ragdoll leaves its bones wherever they fell.

@@ -21,6 +21,8 @@ public:
     };
 
     float speed = 1;
+    /// Whether steady states lean as the controller says: for a rig whose spine the game bends back by as much.
+    bool leans = false;
     /// A bone's object is named this and then the bone, unless `boneNames` has another name for it.
     std::string bonePrefix;
     std::map<std::string, std::string> boneNames;
@@ -63,7 +65,8 @@ private:
 
     struct Playback {
         int state = 0;
-        float time = 0;  ///< In cycles.
+        int fadingState = 0;  ///< The one before, while the fade lasts.
+        float time = 0;       ///< In cycles.
         const Clip::Frames* frames = nullptr;
         float fadeLeft = 0;  ///< In seconds, as is the length.
         float fadeLength = 0;
@@ -78,6 +81,7 @@ private:
     float cyclesPerSecond(const Clip& clip) const;
     void advance(std::size_t layer, float seconds);
     void addLayer(std::size_t layer, Pose& pose);
+    Quat leanOf(const AnimatorController::State& state, std::size_t layer) const;
     void apply(const Pose& pose);
     void update(float seconds);
 

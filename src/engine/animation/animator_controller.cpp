@@ -11,7 +11,13 @@ int indexOfParameter(std::vector<std::string>& parameters, const std::string& na
     return static_cast<int>(std::ranges::find(parameters, name) - parameters.begin());
 }
 
-AnimatorController::Layer readLayer(const Node& node, std::vector<std::string>& parameters) {
+Quat readLean(const Node& node, const AnimatorController::State& state) {
+    if (!state.steady) node.fail("only a steady state leans");
+    return euler(node.as<Vec3>());
+}
+
+AnimatorController::Layer readLayer(const Node& node, std::vector<std::string>& parameters,
+                                    const AnimatorController::Layer* below) {
     node.allowOnly({"top", "additive", "states"});
     AnimatorController::Layer layer{.top = node.get("top", HumanBone::Hips), .additive = node.get("additive", false)};
     for (const HumanBone bone : enumValues<HumanBone>()) layer.mask[bone] = isAtOrBelow(bone, layer.top);
@@ -19,13 +25,19 @@ AnimatorController::Layer readLayer(const Node& node, std::vector<std::string>& 
     const Node states = node.require("states");
     if (states.entries().empty()) states.fail("a layer needs a state");
     for (const auto& [name, fields] : states.entries()) {
-        fields.allowOnly({"clip", "when", "then", "fade", "steady"});
+        fields.allowOnly({"clip", "when", "then", "fade", "steady", "lean", "leanOver"});
         AnimatorController::State& state = layer.states.emplace_back();
         state.name = name;
         if (const Node clip = fields["clip"]) state.clip = Clip::fromContent(clip);
         if (const Node when = fields["when"]) state.when = indexOfParameter(parameters, when.text());
         state.fade = fields.get("fade", state.fade);
         state.steady = fields.get("steady", state.steady);
+        if (const Node lean = fields["lean"]) state.lean = readLean(lean, state);
+        for (const auto& [other, lean] : fields["leanOver"].entries()) {
+            const auto index = below ? below->find(other) : std::nullopt;
+            if (!index) lean.fail(format("no state '{}' below", other));
+            state.leanOver.emplace_back(*index, readLean(lean, state));
+        }
     }
     for (AnimatorController::State& state : layer.states) {
         const Node then = states[state.name]["then"];
@@ -47,7 +59,10 @@ std::shared_ptr<AnimatorController> AnimatorController::fromContent(const Node& 
     auto& controller = loaded[name.text()];
     if (!controller) {
         AnimatorController read;
-        for (const Node& layer : catalogue[name].items()) read.layers.push_back(readLayer(layer, read.parameters));
+        for (const Node& layer : catalogue[name].items()) {
+            const AnimatorController::Layer* below = read.layers.empty() ? nullptr : &read.layers.back();
+            read.layers.push_back(readLayer(layer, read.parameters, below));
+        }
         controller = std::make_shared<AnimatorController>(std::move(read));
     }
     return controller;

@@ -19,6 +19,10 @@ public:
         std::optional<int> then;           ///< The state that follows once the clip has played.
         float fade = 0.15f;                ///< Seconds that coming here takes.
         bool steady = false;               ///< The layer's top bone ignores how the layers below turn its parent.
+        /// How much further a steady layer turns its top bone, about the model's axes, to meet a game that bends the
+        /// spine back while the state plays. `leanOver` has other leans for states of the layer below.
+        Quat lean = kNoRotation;
+        std::vector<std::pair<int, Quat>> leanOver;
     };
 
     struct Layer {

@@ -52,14 +52,30 @@ TEST(Animator, TheHumansOneShotsPlayThroughInTheTimeTheWeaponsAllowThem) {
     }
 }
 
-TEST(Animator, TheGunHandAimsStraightAheadWhateverTheLegsDo) {
-    for (const char* legs : {"bUnarmedIdle", "bUnarmedRunForward", "bPistolStrafeLeft", "bUnarmedCrouchIdle"}) {
+// The game twists and tips both spine bones after the animation, by these angles for each stance.
+TEST(Animator, TheGunHandAimsStraightAheadOnceTheSpineIsBentWhateverTheLegsDo) {
+    constexpr std::array kStances{
+        std::tuple{"bUnarmedIdle", "bTorsoRifleAim", -25.f, -5.f},
+        std::tuple{"bUnarmedRunForward", "bTorsoRifleAim", -25.f, -5.f},
+        std::tuple{"bPistolStrafeLeft", "bTorsoPistolAim", -25.f, -5.f},
+        std::tuple{"bSprintForward", "bTorsoPistolAim", -25.f, -5.f},
+        std::tuple{"bUnarmedCrouchIdle", "bTorsoRifleAim", 5.f, -20.f},
+        std::tuple{"bUnarmedCrouchIdle", "bTorsoPistolAim", 0.f, -15.f},
+        std::tuple{"bCrouchWalkForward", "bTorsoRifleAim", -5.f, -10.f},
+        std::tuple{"bCrouchStrafeLeft", "bTorsoRifleAim", -20.f, -5.f},
+        std::tuple{"bCrouchStrafeRight", "bTorsoPistolAim", -25.f, 5.f},
+    };
+    for (const auto& [legs, arms, twist, pitch] : kStances) {
         TestWorld world;
-        const auto animator = world.spawn<Animator>("{use: HumanBody, turn: 90}");
+        const auto animator = world.spawn<Animator>("{use: Human, turn: 90}");
         animator->setBool(legs, true);
-        animator->setBool("bTorsoRifleAim", true);
+        animator->setBool(arms, true);
         world.run(0.7f);
-        EXPECT_LT(angleBetween(-animator->bone(HumanBone::RightHand)->up(), kRight), 1) << legs;
+        for (const HumanBone spine : {HumanBone::Spine, HumanBone::UpperChest}) {
+            const auto bone = animator->bone(spine);
+            bone->setLocalRotation(bone->localRotation() * euler(0, twist, pitch));
+        }
+        EXPECT_LT(angleBetween(-animator->bone(HumanBone::RightHand)->up(), kRight), 1) << legs << " " << arms;
     }
 }
 

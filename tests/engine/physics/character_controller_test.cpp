@@ -5,11 +5,11 @@
 namespace skerry::engine {
 namespace {
 
-/// Someone in the yard who moves the way the player does.
+/// Someone in the yard who moves the way the player does, in the player's capsule: 1.65 m tall, 0.25 m round.
 class Stroll : public TestYard {
 public:
     Ref<CharacterController> controller = spawn<CharacterController>(R"({layer: Character, scale: 0.5,
-        CharacterController: {height: 3.3, radius: 0.6, center: [0, 1.75, 0], slopeLimit: 55},
+        CharacterController: {height: 3.3, radius: 0.5, center: [0, 1.75, 0], slopeLimit: 55},
         children: [{layer: Default, BoxCollider: {size: 3}}]})");
     int framesInTheAir = 0;
 
@@ -102,8 +102,8 @@ TEST(CharacterController, ALongMoveStopsAtAThinWallAndReportsIt) {
     stroll.spawn("{at: [0, 1, 5], scale: 4, MeshCollider: {mesh: UnitQuad}}");
     stroll.step();
     stroll.controller->move({0, 0, 10});
-    EXPECT_NEAR(stroll.position().z, 4.65f, 0.01f);
-    EXPECT_NEAR(stroll.controller->velocity().z, 4.65f * 60, 1);
+    EXPECT_NEAR(stroll.position().z, 4.7f, 0.01f);
+    EXPECT_NEAR(stroll.controller->velocity().z, 4.7f * 60, 1);
     EXPECT_EQ(rider->direction, kForward);
 }
 

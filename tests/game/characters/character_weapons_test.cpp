@@ -51,6 +51,23 @@ TEST(CharacterWeapons, EveryGunPointsWhereItsHolderFacesInBothViews) {
     }
 }
 
+// Each stance bends the spine its own way, and the human's clips lean to meet it.
+TEST(CharacterWeapons, ARifleAndAPistolPointAheadStandingAndCrouching) {
+    TestRange range;
+    for (const auto gun : {ItemType::WP_Ak47, ItemType::WP_Makarov}) {
+        range.inventory->deleteAllIventorySlots();
+        range.arm(gun);
+        for (const bool crouching : {false, true}) {
+            for (int frame = 0; frame < 150; ++frame) {
+                range.player->bCrouch = crouching;
+                range.step();
+            }
+            const Ray barrel = range.player->getMuzzleRay(range.player->curWeaponMuzzle);
+            EXPECT_LT(angleBetween(barrel.direction, kForward), 2) << nameOf(gun) << (crouching ? " crouching" : "");
+        }
+    }
+}
+
 TEST(CharacterWeapons, HeldFireSpendsARoundForEachHitAndSprintingFiresNothing) {
     TestRange range;
     const Ref<Character> target = range.dummy({0, 0, 10});

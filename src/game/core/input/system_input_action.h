@@ -94,6 +94,10 @@ public:
                               InputType defaultInputType, float multipler = 1);
     static InputBind& RegisterActionBind(InputAction& action, std::string_view bindName);
     static void ResetBind(InputAction& action, InputBind& bind);
+    /// Bindings are never read from a file in this game: there is none to find.
+    static InputBind* GetActionBindFromFile(std::string_view /*bindName*/) { return nullptr; }
+    /// Raw inputs are read through the bindings alone.
+    static bool IsInput(std::string_view /*inputName*/) { return false; }
 
     void RegisterListener(Ref<IActionInputListener> listener) { listeners.push_back(listener); }
     void UnregisterListener(const IActionInputListener* listener);
