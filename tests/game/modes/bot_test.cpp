@@ -75,6 +75,19 @@ TEST(Bot, OverlooksAPlayerBehindAWallOrItsBackUntilHeShootsIt) {
     EXPECT_TRUE(yard.runUntil([&] { return Yard::distanceToPlayer(*walledOff) < 6; }, 20));
 }
 
+TEST(Bot, GivesUpALostChaseAsSoonFarFromTheCameraAsNearIt) {
+    Yard yard;
+    localPlayer()->remainingInvisibleModeTime = 1000;
+    const auto hunter = yard.addBot(55, 50);
+    const auto quarry = yard.addBot(50, 40);
+    quarry->ch->isImmortal = true;
+    ASSERT_TRUE(yard.runUntil([&] { return hunter->currentTask == AITask::ChaseAndAttackEnemy; }, 4));
+    ASSERT_EQ(hunter->enemy, quarry->ch);
+
+    quarry->ch->remainingInvisibleModeTime = 1000;
+    EXPECT_TRUE(yard.runUntil([&] { return hunter->currentTask != AITask::ChaseAndAttackEnemy; }, 20));
+}
+
 TEST(Bot, HearsStepsBySpeedAndShotsByItsHearing) {
     Yard yard;
     const auto bot = yard.addBot(0, -15);
