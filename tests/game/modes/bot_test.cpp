@@ -80,12 +80,25 @@ TEST(Bot, GivesUpALostChaseAsSoonFarFromTheCameraAsNearIt) {
     localPlayer()->remainingInvisibleModeTime = 1000;
     const auto hunter = yard.addBot(55, 50);
     const auto quarry = yard.addBot(50, 40);
-    quarry->ch->isImmortal = true;
+    hunter->ch->isImmortal = quarry->ch->isImmortal = true;
     ASSERT_TRUE(yard.runUntil([&] { return hunter->currentTask == AITask::ChaseAndAttackEnemy; }, 4));
     ASSERT_EQ(hunter->enemy, quarry->ch);
 
     quarry->ch->remainingInvisibleModeTime = 1000;
     EXPECT_TRUE(yard.runUntil([&] { return hunter->currentTask != AITask::ChaseAndAttackEnemy; }, 20));
+}
+
+TEST(Bot, SetsOutAgainOnceItFindsNobodyWhereItLastSawItsEnemy) {
+    Yard yard;
+    localPlayer()->remainingInvisibleModeTime = 1000;
+    const auto hunter = yard.addBot(10, 30);
+    const auto quarry = yard.addBot(0, 30);
+    hunter->ch->isImmortal = quarry->ch->isImmortal = true;
+    ASSERT_TRUE(yard.runUntil([&] { return hunter->enemy == quarry->ch; }, 4));
+
+    quarry->ch->remainingInvisibleModeTime = 1000;
+    const auto place = yard.spawn("{at: [697, 30, 515], AI_RandomTarget: {}}");
+    EXPECT_TRUE(yard.runUntil([&] { return distance(hunter->object()->position(), place->position()) < 3; }, 40));
 }
 
 TEST(Bot, HearsStepsBySpeedAndShotsByItsHearing) {
