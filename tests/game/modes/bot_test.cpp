@@ -91,13 +91,13 @@ TEST(Bot, GivesUpALostChaseAsSoonFarFromTheCameraAsNearIt) {
 TEST(Bot, SetsOutAgainOnceItFindsNobodyWhereItLastSawItsEnemy) {
     Yard yard;
     localPlayer()->remainingInvisibleModeTime = 1000;
-    const auto hunter = yard.addBot(10, 30);
+    const auto hunter = yard.addBot(10, 32);
     const auto quarry = yard.addBot(0, 30);
     hunter->ch->isImmortal = quarry->ch->isImmortal = true;
     ASSERT_TRUE(yard.runUntil([&] { return hunter->enemy == quarry->ch; }, 4));
 
     quarry->ch->remainingInvisibleModeTime = 1000;
-    const auto place = yard.spawn("{at: [697, 30, 515], AI_RandomTarget: {}}");
+    const auto place = yard.spawn("{at: [682, 30, 517], AI_RandomTarget: {}}");
     EXPECT_TRUE(yard.runUntil([&] { return distance(hunter->object()->position(), place->position()) < 3; }, 40));
 }
 
