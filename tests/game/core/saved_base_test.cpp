@@ -110,9 +110,21 @@ TEST(SavedBase, RefusesAFileThatIsCutShortOrAbsurd) {
     endlessList.back() = 0x7F;
     EXPECT_THROW(decodeBase(endlessList), DataError);
 
-    SavedBase nowhere;
-    nowhere.player.position.x = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_THROW(decodeBase(encodeBase(nowhere)), DataError);
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const std::function<void(SavedBase&)> spoils[] = {
+        [&](SavedBase& b) { b.player.position.x = kNaN; },
+        [&](SavedBase& b) { b.player.food = {.max = 0, .cur = 0}; },
+        [&](SavedBase& b) { b.player.drink.cur = std::numeric_limits<float>::infinity(); },
+        [&](SavedBase& b) {
+            b.constructs.push_back({.type = ItemType::Cn_WaterPurifier, .station = PurifierRecord{.timeLeft = kNaN}});
+        },
+        [&](SavedBase& b) { b.bots.push_back({.health = kNaN}); },
+    };
+    for (std::size_t i = 0; i < std::size(spoils); ++i) {
+        SavedBase base;
+        spoils[i](base);
+        EXPECT_THROW(decodeBase(encodeBase(base)), DataError) << i;
+    }
 }
 
 TEST(SavedBase, RefusesANumberThatNamesNothingOfOurs) {

@@ -8,7 +8,7 @@ namespace skerry::game {
 namespace {
 
 constexpr float kOldScale = 2;        ///< The old layout stored positions at half size.
-constexpr float kWorldExtent = 1e7f;  ///< Nothing that the game saves lies further out, in metres.
+constexpr float kWorldExtent = 1e7f;  ///< No place, time or health that the game saves is larger.
 
 // Each record's layout is stated once, in a `transfer` that both writes and reads it.
 
@@ -188,6 +188,11 @@ void checkNumbers(const SavedBase& base) {
 
     check({base.hour, base.player.cameraPitch, base.player.cameraYaw, base.player.health});
     checkPose({base.player.position, base.player.cameraRotation});
+    for (const LifeBar& meter : {base.player.food, base.player.drink}) {
+        check({meter.max, meter.cur});
+        // The meters are shown as a share of their full value.
+        if (meter.max <= 0) throw DataError("a meter has no room");
+    }
     for (const SavedBase::Part& part : base.parts) {
         for (const PartLink& link : part.links) {
             checkPoint(link.start);
@@ -195,8 +200,22 @@ void checkNumbers(const SavedBase& base) {
         }
     }
     for (const SavedBase::Pickup& pickup : base.pickups) checkPose(pickup.pose);
-    for (const SavedBase::Construct& construct : base.constructs) checkPose(construct.pose);
-    for (const SavedBase::Bot& bot : base.bots) checkPose(bot.pose);
+    const auto checkStation = [&](const StationRecord& station) {
+        if (const auto* cooker = std::get_if<CookerRecord>(&station)) check({cooker->timeLeft});
+        if (const auto* purifier = std::get_if<PurifierRecord>(&station)) check({purifier->timeLeft});
+        if (const auto* palm = std::get_if<PalmBoxRecord>(&station)) check({palm->totalGrowTime, palm->nowGrowTime});
+        if (const auto* plants = std::get_if<SeedBoxRecord>(&station)) {
+            for (const PlantRecord& plant : *plants) check({plant.timeLeft, plant.totalTime});
+        }
+    };
+    for (const SavedBase::Construct& construct : base.constructs) {
+        checkPose(construct.pose);
+        checkStation(construct.station);
+    }
+    for (const SavedBase::Bot& bot : base.bots) {
+        checkPose(bot.pose);
+        check({bot.health});
+    }
 }
 
 }  // namespace
