@@ -37,7 +37,9 @@ void BezierSpline::setLoop(bool on) {
 }
 
 Vec3 BezierSpline::GetControlPoint(int index) const {
-    return has(index) ? points[index] : kZero;
+    if (has(index)) return points[index];
+    Core::DebugLog(format("BezierSpline: no control point {} of {}", index, ControlPointCount()));
+    return kZero;
 }
 
 void BezierSpline::SetControlPoint(int index, Vec3 point) {
