@@ -174,6 +174,7 @@ void BezierSpline::describe(Fields<BezierSpline>& fields) {
         .add("snapMode", &BezierSpline::snapMode)
         .add("roadRadius", &BezierSpline::roadRadius)
         .add("modRadius", &BezierSpline::modRadius)
+        .add("subdivisions", &BezierSpline::subdivisions)
         .add("upMargin", &BezierSpline::upMargin)
         .add("walkRight", &BezierSpline::walkRight)
         .add("walkLeft", &BezierSpline::walkLeft)
