@@ -125,6 +125,15 @@ TEST(MeshLibrary, HoleGridsAreSolidButForTheirHoles) {
         EXPECT_GE(solid, 376);
         EXPECT_LT(solid, 396);
         EXPECT_FALSE(isSolid(2, 3));
+        // The rim is closed all round, holes or not, and faces out.
+        for (int cell = 0; cell < 20; ++cell) {
+            const float along = static_cast<float>(cell * 12 - 114);
+            for (const auto& [from, way] : {std::pair{Vec3(-130, -1, along), kRight},
+                                            {Vec3(130, -1, along), -kRight},
+                                            {Vec3(along, -1, -130), kForward},
+                                            {Vec3(along, -1, 130), -kForward}})
+                EXPECT_NEAR(Physics::raycast({from, way}, 20).value().distance, 10, 1e-3f) << cell;
+        }
         board->destroyNow();
     }
 }
