@@ -54,7 +54,9 @@ void describeOptions(CLI::App& app, Options& options) {
     const auto repeatable = [&app](std::string name, std::string help, std::function<void(const std::string&)> take) {
         app.add_option_function(std::move(name), take, std::move(help))->trigger_on_parse();
     };
-    app.add_option("names", options.studio.names, "Models, templates, or model files such as kits/town");
+    app.add_option(
+        "names", options.studio.names,
+        "Models, templates, model files such as kits/town, or generated[/KIND] for the meshes built at run time");
     app.add_option("-o,--output", options.output, "The picture to write");
     app.add_option("--size", options.size, "WxH of each picture on the sheet");
     app.add_option("--columns", options.columns);
