@@ -38,6 +38,7 @@ Driver::Driver(DriverOptions options) : options(options) {
     addSceneCommands(*this);
     addRoundCommands(*this);
     addBaseCommands(*this);
+    addWorldCommands(*this);
 }
 
 Driver::~Driver() {

@@ -109,5 +109,6 @@ void addOnlineCommands(Driver& driver);
 void addMonkeyCommand(Driver& driver);
 void addSceneCommands(Driver& driver);
 void addRoundCommands(Driver& driver);
+void addWorldCommands(Driver& driver);
 
 }  // namespace skerry

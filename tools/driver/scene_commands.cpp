@@ -10,9 +10,11 @@
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
+#include "game/core/core.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/sound/audio_manager.h"
 #include "game/core/system_settings.h"
+#include "game/world/system_water.h"
 
 namespace skerry {
 
@@ -39,6 +41,10 @@ void describeScenes(nlohmann::json& state) {
     state["map"] = Scenes::find("Additive_" + map) ? map : "";
     state["time"] = Time::now();
     state["objects"] = objects;
+    state["active"] = Scenes::active().name();
+    state["systems"] = game::Core::GetLoadedSystemNames();
+    state["event_systems"] = findObjects("EventSystem", true).size() + findObjects("MainEventSystem", true).size();
+    state["water"] = game::System_Water::singleton ? nlohmann::json(game::System_Water::getWaterLevel()) : nullptr;
 }
 
 nlohmann::json toJson(Vec3 v) {

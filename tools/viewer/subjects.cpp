@@ -12,6 +12,9 @@
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/ui.h"
+#include "game/characters/characters_manager.h"
+#include "game/player/appearance/character_clothes.h"
+#include "viewer/generated.h"
 
 namespace skerry::viewer {
 namespace {
@@ -21,6 +24,7 @@ constexpr float kStudioFieldOfView = 25;
 constexpr float kSeaSize = 4000;
 
 std::vector<std::string> expand(const std::string& name) {
+    if (isGenerated(name)) return generatedNames(name);
     if (Templates::has(name) || Models::has(name.substr(0, name.find(' ')))) return {name};
     std::vector<std::string> found = Models::names();
     std::erase_if(found, [&](const std::string& model) { return !contains(Models::fileOf(model), name); });
@@ -28,19 +32,37 @@ std::vector<std::string> expand(const std::string& name) {
     return found;
 }
 
-/// A copy whose components, but for those that draw, stay asleep: most of them need a running game.
+/// Characters dress from the shared wardrobe, which holds their skin textures.
+void openWardrobe() {
+    if (game::CharactersManager::instance || !Templates::has("CharactersManager")) return;
+    instantiate(Templates::get("CharactersManager"))->setActive(true);
+}
+
+/// What may stay awake on a stand: what draws, and the clothes, which pick an outfit as they wake. Most other
+/// components need a running game.
+bool isShown(const Ref<Component>& component) {
+    return component.as<Renderer>() || component.as<Collider>() || component.as<Animator>() ||
+           component.as<game::CharacterClothes>();
+}
+
 Ref<Object> createExhibit(const std::string& name) {
+    openWardrobe();
     const Ref<Object> stand = Object::create("Stand");
     stand->setActive(false);
-    if (Templates::has(name)) {
+    if (isGenerated(name)) {
+        createGenerated(name, *stand);
+    } else if (Templates::has(name)) {
         instantiate(Templates::get(name), stand.get())->setActive(true);
     } else {
         Models::get(name).attachTo(*stand);
     }
     for (const Ref<Component>& component : stand->getAllInChildren<Component>(true))
-        if (!component.as<Renderer>() && !component.as<Collider>() && !component.as<Animator>())
-            component->destroyNow();
+        if (!isShown(component)) component->destroyNow();
     stand->setActive(true);
+    for (const auto& clothes : stand->getAllInChildren<game::CharacterClothes>()) {
+        clothes->SetRandomClothes();
+        clothes->SetSkinTexture(0);
+    }
     return stand;
 }
 

@@ -115,7 +115,7 @@ void Audio::update(float seconds) {
         if (!source) continue;
         if (device) {
             const Vec3 position = source->object()->position();
-            const float gain = clamp01(masterVolume) * source->level * source->audibilityAt(ear.position);
+            const float gain = clamp01(masterVolume) * source->volume() * source->audibilityAt(ear.position);
             const float shift = dopplerShift(position, source->lastPosition, source->dopplerLevel, seconds);
             for (const AudioSource::Voice& voice : source->voices) {
                 if (gain * voice.volumeScale < kInaudible) continue;

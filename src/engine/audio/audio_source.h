@@ -21,7 +21,8 @@ public:
     float maxDistance = 150;   ///< ...to none here.
     float dopplerLevel = 0;
 
-    float volume() const { return level; }
+    /// Content may give any number; what is heard is clamped to 0..1.
+    float volume() const { return clamp01(level); }
     /// Clamped to 0..1.
     void setVolume(float volume) { level = clamp01(volume); }
 

@@ -45,6 +45,7 @@ void UI_AnimsWin::AddExtra(const PremiumAnim& extra) {
 }
 
 void UI_AnimsWin::PlayAnim(Ref<UI_AnimItem> animItem) {
+    isBusy = true;
     extraForAd = animItem->premiumAnim;
     AdsFramework::ShowRewardVideo("forExtras", this);
 }
@@ -54,6 +55,7 @@ void UI_AnimsWin::Clicked_GetGold() {
 }
 
 void UI_AnimsWin::OnRewardAdResult(const std::string&, AdsFrameworkRewardVideoResult) {
+    isBusy = false;
     if (extraForAd) Trigger_OnPremiumAnimRequested(*extraForAd);
 }
 

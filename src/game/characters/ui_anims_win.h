@@ -48,6 +48,8 @@ public:
 class UI_AnimsWin : public Component, public AdsFrameworkListener {
 public:
     bool isVisible = false;
+    /// While a video is being asked for.
+    bool isBusy = false;
     Ref<Object> window;
     Ref<Object> prefab_extraItem;
     Ref<Object> contentTransform;

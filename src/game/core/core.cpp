@@ -60,6 +60,12 @@ Ref<ISystem> Core::GetLoadedSystem(const SystemType& type) {
     return found == loadedSystems.end() ? nullptr : found->system.get();
 }
 
+std::vector<std::string> Core::GetLoadedSystemNames() {
+    std::vector<std::string> names;
+    for (const LoadedSystem& loaded : loadedSystems) names.push_back(className(*loaded.type.id));
+    return names;
+}
+
 void Core::LoadAllSystems() {
     for (const SystemType& type : allSystemTypes()) LoadSystem(type);
 }

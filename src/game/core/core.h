@@ -73,6 +73,8 @@ public:
     }
     static SystemGroup GetSystemGroup(const SystemType& type) { return type.group; }
     static int GetLoadedSystemsCount() { return static_cast<int>(loadedSystems.size()); }
+    /// The class names of the loaded systems, in the order of their updates.
+    static std::vector<std::string> GetLoadedSystemNames();
 
     static void LoadAllSystems();
     static void LoadAllSystemsByGroup(SystemGroup group);

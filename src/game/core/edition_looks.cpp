@@ -58,8 +58,8 @@ void GameSpecificObject::describe(Fields<GameSpecificObject>& fields) {
 }
 
 void RemoveTarvoModelCredit::onStart() {
-    const Ref<Text> txt = get<Text>();
-    if (!isEdition(1)) txt->text = replaceAll(txt->text, kCreditLine, "");
+    txt = get<Text>();
+    if (txt && !isEdition(1)) txt->text = replaceAll(txt->text, kCreditLine, "");
 }
 
 void GUIReskinner::updateSkinning() {

@@ -8,8 +8,9 @@
 #include "game/prelude.h"
 
 namespace skerry::engine {
+class Text;
 class Texture;
-}
+}  // namespace skerry::engine
 
 namespace skerry::game {
 
@@ -28,6 +29,8 @@ public:
 class RemoveTarvoModelCredit : public Component {
 public:
     static constexpr std::string_view kCreditLine = "Tarvian model by the Skerry team";
+
+    Ref<Text> txt;  ///< The text on its own object, if it has one.
 
     void onStart() override;
 };

@@ -52,5 +52,15 @@ TEST(AudioSource, FadesInALineWithDistance) {
     EXPECT_EQ(source->audibilityAt(kRight * 80.f), 1);
 }
 
+TEST(AudioSource, VolumesClampWhoeverSetsThem) {
+    TestWorld world;
+    EXPECT_EQ(world.spawn<AudioSource>("{AudioSource: {volume: 3}}")->volume(), 1);
+    const auto source = world.spawn<AudioSource>();
+    for (const auto& [given, kept] : {std::pair{-1.f, 0.f}, {0.4f, 0.4f}, {7, 1}}) {
+        source->setVolume(given);
+        EXPECT_EQ(source->volume(), kept) << given;
+    }
+}
+
 }  // namespace
 }  // namespace skerry::engine

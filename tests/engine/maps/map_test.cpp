@@ -1,6 +1,7 @@
 #include "engine/maps/ground.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "support/test_world.h"
 
@@ -44,6 +45,44 @@ TEST(Ground, RaysMeetItWhereThingsArePlacedAndRoadsAreTagged) {
         EXPECT_EQ(field.heightAt({-75, 75}), -5);
         EXPECT_EQ(castDown({1, -10.5f}).collider->object()->tag, "Road");
         EXPECT_EQ(castDown({1, 3}).collider->object()->tag, "Terrain");
+    }
+}
+
+TEST(Ground, HoldsUpAThinThingThatLandsFlatOnIt) {
+    // A gun lying on its side, over a broad and nearly level triangle of the island's top.
+    TestWorld world;
+    spawnMap(world, "");
+    const auto gun = world.spawn("{at: [83.8, 2.29, 153.1]}");
+    gun->add<BoxCollider>()->setSize({0.28f, 0.2f, 0.89f});
+    gun->add<Rigidbody>();
+    world.run(2);
+    EXPECT_NEAR(gun->position().y, 2.1f, 0.05f);
+}
+
+TEST(Ground, HoldsUpThinThingsDroppedAllOverIt) {
+    // Guns lying down, let go a little above the highest ground under them, on flats and slopes alike.
+    TestWorld world;
+    const HeightField& field = *spawnMap(world, "")->get<Ground>()->field;
+    const Vec3 gun(0.28f, 0.2f, 0.89f);
+    std::vector<Ref<Object>> things;
+    for (float x = -60.3f; x < 60; x += 2.1f) {
+        for (float z = -60.7f; z < 60; z += 2.3f) {
+            float ground = -1000;
+            for (const Vec2& corner : {Vec2(0), Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+                const Vec3 above = kMapOrigin + Vec3(x + corner.x * gun.x / 2, 50, z + corner.y * gun.z / 2);
+                ground = std::max(ground, Physics::raycast({above, kDown}, 100).value().point.y);
+            }
+            const auto thing =
+                world.spawn(format("{{at: [{}, {}, {}]}}", kMapOrigin.x + x, ground + 0.15f, kMapOrigin.z + z));
+            thing->add<BoxCollider>()->setSize(gun);
+            thing->add<Rigidbody>()->drag = 0.5f;
+            things.push_back(thing);
+        }
+    }
+    world.run(3);
+    for (const auto& thing : things) {
+        const Vec3 at = thing->position() - kMapOrigin;
+        EXPECT_GT(at.y, field.heightAt({at.x, at.z})) << "at " << at.x << ", " << at.z;
     }
 }
 

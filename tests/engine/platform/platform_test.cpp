@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "engine/platform/ad_service.h"
@@ -11,6 +15,7 @@
 #include "engine/platform/main_thread.h"
 #include "engine/platform/obj.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/sockets.h"
 #include "support/test_world.h"
 #include "support/web_server.h"
 #include "support/zip.h"
@@ -147,6 +152,97 @@ TEST(HttpRequest, FetchesFromTheWebAndNowhereElse) {
         while (!request.isDone()) std::this_thread::yield();
         EXPECT_EQ(asText(request.body()), body) << url;
         EXPECT_EQ(request.succeeded(), request.error().empty()) << url;
+    }
+}
+
+/// A plain blocking socket on the loopback address, for the other end of a connection.
+class LoopbackPeer {
+public:
+    LoopbackPeer(IpFamily family, int type) : family(family), descriptor(socket(domain(), type, 0)) {
+        sockaddr_storage address = loopback(0);
+        socklen_t length = sizeof address;
+        bound = descriptor >= 0 && bind(descriptor, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+                (type != SOCK_STREAM || listen(descriptor, 1) == 0);
+        const auto& in4 = reinterpret_cast<const sockaddr_in&>(address);
+        const auto& in6 = reinterpret_cast<const sockaddr_in6&>(address);
+        endpoint = {*IpAddress::parse(family == IpFamily::V4 ? "127.0.0.1" : "::1"),
+                    ntohs(family == IpFamily::V4 ? in4.sin_port : in6.sin6_port)};
+        timeval patience{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    ~LoopbackPeer() { close(descriptor); }
+
+    int domain() const { return family == IpFamily::V4 ? AF_INET : AF_INET6; }
+    sockaddr_storage loopback(std::uint16_t port) const {
+        sockaddr_storage address{};
+        if (family == IpFamily::V4) {
+            auto& in4 = reinterpret_cast<sockaddr_in&>(address);
+            in4 = {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        } else {
+            auto& in6 = reinterpret_cast<sockaddr_in6&>(address);
+            in6.sin6_family = AF_INET6;
+            in6.sin6_port = htons(port);
+            in6.sin6_addr = in6addr_loopback;
+        }
+        return address;
+    }
+
+    IpFamily family;
+    int descriptor;
+    bool bound = false;
+    Endpoint endpoint;
+};
+
+/// Polls until the condition holds, for a few seconds at most.
+bool eventually(const std::function<bool()>& condition) {
+    for (int i = 0; i < 500; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(Sockets, CarryDatagramsAndStreamsOverBothFamiliesWithoutBlocking) {
+    for (const IpFamily family : {IpFamily::V4, IpFamily::V6}) {
+        LoopbackPeer server(family, SOCK_DGRAM);
+        if (!server.bound) continue;  // A machine without IPv6 on its loopback.
+        UdpSocket socket(family);
+        EXPECT_FALSE(socket.receive()) << "nothing has come yet";
+        EXPECT_FALSE(socket.send(server.endpoint, asBytes("ping")));
+        char text[16]{};
+        sockaddr_storage sender{};
+        socklen_t length = sizeof sender;
+        ASSERT_EQ(recvfrom(server.descriptor, text, sizeof text, 0, reinterpret_cast<sockaddr*>(&sender), &length), 4);
+        EXPECT_EQ(std::string_view(text, 4), "ping");
+        sendto(server.descriptor, "pong", 4, 0, reinterpret_cast<sockaddr*>(&sender), length);
+        std::optional<UdpSocket::Datagram> answer;
+        EXPECT_TRUE(eventually([&] { return (answer = socket.receive()).has_value(); }));
+        EXPECT_EQ(asText(answer->bytes), "pong");
+        EXPECT_EQ(answer->sender, server.endpoint);
+
+        LoopbackPeer listener(family, SOCK_STREAM);
+        TcpConnection connection(listener.endpoint);
+        connection.send(asBytes("hello"));
+        const int accepted = accept(listener.descriptor, nullptr, nullptr);
+        ASSERT_GE(accepted, 0);
+        EXPECT_TRUE(eventually([&] { return connection.poll() == TcpConnection::State::Open; }));
+        ASSERT_EQ(recv(accepted, text, 5, MSG_WAITALL), 5);
+        EXPECT_EQ(std::string_view(text, 5), "hello");
+        send(accepted, "world", 5, 0);
+        close(accepted);
+        std::string received;
+        EXPECT_TRUE(eventually([&] {
+            received += asText(connection.receive());
+            return connection.state() == TcpConnection::State::Closed;
+        }));
+        EXPECT_EQ(received, "world");
+
+        Endpoint nobody = listener.endpoint;
+        close(std::exchange(listener.descriptor, -1));
+        TcpConnection refused(nobody);
+        EXPECT_TRUE(eventually([&] { return refused.poll() == TcpConnection::State::Failed; }));
+        EXPECT_TRUE(refused.error());
     }
 }
 

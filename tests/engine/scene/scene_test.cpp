@@ -71,6 +71,17 @@ private:
     void onUpdate() override { journal.emplace_back("early"); }
 };
 
+/// Hears scenes come and go.
+class SceneWatcher : public Component, public SceneListener {
+public:
+    void onEnable() override { Scenes::addListener(this); }
+    void onDisable() override { Scenes::removeListener(this); }
+    void onSceneLoaded(Scene& scene, LoadMode mode) override {
+        journal.push_back(format("{} {}", mode == LoadMode::Single ? "single" : "added", scene.name()));
+    }
+    void onSceneUnloaded(const std::string& name) override { journal.push_back("gone " + name); }
+};
+
 class SceneCore : public testing::Test {
 protected:
     SceneCore() { registerComponents<Probe>(); }
@@ -157,6 +168,17 @@ TEST_F(SceneCore, DelayedCallsStackOutlastDeactivationAndAreCancelledByTheirFunc
     EXPECT_EQ(takeJournal(), Journal{"A ring"});
 }
 
+TEST_F(SceneCore, DelayedCallsAndTasksDieWithTheirObject) {
+    const auto probe = settledProbe();
+    probe->callAfter(0.5f, &Probe::ring);
+    probe->callEvery(0.1f, 0.1f, &Probe::knock);
+    probe->startTask(probe->errand());
+    probe->object()->destroy();
+    world.run(2);
+    // The task's next frame comes before the end of the frame in which the object goes.
+    EXPECT_EQ(takeJournal(), (Journal{"A began", "A framed", "A disable", "A destroy"}));
+}
+
 TEST_F(SceneCore, ATaskBeginsAtOnceAwaitsOthersAndStopsWithItsObject) {
     const auto probe = settledProbe();
     probe->startTask(probe->errand());
@@ -223,6 +245,24 @@ TEST_F(SceneCore, ASingleLoadDestroysTheOldScenesFirstAndAdditiveOnesArriveInOrd
     world.step();
     EXPECT_FALSE(guest);
     EXPECT_EQ(Scenes::active().name(), "ProbeStage");
+}
+
+TEST_F(SceneCore, EachLoadIsAnnouncedAfterItsObjectsWakeAndBeforeTheNextLoad) {
+    const auto watcher = world.spawn<SceneWatcher>();
+    Scenes::persistent().adopt(*watcher->object());
+    Scenes::load("ProbeAnnex", LoadMode::Additive);
+    Scenes::load("ProbeStage", LoadMode::Additive);
+    Scenes::unload("ProbeAnnex");
+    Scenes::load("ProbeAnnex");
+    takeJournal();
+    world.step();
+    // The unnamed scene held the watcher until it moved to the persistent one.
+    EXPECT_EQ(takeJournal(), (Journal{"Annex create", "Annex enable", "added ProbeAnnex", "Stage create",
+                                      "Stage enable", "added ProbeStage", "Annex disable", "Annex destroy",
+                                      "gone ProbeAnnex", "Stage disable", "Stage destroy", "gone ", "gone ProbeStage",
+                                      "Annex create", "Annex enable", "single ProbeAnnex"}));
+    world.step();
+    EXPECT_EQ(takeJournal(), (Journal{"Annex start"}));
 }
 
 TEST_F(SceneCore, TheMainAndTheActiveSceneAreKeptApartAndListedInLoadingOrder) {

@@ -157,6 +157,26 @@ TEST_F(UiTest, ValuesReportOnlyRealChanges) {
     EXPECT_EQ(*choices, 1);
 }
 
+TEST_F(UiTest, ValuesSetFromCodeReportAtOnceOnlyWhenTheyChange) {
+    show("{use: Slider, with: {min: 0, max: 10}}, {use: Toggle}, {use: Dropdown, with: {options: [One, Two]}}");
+    const auto slider = part<Slider>("Slider");
+    const auto toggle = part<Toggle>("Toggle");
+    const auto dropdown = part<Dropdown>("Dropdown");
+    const auto slides = count(slider->onValueChanged);
+    const auto flips = count(toggle->onValueChanged);
+    const auto choices = count(dropdown->onValueChanged);
+    const std::function<void()> changes[]{[&] { slider->setValue(4); }, [&] { toggle->setOn(!toggle->isOn()); },
+                                          [&] { dropdown->setValue(1); }};
+    for (const auto& change : changes) change();
+    EXPECT_EQ(std::tuple(*slides, *flips, *choices), std::tuple(1, 1, 1));
+    slider->setValue(4);
+    toggle->setOn(toggle->isOn());
+    dropdown->setValue(1);
+    slider->setValue(40);
+    EXPECT_EQ(std::tuple(*slides, *flips, *choices), std::tuple(2, 1, 1));
+    EXPECT_EQ(slider->value(), 10);
+}
+
 TEST_F(UiTest, AFocusedFieldTakesTheKeyboardUntilItIsLeft) {
     show("{use: InputField, InputField: {characterLimit: 3}}");
     const auto field = part<InputField>("InputField");
@@ -195,6 +215,21 @@ TEST_F(UiTest, AWindowOfPanelsIconsAndTextIsOneBatch) {
     DrawList list;
     Ui::paint(list);
     EXPECT_EQ(list.batches().size(), 1u);
+}
+
+TEST_F(UiTest, AGraphicFadesFromWhereItStandsAndAGroupHidesWhatIsInIt) {
+    show("{name: Group, OpacityGroup: {}, children: [{name: Label, Text: {text: Hello}}]}");
+    const auto text = part<Text>("Label");
+    const auto shown = [] { return Ui::visibleTexts() == std::vector<std::string>{"Hello"}; };
+    for (const auto& [opacity, seconds, wait, expected] :
+         {std::tuple{0.f, 1.f, 0.5f, 0.5f}, {1.f, 1.f, 0.25f, 0.625f}, {0.f, 0.f, 0.f, 0.f}, {1.f, 0.5f, 1.f, 1.f}}) {
+        text->fadeTo(opacity, seconds);
+        world.run(wait);
+        EXPECT_NEAR(text->fadeOpacity(), expected, 0.03f) << opacity << " in " << seconds;
+        EXPECT_EQ(shown(), expected > 0) << opacity << " in " << seconds;
+    }
+    part<OpacityGroup>("Group")->opacity = 0;
+    EXPECT_FALSE(shown());
 }
 
 TEST(Utf8, SurvivesARoundTripAndMalformedBytes) {

@@ -82,6 +82,10 @@ TEST(CharacterMovement, ClimbsALadderAndStepsOffItsTop) {
     part->setEnabled(false);
     range.inp->forwardMove = 1;
     EXPECT_TRUE(range.runUntil([&] { return range.player->ca->state == CharacterState::ClimbLadder; }, 1));
+    range.step();
+    const float foot = range.playerPosition().y;
+    range.run(0.25f);
+    EXPECT_NEAR(range.playerPosition().y - foot, 1, 0.05f) << "four metres a second";
     EXPECT_TRUE(range.runUntil([&] { return range.playerPosition().z > 2; }, 2));
     EXPECT_NEAR(range.playerPosition().y, 3, 0.15f);
 }

@@ -1,10 +1,16 @@
 #include <set>
 
 #include "engine/audio/audio_source.h"
+#include "engine/platform/application.h"
+#include "engine/ui/ui.h"
 #include "game/core/edition.h"
 #include "game/core/scenes/all_systems.h"
+#include "game/core/scenes/developer_scenes.h"
+#include "game/core/scenes/scene_main_menu.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/modes/yard.h"
+#include "game/net/net_game.h"
+#include "game/ui/menu/ui_main_menu.h"
 
 namespace skerry::game {
 namespace {
@@ -53,6 +59,19 @@ TEST(Core, DoesNotWaitForASceneThatDoesNotExist) {
     world.step();
     EXPECT_EQ(diary, (Diary{"ready X", "update X"}));
     EXPECT_EQ(world.takeErrors().size(), 1U);
+}
+
+TEST(Core, KeepsTheEntrysEventSystemAlone) {
+    TestWorld world;
+    const Ref<Object> kept = Object::create("MainEventSystem");
+    const Ref<Object> stray = Object::create("EventSystem");
+    Core::Start(*Object::create("Entry"));
+    Core::LoadScene("Additive_ProbeWindow", LoadMode::Additive);
+    world.step();
+    ASSERT_TRUE(findObject("ProbeWindow"));
+    EXPECT_FALSE(stray);
+    EXPECT_TRUE(findObjects("EventSystem", true).empty());
+    EXPECT_TRUE(kept);
 }
 
 TEST(SceneEntries, GoFromMenuToGameAndBackWithNothingLeftOver) {
@@ -108,6 +127,37 @@ TEST(SceneEntries, TheDevelopersScenesRun) {
     EXPECT_EQ(Scenes::main().name(), "MemoryTest");
 }
 
+TEST(SceneEntries, AMapOpenedByItselfStartsARoundOnItOnce) {
+    TestWorld world;
+    const auto startsARound = [&world] {
+        world.spawn(
+            "{island_scene_starter_to_delete: {wantedSceneName: Yard, wantedMode: DefendBeach, wantedTeam: Reds, "
+            "wantedOponentsCount: 7, saveName: Keep, wantedSeed: 3}}");
+        world.step();
+        return Scenes::main().name() == "Play";
+    };
+    const auto reopen = [&world] {
+        Scenes::load("Additive_ProbeWindow");
+        world.step();
+    };
+    world.run(2.5f);
+    EXPECT_FALSE(startsARound()) << "too late";
+    reopen();
+    Core::Start(*Object::create("Entry"));
+    EXPECT_FALSE(startsARound()) << "opened from the game";
+    Core::Stop();
+    ASSERT_TRUE(startsARound());
+    EXPECT_EQ(Scene_Play::requestedMapName, "Yard");
+    EXPECT_EQ(Scene_Play::prefs_singleplayer_gamemode_id, AIGameMode::DefendBeach);
+    EXPECT_EQ(Scene_Play::prefs_singleplayer_gamemode_team_id, 2);
+    EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_a, 3);
+    EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_b, 3);
+    EXPECT_EQ(Scene_Play::requestedSaveNameToLoad, "Keep");
+    EXPECT_EQ(Scene_Play::pref_randomTerrainPellgrimLevel, 3);
+    reopen();
+    EXPECT_FALSE(startsARound()) << "a second time";
+}
+
 TEST(RandomPlay, StaysWithinWhatItsModeOffers) {
     TestWorld world;
     for (const auto& [edition, modeCount] : {std::pair{0, 12U}, {6, 7U}, {7, 2U}, {13, 3U}}) {
@@ -125,6 +175,122 @@ TEST(RandomPlay, StaysWithinWhatItsModeOffers) {
         }
         EXPECT_EQ(modes.size(), modeCount) << "edition " << edition;
         EXPECT_FALSE(modes.contains(AIGameMode::BaseBuilding));
+    }
+}
+
+TEST(SimplyDialog, ShowsTheButtonsOfItsTypeAndAnyOfThemCloses) {
+    TestGame game;
+    const auto messageBox = &System_SimplyDialog::SHOW_MESSAGEBOX_DIALOG;
+    const auto question = &System_SimplyDialog::SHOW_YESNO_DIALOG;
+    for (const auto& [show, hasAnswers, button] : {std::tuple{messageBox, false, "Close"},
+                                                   {question, true, "Yes"},
+                                                   {question, true, "No"},
+                                                   {question, true, "Close"}}) {
+        // Opened as if by a server that has gone since.
+        show("Ahoy", "Is anyone there?", true);
+        game.step();
+        const Ref<Dialog_SimplyDialog> dialog = Dialog_SimplyDialog::singleton;
+        ASSERT_TRUE(dialog->IsVisibile());
+        EXPECT_EQ(dialog->txt_content->text, "Is anyone there?");
+        EXPECT_EQ(dialog->bt_yes->object()->isActive(), hasAnswers);
+        EXPECT_EQ(dialog->bt_no->object()->isActive(), hasAnswers);
+        game.play(format("tap \"{}\"", button));
+        EXPECT_FALSE(dialog->IsVisibile()) << button;
+    }
+}
+
+TEST(MapCatalogue, OfferWhatEachModeHas) {
+    using enum AIGameMode;
+    using Names = System_Maps::Names;
+    const Names none;
+    const Names redAndBlue{"Red", "Blue"};
+    struct Offer {
+        AIGameMode mode;
+        std::string label;
+        Names playerTeams, botGroups;
+        std::string firstMap;
+    };
+    for (const Offer& offer : {
+             Offer{Deathmatch, "Battle Royale DM", none, {"Enemies"}, "Pizzeria"},
+             Offer{TeamDeathMatch, "Battle Royale TDM", redAndBlue, redAndBlue, "Pizzeria"},
+             Offer{ZombieTDM, "Zombie Battle Royale TDM", {"Survivor", "Zombie"}, {"Zombies", "Survivors"}, "Pizzeria"},
+             Offer{DefendBeach, "Attack vs Defend", {"Attackers", "Defenders"}, {"Attackers", "Defenders"}, "NewMap"},
+             Offer{TankAttack, "Tank Battle", none, {"Red (You)", "Blue (Enemies)"}, "MP_SkyWorld"},
+             Offer{Arena, "Battle Arena", none, none, "TurretArena"},
+             Offer{SnipersAllVsPlayer, "Sniper Only 1 vs All", none, {"Enemies"}, "Pizzeria"},
+             Offer{BaseBuilding, "Base Building", none, none, "BuildingFlat"},
+             Offer{OceanSurvival, "TODO", redAndBlue, redAndBlue, "Pizzeria"},
+             Offer{CoopZombies, "Coop", none, redAndBlue, "Pizzeria"},
+             Offer{CoopZombiesSurvival, "Survival", redAndBlue, redAndBlue, "Pizzeria"},
+             Offer{SinglePlayerModeStub4, "TODO", redAndBlue, redAndBlue, "Pizzeria"},
+         }) {
+        EXPECT_EQ(System_Maps::getGameModeLabel(offer.mode), offer.label);
+        EXPECT_EQ(System_Maps::getPlayerTeamsForGameMode(offer.mode), offer.playerTeams) << offer.label;
+        EXPECT_EQ(System_Maps::getCountTeamsForGameMode(offer.mode), offer.botGroups) << offer.label;
+        EXPECT_EQ(System_Maps::getMapSceneNameForGameModeByIndex(offer.mode, 0), offer.firstMap) << offer.label;
+    }
+    EXPECT_EQ(System_Maps::getMapSceneNameForGameModeByIndex(MazeGame, 1), "");
+    EXPECT_EQ(System_Maps::getMapSceneNameForGameModeByIndex(MazeGame, -1), "");
+    CurrentProjectType::type = 9;
+    EXPECT_EQ(System_Maps::getMapSceneNamesForGameMode(MazeGame), (Names{"FirstIsland", "WorldTest"}));
+    CurrentProjectType::type = 0;
+
+    EXPECT_EQ(System_Maps::getLabelNameForSceneName("firstisland"), "Small Town Island");
+    EXPECT_EQ(System_Maps::getSceneNameForLabel("campagain - ISLANDS"), "RandomIsland_Zembra");
+    EXPECT_EQ(System_Maps::getLabelNameForSceneName("Atlantis"), "");
+    EXPECT_TRUE(System_Maps::isMapKnown("FirstIsland"));
+    EXPECT_TRUE(System_Maps::isMapKnown("Additive_FirstIsland"));
+    EXPECT_FALSE(System_Maps::isMapKnown("firstisland"));
+}
+
+TEST(MapCatalogue, HoldOneMapAtATime) {
+    TestWorld world;
+    Core::Start(*Object::create("Entry"));
+    Core::LoadSystem<System_Maps>();
+    System_Maps::singleton->LoadMap("Yard");
+    System_Maps::singleton->LoadMap("FirstIsland");
+    world.step();
+    EXPECT_EQ(System_Maps::loadedMap, "Yard");
+    EXPECT_FALSE(Scenes::find("Additive_FirstIsland"));
+
+    const Ref<Scene> first = Scenes::find("Additive_Yard");
+    System_Maps::singleton->ChangeMap("Yard");
+    world.step();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Scenes::find("Additive_Yard"));
+
+    Core::UnloadSystem<System_Maps>();
+    world.step();
+    EXPECT_EQ(System_Maps::loadedMap, "");
+    EXPECT_FALSE(Scenes::find("Additive_Yard"));
+}
+
+TEST(Core, SavesTheRaftOnQuittingBeforeItUnloadsEverything) {
+    TestGame game;
+    Application::announceQuit();
+    EXPECT_EQ(Core::GetLoadedSystemsCount(), 0);
+    EXPECT_TRUE(DataSystem::getSavesAll().empty());
+
+    game.play("scene MainMenu\nbase name=\"Driftwood\" map=Ocean");
+    std::filesystem::remove(DataSystem::getFullSavePath("Driftwood"));
+    ASSERT_FALSE(DataSystem::isMapExisting("Driftwood"));
+    Application::announceQuit();
+    EXPECT_TRUE(DataSystem::isMapExisting("Driftwood"));
+    EXPECT_EQ(Core::GetLoadedSystemsCount(), 0);
+}
+
+TEST(MainMenuSystem, RejoinsTheServerThatAskedForItOnlyOnce) {
+    TestGame game;
+    Scene_MainMenu::onStartConnectTo = ServerInfo{.name = "Harbour", .map = "Yard", .port = 40999};
+    Scene_MainMenu::bOnStartConnectTo = true;
+    for (const auto expected : {NetGameState::Connecting, NetGameState::Offline}) {
+        Core::LoadScene("MainMenu");
+        game.step(3);
+        EXPECT_FALSE(Scene_MainMenu::bOnStartConnectTo);
+        EXPECT_EQ(NetGame::state, expected);
+        EXPECT_EQ(UI_MainMenu::singleton->screen_multiplayerConnectingWindow->isActive(),
+                  expected == NetGameState::Connecting);
+        NetGame::onGoToMenu();
     }
 }
 

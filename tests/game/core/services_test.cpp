@@ -142,6 +142,25 @@ TEST(Editions, RecolourAndFilter) {
     EXPECT_EQ(Censorship::censorTextForUsernamesAndTexts("BIG Plombus"), "BIG Plombus");
 }
 
+TEST(Editions, KeepOnlyTheirOwnObjectsAndMapNames) {
+    TestWorld world;
+    const Ref<Object> ours = world.spawn("{name: Ours, GameSpecificObject: {onlyForType: 0}}");
+    const Ref<Object> theirs = world.spawn("{name: Theirs, GameSpecificObject: {onlyForType: 5}}");
+    const Ref<Object> credits =
+        world.spawn(format("{{name: Credits, Text: {{text: \"Sea by us. {}.\"}}, RemoveTarvoModelCredit: {{}}}}",
+                           RemoveTarvoModelCredit::kCreditLine));
+    const Ref<Object> blank = world.spawn("{name: Blank, RemoveTarvoModelCredit: {}}");
+    world.step();
+    EXPECT_TRUE(ours);
+    EXPECT_FALSE(theirs);
+    EXPECT_EQ(credits->get<Text>()->text, "Sea by us. .");
+    EXPECT_TRUE(blank);
+    EXPECT_EQ(Censorship::censorText("Tarvo_Dust (EU)"), "Dust (EU)");
+    CurrentProjectType::type = 1;
+    EXPECT_EQ(Censorship::censorText("Tarvo_Dust (EU)"), "Tarvo_Dust (EU)");
+    CurrentProjectType::type = 0;
+}
+
 TEST(BinaryUtils, TruncateAndWrapAsServersDo) {
     ByteWriter halves, angles, text;
     for (const float value : {1.f, 0.049f, -0.049f, -1.f, 1640.f, kInfinity}) BinaryUtils::writeHalf(halves, value);

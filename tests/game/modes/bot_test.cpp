@@ -75,6 +75,32 @@ TEST(Bot, OverlooksAPlayerBehindAWallOrItsBackUntilHeShootsIt) {
     EXPECT_TRUE(yard.runUntil([&] { return Yard::distanceToPlayer(*walledOff) < 6; }, 20));
 }
 
+TEST(Bot, GivesUpALostChaseAsSoonFarFromTheCameraAsNearIt) {
+    Yard yard;
+    localPlayer()->remainingInvisibleModeTime = 1000;
+    const auto hunter = yard.addBot(55, 50);
+    const auto quarry = yard.addBot(50, 40);
+    hunter->ch->isImmortal = quarry->ch->isImmortal = true;
+    ASSERT_TRUE(yard.runUntil([&] { return hunter->currentTask == AITask::ChaseAndAttackEnemy; }, 4));
+    ASSERT_EQ(hunter->enemy, quarry->ch);
+
+    quarry->ch->remainingInvisibleModeTime = 1000;
+    EXPECT_TRUE(yard.runUntil([&] { return hunter->currentTask != AITask::ChaseAndAttackEnemy; }, 20));
+}
+
+TEST(Bot, SetsOutAgainOnceItFindsNobodyWhereItLastSawItsEnemy) {
+    Yard yard;
+    localPlayer()->remainingInvisibleModeTime = 1000;
+    const auto hunter = yard.addBot(10, 32);
+    const auto quarry = yard.addBot(0, 30);
+    hunter->ch->isImmortal = quarry->ch->isImmortal = true;
+    ASSERT_TRUE(yard.runUntil([&] { return hunter->enemy == quarry->ch; }, 4));
+
+    quarry->ch->remainingInvisibleModeTime = 1000;
+    const auto place = yard.spawn("{at: [682, 30, 517], AI_RandomTarget: {}}");
+    EXPECT_TRUE(yard.runUntil([&] { return distance(hunter->object()->position(), place->position()) < 3; }, 40));
+}
+
 TEST(Bot, HearsStepsBySpeedAndShotsByItsHearing) {
     Yard yard;
     const auto bot = yard.addBot(0, -15);

@@ -1,11 +1,14 @@
 #include <set>
 
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "game/characters/spectator_camera.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/system_settings.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_pickup.h"
 #include "game/modes/yard.h"
+#include "game/net/net_game.h"
 #include "game/player/appearance/character_clothes.h"
 #include "game/player/weapons/rocket.h"
 #include "support/test_range.h"
@@ -113,6 +116,51 @@ TEST(PlayerHands, InFirstPersonTheyHaveThePlayersSkinAndSleeves) {
     while (CharacterClothes::getSleeveMode(clothes.getActiveTorso()) != SleeveMode::Long) clothes.nextShirt();
     clothes.setShirtColor(Color::red);
     EXPECT_EQ(sleeveInView(), Color::red);
+}
+
+TEST(PlayerCamera, TheViewKeyTogglesOncePerPressAndEveryViewReportsItsAngles) {
+    TestRange range;
+    PlayerCharacter& driver = *range.player->myPC;
+    for (const bool firstPerson : {true, false}) {
+        Input::send(KeyEvent{Key::F8, true});
+        range.step();
+        // The camera is placed again when the body moves within the frame.
+        driver.updatePlayerCam();
+        EXPECT_EQ(driver.bFirstPerson, firstPerson);
+        EXPECT_EQ(driver.bPreparedForFPSView, firstPerson);
+        Input::send(KeyEvent{Key::F8, false});
+        driver.camPitch = firstPerson ? 30.f : -12.f;
+        driver.camYaw = firstPerson ? 200.f : 95.f;
+        range.step();
+        EXPECT_EQ(range.inp->pitch, driver.camPitch);
+        EXPECT_EQ(range.inp->camYaw, driver.camYaw);
+    }
+}
+
+TEST(PlayerDeath, OfflineOnlyTheModesThatBringThePlayerBackLetHimSpectate) {
+    struct Case {
+        AIGameMode mode;
+        MultiGameType lastOnlineGame;
+        bool spectates;
+    };
+    const std::array cases{
+        Case{AIGameMode::DefendBeach, MultiGameType::ERROR, true},
+        Case{AIGameMode::TankAttack, MultiGameType::ERROR, true},
+        Case{AIGameMode::Deathmatch, MultiGameType::ERROR, false},
+        // An endless game played online before must not leave an offline death without its summary.
+        Case{AIGameMode::Deathmatch, MultiGameType::ENDLESS_DM, false},
+        Case{AIGameMode::AllVsPlayer, MultiGameType::ENDLESS_TDM, false},
+    };
+    for (const Case& c : cases) {
+        TestRange range(c.mode);
+        NetGame::gameType = c.lastOnlineGame;
+        range.player->myPC->onPlayerDeath(ItemType::WP_Ak47, true);
+        range.step();
+        EXPECT_EQ(SpectatorCamera::isSpectatorModeActive(), c.spectates) << nameOf(c.mode);
+        EXPECT_FALSE(range.inp->bAim || range.inp->bAimScope || range.inp->bAttack);
+        EXPECT_EQ(range.player->myPC->timeUntilAutoNetRespawn, 0) << "no network respawn offline";
+        NetGame::gameType = MultiGameType::ERROR;
+    }
 }
 
 TEST(PlayerCamera, AScopeHidesTheRifleAndStillReportsThePitch) {

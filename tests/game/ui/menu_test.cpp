@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/platform/config.h"
 #include "engine/platform/links.h"
 #include "engine/platform/preferences.h"
@@ -42,6 +44,15 @@ TEST_F(MenuTest, EveryPageOpensAloneAndClosesToHome) {
         game.play("tap Close");
         EXPECT_EQ(menu->activeContent, menu->defaultContent) << route;
     }
+
+    game.play("tap \"BASE BUILDING\"");
+    for (const char* route : {"NEW BASE", "LOAD BASE", "PREMADE BASES"}) {
+        game.play(format("tap \"{}\"", route));
+        EXPECT_NE(menu->activeContent, menu->sandboxContent) << route;
+        EXPECT_EQ(activePages(), 1) << route;
+        game.play("tap Close");
+        EXPECT_EQ(menu->activeContent, menu->sandboxContent) << route;
+    }
 }
 
 TEST_F(MenuTest, ConsentIsAskedUntilItIsGiven) {
@@ -52,6 +63,30 @@ TEST_F(MenuTest, ConsentIsAskedUntilItIsGiven) {
     game.play("tap DECLINE");
     game.driver.boot();
     game.play("expect \"YOUR PRIVACY\"");
+}
+
+TEST_F(MenuTest, TheSurvivalNoticeComesOncePerMenu) {
+    const auto noticeAfterSurvival = [&] {
+        game.play("tap SURVIVAL\nwait 0.2");
+        const auto texts = Ui::visibleTexts();
+        const bool shown = std::ranges::count(texts, "Beta Testing!") > 0;
+        EXPECT_EQ(std::ranges::count(texts, "YES") + std::ranges::count(texts, "NO"), 0);
+        if (shown) game.play("tap Close");
+        UI_MainMenu::singleton->ShowDefaultContent();
+        return shown;
+    };
+    EXPECT_TRUE(noticeAfterSurvival());
+    EXPECT_FALSE(noticeAfterSurvival());
+    game.driver.boot();
+    EXPECT_TRUE(noticeAfterSurvival());
+}
+
+TEST_F(MenuTest, ARandomGameCoversTheMenuAndStartsARound) {
+    UI_MainMenu::singleton->DoAction("random_game");
+    EXPECT_TRUE(System_LoadScreen::IsLoadingScreenVisible());
+    game.play("absent LOADING 30");
+    EXPECT_EQ(Scenes::main().name(), "Play");
+    EXPECT_LE(static_cast<int>(Scene_Play::prefs_singleplayer_gamemode_id), 11);
 }
 
 TEST_F(MenuTest, AMessageStaysByItsLengthAndThenLetsTouchesThrough) {

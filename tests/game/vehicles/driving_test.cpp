@@ -75,6 +75,44 @@ TEST(Driving, CrossesRoughGroundAtFullThrottleAndEndsUpOnItsWheels) {
     }
 }
 
+TEST(Driving, TakesAKerbOnTerrainWithoutABounceAndStandsStillAfter) {
+    // Scenery ground is triangles, whose contacts differ from a box floor's.
+    HeightGrid grid{.samples = {201, 201}, .spacing = {0.5f, 0.5f}};
+    for (int z = 0; z < grid.samples.y; ++z) {
+        for (int x = 0; x < grid.samples.x; ++x) grid.heights.push_back(z >= 112 ? 0.15f : 0);
+    }
+    struct Case {
+        const char* name;
+        float throttle;
+        Vec3 start;
+    };
+    for (const Case& test : {Case{"Jeep1", 0.3f, {0, 0.2f, 0}}, Case{"Tank", 0.3f, {0, 0.2f, 0}},
+                             Case{"Jeep1", 0, {0, 0.2f, 6}}, Case{"Tank", 0, {0, 0.2f, 6}}}) {
+        SCOPED_TRACE(testing::Message() << test.name << " at throttle " << test.throttle);
+        ProvingGround ground;
+        ground.floor->setPosition({0, -20, 0});
+        ground.spawn("{}")->add<TerrainCollider>()->setHeights(grid, {-50, 0, -50});
+        const auto drive = ground.park(test.name, test.start);
+        drive->setControls(test.throttle, 0);
+        float fastestRise = 0;
+        float mostTilt = 1;
+        for (int frame = 0; frame < 240; ++frame) {
+            ground.step();
+            fastestRise = std::max(fastestRise, std::abs(drive->rb->velocity().y));
+            mostTilt = std::min(mostTilt, drive->object()->up().y);
+        }
+        EXPECT_LT(fastestRise, 1.2f);
+        EXPECT_GT(mostTilt, 0.98f);
+        if (test.throttle > 0) EXPECT_NEAR(drive->object()->position().y, 0.15f, 0.05f);
+
+        drive->setControls(0, 0);
+        ground.run(6);
+        const Vec3 parked = drive->object()->position();
+        ground.run(5);
+        EXPECT_LT(distance(drive->object()->position(), parked), 0.01f);
+    }
+}
+
 TEST(Driving, TheHandbrakeSlidesAJeepAndItsMarksFade) {
     ProvingGround ground;
     const auto drive = ground.park("Jeep1");

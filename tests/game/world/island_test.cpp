@@ -72,6 +72,23 @@ TEST(SeededRandom, DrawsOnlyWhenThereIsAChoice) {
     EXPECT_THROW(random.nextInt(1, 0), std::out_of_range);
 }
 
+// Worked out from the generator's definition apart from this code, not read back from it: peers and saved bases need
+// exactly these numbers.
+TEST(SeededRandom, DrawsTheSameNumbersOnEveryMachine) {
+    SeededRandom offline(213);
+    for (const double expected : {0.0016774209224048168, 0.8799234083294512, 0.22888127259392352})
+        EXPECT_EQ(offline.nextDouble(), expected);
+    EXPECT_EQ(SeededRandom(-7).nextDouble(), 0.04519863335657801);
+    SeededRandom online(0);
+    for (const int expected : {920, 256, 999, 151, 121}) EXPECT_EQ(online.nextInt(0, 1000), expected);
+
+    const PerlinNoise noise(5);
+    const std::array<std::pair<glm::dvec3, double>, 3> samples{{{{0.3, 0, -1.7}, 0.2649191743290253},
+                                                                {{-12.25, 0, 7.5}, 0.03545577272108258},
+                                                                {{3.1, 2.2, -0.6}, 0.07275991329640118}}};
+    for (const auto& [at, expected] : samples) EXPECT_DOUBLE_EQ(noise.Noise(at.x, at.y, at.z), expected);
+}
+
 TEST(Noise, IsZeroOnTheLatticeAndUnbrokenAcrossIt) {
     const auto noise = std::make_shared<PerlinNoise>(5);
     EXPECT_EQ(noise->Noise(-3, 2, 7), 0);
@@ -88,8 +105,11 @@ TEST_F(IslandTest, TheOfflineIslandIsTheOneThatSavedBasesStandOn) {
     Scene_Play::pref_prefered_seed = 99;
     world.camera->setPosition({1500, 80, 0});
     TerrainManager& island = generate();
-    EXPECT_EQ(island.lvl_seed, 228881);
     EXPECT_EQ(island.terrainMaxHeight, 16);
+    EXPECT_NEAR(island.lvl_islandSizeScale, 0.46398f, 1e-5f);
+    EXPECT_EQ(island.lvl_seed, 228881);
+    EXPECT_EQ(island.lvl_hillScale, 7);
+    EXPECT_EQ(island.lvl_modulatorHillScale, 14);
     EXPECT_EQ(island.ter.size(), 21U);
     EXPECT_EQ(island.ter.front()->object()->name, "Cell_0_0");
     EXPECT_NEAR(TerrainManager::getPosAt(-44, 12).y, 8, 0.1f);

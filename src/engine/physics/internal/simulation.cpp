@@ -1,6 +1,9 @@
 #include "engine/physics/internal/simulation.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <map>
@@ -41,6 +44,85 @@ bool layersMeet(const btCollisionShape* a, const btCollisionShape* b) {
     return (Physics::layersMetBy(a->getUserIndex()) & layerBit(b->getUserIndex())) != 0;
 }
 
+/// Bullet keeps a contact only this near, scaled to the size of the smaller shape: a hand's width for a gun, while
+/// it falls farther in one step. Against triangles a contact reaches this far, so it is found before the body sinks
+/// in, and kept while the body rocks on it.
+constexpr float kTriangleContactReach = 0.05f;
+/// Bullet finds one point a step between a body and a triangle, so a box that lands flat is first held up by one
+/// corner, and tips. While it has fewer points than this, tries with the body turned a little find the other corners
+/// in the same step.
+constexpr int kTriangleContactsWanted = 3;
+constexpr int kTriangleContactTries = 5;
+
+bool isSceneryMesh(const btCollisionObject& object) {
+    return object.isStaticObject() && object.getCollisionShape()->isConcave();
+}
+
+class Dispatcher final : public btCollisionDispatcher {
+public:
+    explicit Dispatcher(btCollisionConfiguration& configuration) : btCollisionDispatcher(&configuration) {
+        corners.m_numPerturbationIterations = kTriangleContactTries;
+        corners.m_minimumPointsPerturbationThreshold = kTriangleContactsWanted;
+        for (const int flat : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
+            registerCollisionCreateFunc(flat, TRIANGLE_SHAPE_PROXYTYPE, &corners);
+            registerCollisionCreateFunc(TRIANGLE_SHAPE_PROXYTYPE, flat, &corners);
+        }
+    }
+
+    btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override {
+        btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(a, b);
+        if (isSceneryMesh(*a) || isSceneryMesh(*b)) {
+            manifold->setContactBreakingThreshold(
+                std::max(manifold->getContactBreakingThreshold(), kTriangleContactReach));
+        }
+        return manifold;
+    }
+
+private:
+    btGjkEpaPenetrationDepthSolver depthSolver;
+    btConvexConvexAlgorithm::CreateFunc corners{&depthSolver};
+};
+
+/// Bullet meets the scenery's triangles one at a time and from either side. Once a thin body has sunk past its margin,
+/// the shortest way out of a lone triangle can be down through it, and the solver then pulls the body through the
+/// ground. A contact that would push a body whose middle lies in front of a face out through that face's back is
+/// turned to push it out through the front instead, by as far as its deepest point lies behind the face.
+bool keepInFrontOfFaces(btManifoldPoint& contact, const btCollisionObjectWrapper* first, int, int,
+                        const btCollisionObjectWrapper* second, int, int) {
+    const bool faceIsFirst = first->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE;
+    const btCollisionObjectWrapper* face = faceIsFirst ? first : second;
+    const btCollisionObjectWrapper* body = faceIsFirst ? second : first;
+    if (face->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return false;
+    if (!body->getCollisionShape()->isConvex()) return false;
+
+    const auto& triangle = *static_cast<const btTriangleShape*>(face->getCollisionShape());
+    const btTransform& facePose = face->getWorldTransform();
+    const btVector3 corner = facePose * triangle.m_vertices1[0];
+    btVector3 front =
+        facePose.getBasis() *
+        (triangle.m_vertices1[1] - triangle.m_vertices1[0]).cross(triangle.m_vertices1[2] - triangle.m_vertices1[0]);
+    if (front.length2() < 1e-12f) return false;
+    front.normalize();
+    const btVector3 outward = faceIsFirst ? -contact.m_normalWorldOnB : contact.m_normalWorldOnB;
+    if (outward.dot(front) >= 0) return false;
+    const btTransform& bodyPose = body->getWorldTransform();
+    if ((bodyPose.getOrigin() - corner).dot(front) < 0) return false;
+
+    const auto& convex = *static_cast<const btConvexShape*>(body->getCollisionShape());
+    const btVector3 deepest = bodyPose * convex.localGetSupportingVertex(-front * bodyPose.getBasis());
+    const float depth = (deepest - corner).dot(front);
+    const btVector3 onFace = deepest - front * depth;
+    const btVector3 onA = faceIsFirst ? onFace : deepest;
+    const btVector3 onB = faceIsFirst ? deepest : onFace;
+    contact.m_normalWorldOnB = faceIsFirst ? -front : front;
+    contact.m_distance1 = depth;
+    contact.m_positionWorldOnA = onA;
+    contact.m_positionWorldOnB = onB;
+    contact.m_localPointA = first->getCollisionObject()->getWorldTransform().invXform(onA);
+    contact.m_localPointB = second->getCollisionObject()->getWorldTransform().invXform(onB);
+    return true;
+}
+
 /// Bullet's copy of a collider that physics does not move.
 struct Scenery {
     Scenery(const ColliderEntry& entry, btCollisionWorld& world)
@@ -50,6 +132,9 @@ struct Scenery {
         solid.setWorldTransform(shape.pose);
         solid.setUserPointer(&participant);
         solid.setActivationState(ISLAND_SLEEPING);
+        if (shape.solid->isConcave()) {
+            solid.setCollisionFlags(solid.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+        }
         // Bullet multiplies the values of both sides; this leaves them to the body.
         solid.setFriction(1);
         solid.setRestitution(1);
@@ -71,6 +156,7 @@ struct Simulation::State {
     State() {
         gDeactivationTime = kSecondsToFallAsleep;
         gCompoundChildShapePairCallback = layersMeet;
+        gContactAddedCallback = keepInFrontOfFaces;
         world.setGravity({0, 0, 0});
         world.setForceUpdateAllAabbs(false);
         world.getSolverInfo().m_numIterations = kSolverRounds;
@@ -152,7 +238,7 @@ struct Simulation::State {
     }
 
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher{configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

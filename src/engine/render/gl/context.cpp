@@ -3,6 +3,14 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKERRY_CHECKS_LEAKS 1
+#include <dlfcn.h>
+#include <link.h>
+#endif
+#endif
+
 #include "engine/base/text.h"
 #include "engine/platform/application.h"
 
@@ -14,7 +22,20 @@ Context* existing = nullptr;
 
 constexpr Int2 kSmallestWindow{320, 240};
 
+/// The leak checker can tell the driver's own leaks from ours only if the driver is still loaded at exit.
+void keepDriversLoaded() {
+#ifdef SKERRY_CHECKS_LEAKS
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 [[noreturn]] void failWithoutDriver() {
+    keepDriversLoaded();
     throw GraphicsError(format("no graphics driver with OpenGL ES 3.0 was found ({})", SDL_GetError()));
 }
 
@@ -26,6 +47,10 @@ void startVideo(Context::Kind kind) {
     // Left to itself SDL falls back on drawing for nobody, and complains of a Wayland that was never there.
     const char* displays = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM";
     SDL_SetHint(SDL_HINT_VIDEODRIVER, kind == Context::Kind::Offscreen ? "offscreen" : displays);
+#ifdef SKERRY_CHECKS_LEAKS
+    // SDL lets go of the library at once if no driver answers.
+    dlopen("libEGL.so.1", RTLD_NOW | RTLD_NODELETE);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw GraphicsError(format("there is no display to open a window on ({})", SDL_GetError()));
 
@@ -55,6 +80,7 @@ Context::Context(Kind kind)
       window(createWindow(kind), SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context) failWithoutDriver();
+    keepDriversLoaded();
     if (kind == Kind::Visible) {
         SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
         SDL_GL_SetSwapInterval(1);

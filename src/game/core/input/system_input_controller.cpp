@@ -87,7 +87,8 @@ void selectNextPart() {
 }
 
 void switchFlashlight() {
-    if (const Ref<Object> lamp = findObject("LocalPlayerFlashlight")) lamp->get<LocalplayerFlashlight>()->NextMode();
+    const Ref<Object> lamp = findObject("LocalPlayerFlashlight");
+    if (const Ref<LocalplayerFlashlight> light = lamp ? lamp->get<LocalplayerFlashlight>() : nullptr) light->NextMode();
 }
 
 void showUpgrades(System_Upgrades& upgrades) {

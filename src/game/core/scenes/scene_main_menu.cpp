@@ -28,7 +28,8 @@ void Scene_MainMenu::onCreate() {
     Core::LoadAllSystemsByGroup(SystemGroup::Engine);
     Core::LoadSystem<System_Upgrades, System_Settings, System_Characters, System_Garage>();
     if (menuHasSea()) Core::LoadSystem<System_Water>();
-    Core::LoadSystem<System_Gold, System_MainMenu, System_LoadScreen, System_Clouds>();
+    // The dialogs came with the engine group; naming them here changes nothing.
+    Core::LoadSystem<System_Gold, System_MainMenu, System_LoadScreen, System_Clouds, System_SimplyDialog>();
     if (menuOffersBases()) Core::LoadSystem<System_UIBase>();
     if (menuHasDaySky()) Core::LoadSystem<System_TimeOfDay>();
     DataSystem::curMapName.clear();

@@ -92,21 +92,34 @@ void Scene_Play::SetupRandomPlay() {
     prefs_singleplayer_bRandomGame = true;
 }
 
+namespace {
+
+void hideUpgrades() {
+    if (const auto upgrades = System_Upgrades::singleton; upgrades && upgrades->uiUpgrades)
+        upgrades->uiUpgrades->Hide();
+}
+
+}  // namespace
+
 void Scene_Play::CloseAllWindowsForPause() {
     System_UIItems::HideTrading();
     System_UIItems::HideCrafting();
     System_UIItems::HideInventory();
     System_UIItems::HideExtras();
-    if (const auto upgrades = System_Upgrades::singleton; upgrades && upgrades->uiUpgrades)
-        upgrades->uiUpgrades->Hide();
+    hideUpgrades();
     System_Settings::HideSettingsWindow();
 }
 
 void Scene_Play::CloseAllImportantGUIs() {
-    CloseAllWindowsForPause();
+    System_UIItems::HideTrading();
+    System_UIItems::HideCrafting();
+    System_UIItems::HideInventory();
     System_PauseMenu::HidePauseMenu();
+    System_Settings::HideSettingsWindow();
     if (const auto summary = System_GameSummary::summary()) summary->Hide();
     if (const auto deathScreen = System_GameSummary::deathScreen()) deathScreen->Hide();
+    System_UIItems::HideExtras();
+    hideUpgrades();
 }
 
 void Scene_Play::autoleave() {

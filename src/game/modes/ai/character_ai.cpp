@@ -145,6 +145,9 @@ bool CharacterAI::keepInspecting() {
         return false;
     }
     if (!agent->isPathPending() && agent->remainingDistance() < agent->stoppingDistance + kInspectionSlack) {
+        // Nobody was found there. Kept, the lost enemy would call the bot back from every way it set out on, and it
+        // would stand on this spot until that enemy died somewhere.
+        enemy = nullptr;
         currentTask = AITask::None;
         return false;
     }

@@ -63,7 +63,10 @@ void CharacterAI::updateLookInterval() {
     const auto camera = cameraPosition();
     if (!camera) return;
     const float interval = timeSinceSeenEnemy > 2 ? kSearchingLookInterval : LOOK_REFRESH_INTERVAL;
-    if (elapsedLook <= interval * lookRationing(distanceSquared(*camera, position()))) {
+    // Rationed, a bot that lost sight of the enemy it chases would stand for minutes before it gave up the chase.
+    const bool hasLostItsEnemy = currentTask == AITask::ChaseAndAttackEnemy && timeSinceSeenEnemy > 0;
+    const float rationing = hasLostItsEnemy ? 1 : lookRationing(distanceSquared(*camera, position()));
+    if (elapsedLook <= interval * rationing) {
         elapsedLook += gameDelta();
         return;
     }

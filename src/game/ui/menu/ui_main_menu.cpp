@@ -189,13 +189,13 @@ void UI_MainMenu::DoAction(std::string_view action) {
         System_Multiplayer::RequestQuickPlay();
         AdsFramework::ShowInterstitial();
     } else if (action == "rate") {
-        Dialog_Rate::singleton->ShowRatingWindow(true);
+        if (Dialog_Rate::singleton) Dialog_Rate::singleton->ShowRatingWindow(true);
     } else if (action == "show_daily_rewards") {
-        dialog_dailyRewards->Show();
+        if (dialog_dailyRewards) dialog_dailyRewards->Show();
     } else if (action == "cancel_looking_game") {
         System_Multiplayer::RequestLookingForGameStop();
     } else if (action == "play_offline") {
-        dialog_playerPrefs->Show();
+        if (dialog_playerPrefs) dialog_playerPrefs->Show();
     }
 }
 
@@ -314,11 +314,11 @@ void Content_Settings::OnHide() {
 }
 
 void Content_Help::OnShow() {
-    UI_Help::singleton->Show();
+    if (UI_Help::singleton) UI_Help::singleton->Show();
 }
 
 void Content_Help::OnHide() {
-    UI_Help::singleton->Hide();
+    if (UI_Help::singleton) UI_Help::singleton->Hide();
 }
 
 }  // namespace skerry::game

@@ -65,6 +65,8 @@ void TerrainManager::onWorldPrepare() {
     if (TerrainEventsHandler::Instance) TerrainEventsHandler::Instance->onWorldPrepared();
     System_LoadScreen::HideLoadScreen();
 
+    // The player stands on the island before a new base's items fall around it.
+    if (DataSystem::lastMapSource != LastMapSource::Loaded) liftPlayerOntoTerrain();
     if (DataSystem::lastMapSource == LastMapSource::Created) distributeRandomSurvivalItems(kNewBaseItems);
     if (DataSystem::lastMapSource == LastMapSource::Loaded) distributeRandomSurvivalItems(kLoadedBaseItems);
     liftPlayerOntoTerrain();
