@@ -97,11 +97,16 @@ Installation::~Installation() {
     if (!temporaryFolder.empty()) fs::remove_all(temporaryFolder, ignored);
 }
 
+float FramePacer::shortestFrame() {
+    const int target = Application::targetFrameRate;
+    return target > 0 ? std::max(1.f / static_cast<float>(target), kShortestFrame) : kShortestFrame;
+}
+
 float FramePacer::awaitFrame() {
     using Seconds = std::chrono::duration<float>;
     std::this_thread::sleep_until(due);
     const auto now = std::chrono::steady_clock::now();
-    due = std::max(due + std::chrono::duration_cast<std::chrono::nanoseconds>(Seconds(kShortestFrame)), now);
+    due = std::max(due + std::chrono::duration_cast<std::chrono::nanoseconds>(Seconds(shortestFrame())), now);
     return std::clamp(Seconds(now - std::exchange(last, now)).count(), kShortestFrame / 2, kLongestFrame);
 }
 

@@ -44,6 +44,9 @@ class FramePacer {
 public:
     static constexpr float kShortestFrame = 1.f / 60;
 
+    /// What `Application::targetFrameRate` asks for, within the 60 a second.
+    static float shortestFrame();
+
     /// Sleeps until the next frame is due, and returns the time that it should simulate.
     float awaitFrame();
 

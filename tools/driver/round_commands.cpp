@@ -1,10 +1,16 @@
+#include <nlohmann/json.hpp>
+
 #include "driver/driver.h"
 #include "game/characters/character.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/scenes/system_maps.h"
 #include "game/core/windows/system_load_screen.h"
+#include "game/items/box_of_items.h"
 #include "game/modes/mode_support.h"
+#include "game/modes/raids/air_drop_plane.h"
 #include "game/modes/round/game_mode_br.h"
+#include "game/modes/round/game_zone.h"
+#include "game/world/system_water.h"
 #include "game/world/terrain/terrain_manager.h"
 #include "game/world/terrain_generator_state.h"
 
@@ -71,9 +77,38 @@ void kill(const std::string& who) {
     }
 }
 
+nlohmann::json toJson(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+/// The round as the player meets it: the water, the safe zone, the game time, the planes overhead and the crates.
+void describeRound(nlohmann::json& state) {
+    state["round"] = nullptr;
+    if (!GameMode_BR::Singleton) return;
+    nlohmann::json zone = nullptr;
+    if (const Ref<GameZone> gameZone = System_GameZone::gameZone) {
+        zone = {{"centre", toJson(gameZone->object()->position())}, {"radius", gameZone->radius}};
+    }
+    nlohmann::json planes = nlohmann::json::array();
+    for (const Ref<AirDropPlane>& plane : findComponents<AirDropPlane>()) {
+        planes.push_back({{"position", toJson(plane->object()->position())}, {"mode", nameOf(plane->mode)}});
+    }
+    nlohmann::json crates = nlohmann::json::array();
+    for (const Ref<BoxOfItems>& box : BoxOfItems::boxes) {
+        if (box->cameFromAirDrop) crates.push_back({{"position", toJson(box->object()->position())}});
+    }
+    state["round"] = {{"mode", nameOf(GameMode_Base::aiGameMode)},
+                      {"water", System_Water::getWaterLevel()},
+                      {"zone", zone},
+                      {"game_time", GameMode_BR::elapsedGameTime},
+                      {"planes", planes},
+                      {"crates", crates}};
+}
+
 }  // namespace
 
 void addRoundCommands(Driver& driver) {
+    driver.addState(describeRound);
     driver.addCommand("play", [&driver](const Command& command) { playRound(driver, command); });
     driver.addCommand("clock", [](const Command& command) { GameMode_BR::timeLeft = command.number(0); });
     driver.addCommand("kill", [](const Command& command) { kill(command.word(0)); });

@@ -22,7 +22,8 @@ struct Options {
     std::string size;
     int columns = 0;
     StudioRequest studio;
-    SceneRequest scene;
+    SceneRequest scene;  ///< How each of the scenes is seen.
+    std::vector<std::string> scenes;
     std::vector<std::string> windows;
 };
 
@@ -54,7 +55,9 @@ void describeOptions(CLI::App& app, Options& options) {
     const auto repeatable = [&app](std::string name, std::string help, std::function<void(const std::string&)> take) {
         app.add_option_function(std::move(name), take, std::move(help))->trigger_on_parse();
     };
-    app.add_option("names", options.studio.names, "Models, templates, or model files such as kits/town");
+    app.add_option(
+        "names", options.studio.names,
+        "Models, templates, model files such as kits/town, or generated[/KIND] for the meshes built at run time");
     app.add_option("-o,--output", options.output, "The picture to write");
     app.add_option("--size", options.size, "WxH of each picture on the sheet");
     app.add_option("--columns", options.columns);
@@ -67,7 +70,8 @@ void describeOptions(CLI::App& app, Options& options) {
     app.add_flag("--solid", options.studio.showsColliders, "Show mesh colliders");
     repeatable("--window", "A template or a scene of the interface",
                [&options](const std::string& name) { options.windows.push_back(name); });
-    app.add_option("--scene", options.scene.name, "A scene or a map, seen by --top, --view and --eye");
+    repeatable("--scene", "A scene or a map, seen by --top, --view and --eye; several share one sheet",
+               [&options](const std::string& name) { options.scenes.push_back(name); });
     app.add_option("--water", options.scene.waterLevel, "Flood the scene to this level");
     app.add_flag("--top", options.scene.fromAbove, "Straight from above, with +z up");
     repeatable("--eye", "X,Z,YAW[,HEIGHT[,PITCH]] on the scene's ground",
@@ -91,7 +95,11 @@ bool drawSheet(const Options& options) {
     Sheet sheet(max(Int2(pairOf(options.size, 'x')), 1));
     showInStudio(sheet, options.studio);
     for (const std::string& name : options.windows) showWindow(sheet, name);
-    if (!options.scene.name.empty()) showScene(sheet, options.scene);
+    for (const std::string& name : options.scenes) {
+        SceneRequest request = options.scene;
+        request.name = name;
+        showScene(sheet, request);
+    }
     if (!sheet.compose(options.columns).save(options.output)) Log::error("cannot write {}", options.output);
     Log::removeReceiver(receiver);
     return faultless;

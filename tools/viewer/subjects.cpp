@@ -14,6 +14,7 @@
 #include "engine/ui/ui.h"
 #include "game/characters/characters_manager.h"
 #include "game/player/appearance/character_clothes.h"
+#include "viewer/generated.h"
 
 namespace skerry::viewer {
 namespace {
@@ -23,6 +24,7 @@ constexpr float kStudioFieldOfView = 25;
 constexpr float kSeaSize = 4000;
 
 std::vector<std::string> expand(const std::string& name) {
+    if (isGenerated(name)) return generatedNames(name);
     if (Templates::has(name) || Models::has(name.substr(0, name.find(' ')))) return {name};
     std::vector<std::string> found = Models::names();
     std::erase_if(found, [&](const std::string& model) { return !contains(Models::fileOf(model), name); });
@@ -47,7 +49,9 @@ Ref<Object> createExhibit(const std::string& name) {
     openWardrobe();
     const Ref<Object> stand = Object::create("Stand");
     stand->setActive(false);
-    if (Templates::has(name)) {
+    if (isGenerated(name)) {
+        createGenerated(name, *stand);
+    } else if (Templates::has(name)) {
         instantiate(Templates::get(name), stand.get())->setActive(true);
     } else {
         Models::get(name).attachTo(*stand);

@@ -1,5 +1,6 @@
 #include "engine/animation/animator_controller.h"
 
+#include "engine/base/asset_caches.h"
 #include "engine/base/text.h"
 #include "engine/content/content.h"
 
@@ -55,8 +56,8 @@ std::optional<int> AnimatorController::Layer::find(std::string_view name) const 
 
 std::shared_ptr<AnimatorController> AnimatorController::fromContent(const Node& name) {
     static const Catalogue catalogue("controller", {"animations/controllers"});
-    static std::map<std::string, std::shared_ptr<AnimatorController>> loaded;
-    auto& controller = loaded[name.text()];
+    static AssetCache<AnimatorController> loaded;
+    auto& controller = loaded.entries[name.text()];
     if (!controller) {
         AnimatorController read;
         for (const Node& layer : catalogue[name].items()) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/base/asset_caches.h"
 #include "engine/base/text.h"
 #include "engine/content/content.h"
 
@@ -133,9 +134,9 @@ Clip::Curve Clip::mirrored(const std::string& channel, float phase) const {
 }
 
 std::shared_ptr<const Clip> Clip::find(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<const Clip>, std::less<>> loaded;
+    static AssetCache<const Clip> loaded;
     if (!catalogue().has(name)) return nullptr;
-    auto& clip = loaded[std::string(name)];
+    auto& clip = loaded.entries[std::string(name)];
     if (!clip) clip = std::make_shared<Clip>(catalogue()[name]);
     return clip;
 }

@@ -78,25 +78,30 @@ void AudioDevice::play(const Voice& voice) {
     if (!isNew) return;
 
     channel->voiceId = voice.id;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers[voice.sound]));
+    const auto buffer = buffers.find(voice.sound->name);
+    alSourcei(source, AL_BUFFER, buffer == buffers.end() ? 0 : static_cast<ALint>(buffer->second));
     alSourcef(source, AL_SEC_OFFSET, voice.time);
     alSourcePlay(source);
 }
 
 // One by one as they are first heard, the longer sounds would each cost several frames.
 void AudioDevice::synthesiseInBackground() {
-    Recordings wanted;
-    for (const std::string& name : Sound::names()) wanted[Sound::load(name).get()];
-    recordings = std::async(std::launch::async, [all = std::move(wanted)]() mutable {
-        for (auto& [sound, samples] : all) samples = synthesise(sound->recipe);
-        return std::move(all);
+    // The task holds the sounds, so that none is freed while it reads their recipes.
+    std::vector<std::shared_ptr<const Sound>> wanted;
+    for (const std::string& name : Sound::names()) wanted.push_back(Sound::load(name));
+    recordings = std::async(std::launch::async, [sounds = std::move(wanted)]() mutable {
+        Recordings all;
+        for (const auto& sound : sounds) all[sound->name] = synthesise(sound->recipe);
+        sounds.clear();
+        return all;
     });
 }
 
 void AudioDevice::uploadRecordings() {
-    for (const auto& [sound, samples] : recordings.get()) {
-        alGenBuffers(1, &buffers[sound]);
-        alBufferData(buffers[sound], AL_FORMAT_MONO_FLOAT32, samples.data(),
+    for (const auto& [name, samples] : recordings.get()) {
+        unsigned& buffer = buffers[name];
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(),
                      static_cast<ALsizei>(samples.size() * sizeof(float)), kSampleRate);
     }
 }

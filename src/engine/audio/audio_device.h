@@ -1,8 +1,9 @@
 #pragma once
 
 #include <future>
+#include <map>
 #include <memory>
-#include <unordered_map>
+#include <string>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -39,7 +40,8 @@ private:
         int voiceId = 0;  ///< 0 while free.
     };
 
-    using Recordings = std::unordered_map<const Sound*, std::vector<float>>;
+    /// By the sound's name, as a sound that nobody uses may be freed and later loaded again.
+    using Recordings = std::map<std::string, std::vector<float>, std::less<>>;
 
     void synthesiseInBackground();
     void uploadRecordings();
@@ -50,7 +52,7 @@ private:
     std::vector<Channel> channels;
     std::vector<Voice> offered;
     std::future<Recordings> recordings;
-    std::unordered_map<const Sound*, unsigned> buffers;
+    std::map<std::string, unsigned, std::less<>> buffers;
 };
 
 }  // namespace skerry::engine

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/asset_caches.h"
 #include "engine/content/content.h"
 #include "engine/platform/bytes.h"
 #include "engine/platform/digest.h"
@@ -88,10 +89,10 @@ SoundRecipe readRecipe(const Node& node, std::string_view name) {
 }  // namespace
 
 std::shared_ptr<Sound> Sound::load(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<Sound>, std::less<>> loaded;
-    if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+    static AssetCache<Sound> loaded;
+    if (const auto found = loaded.entries.find(name); found != loaded.entries.end()) return found->second;
     const auto sound = std::make_shared<Sound>(std::string(name), readRecipe(catalogue()[name], name));
-    loaded.emplace(name, sound);
+    loaded.entries.emplace(name, sound);
     return sound;
 }
 

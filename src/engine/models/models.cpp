@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/base/asset_caches.h"
 #include "engine/base/text.h"
 #include "engine/content/content.h"
 #include "engine/models/model.h"
@@ -62,8 +63,31 @@ const ScriptLine& Models::definition(const std::string& name, const Node& user) 
     return parsed[name] = ScriptLine::parse(shapes.withText("group" + key.substr(name.size())), shapes);
 }
 
+namespace {
+
+/// Drops the models none of whose meshes is held outside the built models: no object shows or collides with them.
+std::size_t dropUnused(ByName<Model>& built) {
+    std::map<const Mesh*, long> heldByModels;
+    const auto eachMesh = [](const Model& model, const auto& visit) {
+        for (const Model::Part& part : model.parts) {
+            for (const auto* mesh : {&part.mesh, &part.farMesh, &part.collisionMesh})
+                if (*mesh) visit(*mesh);
+        }
+    };
+    for (const auto& [text, model] : built) eachMesh(model, [&](const auto& mesh) { ++heldByModels[mesh.get()]; });
+    return std::erase_if(built, [&](const auto& entry) {
+        bool isUsed = false;
+        eachMesh(entry.second, [&](const auto& mesh) { isUsed |= mesh.use_count() > heldByModels[mesh.get()]; });
+        return !isUsed;
+    });
+}
+
+}  // namespace
+
 const Model& Models::get(const Node& nameAndOptions) {
     static ByName<Model> built;
+    static const bool isSwept = (AssetCaches::add([] { return dropUnused(built); }), true);
+    (void)isSwept;
     const std::string& text = nameAndOptions.text();
     if (const auto known = built.find(text); known != built.end()) return known->second;
     return built[text] = buildModel(ScriptLine::parse(nameAndOptions.withText("use " + text)));

@@ -22,6 +22,9 @@ struct LaunchOptions {
 class Application {
 public:
     static inline LaunchOptions options;
+    /// The frames a second that the frame loop aims at. -1 leaves it to the platform, which shows at most 60, as
+    /// several rules count frames; a higher target gets no more than that.
+    static inline int targetFrameRate = -1;
 
     /// Ends the program after this frame, with the quit callbacks. Safe in a signal handler.
     static void quit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/base/asset_caches.h"
 #include "engine/base/text.h"
 #include "engine/content/content.h"
 #include "engine/render/texture.h"
@@ -140,12 +141,12 @@ Material::Material(std::string_view shaderName) : name(shaderName), shader(Shade
 }
 
 std::shared_ptr<Material> Material::find(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<Material>, std::less<>> loaded;
-    if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
+    static AssetCache<Material> loaded;
+    if (const auto known = loaded.entries.find(name); known != loaded.entries.end()) return known->second;
     if (!materialCatalogue().has(name)) return nullptr;
     auto material = readMaterial(materialCatalogue()[name]);
     material->name = name;
-    return loaded[std::string(name)] = material;
+    return loaded.entries[std::string(name)] = material;
 }
 
 const std::shared_ptr<Material>& Material::standard() {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/asset_caches.h"
 #include "engine/base/text.h"
 #include "engine/content/content.h"
 #include "engine/render/noise_image.h"
@@ -31,15 +32,15 @@ std::shared_ptr<Texture> Texture::renderTarget(Int2 size, int samples) {
 }
 
 std::shared_ptr<Texture> Texture::find(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<Texture>, std::less<>> loaded;
-    if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
+    static AssetCache<Texture> loaded;
+    if (const auto known = loaded.entries.find(name); known != loaded.entries.end()) return known->second;
     auto image = loadImage(name);
     if (!image) return nullptr;
     auto texture = std::make_shared<Texture>(std::move(*image));
     texture->name = name.substr(name.rfind('/') + 1);
     texture->filter = TextureFilter::Mipmapped;
     texture->repeats = true;
-    return loaded[std::string(name)] = texture;
+    return loaded.entries[std::string(name)] = texture;
 }
 
 std::shared_ptr<Texture> Texture::fromContent(const Node& node) {

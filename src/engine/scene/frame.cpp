@@ -1,8 +1,10 @@
 #include "engine/scene/frame.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 
+#include "engine/base/asset_caches.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
@@ -27,8 +29,10 @@ void Frame::add(Phase phase, std::function<void()> hook) {
     hooksOf(phase).push_back(std::move(hook));
 }
 
-void Frame::run(float seconds, bool draw) {
+void Frame::run(float realSeconds, bool draw) {
     Scheduler& scheduler = Scheduler::instance();
+    const float seconds = realSeconds * std::max(Time::timeScale, 0.f);
+    Time::realElapsed += realSeconds;
     ++Time::frameNumber;
     Time::elapsed += seconds;
     Time::currentDelta = seconds;
@@ -60,6 +64,7 @@ void Frame::run(float seconds, bool draw) {
     scheduler.runDestructions();
     Scenes::carryOutRequests();
     scheduler.freeBuried();
+    AssetCaches::carryOutRequest();
 }
 
 void Frame::drawDebugOverlays() {

@@ -24,8 +24,9 @@ enum class Phase {
 class Frame {
 public:
     static void add(Phase phase, std::function<void()> hook);
-    /// Advances the world by one frame of that length.
-    static void run(float seconds, bool draw = false);
+    /// Advances the world by one frame that took that long on the real clock, and `Time::timeScale` times as long in
+    /// engine time.
+    static void run(float realSeconds, bool draw = false);
     /// Runs `onDebugDraw` of every component that has it; the renderer calls this when its overlay is ready.
     static void drawDebugOverlays();
     static void shutDown();

@@ -17,11 +17,11 @@ chrono::system_clock::duration asDuration(double seconds) {
 }  // namespace
 
 double Time::real() {
-    return simulatedEpoch ? elapsed : chrono::duration<double>(chrono::steady_clock::now() - programStart).count();
+    return simulatedEpoch ? realElapsed : chrono::duration<double>(chrono::steady_clock::now() - programStart).count();
 }
 
 chrono::system_clock::time_point Time::calendar() {
-    return simulatedEpoch ? *simulatedEpoch + asDuration(elapsed) : chrono::system_clock::now();
+    return simulatedEpoch ? *simulatedEpoch + asDuration(realElapsed) : chrono::system_clock::now();
 }
 
 LocalDate Time::localDate() {
@@ -32,7 +32,7 @@ LocalDate Time::localDate() {
 }
 
 void Time::simulate(chrono::system_clock::time_point start) {
-    simulatedEpoch = start - asDuration(elapsed);
+    simulatedEpoch = start - asDuration(realElapsed);
 }
 
 }  // namespace skerry::engine

@@ -20,6 +20,10 @@ class Time {
 public:
     static constexpr float kPhysicsStep = 0.02f;
 
+    /// How fast engine time runs against the real clock: each frame's length is multiplied by it, physics steps and
+    /// delayed calls included. The real clock and the calendar keep their pace. Not below 0.
+    static inline float timeScale = 1;
+
     /// The length of this frame, or of the step inside `onPhysicsStep`.
     static float delta() { return currentDelta; }
     /// Engine time at the start of this frame.
@@ -44,6 +48,7 @@ private:
 
     static inline float currentDelta = 0;
     static inline double elapsed = 0;
+    static inline double realElapsed = 0;  ///< What the simulated real clock has run.
     static inline double unstepped = 0;
     static inline double sceneLoadedAt = 0;
     static inline int frameNumber = 0;

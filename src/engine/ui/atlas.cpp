@@ -62,6 +62,10 @@ const std::shared_ptr<Texture>& Atlas::texture() {
     return texture;
 }
 
+void Atlas::forget(const void* source) {
+    std::erase_if(pictures, [source](const auto& picture) { return picture.first.source == source; });
+}
+
 void Atlas::tidy() {
     if (!std::exchange(full, false)) return;
     pictures.clear();

@@ -30,6 +30,8 @@ public:
 
     /// Empties an atlas that has run full. Call it between pictures.
     static void tidy();
+    /// Lets go of what `source` drew, as another may come to live at its address.
+    static void forget(const void* source);
     /// Counts the times that it was emptied; coordinates from an earlier count are void.
     static int generation();
 };

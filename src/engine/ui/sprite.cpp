@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/base/asset_caches.h"
 #include "engine/base/text.h"
 #include "engine/content/content.h"
 #include "engine/render/texture.h"
@@ -25,10 +26,14 @@ Bitmap drawSvg(std::string_view svg, std::string_view name, Int2 size) {
 
 Sprite::Sprite(std::string_view name) : spriteName(name), svg(Content::read(fileOf(name))) {}
 
+Sprite::~Sprite() {
+    Atlas::forget(this);
+}
+
 std::shared_ptr<Sprite> Sprite::named(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
-    if (const auto known = sprites.find(name); known != sprites.end()) return known->second;
-    return sprites[std::string(name)] = std::make_shared<Sprite>(name);
+    static AssetCache<Sprite> sprites;
+    if (const auto known = sprites.entries.find(name); known != sprites.entries.end()) return known->second;
+    return sprites.entries[std::string(name)] = std::make_shared<Sprite>(name);
 }
 
 bool Sprite::exists(std::string_view name) {

@@ -20,6 +20,9 @@ public:
     };
 
     explicit Sprite(std::string_view name);
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+    ~Sprite();
 
     /// `name` is the path below content/icons without the extension: "ui/close". Throws `ContentError`.
     static std::shared_ptr<Sprite> named(std::string_view name);

@@ -57,6 +57,7 @@ void UI_AnimsWin::Clicked_GetGold() {
 void UI_AnimsWin::OnRewardAdResult(const std::string&, AdsFrameworkRewardVideoResult) {
     isBusy = false;
     if (extraForAd) Trigger_OnPremiumAnimRequested(*extraForAd);
+    Time::timeScale = 1;
 }
 
 bool UI_AnimsWin::Trigger_OnPremiumAnimRequested(const PremiumAnim& extra) {

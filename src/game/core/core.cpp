@@ -1,5 +1,6 @@
 #include "game/core/core.h"
 
+#include "engine/base/asset_caches.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/frame.h"
@@ -26,6 +27,7 @@ std::vector<Core::LoadedSystem> Core::loadedSystems;
 
 void Core::Start(Object& entry) {
     entry.add<Core>();
+    Cleanup();
     CleanEventSystems();
 }
 
@@ -48,6 +50,7 @@ void Core::UnloadSystem(const SystemType& type) {
     if (!system) return;
     guarded(singleton, [&] { system->Unload(); });
     std::erase_if(loadedSystems, [&](const LoadedSystem& loaded) { return loaded.system.get() == system; });
+    Cleanup();
 }
 
 void Core::ReloadSystem(const SystemType& type) {
@@ -109,6 +112,10 @@ void Core::CleanEventSystems() {
     for (const Ref<Object>& stray : findObjects("EventSystem", true)) stray->destroy();
 }
 
+void Core::Cleanup() {
+    AssetCaches::requestUnloadUnused();
+}
+
 bool Core::IsMobile() {
     return !Application::options.desktop;
 }
@@ -148,6 +155,10 @@ void Core::onSceneLoaded(Scene& scene, LoadMode mode) {
     if (scene.name() == System_Maps::sceneOf(Scene_Play::requestedMapName)) Scenes::setActive(scene);
     DoOnReadyGuard();
     CleanEventSystems();
+}
+
+void Core::onSceneUnloaded(const std::string& /*name*/) {
+    Cleanup();
 }
 
 std::vector<SystemType> Core::loadedTypesLastFirst() {

@@ -90,11 +90,15 @@ public:
     /// Removes the "EventSystem" objects that windows bring along; the entry scene's "MainEventSystem" serves them all.
     static void CleanEventSystems();
 
+    /// Frees the assets that nothing uses any more, once this frame's destroyed objects are gone.
+    static void Cleanup();
     static bool IsMobile();
     static void QuitGame();
     /// A hook for tracing by hand: what is passed goes nowhere.
     template <class Value>
     static void DebugLog(const Value& /*value*/) {}
+    /// Where a component's callbacks stand among the others' is fixed in its registration, so asking here does nothing.
+    static void SetScriptExecutionOrder(const Component& /*component*/, int /*order*/) {}
 
     /// Whether every requested scene has arrived, so that the systems are running.
     bool isSettled() const { return additiveLoadingScenes.empty(); }
@@ -107,6 +111,7 @@ public:
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
     void onSceneLoaded(Scene& scene, LoadMode mode) override;
+    void onSceneUnloaded(const std::string& name) override;
 
 private:
     struct LoadedSystem {

@@ -90,9 +90,11 @@ const std::array<FastColor, System_Main::clothColorNum> System_Main::clothColorI
 void System_Main::Load() {
     ISystem::Load();
     ResetGameSpeed();
+    Time::timeScale = 1;
     if (System_SimplyData::GetString("playername").empty()) {
         System_SimplyData::SetString("playername", isEdition(6) ? "Ultra Solider" : "Unknown Player");
     }
+    Application::targetFrameRate = -1;
     Singleton = this;
 }
 

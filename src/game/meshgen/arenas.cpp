@@ -172,8 +172,10 @@ void Library::generateArena_star(const ArenaShape& shape) {
     for (int i = 0; i < tips.size(); ++i) {
         for (int layer : {0, 1})
             addTriangle(layer == 0, tips.at(layer, i), valleys.at(layer, i - 1), valleys.at(layer, i));
-        addEdge(*this, valleys.top(i - 1), tips.top(i), tips.drop);
-        addEdge(*this, tips.top(i), valleys.top(i), tips.drop);
+        addQuad(tips.top(i), valleys.top(i - 1), valleys.bottom(i - 1), tips.bottom(i));
+        addQuadInv(tips.top(i), valleys.top(i), valleys.bottom(i), tips.bottom(i));
+        markInvisibleWar(valleys.top(i - 1), tips.top(i), kOuterWall);
+        markInvisibleWar(tips.top(i), valleys.top(i), kOuterWall);
     }
 }
 

@@ -79,9 +79,10 @@ private:
 
         if (row == 0 || (holeWest && !hole)) side(true, a, d);
         if (column == 0 || (holeSouth && !hole)) side(false, a, b);
-        if (column > 0 && hole && !holeSouth) side(true, a, b);
+        // Beyond the board counts as no hole, so a hole on its near edges is walled on both sides.
+        if (hole && !holeSouth) side(true, a, b);
         if (column == kSide - 1) side(true, d, c);
-        if (row > 0 && hole && !holeWest) side(false, a, d);
+        if (hole && !holeWest) side(false, a, d);
         if (row == kSide - 1) side(false, b, c);
     }
 

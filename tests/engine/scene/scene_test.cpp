@@ -391,5 +391,28 @@ TEST_F(SceneCore, FaultyContentNamesItsLineAndLeavesNothingBehind) {
     EXPECT_EQ(takeJournal(), Journal{});
 }
 
+TEST(Time, TheScaleStretchesEngineTimeButNotTheRealClock) {
+    TestWorld world;
+    for (const float scale : {1.f, 0.5f, 0.f, 2.f}) {
+        Time::timeScale = scale;
+        const float engineBefore = Time::now();
+        const double realBefore = Time::real();
+        world.run(1);
+        EXPECT_NEAR(Time::now() - engineBefore, scale, 1e-3f) << scale;
+        EXPECT_NEAR(Time::delta(), scale / 60, 1e-5f) << scale;
+        EXPECT_NEAR(Time::real() - realBefore, 1, 1e-3) << scale;
+    }
+    Time::timeScale = 1;
+}
+
+TEST(FramePacer, TheTargetFrameRateKeepsWithinTheCap) {
+    const std::vector<std::pair<int, float>> cases{{-1, 1.f / 60}, {0, 1.f / 60}, {30, 1.f / 30}, {120, 1.f / 60}};
+    for (const auto& [target, frame] : cases) {
+        Application::targetFrameRate = target;
+        EXPECT_FLOAT_EQ(FramePacer::shortestFrame(), frame) << target;
+    }
+    Application::targetFrameRate = -1;
+}
+
 }  // namespace
 }  // namespace skerry::engine

@@ -1,13 +1,16 @@
 #include <set>
 
 #include "engine/audio/audio_source.h"
+#include "engine/base/asset_caches.h"
 #include "engine/platform/application.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 #include "game/core/edition.h"
 #include "game/core/scenes/all_systems.h"
 #include "game/core/scenes/developer_scenes.h"
 #include "game/core/scenes/scene_main_menu.h"
 #include "game/core/scenes/scene_play.h"
+#include "game/core/system_main.h"
 #include "game/modes/yard.h"
 #include "game/net/net_game.h"
 #include "game/ui/menu/ui_main_menu.h"
@@ -72,6 +75,46 @@ TEST(Core, KeepsTheEntrysEventSystemAlone) {
     EXPECT_FALSE(stray);
     EXPECT_TRUE(findObjects("EventSystem", true).empty());
     EXPECT_TRUE(kept);
+}
+
+TEST(Core, FreesUnusedAssetsWhenASystemOrASceneGoesAndOnStarting) {
+    const std::vector<std::pair<const char*, std::function<void(TestWorld&)>>> cases{
+        {"nothing", [](TestWorld&) {}},
+        {"start", [](TestWorld&) { Core::Start(*Object::create("Entry")); }},
+        {"system unload",
+         [](TestWorld&) {
+             Core::LoadSystem<Recorder<'U'>>();
+             Core::UnloadSystem<Recorder<'U'>>();
+         }},
+        {"scene unload",
+         [](TestWorld& world) {
+             Core::LoadScene("Additive_BaseSceneSetup", LoadMode::Additive);
+             world.step();
+             Core::UnloadScene("Additive_BaseSceneSetup");
+         }},
+        {"cleanup", [](TestWorld&) { Core::Cleanup(); }},
+    };
+    for (const auto& [trigger, act] : cases) {
+        TestWorld world;
+        Core::Start(*Object::create("Entry"));
+        world.step();
+        const std::weak_ptr<Texture> unused = Texture::find("ground/earth");
+        act(world);
+        EXPECT_FALSE(unused.expired()) << trigger << ": not before the frame ends";
+        world.step();
+        EXPECT_EQ(unused.expired(), std::string_view(trigger) != "nothing") << trigger;
+        Core::UnloadAllSystems();
+    }
+}
+
+TEST(MainSystem, RestoresTheClockAndLeavesTheFrameRateToThePlatform) {
+    TestWorld world;
+    Time::timeScale = 0.25f;
+    Application::targetFrameRate = 20;
+    Core::LoadSystem<System_Main>();
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_EQ(Application::targetFrameRate, -1);
+    Core::UnloadAllSystems();
 }
 
 TEST(SceneEntries, GoFromMenuToGameAndBackWithNothingLeftOver) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "game/meshgen/procedural_generator_library.h"
@@ -123,6 +125,15 @@ TEST(MeshLibrary, HoleGridsAreSolidButForTheirHoles) {
         EXPECT_GE(solid, 376);
         EXPECT_LT(solid, 396);
         EXPECT_FALSE(isSolid(2, 3));
+        // The rim is closed all round, holes or not, and faces out.
+        for (int cell = 0; cell < 20; ++cell) {
+            const float along = static_cast<float>(cell * 12 - 114);
+            for (const auto& [from, way] : {std::pair{Vec3(-130, -1, along), kRight},
+                                            {Vec3(130, -1, along), -kRight},
+                                            {Vec3(along, -1, -130), kForward},
+                                            {Vec3(along, -1, 130), -kForward}})
+                EXPECT_NEAR(Physics::raycast({from, way}, 20).value().distance, 10, 1e-3f) << cell;
+        }
         board->destroyNow();
     }
 }
@@ -146,9 +157,29 @@ TEST(MeshLibrary, InvisibleWallsFaceTheWayAsked) {
         EXPECT_EQ(Physics::raycast({{0, 11, 0}, kRight}, 20, layerBit(9)).has_value(), !outward);
         walls->destroyNow();
     }
-    Library().CreateTestArena();
-    EXPECT_EQ(findObject("MyArena")->layer(), 8);
-    EXPECT_GT(findObject("BandsObject")->get<MeshCollider>()->mesh()->triangleCount(), 0);
+}
+
+TEST(MeshLibrary, TestArenasOfEveryKindAreWalledAboutTheirMiddle) {
+    TestWorld world;
+    std::set<std::string> kinds;
+    for (int seed = 0; kinds.size() < 7 && seed < 200; ++seed) {
+        Random::seed(seed);
+        Library().CreateTestArena();
+        const Ref<Object> arena = findObject("MyArena");
+        const Ref<Object> walls = findObject("BandsObject");
+        const std::string& kind = arena->get<MeshRenderer>()->mesh->name;
+        SCOPED_TRACE(kind);
+        kinds.insert(kind);
+        EXPECT_EQ(arena->layer(), 8);
+        EXPECT_EQ(walls->layer(), 9);
+        EXPECT_FALSE(walls->get<MeshRenderer>());
+        const Vec3 middle(0, walls->get<MeshCollider>()->mesh()->bounds().center().y, 0);
+        for (const Vec3& way : {kRight, kForward, -kRight, normalized(Vec3(-1, 0, -1))})
+            EXPECT_TRUE(Physics::raycast({middle, way}, 500, layerBit(9))) << way.x << "," << way.z;
+        arena->destroyNow();
+        walls->destroyNow();
+    }
+    EXPECT_EQ(kinds.size(), 7U);
 }
 
 TEST(MeshLibrary, TracksRunBetweenTheirRails) {

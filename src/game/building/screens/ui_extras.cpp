@@ -93,6 +93,7 @@ bool UI_Extras::Trigger_OnExtraBought(const BuyableExtras& extra) {
 
 void UI_Extras::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
     if (extraForAd && result == AdsFrameworkRewardVideoResult::Finished) Trigger_OnExtraBought(*extraForAd);
+    Time::timeScale = 1;
 }
 
 void UI_ExtrasItem::describe(Fields<UI_ExtrasItem>& fields) {

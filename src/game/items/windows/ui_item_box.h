@@ -113,7 +113,7 @@ public:
         firstAidKit, bottle, helmet, adrenaline, fuel, wrench, stone, grapplingHook, nails;
 
     static void describe(Fields<UI_ItemIcons>& fields);
-    void onCreate() override { singleton = this; }
+    void onCreate() override;
 
     const std::shared_ptr<Sprite>& iconFor(ItemType type) const;
 };

@@ -1,7 +1,13 @@
 #include "engine/ui/sprite.h"
+#include "game/core/core.h"
 #include "game/items/windows/ui_item_box.h"
 
 namespace skerry::game {
+
+void UI_ItemIcons::onCreate() {
+    Core::SetScriptExecutionOrder(*this, -1);
+    singleton = this;
+}
 
 void UI_ItemIcons::describe(Fields<UI_ItemIcons>& fields) {
     fields.add("defaultIco", &UI_ItemIcons::defaultIco)

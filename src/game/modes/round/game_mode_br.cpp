@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/base/asset_caches.h"
 #include "engine/render/renderer.h"
 #include "game/characters/character.h"
 #include "game/core/scenes/scene_play.h"
@@ -167,6 +168,7 @@ void GameMode_BR::setTeamColors() {
 }
 
 void GameMode_BR::doPreloadingHack() {
+    AssetCaches::unloadUnused();
     const Ref<Object> scratch = Object::create("Tmp");
     const auto loader = scratch->add<AssetGPULoader>();
     // A map has thousands of renderers but few meshes, and each picture costs milliseconds.

@@ -37,7 +37,9 @@ void BezierSpline::setLoop(bool on) {
 }
 
 Vec3 BezierSpline::GetControlPoint(int index) const {
-    return has(index) ? points[index] : kZero;
+    if (has(index)) return points[index];
+    Core::DebugLog(format("BezierSpline: no control point {} of {}", index, ControlPointCount()));
+    return kZero;
 }
 
 void BezierSpline::SetControlPoint(int index, Vec3 point) {
@@ -172,6 +174,7 @@ void BezierSpline::describe(Fields<BezierSpline>& fields) {
         .add("snapMode", &BezierSpline::snapMode)
         .add("roadRadius", &BezierSpline::roadRadius)
         .add("modRadius", &BezierSpline::modRadius)
+        .add("subdivisions", &BezierSpline::subdivisions)
         .add("upMargin", &BezierSpline::upMargin)
         .add("walkRight", &BezierSpline::walkRight)
         .add("walkLeft", &BezierSpline::walkLeft)

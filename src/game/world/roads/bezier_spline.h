@@ -47,6 +47,7 @@ public:
     RoadSnapMode snapMode = RoadSnapMode::SnapAllPoints;
     float roadRadius = 5;  ///< Half its width.
     float modRadius = 5;
+    int subdivisions = 0;  ///< Kept for the scene data; the road follows its path's own points.
     float upMargin = 0;
     bool walkRight = false;  ///< A walkway on side 0.
     bool walkLeft = false;

@@ -1,5 +1,6 @@
 #include "game/world/roads/height_mods.h"
 
+#include "game/core/core.h"
 #include "game/world/terrain/terrain_pool.h"
 
 namespace skerry::game {
@@ -103,7 +104,9 @@ void HeightMods::smoothPoint(const Terrain& t, std::span<float> h, Vec3 p, float
 
 void HeightMods::doTerrainInteraction(std::vector<Vec3>& pts, HeightMod mod, float modRadius) {
     pts = projectPathOnTerrain(std::move(pts));
-    for (const Ref<Terrain>& terrain : Terrain::active()) smoothPath(*terrain, pts, modRadius, mod);
+    const auto terrains = Terrain::active();
+    Core::DebugLog(format("HeightMods: shaping {} terrains along {} points", terrains.size(), pts.size()));
+    for (const Ref<Terrain>& terrain : terrains) smoothPath(*terrain, pts, modRadius, mod);
 }
 
 }  // namespace skerry::game

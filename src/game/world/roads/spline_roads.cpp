@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view kRoadObject = "RoadMeshInstance";
 constexpr float kRoadLift = 0.2f;
+/// Of a frame's middle over its path point, where things on the road would stand.
+constexpr float kCentreLift = 0.05f;
 constexpr float kMetresPerTextureRepeat = 10;
 
 enum Submesh { kSurface, kWalkways };
@@ -42,6 +44,7 @@ std::vector<RoadFrame> BezierSpline::framesAlong(std::span<const Vec3> path) con
             frame.side[s] = {edge(mults[s] * roadRadius), edge(mults[s] * (roadRadius + walkWidths[s]))};
             frame.tex[s] = Vec2(s, traveled / kMetresPerTextureRepeat);
         }
+        frame.center += kUp * kCentreLift;
     }
     return frames;
 }
@@ -77,15 +80,15 @@ std::string BezierSpline::randChar() {
 void BezierSpline::GenerateRoadAlongCurrentTerrain(bool bRawPoints) {
     MeshData data;
     const std::vector<RoadFrame> frames = framesAlong(evenCourseOnTerrain(bRawPoints));
+    data.curSubmesh = kSurface;
     for (size_t i = 1; i < frames.size(); ++i) {
         const RoadFrame& from = frames[i - 1];
         const RoadFrame& to = frames[i];
-        data.curSubmesh = kSurface;
         data.addQuadInv(from.side[0].kerb, from.side[1].kerb, to.side[1].kerb, to.side[0].kerb, from.tex[0],
                         from.tex[1], to.tex[1], to.tex[0]);
-        data.curSubmesh = kWalkways;
-        addWalkways(data, from, to);
     }
+    data.curSubmesh = kWalkways;
+    for (size_t i = 1; i < frames.size(); ++i) addWalkways(data, frames[i - 1], frames[i]);
 
     Ref<Object> road = object()->findChild(kRoadObject);
     if (!road) road = Object::create(std::string(kRoadObject), object());
