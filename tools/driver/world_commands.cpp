@@ -26,7 +26,7 @@ void describeWater(nlohmann::json& state) {
     state["sea"] = {{"level", System_Water::getWaterLevel()}};
     if (const Ref<Camera> camera = Camera::main()) state["sea"]["eye"] = camera->object()->position().y;
     state["sea"]["island"] = {{"level", Scene_Play::pref_randomTerrainPellgrimLevel},
-                                {"seed", Scene_Play::pref_randomTerrainPellgrimSeed}};
+                              {"seed", Scene_Play::pref_randomTerrainPellgrimSeed}};
     if (!System_Water::isWaterEnabled()) return;
     const Water_Manager& water = *System_Water::singleton->waterManager;
     const Ref<Object>& plane = water.activeWater;

@@ -90,8 +90,11 @@ void VehicleCameraFree::describe(Fields<VehicleCameraFree>& fields) {
         .add("CarCameraDistance", &VehicleCameraFree::CarCameraDistance)
         .add("PlayerCameraDistance", &VehicleCameraFree::PlayerCameraDistance)
         .add("PitchClamp", &VehicleCameraFree::PitchClamp)
-        .add("Pitch", &VehicleCameraFree::_pitch)
-        .add("Camera", &VehicleCameraFree::camera);
+        .add("Camera", &VehicleCameraFree::camera)
+        .keep(&VehicleCameraFree::_pitch)
+        .keep(&VehicleCameraFree::_yaw)
+        .custom("Pitch", [](VehicleCameraFree& free, const Node& value) { free.setPitch(value.as<float>()); })
+        .custom("Yaw", [](VehicleCameraFree& free, const Node& value) { free.setYaw(value.as<float>()); });
 }
 
 void TestVehPhysics::onCreate() {

@@ -22,13 +22,15 @@ void Skidtrail::onStart() {
 }
 
 void Skidtrail::onUpdate() {
+    // A wheel that has lost its collider, as a wrecked tank's do, keeps the mark that it has.
+    if (!wc) return;
     isSkiding = isSlipping();
     if (isSkiding && !skidding()) startSkidTrail();
     if (!isSkiding && skidding()) endSkidTrail();
 }
 
 bool Skidtrail::isSlipping() const {
-    if (!wc || !wc->groundHit()) return false;
+    if (!wc->groundHit()) return false;
     const WheelHit& hit = *wc->groundHit();
     return std::max(std::abs(hit.forwardSlip), std::abs(hit.sidewaysSlip)) >= VehiclePhysics::SlipLimit;
 }
@@ -36,6 +38,7 @@ bool Skidtrail::isSlipping() const {
 void Skidtrail::startSkidTrail() {
     m_SkidTrail = instantiate(Templates::get("SkidTrail"), object());
     m_SkidTrail->setLocalPosition(kDown * wc->radius);
+    m_SkidTrail->setLocalScale(kOne);
     m_SkidTrail->setAngles({180, 0, 0});
 }
 

@@ -145,6 +145,8 @@ Ref<Object> VehicleManager::findVehicleDefForItemType(ItemType it) const {
 }
 
 Ref<Object> VehicleManager::findVeheicleDefForName(std::string_view name) const {
+    // A handling that names nothing is no vehicle of that name.
+    if (name.empty()) return nullptr;
     for (const Ref<Object>& original : loadVehicles) {
         const Ref<Handling> handling = original ? original->get<Handling>() : nullptr;
         if (handling && handling->handlingName == name) return original;

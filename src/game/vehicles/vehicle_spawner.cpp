@@ -32,8 +32,9 @@ void VehicleSpawner::spawnVehicle() {
     const Ref<Object> spawned =
         VehicleManager::Singleton->spawnVehicle(wantedName, object()->position(), object()->angles());
     if (!spawned) return;
-
     const auto vehicle = spawned->get<Vehicle>();
+    if (!vehicle) return;
+
     vehicle->networkedID = networkedSpawnID;
     if (hasCustomHealth) vehicle->startHealth = static_cast<float>(customHealth);
     if (!hasAI) return;

@@ -174,6 +174,20 @@ TEST(VehicleSpawner, WaitsForTheManagerAndHonoursChanceAndHealth) {
     EXPECT_EQ(Vehicle::findByNetVehicleID(7)->curHealth, 500);
 }
 
+TEST(VehicleCameraFree, ContentSetsItsAnglesThroughTheirLimits) {
+    struct Case {
+        const char* angles;
+        float pitch, yaw;
+    };
+    for (const Case& c : {Case{"Pitch: 18, Yaw: -90", 18, 270}, Case{"Pitch: 120, Yaw: 725", 89, 5},
+                          Case{"Pitch: -95, Yaw: 360", -89, 0}}) {
+        TestWorld world;
+        const auto free = world.spawn<VehicleCameraFree>(format("{{VehicleCameraFree: {{{}}}}}", c.angles));
+        EXPECT_FLOAT_EQ(free->Pitch(), c.pitch) << c.angles;
+        EXPECT_NEAR(free->Yaw(), c.yaw, 1e-4f) << c.angles;
+    }
+}
+
 TEST(VehicleBreakableJoint, HoldsForASecondAndThenTearsOff) {
     TestWorld world;
     const auto flap = world.spawn<VehicleBreakableJoint>(R"({children: [{Rigidbody: {mass: 500}, BoxCollider: {},
