@@ -1,3 +1,4 @@
+#include "engine/platform/config.h"
 #include "engine/ui/ui.h"
 #include "game/building/screens/ui_extras.h"
 #include "game/items/box_of_items.h"
@@ -110,6 +111,23 @@ TEST(Extras, ChargeOnlyForWhatHappens) {
     TestBase::fillBackpack();
     EXPECT_EQ(priceOf("give_akm"), 0);
     EXPECT_FALSE(TestBase::inventory().hasItemAnyCount(WP_Ak47));
+}
+
+TEST(Extras, AVideoRowGrantsOnceAndOnlyForAFinishedVideo) {
+    TestGame game;
+    game.play("play map=Yard bots=1\nimmortal\nwait 1");
+    UI_Extras& extras = *System_UIItems::singleton->ui_extras;
+    for (const auto& [answer, granted] : {std::pair{"finished", true}, {"skipped", false}, {"failed", false}}) {
+        SCOPED_TRACE(answer);
+        Config::set("ads.answer", answer);
+        const int before = TestBase::count(Ammo_9mm);
+        extras.OnExtrasRequestBuy({.id = "give_akm", .value = 0});
+        extras.OnExtrasRequestBuy({.id = "give_akm", .value = 0});
+        EXPECT_TRUE(extras.isBusy());
+        game.run(2.5f);
+        EXPECT_FALSE(extras.isBusy());
+        EXPECT_EQ(TestBase::count(Ammo_9mm) - before, granted ? 300 : 0);
+    }
 }
 
 }  // namespace
