@@ -86,10 +86,11 @@ bool FloatingItemsSystem::isFloatingItem(const ItemPickup& pui) const {
 }
 
 void FloatingItemsSystem::updateFloatingItems(float dt) {
-    if (!isFloatingItemsSystemEnabled() || !BuildSystem::Singleton) return;
+    if (!isFloatingItemsSystemEnabled()) return;
+    cd = waterDirection * waterSpeed * dt;
     timeUntilNextItem -= dt;
     if (timeUntilNextItem < 0) spawnWave();
-    drift(waterDirection * waterSpeed * dt);
+    drift(cd);
 }
 
 void FloatingItemsSystem::spawnWave() {
@@ -98,7 +99,8 @@ void FloatingItemsSystem::spawnWave() {
         const float across = spot.across * Random::range(spot.leastAcross, 1.f);
         spawnNextFloatingItem(along, across);
     }
-    const bool hasPlenty = System_Inventory::singleton->hasItem(ItemType::Plank, kPlentyOfWood);
+    const bool hasPlenty =
+        System_Inventory::singleton && System_Inventory::singleton->hasItem(ItemType::Plank, kPlentyOfWood);
     timeUntilNextItem = hasPlenty ? Random::range(20.f, 60.f) : Random::range(5.f, 30.f);
 }
 
@@ -119,7 +121,8 @@ void FloatingItemsSystem::drift(Vec3 step) {
 }
 
 void FloatingItemsSystem::spawnNextFloatingItem(float ofsAlong, float ofsCross) {
-    if (!isFloatingItemsSystemEnabled()) return;
+    // The items appear around the base, so without one there is nowhere to put them.
+    if (!isFloatingItemsSystemEnabled() || !BuildSystem::Singleton) return;
     const Ref<ItemPickup> pickup = ItemManager::Singleton->instantiateItemPickup(pickType());
     if (!pickup) return;
 

@@ -23,6 +23,7 @@ public:
     Vec3 waterDirection{0, 0, 1};
     float waterSpeed = 0.5f;  ///< Metres a second.
     float timeUntilNextItem = 0;
+    Vec3 cd{};  ///< How far the current carries an item in this step.
 
     static void describe(Fields<FloatingItemsSystem>& fields);
     void onCreate() override;

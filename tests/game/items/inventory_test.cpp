@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "game/items/box_of_items.h"
@@ -111,6 +112,25 @@ TEST(Crafting, KeepsTheIngredientsUnlessThePieceFits) {
     EXPECT_TRUE(crafting.CraftItem(Rope));
     EXPECT_EQ(base.count(Rope), 1);
     EXPECT_FALSE(crafting.CraftItem(Rope));
+}
+
+TEST(Crafting, TellsWhatWasMadeByItsReadableName) {
+    const struct {
+        ItemType type;
+        bool made;
+        const char* message;
+    } cases[] = {
+        {Stone, false, "Stone is not craftable."},
+        {WP_Harpoon, true, "Successfully crafted Harpoon. You can find it in your Inventory."},
+        {FishingRod, true, "Successfully crafted Fishing Rod. You can find it in your Inventory."},
+    };
+    for (const auto& [type, made, message] : cases) {
+        TestBase base;
+        base.inventory().addItems(std::array<ItemStack, 3>{{{Rope, 2}, {Plank, 2}, {Scrap, 2}}});
+        EXPECT_EQ(System_Crafting::singleton->CraftItem(type), made) << message;
+        EXPECT_EQ(base.count(type), made ? 1 : 0) << message;
+        base.play(std::string("expect \"") + message + "\"");
+    }
 }
 
 TEST(Chest, SplitsStacksAndLosesNothing) {

@@ -96,6 +96,34 @@ TEST(FishingRod, CatchesOnlyAfterTheBite) {
     EXPECT_EQ(fish(), 1);
 }
 
+TEST(FishingRod, CongratulatesOnlyOnACatchThatFits) {
+    TestBase base;
+    base.play("give FishingRod\nhold FishingRod\nface 90");
+    const Ref<FishingRod> rod = base.player().curWeapon->get<FishingRod>();
+    base.fillBackpack();
+    base.play("wait 1\ntap Shoot");
+    ASSERT_TRUE(base.runUntil(
+        [&] { return rod->inst && rod->inst->state == FishingRoadFloaterState::CaughtByFishAndStopped; }, 15));
+    base.play("tap Shoot");
+    ASSERT_TRUE(base.runUntil([&] { return !rod->isFloaterThrown(); }, 5));
+    EXPECT_EQ(base.count(ItemType::Fish) + base.count(ItemType::Fish2), 0);
+    base.play("absent Congratulations");
+}
+
+TEST(FishingRod, StopsOnLandAndComesBackEmpty) {
+    TestBase base;
+    base.spawn("{at: [3, 0, 0], BoxCollider: {size: [1, 20, 20]}}");
+    base.play("give FishingRod\nhold FishingRod\nface 90\nwait 1\ntap Shoot");
+    const Ref<FishingRod> rod = base.player().curWeapon->get<FishingRod>();
+    ASSERT_TRUE(
+        base.runUntil([&] { return rod->inst && rod->inst->state == FishingRoadFloaterState::HitObstacle; }, 3));
+    base.play("expect \"You can only fish in water.\"\nwait 2");
+    EXPECT_EQ(rod->inst->state, FishingRoadFloaterState::HitObstacle);
+    base.play("tap Shoot");
+    ASSERT_TRUE(base.runUntil([&] { return !rod->isFloaterThrown(); }, 5));
+    EXPECT_EQ(base.count(ItemType::Fish) + base.count(ItemType::Fish2), 0);
+}
+
 TEST(HarvestableObjectCounter, LocksAfterEightHitsInAMinute) {
     TestWorld world;
     const Ref<Object> tree = world.spawn("{}");

@@ -57,7 +57,8 @@ void HookLogic::describe(Fields<HookLogic>& fields) {
 void HookLogic::onStart() {
     lr = get<LineRenderer>();
     if (lr) lr->points.assign(2, object()->position());
-    object()->getOrAdd<Rigidbody>()->setKinematic(true);
+    rb = object()->getOrAdd<Rigidbody>();
+    rb->setKinematic(true);
     ensureThatBCExists();
 }
 
@@ -85,6 +86,7 @@ void HookLogic::startHookThrow(float newForce, Ref<Object> nb, Vec3 target) {
     ownerHand = nb;
     distBeforeFall = std::min(newForce * kMetresPerSecondHeld + kShortestThrow, kLongestThrow);
     setHookState(HookState::FlyingToTarget);
+    hookFlyTime = 0;
     ensureThatBCExists();
     bc->setEnabled(false);
 }
@@ -137,6 +139,7 @@ void HookLogic::updateFlyToTarget() {
         stop(true);
         return;
     }
+    hookFlyTime += Time::delta();
 
     Vec3 next = moveTowards(here, finalTarget, kSpeed * Time::delta());
     const bool arrives = distance(next, finalTarget) < 0.01f;

@@ -8,6 +8,7 @@ namespace skerry::engine {
 class BoxCollider;
 class Collider;
 class LineRenderer;
+class Rigidbody;
 struct RayHit;
 }  // namespace skerry::engine
 
@@ -28,6 +29,7 @@ public:
     std::vector<Ref<ItemPickup>> pickedUp;
     Ref<Object> ownerHand;  ///< Where the rope starts.
     Quat tgQ{1, 0, 0, 0};   ///< The orientation that it turns to in flight.
+    float hookFlyTime = 0;  ///< Seconds since the throw, while it flies.
 
     static void describe(Fields<HookLogic>& fields);
     void onStart() override;
@@ -51,6 +53,7 @@ private:
     void doHookHarvest(Object& go, const RayHit& rh);
 
     Ref<BoxCollider> bc;  ///< On only while it has stopped.
+    Ref<Rigidbody> rb;
     Ref<LineRenderer> lr;
     Vec3 finalTarget{};
     float distBeforeFall = 0;  ///< How far it flies straight, in metres.

@@ -42,7 +42,9 @@ public:
     void UpdateCraftableItems();
     void UpdateAll();
 
-    void OnInventoryModified() override { UpdateAll(); }
+    void OnInventoryModified() override {
+        if (object()->isActive()) UpdateAll();
+    }
 };
 
 }  // namespace skerry::game
