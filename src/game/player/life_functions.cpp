@@ -23,8 +23,16 @@ struct Need {
     const char* warning;
 };
 
-constexpr Need kHunger{0.05f, 0.675f, ItemType::Hunger, "You are very hungry. You should get some food!"};
-constexpr Need kThirst{0.025f, 13.5f, ItemType::Thirst, "You are very thirsty. You should get some drink!"};
+// Both bars drain at half their nominal rate, and an empty one hurts at nine tenths of its.
+constexpr float kDrainFactor = 0.5f;
+constexpr float kDamageFactor = 0.9f;
+
+const Need kHunger{kDrainFactor * PlayerLifeFunctionsSystem::food_per_second,
+                   kDamageFactor* PlayerLifeFunctionsSystem::damage_when_hungry, ItemType::Hunger,
+                   "You are very hungry. You should get some food!"};
+const Need kThirst{kDrainFactor * PlayerLifeFunctionsSystem::water_per_second,
+                   kDamageFactor* PlayerLifeFunctionsSystem::damage_when_thirsty, ItemType::Thirst,
+                   "You are very thirsty. You should get some drink!"};
 
 void suffer(const Need& need, LifeBar& bar, bool& warned) {
     const float seconds = Time::delta() * System_Main::gameSpeed;

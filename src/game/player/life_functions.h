@@ -34,6 +34,12 @@ SKERRY_ENUM(DeathReason, Bad = 0, Shark = 1, Thirst = 2, Hunger = 3);
 class PlayerLifeFunctionsSystem : public Component {
 public:
     static inline Ref<PlayerLifeFunctionsSystem> Singleton;
+    /// Scales every rate below; raise it to try the bars out quickly.
+    static inline const float test_scale = 1;
+    static inline const float food_per_second = 0.1f * test_scale;
+    static inline const float water_per_second = 0.05f * test_scale;
+    static inline const float damage_when_thirsty = 15 * test_scale;
+    static inline const float damage_when_hungry = 0.75f * test_scale;
 
     LifeBar food;
     LifeBar drink;
