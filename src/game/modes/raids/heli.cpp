@@ -70,7 +70,7 @@ void Heli::lowerRope() {
     object()->setRotation(engine::slerp(object()->rotation(), euler(0, object()->angles().y, 0), kEasingPerStep));
 
     const auto player = localPlayer();
-    if (player && distance(end, player->object()->position()) < kRopeReach) hasStartedEvacuation = false;
+    if (player && distance(end, player->object()->position()) <= kRopeReach) hasStartedEvacuation = false;
 }
 
 void EvacuationHeliManager::onWorldTerrainLoaded() {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/debug_gui.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
 #include "game/characters/character.h"
 #include "game/items/item_pickup.h"
 #include "game/modes/ai/nav_mesh_surface.h"
@@ -39,6 +42,8 @@ bool overlap(const Rect& a, const Rect& b) {
 }  // namespace
 
 void MazeGeneratorUI::onCreate() {
+    // Every round gets a maze of its own, whatever came before it.
+    Random::seed(static_cast<std::uint64_t>(Time::calendar().time_since_epoch().count()));
     numEntrances = Random::range(3, 8);
     seed = Random::range(0, 100000);
     Generate();
