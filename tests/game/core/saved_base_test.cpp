@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace skerry::game {
@@ -109,9 +110,46 @@ TEST(SavedBase, RefusesAFileThatIsCutShortOrAbsurd) {
     endlessList.back() = 0x7F;
     EXPECT_THROW(decodeBase(endlessList), DataError);
 
-    SavedBase nowhere;
-    nowhere.player.position.x = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_THROW(decodeBase(encodeBase(nowhere)), DataError);
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const std::function<void(SavedBase&)> spoils[] = {
+        [&](SavedBase& b) { b.player.position.x = kNaN; },
+        [&](SavedBase& b) { b.player.food = {.max = 0, .cur = 0}; },
+        [&](SavedBase& b) { b.player.drink.cur = std::numeric_limits<float>::infinity(); },
+        [&](SavedBase& b) {
+            b.constructs.push_back({.type = ItemType::Cn_WaterPurifier, .station = PurifierRecord{.timeLeft = kNaN}});
+        },
+        [&](SavedBase& b) { b.bots.push_back({.health = kNaN}); },
+    };
+    for (std::size_t i = 0; i < std::size(spoils); ++i) {
+        SavedBase base;
+        spoils[i](base);
+        EXPECT_THROW(decodeBase(encodeBase(base)), DataError) << i;
+    }
+}
+
+TEST(SavedBase, RefusesANumberThatNamesNothingOfOurs) {
+    const auto unknown = []<class Enum>(Enum) { return static_cast<Enum>(1000); };
+    const std::function<void(SavedBase&)> spoils[] = {
+        [&](SavedBase& b) { b.inventory.push_back({.type = unknown(ItemType{})}); },
+        [&](SavedBase& b) { b.inventory.push_back({.slotType = unknown(SlotType{})}); },
+        [&](SavedBase& b) { b.parts.push_back({.type = unknown(BuildableType{})}); },
+        [&](SavedBase& b) { b.pickups.push_back({.type = unknown(ItemType{})}); },
+        [&](SavedBase& b) { b.constructs.push_back({.type = unknown(ItemType{})}); },
+        [&](SavedBase& b) {
+            b.constructs.push_back({.type = ItemType::Cn_Cooker, .station = CookerRecord{unknown(CookerState{})}});
+        },
+        [&](SavedBase& b) {
+            SeedBoxRecord plants;
+            plants[2].type = unknown(ItemType{});
+            b.constructs.push_back({.type = ItemType::Cn_SeedBox, .station = plants});
+        },
+        [&](SavedBase& b) { b.bots.push_back({.task = unknown(AITask{})}); },
+    };
+    for (std::size_t i = 0; i < std::size(spoils); ++i) {
+        SavedBase base;
+        spoils[i](base);
+        EXPECT_THROW(decodeBase(encodeBase(base)), DataError) << i;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/platform/config.h"
+#include "engine/platform/device.h"
 #include "engine/ui/ui.h"
 #include "game/building/screens/ui_extras.h"
 #include "game/items/box_of_items.h"
@@ -110,6 +112,49 @@ TEST(Extras, ChargeOnlyForWhatHappens) {
     TestBase::fillBackpack();
     EXPECT_EQ(priceOf("give_akm"), 0);
     EXPECT_FALSE(TestBase::inventory().hasItemAnyCount(WP_Ak47));
+}
+
+TEST(Extras, AVideoRowGrantsOnceAndOnlyForAFinishedVideo) {
+    TestGame game;
+    game.play("play map=Yard bots=1\nimmortal\nwait 1");
+    UI_Extras& extras = *System_UIItems::singleton->ui_extras;
+    for (const auto& [answer, granted] : {std::pair{"finished", true}, {"skipped", false}, {"failed", false}}) {
+        SCOPED_TRACE(answer);
+        Config::set("ads.answer", answer);
+        const int before = TestBase::count(Ammo_9mm);
+        extras.OnExtrasRequestBuy({.id = "give_akm", .value = 0});
+        extras.OnExtrasRequestBuy({.id = "give_akm", .value = 0});
+        EXPECT_TRUE(extras.isBusy());
+        game.run(2.5f);
+        EXPECT_FALSE(extras.isBusy());
+        EXPECT_EQ(TestBase::count(Ammo_9mm) - before, granted ? 300 : 0);
+    }
+}
+
+TEST(Extras, AGoldRowShowsItsPriceAndIsPaidOnlyInFull) {
+    TestGame game;
+    game.play("play map=Yard bots=1\nimmortal\nwait 1");
+    UI_Extras& extras = *System_UIItems::singleton->ui_extras;
+    const Platform platform = Device::current().platform;
+    for (const auto& [on, price] : {std::pair{platform, "250 Gold"}, {Platform::Android, "WATCH VID"}}) {
+        Device::current().platform = on;
+        extras.AddExtra({.title = "Heal Player", .id = "heal_player", .value = 250});
+        const UI_ExtrasItem& row = *extras.uiExtrasList.back();
+        EXPECT_EQ(row.title->text, "HEAL PLAYER");
+        EXPECT_EQ(row.value->text, price);
+        EXPECT_EQ(row.icoGold->isActiveSelf(), on != Platform::Android);
+        EXPECT_EQ(row.icoWatch->isActiveSelf(), on == Platform::Android);
+    }
+    Device::current().platform = platform;
+
+    const BuyableExtras heal = extras.uiExtrasList.back()->extra;
+    System_Gold::GiveGold(249, 0);
+    extras.OnExtrasRequestBuy(heal);
+    game.play("expect \"Not enough gold!\"");
+    EXPECT_EQ(System_Gold::GetGold(), 249);
+    System_Gold::GiveGold(1, 0);
+    extras.OnExtrasRequestBuy(heal);
+    EXPECT_EQ(System_Gold::GetGold(), 0);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <tuple>
+
 #include "game/modes/mapobjects/arena_door.h"
 #include "game/modes/mapobjects/capture_flags.h"
 #include "game/modes/mapobjects/door.h"
@@ -126,6 +129,17 @@ TEST(Frontline, SpreadsItsFirstWaveOverItsLine) {
     ASSERT_EQ(line->spawnPoints.size(), 3u);
     for (const auto& place : line->spawnPoints) EXPECT_EQ(place.timesUsed, 1);
     EXPECT_EQ(std::ranges::count(Vehicle::allVehs, 10, &Vehicle::startHealth), 3);
+
+    // No place takes another tank before every place has had one, within a wave and across waves.
+    for (const auto& [wave, lowest, highest] : {std::tuple{&FrontlineTanksSpawn::do2SpawnsHealth400, 1, 2},
+                                                {&FrontlineTanksSpawn::do6SpawnsHealth400, 3, 4}}) {
+        ((*line).*wave)();
+        const auto [least, most] = std::ranges::minmax(line->spawnPoints, {}, &TankSpawnPt::timesUsed);
+        EXPECT_EQ(least.timesUsed, lowest);
+        EXPECT_EQ(most.timesUsed, highest);
+    }
+    yard.step();
+    EXPECT_EQ(std::ranges::count(Vehicle::allVehs, 400, &Vehicle::startHealth), 8);
 }
 
 TEST(Props, GateRisesForTheCameraPlatformShuttlesAndBarrelHurts) {

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "engine/platform/ad_service.h"
@@ -6,10 +8,13 @@
 #include "engine/platform/files.h"
 #include "engine/platform/links.h"
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widget.h"
 #include "game/core/system_main.h"
 #include "game/core/util/asset_helpers.h"
 #include "game/ui/money/cross_promotion_system.h"
+#include "game/ui/money/daily_reward_system.h"
 #include "game/ui/money/system_gold.h"
 #include "support/test_world.h"
 #include "support/web_server.h"
@@ -93,6 +98,43 @@ TEST_F(MoneyTest, TheDailyRewardPaysOnceADayInACycleOfFive) {
         EXPECT_EQ(claim(), amount);
     }
     EXPECT_EQ(claim(), 0);
+}
+
+TEST_F(MoneyTest, TheDailyRewardGoesByTheDayOfTheMonthAndLightsTheNextTileAgain) {
+    const auto setDate = [](int year, int month, int day) {
+        std::tm noon{};
+        noon.tm_year = year - 1900;
+        noon.tm_mon = month - 1;
+        noon.tm_mday = day;
+        noon.tm_hour = 12;
+        noon.tm_isdst = -1;
+        Time::simulate(std::chrono::system_clock::from_time_t(std::mktime(&noon)));
+    };
+    const auto opacityOfDay = [](int day) {
+        for (const Ref<DailyRewardItem>& tile : findComponents<DailyRewardItem>()) {
+            if (tile->day == day) return tile->get<OpacityGroup>()->opacity;
+        }
+        return -1.f;
+    };
+    struct Case {
+        int year, month, day;
+        int paid;
+        int nextDay;  ///< The tile that is offered next.
+    };
+    const Case cases[] = {
+        {2027, 1, 5, 10, 2}, {2027, 2, 5, 0, 2},  // Only the day of the month is kept.
+        {2027, 2, 6, 20, 3}, {2027, 3, 30, 30, 4}, {2027, 4, 1, 40, 5},
+    };
+    for (const Case& when : cases) {
+        setDate(when.year, when.month, when.day);
+        game.play("tap DailyReward");
+        EXPECT_FLOAT_EQ(opacityOfDay(when.nextDay - (when.paid > 0 ? 1 : 0)), when.paid > 0 ? 1 : 0.6f) << when.day;
+        const int before = System_Gold::GetGold();
+        game.play("tap CLAIM\nwait 15");
+        EXPECT_EQ(System_Gold::GetGold() - before, when.paid) << when.month << "/" << when.day;
+        EXPECT_FLOAT_EQ(opacityOfDay(when.nextDay), 0.6f) << when.day;
+        game.play("tap Close");
+    }
 }
 
 class PictureTest : public MoneyTest {

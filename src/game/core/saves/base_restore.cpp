@@ -176,9 +176,10 @@ void restoreCurrentVersion(const SavedBase& base) {
 /// Those bases are from before guns and the wrench, so their owners are given both.
 void read_oldVersion2017(const SavedBase& base) {
     System_Inventory& inventory = *System_Inventory::singleton;
-    inventory.addItem(ItemType::WP_Makarov, 8);
-    inventory.addItem(ItemType::Ammo_9mm, 64);
-    for (const InventorySlot& slot : base.inventory) inventory.addItem(slot.type, slot.count);
+    constexpr bool kQuietly = true;
+    inventory.addItem(ItemType::WP_Makarov, 8, kQuietly);
+    inventory.addItem(ItemType::Ammo_9mm, 64, kQuietly);
+    for (const InventorySlot& slot : base.inventory) inventory.addItem(slot.type, slot.count, kQuietly);
     for (const SavedBase::Part& part : base.parts) spawnPart(part);
 
     for (const SavedBase::Construct& saved : base.constructs) {
@@ -189,7 +190,7 @@ void read_oldVersion2017(const SavedBase& base) {
         furnish(*placed, saved);
     }
     finishBuilding();
-    inventory.addItem(ItemType::WP_Wrench, 1);
+    inventory.addItem(ItemType::WP_Wrench, 1, kQuietly);
 }
 
 }  // namespace

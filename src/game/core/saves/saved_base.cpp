@@ -8,7 +8,7 @@ namespace skerry::game {
 namespace {
 
 constexpr float kOldScale = 2;        ///< The old layout stored positions at half size.
-constexpr float kWorldExtent = 1e7f;  ///< Nothing that the game saves lies further out, in metres.
+constexpr float kWorldExtent = 1e7f;  ///< No place, time or health that the game saves is larger.
 
 // Each record's layout is stated once, in a `transfer` that both writes and reads it.
 
@@ -40,7 +40,15 @@ public:
     void value(std::string& text) { text = in.string(); }
     void value(LifeBar& bar) { bar.readBinary(in); }
     void value(ItemType& type) {
-        type = oldItemNumbers ? OldRaftItemTypeConvert::oldToNew(in.i32()) : static_cast<ItemType>(in.i32());
+        type = oldItemNumbers ? OldRaftItemTypeConvert::oldToNew(in.i32()) : named<ItemType>(in.i32());
+    }
+
+    /// Such numbers go on to choose templates and tables, so one that the game never had ends the read here.
+    template <NamedEnum Enum>
+    Enum named(int number) {
+        const auto value = static_cast<Enum>(number);
+        if (!isDeclared(value)) throw DataError(format("the file holds {}, where a name of ours belongs", number));
+        return value;
     }
 
     /// A negative count is an empty list.
@@ -61,12 +69,16 @@ void transfer(Stream& stream, T& plain) {
     stream.value(plain);
 }
 
-template <class Stream, class Enum>
+template <class Enum>
     requires(std::is_enum_v<Enum> && !std::same_as<Enum, ItemType>)
-void transfer(Stream& stream, Enum& named) {
-    int number = static_cast<int>(named);
-    stream.value(number);
-    named = static_cast<Enum>(number);
+void transfer(Writer& stream, Enum& named) {
+    stream.value(static_cast<int>(named));
+}
+
+template <class Enum>
+    requires(std::is_enum_v<Enum> && !std::same_as<Enum, ItemType>)
+void transfer(Reader& stream, Enum& named) {
+    named = stream.named<Enum>(stream.in.i32());
 }
 
 template <class T>
@@ -176,6 +188,11 @@ void checkNumbers(const SavedBase& base) {
 
     check({base.hour, base.player.cameraPitch, base.player.cameraYaw, base.player.health});
     checkPose({base.player.position, base.player.cameraRotation});
+    for (const LifeBar& meter : {base.player.food, base.player.drink}) {
+        check({meter.max, meter.cur});
+        // The meters are shown as a share of their full value.
+        if (meter.max <= 0) throw DataError("a meter has no room");
+    }
     for (const SavedBase::Part& part : base.parts) {
         for (const PartLink& link : part.links) {
             checkPoint(link.start);
@@ -183,8 +200,22 @@ void checkNumbers(const SavedBase& base) {
         }
     }
     for (const SavedBase::Pickup& pickup : base.pickups) checkPose(pickup.pose);
-    for (const SavedBase::Construct& construct : base.constructs) checkPose(construct.pose);
-    for (const SavedBase::Bot& bot : base.bots) checkPose(bot.pose);
+    const auto checkStation = [&](const StationRecord& station) {
+        if (const auto* cooker = std::get_if<CookerRecord>(&station)) check({cooker->timeLeft});
+        if (const auto* purifier = std::get_if<PurifierRecord>(&station)) check({purifier->timeLeft});
+        if (const auto* palm = std::get_if<PalmBoxRecord>(&station)) check({palm->totalGrowTime, palm->nowGrowTime});
+        if (const auto* plants = std::get_if<SeedBoxRecord>(&station)) {
+            for (const PlantRecord& plant : *plants) check({plant.timeLeft, plant.totalTime});
+        }
+    };
+    for (const SavedBase::Construct& construct : base.constructs) {
+        checkPose(construct.pose);
+        checkStation(construct.station);
+    }
+    for (const SavedBase::Bot& bot : base.bots) {
+        checkPose(bot.pose);
+        check({bot.health});
+    }
 }
 
 }  // namespace

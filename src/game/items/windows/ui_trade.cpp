@@ -130,7 +130,8 @@ void UI_Trade::SelectItem(Ref<UI_ItemBox> item) {
     item->setOpacity(1);
     selectedItem = item;
     const ItemInfo* info = item->GetItemInfo();
-    setAmount(info && !info->isNonStackable ? item->inventorySlot->count : 1);
+    const bool movesWhole = info && !info->isNonStackable && !System_Items::isGunOrMelee(item->itemType);
+    setAmount(movesWhole ? item->inventorySlot->count : 1);
 }
 
 bool UI_Trade::hasSelectionAmong(const std::vector<Ref<UI_ItemBox>>& tiles) const {

@@ -28,9 +28,12 @@ bool ArenaTrigger::containsWorld(Vec3 v) const {
 }
 
 bool ArenaTrigger::getRandomPointInside(Vec3& o) const {
-    const Vec3 unit{Random::range(-1.f, 1.f), Random::range(-1.f, 1.f), Random::range(-1.f, 1.f)};
-    const Vec3 point = object()->toWorldPoint(bc->center() + unit * bc->size() / 4.f);
-    o = Navigation::nearestPoint(point, 10).value_or(point);
+    constexpr int kTries = 10;
+    for (int i = 0; i < kTries; ++i) {
+        const Vec3 unit{Random::range(-1.f, 1.f), Random::range(-1.f, 1.f), Random::range(-1.f, 1.f)};
+        const Vec3 point = object()->toWorldPoint(bc->center() + unit * bc->size() / 4.f);
+        o = Navigation::nearestPoint(point, 10).value_or(point);
+    }
     return false;
 }
 

@@ -38,11 +38,16 @@ Ref<SpawnPoint> SpawnPoint::GetRandomSpawnPointObjForTeam(AITeam spawnTeam) {
 Vec3 SpawnPoint::GetNearestSpawnPointForTeam(Vec3 toPoint, AITeam spawnTeam) {
     const auto& points = pointsOf(spawnTeam);
     if (points.empty()) return kZero;
-    Vec3 nearest = points.front()->position();
+    // Starting the walk at random lets points at the same distance take turns.
+    const int count = static_cast<int>(points.size());
+    const int start = Random::range(0, count);
+    Vec3 nearest = points.front() ? points.front()->position() : kZero;
     float least = kInfinity;
-    for (const auto& point : points) {
+    for (int i = 0; i < count; ++i) {
+        const auto& point = points[(start + i) % count];
+        if (!point || !isOpen(*point)) continue;
         const float gap = distanceSquared(point->position(), toPoint);
-        if (gap < least && isOpen(*point)) {
+        if (gap < least) {
             least = gap;
             nearest = point->position();
         }

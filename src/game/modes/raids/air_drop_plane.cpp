@@ -38,6 +38,8 @@ void AirDropPlane::onCreate() {
 }
 
 void AirDropPlane::onStart() {
+    // The vehicle's own start is left out on purpose: a plane must not join the vehicles that blasts damage and
+    // that a client announces to the server, nor take a vehicle's health and engine.
     if (fire_right_wing) fire_right_wing->setActive(mode == AirDropMode::Player);
 }
 

@@ -176,6 +176,7 @@ void GameMode_BR::doPreloadingHack() {
     for (const auto& renderer : findComponents<MeshRenderer>())
         if (loaded.insert(renderer->mesh.get()).second) preloadMeshRenderer(*loader, *renderer);
     scratch->destroy();
+    AssetCaches::unloadUnused();
 }
 
 void GameMode_BR::preloadMeshRenderer(AssetGPULoader& agl, const MeshRenderer& mr) {

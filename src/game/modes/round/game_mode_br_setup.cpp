@@ -44,7 +44,6 @@ void chooseSides() {
         const bool choseSecond = Scene_Play::prefs_singleplayer_gamemode_team_id == 1;
         GameMode_Base::playerTeam = choseSecond ? second : first;
         GameMode_Base::otherTeam = choseSecond ? first : second;
-        PlayerCharacter::setTeam(GameMode_Base::playerTeam);
     };
     if (GameMode_Base::isAnyMode({TeamDeathMatch, DefendBeach, TankAttack})) {
         offer(AITeam::Reds, AITeam::Blues);
@@ -105,6 +104,7 @@ void scatterStartingLoot() {
 
 void GameMode_BR::setupAIGame() {
     if (!isOfflineGame()) return;
+    playerTeam = AITeam::None;
     aiGameMode = Scene_Play::prefs_singleplayer_gamemode_id;
     winningTeam = AITeam::None;
     DifficultyManager::difficulty = static_cast<Difficulty>(Scene_Play::prefs_singleplayer_difficulity);
@@ -114,6 +114,8 @@ void GameMode_BR::setupAIGame() {
     settleOpponentCounts(aiGameMode);
     chooseSides();
     spawnStartingBots();
+    if (isAnyMode({TeamDeathMatch, DefendBeach, TankAttack}) || isCoopZombieGame() || isZombieGame())
+        PlayerCharacter::setTeam(playerTeam);
     scatterStartingLoot();
     startCount_Reds = Character::countTeamAlive(AITeam::Reds);
     startCount_Blues = Character::countTeamAlive(AITeam::Blues);
