@@ -11,7 +11,7 @@ namespace skerry::game {
 
 class StreamableImage;
 
-SKERRY_ENUM(FetchState, Working, Downloaded, Cached, CantDownload);
+SKERRY_ENUM(FetchState, Working, Downloaded, Cached, CantDownload, CantLoadFromFile);
 
 struct FetchedImage {
     FetchState state = FetchState::Working;

@@ -77,16 +77,29 @@ TEST(PremadeBases, ShowThePicturesThatDecodeAndCacheThem) {
     WebServer server;
     server.serve("/Mid_Base_1.jpg", Bitmap(8, 8).encodeJpeg());
     server.serve("/Mid_Base_2.jpg", asBytes("not a picture"));
+    server.serve("/Mid_Base_3.jpg", Bitmap(8, 8).encodeJpeg());
     TestGame game;
     Config::set("links.base_pictures", server.addressOf("/"));
-    for (const bool cached : {false, true}) {
+    const auto cacheOf = [&](std::string_view file) {
+        std::uint32_t hash = 0;
+        for (const char unit : server.addressOf("/") + std::string(file)) hash = hash * 31 + unit;
+        return Application::options.dataDir / format("BaseImage_{}.png", static_cast<std::int32_t>(hash));
+    };
+    const Path damaged = cacheOf("Mid_Base_3.jpg");
+    ASSERT_FALSE(writeFile(damaged, asBytes("garbled")));
+
+    // The damaged cache file is given up and deleted; the next visit downloads that picture again.
+    for (const auto& [pictures, seconds] : {std::pair{1, 600.0f}, {2, 600.0f}, {2, 0.1f}}) {
         game.driver.boot();
         UI_MainMenu::singleton->ChangeActiveContent(findComponent<GetBasesManager>(true));
-        const auto isShown = [] { return findComponents<UIBasePreviewImage>().size() == 1; };
-        EXPECT_TRUE(game.runUntil(isShown, cached ? 0.1f : 600));
+        const auto isShown = [&] { return std::ssize(findComponents<UIBasePreviewImage>()) == pictures; };
+        EXPECT_TRUE(game.runUntil(isShown, seconds)) << pictures;
+        if (pictures == 1) EXPECT_FALSE(fileExists(damaged));
     }
+    EXPECT_TRUE(fileExists(cacheOf("Mid_Base_1.jpg")));
+    EXPECT_TRUE(Bitmap::load(damaged).has_value());
     const auto isCache = [](const Path& file) { return file.filename().string().starts_with("BaseImage_"); };
-    EXPECT_EQ(std::ranges::count_if(listFiles(Application::options.dataDir), isCache), 1);
+    EXPECT_EQ(std::ranges::count_if(listFiles(Application::options.dataDir), isCache), 2);
 }
 
 TEST(PremadeBases, LoadWithAllTheirParts) {

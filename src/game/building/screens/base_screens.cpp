@@ -112,7 +112,7 @@ void UI_LoadBase::Show() {
     const std::vector<std::string> names = DataSystem::getSavesAll();
     if (names.empty()) {
         Hide();
-        UI_NewBase::singleton->Show();
+        if (const Ref<UI_NewBase> newBase = newBaseWindow()) newBase->Show();
         System_UINotification::SafeShow("You have no maps, create a new map!");
         return;
     }

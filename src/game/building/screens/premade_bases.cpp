@@ -6,6 +6,7 @@
 #include "engine/base/utf8.h"
 #include "engine/platform/application.h"
 #include "engine/platform/config.h"
+#include "engine/platform/files.h"
 #include "engine/ui/graphics.h"
 #include "game/core/system_main.h"
 #include "game/core/system_simply_data.h"
@@ -43,6 +44,21 @@ std::int32_t textHash(std::string_view text) {
 
 Path cacheFileOf(const std::string& address) {
     return Application::options.dataDir / format("BaseImage_{}.png", textHash(address));
+}
+
+/// A damaged cache file is given up and deleted, so that the next visit of the page downloads the picture again.
+Task fetchBasePicture(std::string address, std::shared_ptr<FetchedImage> fetched) {
+    const Path cacheFile = cacheFileOf(address);
+    if (!fileExists(cacheFile)) {
+        co_await fetchImage(std::move(address), cacheFile, std::move(fetched));
+        co_return;
+    }
+    if (const auto cached = ImageStreamer::LoadImgFromFileExt(cacheFile)) {
+        *fetched = {FetchState::Cached, cached};
+    } else {
+        removeFile(cacheFile);
+        fetched->state = FetchState::CantLoadFromFile;
+    }
 }
 
 }  // namespace
@@ -110,7 +126,7 @@ Task GetBasesManager::AddNewBaseCourtine(PremadeBase base) {
 
     std::vector<std::shared_ptr<FetchedImage>> pending;
     for (const std::string& address : base.imageLinks) {
-        startTask(fetchImage(address, cacheFileOf(address), pending.emplace_back(std::make_shared<FetchedImage>())));
+        startTask(fetchBasePicture(address, pending.emplace_back(std::make_shared<FetchedImage>())));
     }
     while (!pending.empty()) {
         for (auto i = std::ssize(pending) - 1; i >= 0; --i) {
