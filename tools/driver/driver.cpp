@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 
 #include "engine/math/random.h"
@@ -22,11 +23,15 @@ namespace {
 /// The menu dresses its character and lays out its pages in its first frames.
 constexpr float kMenuSettleSeconds = 0.25f;
 
+/// Noon of an ordinary day, where scripted play begins.
+const auto kScriptedCalendarStart = std::chrono::sys_days{std::chrono::year{2026} / 6 / 1} + std::chrono::hours{12};
+
 }  // namespace
 
 Driver::Driver(DriverOptions options) : options(options) {
     Random::seed(static_cast<std::uint64_t>(options.seed));
-    if (!options.realtime) Time::simulate();
+    // A fixed calendar too, as some rules draw from the date: one seed and one script give one result on any day.
+    if (!options.realtime) Time::simulate(kScriptedCalendarStart);
     logReceiver = Log::addReceiver([this](const LogLine& line) {
         if (line.kind >= LogKind::Error && !loggedError) loggedError = line.message;
     });
