@@ -142,10 +142,12 @@ void ConstructingSystem::tryPlacePreviewedObject() {
     tempObject->setActive(false);
 }
 
-void ConstructingSystem::spawnConstructible(const Object& preview, const Ref<Object>& pfb) {
+bool ConstructingSystem::spawnConstructible(const Object& preview, const Ref<Object>& pfb) {
     const Ref<Object> placed = instantiate(pfb, preview.position(), preview.rotation());
+    placed->setLocalScale(preview.localScale());
     placed->setActive(true);
     constructed.push_back(placed->get<Constructable>());
+    return false;  // Nobody asks; the grid's counterpart is the one whose answer matters.
 }
 
 Ref<Constructable> ConstructingSystem::getPrefabForItemType(ItemType t) const {

@@ -63,7 +63,8 @@ private:
     void updateBuilding();
     bool canAffordPreview() const;
     void tryPlacePreviewedObject();
-    void spawnConstructible(const Object& preview, const Ref<Object>& pfb);
+    /// Places a copy of `pfb` where the preview stands. Always answers false.
+    bool spawnConstructible(const Object& preview, const Ref<Object>& pfb);
 
     Ref<Object> tempObjectPfb;
     int curBi = 0;

@@ -66,6 +66,13 @@ TEST(Stations, PlantersGrowInTheirTime) {
     base.run(122);
     EXPECT_EQ(seedBox->slots[0].inst->localScale(), kOne);
     EXPECT_EQ(palmBox->object()->child(0)->localScale(), Vec3(2));
+
+    // The plants stand on their own, and go with their box.
+    const Ref<Object> plant = seedBox->slots[0].inst;
+    EXPECT_FALSE(plant->parent());
+    seedBox->object()->destroy();
+    base.run(0.1f);
+    EXPECT_FALSE(plant);
 }
 
 TEST(Stations, TheTorchFollowsTheLastDawnOrDuskPassed) {

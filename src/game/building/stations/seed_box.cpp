@@ -16,6 +16,11 @@ void SeedBox::describe(Fields<SeedBox>& fields) {
     fields.add("pfb_plant", &SeedBox::pfb_plant);
 }
 
+void SeedBox::onDestroy() {
+    Station::onDestroy();
+    for (int i = 0; hasSlot(i); ++i) clearSlot(i);
+}
+
 void SeedBox::onUpdate() {
     for (SeedBoxSlot& slot : slots) {
         if (slot.isFree() || slot.timeLeft < 0) continue;
@@ -93,8 +98,9 @@ void SeedBox::setSlot(int slotIndex, const PlantRecord& plant) {
     SeedBoxSlot& slot = slots[slotIndex];
     slot.PlantRecord::operator=(plant);
     if (slot.isFree()) return;
-    slot.inst = instantiate(pfb_plant, object()->child(slotIndex));
-    slot.inst->setYaw(static_cast<float>(Random::range(0, 360)));
+    // The plant stands on its own at the anchor, so the box's scale leaves its size alone.
+    const auto yaw = static_cast<float>(Random::range(0, 360));
+    slot.inst = instantiate(pfb_plant, object()->child(slotIndex)->position(), euler(0, yaw, 0));
     updateSlotModelOnlyScale(slot);
 }
 

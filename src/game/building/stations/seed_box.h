@@ -23,6 +23,7 @@ public:
 
     SeedBox() : Station(0.5f, InteractionIconType::Airdrop) {}
     static void describe(Fields<SeedBox>& fields);
+    void onDestroy() override;
     void onUpdate() override;
 
     int getReadySlotCount() const;

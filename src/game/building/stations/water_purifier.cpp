@@ -14,22 +14,28 @@ constexpr float kPurifyingSeconds = 30;
 
 void WaterPurifier::onStart() {
     Station::onStart();
+    // The fire is hidden until the first mug goes in; a state read from the save before the start stays as read.
+    if (state == Empty) object()->findChild("Fire")->setActive(false);
     setState(state);
 }
 
 void WaterPurifier::onUpdate() {
     if (state != Purifying) return;
     timeLeft -= Time::delta();
-    if (timeLeft < 0) setState(Ready);
+    if (timeLeft >= 0) return;
+    Log::info("Water purified");
+    setState(Ready);
 }
 
 void WaterPurifier::setState(WaterPurifierState s) {
     state = s;
     if (state == Ready) timeLeft = -1;
-    object()->findChild("Fire")->setActive(state == Purifying);
+    // A state from the server or a damaged save that is none of the three keeps the looks; emptying keeps the fire.
+    if (state != Empty && state != Purifying && state != Ready) return;
+    if (state != Empty) object()->findChild("Fire")->setActive(state == Purifying);
     object()->findChild("mug_water_src")->setActive(state == Purifying);
     object()->findChild("mug_water_dst")->setActive(state == Ready);
-    object()->findChild("mug_body_dst")->setActive(state == Purifying || state == Ready);
+    object()->findChild("mug_body_dst")->setActive(state != Empty);
 }
 
 void WaterPurifier::startPurifier(bool byLocalPlayer) {
