@@ -53,6 +53,17 @@ TEST(AirDrop, IsAnnouncedOnlyWhenAPlaneComes) {
     yard.play("wait 29\nabsent \"Airdrop is on the way!\"\nexpect \"Airdrop is on the way!\" 2");
 }
 
+TEST(AirDrop, FarAwayPlaneDropsAllItsParatroopers) {
+    Yard yard;
+    const int before = Character::countAlivesExceptPlayer();
+    // Out of earshot all along, the plane is silent: it must still drop every bot before it goes.
+    const auto plane =
+        System_AirDrop::airDropMgr->doAirDrop(Yard::kCenter + Vec3{3000, 0, 0}, 0, 0, AirDropMode::Enemies, 3);
+    ASSERT_TRUE(yard.runUntil([&] { return !plane || plane->bDroppedCargo; }, 20));
+    EXPECT_TRUE(yard.runUntil([&] { return Character::countAlivesExceptPlayer() == before + 3; }, 1));
+    EXPECT_TRUE(yard.runUntil([&] { return !plane; }, 1));
+}
+
 TEST(AirDrop, FallingPlaneReleasesThePlayerAboveTheWater) {
     Yard yard;
     const auto plane = System_AirDrop::airDropMgr->doAirDrop(kZero, 0, 0, AirDropMode::Player, 0);

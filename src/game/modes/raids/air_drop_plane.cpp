@@ -57,7 +57,8 @@ void AirDropPlane::onUpdate() {
     if (owner && owner->myPC) owner->myPC->updatePlayerCam();
     elapsedFlyTime += Time::delta();
 
-    if (bDroppedCargo && !owner && isFarAway && drone.isSilent()) object()->destroy();
+    const bool hasFinished = bDroppedCargo && (mode != AirDropMode::Enemies || modeRepeats <= 0);
+    if (hasFinished && !owner && isFarAway && drone.isSilent()) object()->destroy();
 }
 
 bool AirDropPlane::hasReachedDropPoint() {
@@ -75,8 +76,10 @@ void AirDropPlane::dropCargo() {
 void AirDropPlane::dropCrate() {
     const Ref<AirDropManager> manager = System_AirDrop::airDropMgr;
     if (!manager || manager->prefabsForBoxes.empty()) return;
+    // The draw is made in every edition, so that what follows sees the same random numbers everywhere.
+    const auto& drawn = Random::pick(manager->prefabsForBoxes);
     const bool cratesVary = isEdition(1);
-    const auto model = cratesVary ? Random::pick(manager->prefabsForBoxes) : manager->prefabsForBoxes.front();
+    const auto& model = cratesVary ? drawn : manager->prefabsForBoxes.front();
     instantiate(model, withY(target, object()->position().y), kNoRotation)->boxID = boxID;
 }
 
