@@ -187,7 +187,8 @@ Vec3 GameMode_BR::getRandomAIPosInsideSafeZone() {
         if (!start) continue;
         result =
             nearestWalkablePoint(*start + Vec3{Random::range(-100, 100), 0, Random::range(-100, 100)}).value_or(result);
-        if (!System_GameZone::gameZone || System_GameZone::isWithinGameZone(result)) break;
+        const Ref<GameZone> zone = System_GameZone::gameZone;
+        if (!zone || zone->distanceFromCenter(result) < zone->radius) break;
     }
     return result;
 }

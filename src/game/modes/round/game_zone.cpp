@@ -21,14 +21,15 @@ void GameZone::SetRadius(float f) {
 void GameZone::onCreate() {
     constexpr float kWideZoneHeight = 800;
     System_GameZone::gameZone = this;
+    // The wide zones' wall takes its lower height at the next resize, as the shrink or the server sets it.
     if (isOpenWorldMap()) {
-        zoneHeight = kWideZoneHeight;
         SetPos({970, 0, 534});
         SetRadius(GameMode_BR::ZONE_START_RADIUS_OPENWORLD);
-    } else if (isMap({"RandomIsland", "RandomIsland_Zembra"})) {
         zoneHeight = kWideZoneHeight;
+    } else if (isMap({"RandomIsland", "RandomIsland_Zembra"})) {
         SetPos(kZero);
         SetRadius(1500);
+        zoneHeight = kWideZoneHeight;
     } else {
         SetPos({657, 0, 485});
         SetRadius(1000);
