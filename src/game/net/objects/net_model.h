@@ -35,8 +35,6 @@ public:
 private:
     Task load();
     Task download(Path cachePath);
-    /// The last OBJ file that comes out of the archive.
-    std::optional<Path> unpack(const Path& cachePath, const Path& unpackedPath) const;
     bool isOurArchive(ByteSpan bytes) const { return engine::md5(bytes) == md5; }
 
     Ref<Object> cachedObject;
