@@ -53,6 +53,28 @@ TEST(ServerBrowser, ListsTheFullestFirstAndJoinsOnlyWhatItCan) {
     EXPECT_EQ(Scenes::active().name(), "Additive_Yard");
 }
 
+TEST(ServerBrowser, QuickJoinTakesTheFullestRoomOnAMapThatWeHave) {
+    Lobby lobby;
+    const auto room = [](int players, int maxPlayers, const char* map) {
+        return ServerInfo{.name = "Room", .map = map, .players = players, .maxPlayers = maxPlayers};
+    };
+    const struct {
+        std::vector<ServerInfo> servers;
+        std::optional<std::size_t> chosen;
+    } cases[] = {
+        {{room(8, 8, "Yard"), room(5, 10, "Yard"), room(5, 10, "Atlantis")}, 1},
+        {{room(5, 10, "Yard"), room(5, 12, "Yard")}, 1},
+        {{room(6, 10, "Yard"), room(2, 12, "Yard")}, 0},
+        {{room(0, 4, "Yard")}, 0},
+        {{room(4, 4, "Yard"), room(1, 4, "Atlantis")}, std::nullopt},
+    };
+    for (const auto& [servers, chosen] : cases) {
+        const std::optional<ServerInfo> best = Content_JoinGame::chooseBestServer(servers);
+        ASSERT_EQ(best.has_value(), chosen.has_value());
+        if (best) EXPECT_EQ(best->maxPlayers, servers[*chosen].maxPlayers);
+    }
+}
+
 TEST(ServerBrowser, RefreshesAgainAfterEveryKindOfBadReply) {
     Lobby lobby;
     lobby.play(kCloseConsent);
