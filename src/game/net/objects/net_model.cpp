@@ -32,6 +32,11 @@ std::optional<std::string> NetModel::archiveNameOf(std::string_view url) {
     return std::string(name);
 }
 
+std::optional<Md5> NetModel::CalculateMD5_B(const Path& file) {
+    const std::optional<Bytes> bytes = readFile(file);
+    return bytes ? std::optional(engine::md5(*bytes)) : std::nullopt;
+}
+
 float NetModel::retryDelay(int earlierFailures) {
     const auto index = static_cast<std::size_t>(earlierFailures);
     return static_cast<float>(index < kFirstRetryDelays.size() ? kFirstRetryDelays[index] : earlierFailures % 10 + 1);
@@ -46,7 +51,11 @@ Task NetModel::load() {
     }
     Log::info("PATH:{},NAME:{}", path, *name);
     const Path cachePath = cacheFolder() / *name;
-    if (!bCanUseCache || !isOurArchive(readFile(cachePath).value_or(Bytes()))) co_await download(cachePath);
+    const std::optional<Md5> cached = bCanUseCache ? CalculateMD5_B(cachePath) : std::nullopt;
+    if (cached != md5) {
+        if (cached) Log::info("The cached {} is another: its digest is {}", *name, toHex(*cached));
+        co_await download(cachePath);
+    }
     progress = 1;
 
     // An archive's name without an extension is taken by the archive itself.

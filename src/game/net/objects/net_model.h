@@ -27,6 +27,8 @@ public:
     static Path cacheFolder();
     /// The last step of a web address; nothing if that, with or without its extension, is no plain file name.
     static std::optional<std::string> archiveNameOf(std::string_view url);
+    /// The digest of a file; nothing when it cannot be read.
+    static std::optional<Md5> CalculateMD5_B(const Path& file);
     /// Seconds to wait after a failed download that followed so many others.
     static float retryDelay(int earlierFailures);
 
