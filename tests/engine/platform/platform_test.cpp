@@ -17,8 +17,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/sockets.h"
 #include "support/test_world.h"
-#include "test-host/host/web_server.h"
 #include "support/zip.h"
+#include "test-host/host/web_server.h"
 
 namespace skerry::engine {
 namespace {

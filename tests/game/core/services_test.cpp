@@ -22,8 +22,8 @@
 #include "game/world/seascape.h"
 #include "game/world/system_water.h"
 #include "support/test_world.h"
-#include "test-host/host/web_server.h"
 #include "support/zip.h"
+#include "test-host/host/web_server.h"
 
 namespace skerry::game {
 namespace {
