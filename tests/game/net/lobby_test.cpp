@@ -117,6 +117,21 @@ TEST(QuickPlay, LoadsTheServersMapOrStaysInTheMenu) {
     EXPECT_EQ(NetGame::gameType, MultiGameType::ERROR);
 }
 
+TEST(QuickPlay, JoinsTheMatchFoundOnlyOnceTheRunningConnectionHasEnded) {
+    Lobby lobby;
+    host::DatagramPort silent;
+    ServerInfo{.port = silent.port()}.beginConnecting("");
+    System_Multiplayer::RequestQuickPlay();
+    lobby.run(1);
+    EXPECT_EQ(lobby.host.lobbyRequests.size(), 1U);
+    EXPECT_TRUE(lobby.server.clients.empty());
+
+    NetGame::onGoToMenu();
+    lobby.driver.waitUntil([&] { return NetGame::isPlaying(); }, 5, "the match found");
+    EXPECT_EQ(lobby.server.clients.size(), 1U);
+    EXPECT_EQ(NetGame::gameType, MultiGameType::ERROR);
+}
+
 TEST(SideChannels, AnnounceUsAndShowOnlySoundRepliesOfTheMasterHost) {
     Lobby lobby;
     const auto announcement = lobby.host.promotion.receive().at(0);
