@@ -135,7 +135,9 @@ TEST(QuickPlay, JoinsTheMatchFoundOnlyOnceTheRunningConnectionHasEnded) {
 TEST(SideChannels, AnnounceUsAndShowOnlySoundRepliesOfTheMasterHost) {
     Lobby lobby;
     const auto announcement = lobby.host.promotion.receive().at(0);
-    EXPECT_EQ(announcement.bytes.front(), 1);
+    // Kind 1 and the platform, with no header; the language is the machine's, then edition 0 and the player's name.
+    EXPECT_EQ(toHex(ByteSpan(announcement.bytes).first(2)), "0101");
+    EXPECT_EQ(toHex(ByteSpan(announcement.bytes).subspan(3, 16)), "00" + toHex(asBytes("Unknown Player")) + "00");
     EXPECT_TRUE(asText(announcement.bytes).ends_with(std::string_view("MainMenuLoaded\0", 15)));
     NetGameExt::sendPacket("Saved");
     EXPECT_TRUE(contains(asText(lobby.host.diagnostics.receive().at(0).bytes), "Saved"));
