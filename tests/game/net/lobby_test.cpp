@@ -24,6 +24,12 @@ TEST(LobbyReply, IsCollectedFromAnyPieces) {
         std::tie(server.name, server.map, server.players, server.maxPlayers, server.port, server.customGameTypeString),
         std::tuple("B", "N", 2, 9, 12345, "X"));
 
+    // A custom mode's label that the reply's end cuts off.
+    TCPRequestGetRoomsList unlabelled;
+    unlabelled.onDataReceived(fromHex("01 1200 00000000 0100  4100 4d00 07 01 08 3930"));
+    ASSERT_EQ(unlabelled.state, RoomRequestState::Ready);
+    EXPECT_EQ(unlabelled.rooms.at(0).netGameType, MultiGameType::ERROR);
+
     TCPRequestWaitingForServer waiter;
     waiter.onDataReceived(fromHex("03 0d00 00000000 0000 4d00 0180"));
     EXPECT_EQ(std::tie(waiter.targetServerMap, waiter.targetServerPort), std::tuple("M", 32769));
