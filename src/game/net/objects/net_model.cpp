@@ -57,6 +57,7 @@ Task NetModel::load() {
         co_await download(cachePath);
     }
     progress = 1;
+    co_await nextFrame();
 
     // An archive's name without an extension is taken by the archive itself.
     const Path folder = cachePath.has_extension() ? Path(cachePath).replace_extension() : Path(cachePath) += ".d";
