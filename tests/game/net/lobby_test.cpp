@@ -108,6 +108,19 @@ TEST(QuickPlay, SearchesUntilCancelledAndSaysWhenNobodyListens) {
     lobby.play("expect \"Cannot connect to server.\" 1\ntap CANCEL\nabsent \"Cannot connect\"");
 }
 
+TEST(QuickPlay, CancelLeavesAFoundServerThatDoesNotAnswer) {
+    Lobby lobby;
+    host::DatagramPort silent;
+    lobby.host.lobbyScript = [&](const Bytes&) {
+        return NetSecurity::Encode(M2C::M2C_WaiterGoToServer, Payload().u16(0).text("Yard").u16(silent.port()).out);
+    };
+    lobby.play(format("{}tap \"QUICK MATCH\"\nexpect \"Game found!\" 1\nwait 1\ntap CANCEL", kCloseConsent));
+    EXPECT_EQ(NetGame::state, NetGameState::Offline);
+    EXPECT_GE(silent.receive().size(), 3U);
+    lobby.play("absent \"Game found!\"\nwait 1");
+    EXPECT_TRUE(silent.receive().empty());
+}
+
 TEST(QuickPlay, LoadsTheServersMapOrStaysInTheMenu) {
     Lobby lobby;
     lobby.server.map = "Atlantis";
