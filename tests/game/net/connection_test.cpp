@@ -50,6 +50,12 @@ TEST(Connection, KnocksUntilAnsweredAndIgnoresStatesUntilThen) {
     lobby.run(0.2f);
     EXPECT_EQ(NetGame::state, NetGameState::Connecting);
     EXPECT_TRUE(NetGame::Singleton->netPlayers.empty());
+
+    // An empty datagram is one datagram too, and must not hold up the next.
+    silent.send(knocks[0].peer, {});
+    silent.send(knocks[0].peer, NetSecurity::Encode(1, Payload().text("Yard").u16(1).out.data()));
+    lobby.run(0.2f);
+    EXPECT_EQ(NetGame::state, NetGameState::Playing);
 }
 
 TEST(Connection, ReportsOurStateAndTakesOurHealthFromTheServer) {
