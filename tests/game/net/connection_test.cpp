@@ -159,6 +159,30 @@ TEST(RemotePlayers, FollowTheirRecords) {
     EXPECT_FALSE(puppet);
 }
 
+TEST(RemotePlayers, CatchUpFasterTheFurtherBehindTheyAre) {
+    TestWorld world;
+    const Ref<Character> body = world.spawn<Character>("{use: Brompels}");
+    body->inp = body->object()->add<CharacterInput>();
+    const Ref<NetPlayer> puppet = body->object()->add<NetPlayer>();
+    puppet->ch = body;
+    const float run = puppet->ch->runSpeed * 0.95f;
+    const float sprint = puppet->ch->sprintSpeed * 0.95f;
+    for (const auto& [behind, flags, perSecond] : {std::tuple{0.5f, 0U, run},
+                                                   {5.f, 0U, run + 6},
+                                                   {5.f, std::uint32_t{PF_Sprinting}, sprint + 6},
+                                                   {9.9f, 0U, run + 13.35f}}) {
+        puppet->object()->setPosition({0, 50, 0});
+        puppet->tgPos = {behind, 50, 0};
+        puppet->tgFlags = flags;
+        world.step();
+        EXPECT_NEAR(puppet->object()->position().x, perSecond / 60, 0.01f) << behind;
+    }
+    puppet->object()->setPosition({0, 50, 0});
+    puppet->tgPos = {10, 50, 0};
+    world.step();
+    EXPECT_NEAR(puppet->object()->position().x, 10, 0.01f);
+}
+
 TEST(RemotePlayers, AreHurtOnlyByTheServer) {
     Match match;
     const Vec3 place = Match::kCenter + Vec3(0, 0, 8);
