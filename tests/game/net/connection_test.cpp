@@ -11,6 +11,7 @@
 #include "game/player/player_character.h"
 #include "game/player/weapons/weapon.h"
 #include "game/player/weapons/weapon_manager.h"
+#include "game/vehicles/vehicle.h"
 #include "test-host/host/deathmatch.h"
 
 namespace skerry::game {
@@ -118,6 +119,23 @@ TEST(Connection, EndsAsTheServerOrThePlayerWishesAndLeavesNothingBehind) {
     EXPECT_EQ(countSent(match.server, C2G::C2G_Disconnect), 2);
     EXPECT_EQ(match.server.log.back().size(), 11U);
     EXPECT_EQ(Scenes::main().name(), "MainMenu");
+}
+
+TEST(Connection, AnnouncesTheMapsVehiclesElevenAtATime) {
+    Match match;
+    for (int i = 0; i < 13; ++i)
+        match.spawn(format("{{use: JeepSpawner, at: [{}, 30, 500], VehicleSpawner: {{bAlsoForMultiplayer: true}}}}",
+                           630 + i * 4));
+    const auto announced = [] {
+        return std::ranges::count_if(Vehicle::allVehs, [](const Ref<Vehicle>& v) { return v->bSentNotifToServer; });
+    };
+    match.driver.waitUntil([&] { return announced() > 0; }, 6, "the first vehicles");
+    EXPECT_EQ(announced(), 11);
+    match.run(4.5f);
+    EXPECT_EQ(announced(), 11);
+    match.run(1);
+    EXPECT_EQ(announced(), 13);
+    EXPECT_EQ(match.heard(CE_MakeSureThatServerIsAwareAboutMapVehicle).size(), 13U);
 }
 
 TEST(RemotePlayers, FollowTheirRecords) {
