@@ -121,6 +121,20 @@ TEST(Connection, EndsAsTheServerOrThePlayerWishesAndLeavesNothingBehind) {
     EXPECT_EQ(Scenes::main().name(), "MainMenu");
 }
 
+TEST(Connection, JoinsAgainBeforeItsEventNumbersRunOut) {
+    Match match;
+    NetEventsQueue& queue = NetGame::Singleton->eventsQueue;
+    while (queue.lastQueued() < std::numeric_limits<std::int16_t>::max()) queue.addEvent_RequestRespawn();
+    const int seed = match.us().seed;
+    match.server.log.clear();
+    match.run(2);
+    EXPECT_EQ(countSent(match.server, C2G::C2G_Disconnect), 1);
+    ASSERT_EQ(match.server.clients.size(), 1U);
+    EXPECT_NE(match.us().seed, seed);
+    EXPECT_TRUE(NetGame::isPlaying());
+    EXPECT_LT(queue.lastQueued(), 100);
+}
+
 TEST(Connection, AnnouncesTheMapsVehiclesElevenAtATime) {
     Match match;
     for (int i = 0; i < 13; ++i)
