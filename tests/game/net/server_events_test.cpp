@@ -93,7 +93,12 @@ TEST(ServerEvents, AdoptWhatWeHaveBuiltInsteadOfDoublingIt) {
     match.tell(SE_RemoveBuild, Payload().u16(9));
     EXPECT_EQ(grid.countBuildablesForType(BuildableType::Floor), 0);
 
+    // Outside a raft game the chest comes with the map, as it would for a server that hands out chests.
+    EXPECT_FALSE(ConstructingSystem::Singleton->getPrefabForItemType(ItemType::Cn_Chest));
+    match.spawn("{ConstructablesList: {pfbConstructables: [\"template:StationChest\"]}}");
+    match.step();
     const Ref<Object> chest = ConstructingSystem::Singleton->instantiateConstructable(ItemType::Cn_Chest);
+    ASSERT_TRUE(chest);
     chest->setPosition(kNearby);
     match.tell(SE_SpawnTurret, Payload().u16(11).u8(ItemType::Cn_Chest).u8(0).place(kNearby + kUp * 0.2f));
     EXPECT_EQ(chest->get<Constructable>()->netTurrID, 11);
