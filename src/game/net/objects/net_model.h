@@ -31,6 +31,7 @@ public:
     static float retryDelay(int earlierFailures);
 
     void onStart() override { startTask(load()); }
+    void onDestroy() override;
 
 private:
     Task load();
