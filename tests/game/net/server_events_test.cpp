@@ -5,6 +5,8 @@
 #include "game/building/build_system.h"
 #include "game/building/constructable.h"
 #include "game/building/constructing_system.h"
+#include "game/building/stations/bed_script.h"
+#include "game/building/stations/cooker.h"
 #include "game/characters/prop_camo.h"
 #include "game/core/system_main.h"
 #include "game/items/box_of_items.h"
@@ -107,6 +109,30 @@ TEST(ServerEvents, AdoptWhatWeHaveBuiltInsteadOfDoublingIt) {
     match.play("expect 77x");
 }
 
+// A station speaks for itself only once the server has numbered it; online, the server also says when food is done.
+TEST(ServerEvents, LetAStationWeBuiltCookUnderTheServersNumber) {
+    Match match;
+    const Ref<Object> placed = ConstructingSystem::Singleton->instantiateConstructable(ItemType::Cn_Cooker);
+    placed->setPosition(kNearby);
+    const Ref<Cooker> cooker = placed->get<Cooker>();
+    match.play("give Potato 2");
+    cooker->tryStartCooking(ItemType::Potato);
+    EXPECT_TRUE(match.heard(CE_StartCooker).empty());
+
+    cooker->setState(CookerState::Empty);
+    match.tell(SE_SpawnItem, Payload().u16(30).u8(ItemType::Cn_Cooker).u16(1).place(kNearby + kUp * 0.2f));
+    EXPECT_EQ(ConstructingSystem::Singleton->constructed.size(), 1U);
+    cooker->tryStartCooking(ItemType::Potato);
+    EXPECT_EQ(match.heard(CE_StartCooker), Hexes{"1e000e"});
+    match.run(40);
+    EXPECT_EQ(cooker->state, CookerState::Cooking);
+    match.tell(SE_CookerReady, Payload().u16(30).u8(ItemType::Potato));
+    EXPECT_EQ(cooker->state, CookerState::Ready);
+
+    const Ref<Object> bed = ConstructingSystem::Singleton->instantiateConstructable(ItemType::Cn_Bed);
+    EXPECT_FALSE(bed->get<BedScript>()->GetState());
+}
+
 TEST(ServerEvents, HandVehiclesFromPlayerToPlayer) {
     Match match;
     const Vec3 place = Match::kCenter + Vec3(6, 1, 6);
@@ -164,6 +190,11 @@ TEST(PhysicsObjects, FollowTheServerUntilTheyAreOurs) {
     EXPECT_GT(crate->position().x, high.x + 2);
     EXPECT_LT(crate->position().y, high.y - 1);
     EXPECT_EQ(match.us().physics.size(), 27U);
+
+    crate->destroy();
+    match.run(0.5f);
+    EXPECT_FALSE(NetGame::Singleton->findNetPhysObj(40000));
+    EXPECT_EQ(match.us().physics, Bytes{0});
 }
 
 TEST(Models, AreFetchedCheckedCachedAndWorn) {
