@@ -162,6 +162,27 @@ TEST(ServerEvents, HandVehiclesFromPlayerToPlayer) {
     EXPECT_TRUE(NetGame::Singleton->localPlayer && driver);
 }
 
+// Every client sees every puppet's shots, so each may speak only for its own player.
+TEST(ClientEvents, ReportOnlyOurOwnHitsWithTheirAmountsCapped) {
+    Match match;
+    match.server.extras = {{.playerID = 7, .position = Match::kCenter + Vec3(0, 0, 8), .health = 100}};
+    match.tell(SE_SpawnVehicle, Payload().u16(20).u8(ItemType::Jeep).u8(0).u8(0).place(Match::kCenter + Vec3(6, 1, 6)));
+    const Ref<Character> puppet = NetGame::Singleton->findNetPlayer(7)->ch;
+    const Ref<Vehicle> jeep = Vehicle::findByNetVehicleID(20);
+    ASSERT_TRUE(puppet && jeep);
+    const Character* us = &match.player();
+
+    NetGame::OnLocalPlayerHitVehicle(puppet, jeep, 40, ItemType::WP_Ak47);
+    NetGame::onCharacterHitCharacter(puppet, us, 40);
+    NetGame::onCharacterHitCharacter(us, us, 40);
+    NetGame::onRocketHitVehicle(puppet, jeep, 40);
+    NetGame::OnLocalPlayerHitVehicle(us, jeep, 300, ItemType::WP_Ak47);
+    NetGame::onCharacterHitCharacter(us, puppet, 256);
+    EXPECT_EQ(match.heard(CE_VehicleHitByPlayer), Hexes{"1400ff01"});
+    EXPECT_EQ(match.heard(CE_HitPlayer), Hexes{"0700ff"});
+    EXPECT_TRUE(match.heard(CE_MyRocketHitVehicle).empty());
+}
+
 TEST(ServerEvents, ShrinkTheZoneAroundUs) {
     Match match;
     match.tell(SE_SetGameZonePos, Payload().halves(Match::kCenter + kRight * 20.f));
