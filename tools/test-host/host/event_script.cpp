@@ -69,8 +69,9 @@ void EventScript::update() {
     if (first == server.clients.end()) return;
     watch(*first);
     if (next == steps.size()) return;
-    const auto after = [](float seconds) { return std::chrono::duration_cast<Clock::duration>(
-                                               std::chrono::duration<float>(seconds)); };
+    const auto after = [](float seconds) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
+    };
     if (!due) due = Clock::now() + after(steps[next].wait);
     while (next < steps.size() && Clock::now() >= *due) {
         const Step& step = steps[next++];
@@ -122,7 +123,8 @@ Payload EventScript::payloadOf(const Step& step, const GameServer::Client& first
         } else if (type == "nearhalves") {
             payload.halves(first.record.position + vectorOf(value));
         } else if (type == "hex") {
-            for (std::size_t i = 0; i + 1 < value.size(); i += 2) payload.u8(std::stoi(value.substr(i, 2), nullptr, 16));
+            for (std::size_t i = 0; i + 1 < value.size(); i += 2)
+                payload.u8(std::stoi(value.substr(i, 2), nullptr, 16));
         } else {
             throw std::runtime_error("no such field type: " + type);
         }

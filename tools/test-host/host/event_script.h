@@ -22,8 +22,8 @@ public:
     /// Throws `std::runtime_error` for a line that it cannot read, naming the line.
     EventScript(GameServer& server, const std::string& text);
 
-    /// Goes by the wall clock, whatever the server's pace. Also prints every client event that the server hears, and changes
-    /// of the first client's vehicle, weapon and physics records.
+    /// Goes by the wall clock, whatever the server's pace. Also prints every client event that the server hears, and
+    /// changes of the first client's vehicle, weapon and physics records.
     void update();
 
 private:
