@@ -57,8 +57,9 @@ EventScript::EventScript(GameServer& server, const std::string& text) : server(s
         }
     }
     const auto hear = std::move(server.onEvent);
-    server.onEvent = [hear](GameServer::Client& client, const NetEventData& event) {
+    server.onEvent = [hear, heard = lastHeard](GameServer::Client& client, const NetEventData& event) {
         fmt::print(stderr, "{} from {}: {}\n", nameOf(event.type), client.record.playerID, toHex(event.data));
+        (*heard)[event.type] = event.data;
         if (hear) hear(client, event);
     };
 }
@@ -76,11 +77,15 @@ void EventScript::update() {
     while (next < steps.size() && Clock::now() >= *due) {
         const Step& step = steps[next++];
         fmt::print(stderr, "Telling {} (line {})\n", step.kind, step.line);
-        const Payload payload = payloadOf(step, *first);
-        if (step.kind == "physics") {
-            server.physics = payload.out.data();
-        } else {
-            server.tellAll(*enumFromName<ServerEvent>(step.kind), payload);
+        try {
+            const Payload payload = payloadOf(step, *first);
+            if (step.kind == "physics") {
+                server.physics = payload.out.data();
+            } else {
+                server.tellAll(*enumFromName<ServerEvent>(step.kind), payload);
+            }
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "Skipped line {}: {}\n", step.line, error.what());
         }
         if (next < steps.size()) *due += after(steps[next].wait);
     }
@@ -122,6 +127,26 @@ Payload EventScript::payloadOf(const Step& step, const GameServer::Client& first
             payload.place(first.record.position + vectorOf(value));
         } else if (type == "nearhalves") {
             payload.halves(first.record.position + vectorOf(value));
+        } else if (type == "from" || type == "fromhalves") {
+            // KIND:OFFSET[:LENGTH]; before anything is heard, zeros stand in.
+            const std::size_t second = value.find(':');
+            const auto kind = enumFromName<ClientEvent>(value.substr(0, second));
+            if (!kind || second == std::string::npos) throw std::runtime_error("no such client event: " + value);
+            const std::string rest = value.substr(second + 1);
+            const std::size_t offset = std::stoul(rest);
+            const std::size_t length = type == "fromhalves" ? 6 : std::stoul(rest.substr(rest.find(':') + 1));
+            const auto found = lastHeard->find(*kind);
+            Bytes piece(length);
+            if (found != lastHeard->end()) {
+                if (offset + length > found->second.size()) throw std::runtime_error("past the payload: " + value);
+                std::copy_n(found->second.begin() + static_cast<std::ptrdiff_t>(offset), length, piece.begin());
+            }
+            if (type == "from") {
+                payload.bytes(piece);
+            } else {
+                ByteReader in(piece);
+                payload.place(BinaryUtils::readHalfVec(in));
+            }
         } else if (type == "hex") {
             for (std::size_t i = 0; i + 1 < value.size(); i += 2)
                 payload.u8(std::stoi(value.substr(i, 2), nullptr, 16));

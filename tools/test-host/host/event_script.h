@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +18,10 @@ namespace skerry::host {
 ///     WAIT physics FIELD...     the physics block of every later state; with no fields, none
 ///
 /// A field is `u8:N`, `u16:N`, `i16:N`, `i32:N`, `f32:X`, `half:X`, `text:"WORDS"`, `place:X,Y,Z` (three f32),
-/// `halves:X,Y,Z`, `near:X,Y,Z` and `nearhalves:X,Y,Z` (the first client's position plus that), or `hex:0A0B`.
+/// `halves:X,Y,Z`, `near:X,Y,Z` and `nearhalves:X,Y,Z` (the first client's position plus that), `hex:0A0B`, or a
+/// piece of the last client event of a kind that the server has heard, which lets a step answer it:
+/// `from:CE_Kind:OFFSET:LENGTH` copies those bytes of its payload, `fromhalves:CE_Kind:OFFSET` reads three halves there
+/// and writes them as three f32.
 class EventScript {
 public:
     /// Throws `std::runtime_error` for a line that it cannot read, naming the line.
@@ -42,6 +47,7 @@ private:
     GameServer& server;
     std::vector<Step> steps;
     std::string lastSeen;
+    std::shared_ptr<std::map<ClientEvent, Bytes>> lastHeard = std::make_shared<std::map<ClientEvent, Bytes>>();
     std::size_t next = 0;
     std::optional<std::chrono::steady_clock::time_point> due;
 };
