@@ -47,10 +47,15 @@ EventScript::EventScript(GameServer& server, const std::string& text) : server(s
             if (tokens.size() < 2) throw std::runtime_error("a step needs a wait and a kind");
             Step step{.wait = std::stof(tokens[0]), .kind = tokens[1], .line = number};
             step.fields.assign(tokens.begin() + 2, tokens.end());
-            if (step.kind != "physics" && !enumFromName<ServerEvent>(step.kind)) {
+            if (step.kind == "player") {
+                if (step.fields.empty() || step.fields.size() > 3)
+                    throw std::runtime_error("player ID [X,Y,Z [VEHICLE]]");
+                playerOf(step, GameServer::Client());
+            } else if (step.kind == "physics" || enumFromName<ServerEvent>(step.kind)) {
+                payloadOf(step, GameServer::Client());
+            } else {
                 throw std::runtime_error("no such event: " + step.kind);
             }
-            payloadOf(step, GameServer::Client());
             steps.push_back(std::move(step));
         } catch (const std::exception& error) {
             throw std::runtime_error(format("line {} of the events: {}", number, error.what()));
@@ -78,11 +83,14 @@ void EventScript::update() {
         const Step& step = steps[next++];
         fmt::print(stderr, "Telling {} (line {})\n", step.kind, step.line);
         try {
-            const Payload payload = payloadOf(step, *first);
-            if (step.kind == "physics") {
-                server.physics = payload.out.data();
+            if (step.kind == "player") {
+                const int id = std::stoi(step.fields[0]);
+                std::erase_if(server.extras, [id](const PlayerRecord& extra) { return extra.playerID == id; });
+                if (step.fields.size() > 1) server.extras.push_back(playerOf(step, *first));
+            } else if (step.kind == "physics") {
+                server.physics = payloadOf(step, *first).out.data();
             } else {
-                server.tellAll(*enumFromName<ServerEvent>(step.kind), payload);
+                server.tellAll(*enumFromName<ServerEvent>(step.kind), payloadOf(step, *first));
             }
         } catch (const std::exception& error) {
             fmt::print(stderr, "Skipped line {}: {}\n", step.line, error.what());
@@ -98,6 +106,16 @@ void EventScript::watch(const GameServer::Client& first) {
                               first.physics.empty() ? 0 : first.physics.front());
     if (seen != lastSeen) fmt::print(stderr, "State: {}\n", seen);
     lastSeen = std::move(seen);
+}
+
+PlayerRecord EventScript::playerOf(const Step& step, const GameServer::Client& first) {
+    PlayerRecord player{.playerID = std::stoi(step.fields[0]), .health = 100};
+    if (step.fields.size() > 1) player.position = first.record.position + vectorOf(step.fields[1]);
+    if (step.fields.size() > 2) {
+        player.flags = PF_InVehicle;
+        player.vehicleID = std::stoi(step.fields[2]);
+    }
+    return player;
 }
 
 Payload EventScript::payloadOf(const Step& step, const GameServer::Client& first) const {

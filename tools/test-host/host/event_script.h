@@ -16,6 +16,8 @@ namespace skerry::host {
 ///
 ///     WAIT SE_Kind FIELD...     the event, WAIT seconds after the step before
 ///     WAIT physics FIELD...     the physics block of every later state; with no fields, none
+///     WAIT player ID X,Y,Z [VEHICLE]   a player whom no client is behind, that far from the first client, at full
+///                                      health and in that vehicle if one is named; `WAIT player ID` takes him away
 ///
 /// A field is `u8:N`, `u16:N`, `i16:N`, `i32:N`, `f32:X`, `half:X`, `text:"WORDS"`, `place:X,Y,Z` (three f32),
 /// `halves:X,Y,Z`, `near:X,Y,Z` and `nearhalves:X,Y,Z` (the first client's position plus that), `hex:0A0B`, or a
@@ -40,6 +42,7 @@ private:
     };
 
     Payload payloadOf(const Step& step, const GameServer::Client& first) const;
+    static PlayerRecord playerOf(const Step& step, const GameServer::Client& first);
 
     /// Prints what the first client's state says that the events give no sign of.
     void watch(const GameServer::Client& first);
