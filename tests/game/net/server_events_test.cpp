@@ -116,7 +116,10 @@ TEST(ServerEvents, AdoptWhatWeHaveBuiltInsteadOfDoublingIt) {
 // A station speaks for itself only once the server has numbered it; online, the server also says when food is done.
 TEST(ServerEvents, LetAStationWeBuiltCookUnderTheServersNumber) {
     Match match;
+    match.spawn("{ConstructablesList: {pfbConstructables: [\"template:StationCooker\", \"template:StationBed\"]}}");
+    match.step();
     const Ref<Object> placed = ConstructingSystem::Singleton->instantiateConstructable(ItemType::Cn_Cooker);
+    ASSERT_TRUE(placed);
     placed->setPosition(kNearby);
     const Ref<Cooker> cooker = placed->get<Cooker>();
     match.play("give Potato 2");
@@ -134,6 +137,7 @@ TEST(ServerEvents, LetAStationWeBuiltCookUnderTheServersNumber) {
     EXPECT_EQ(cooker->state, CookerState::Ready);
 
     const Ref<Object> bed = ConstructingSystem::Singleton->instantiateConstructable(ItemType::Cn_Bed);
+    ASSERT_TRUE(bed);
     EXPECT_FALSE(bed->get<BedScript>()->GetState());
 }
 
