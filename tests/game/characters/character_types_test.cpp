@@ -21,6 +21,7 @@ struct CastMember {
     std::string_view hand;
     Look look;
     bool addons;
+    bool wand = false;  ///< And a broom.
 };
 
 // Every kind of character, in a cast where it is found.
@@ -38,9 +39,10 @@ constexpr auto kCast = std::to_array<CastMember>({
     {11, PallidorSoldierHead2, PallidorSoldierHead1, "Hand_R", Look::FullBodySkin, false},
     {11, PallidorSoldierHead3, PallidorSoldierHead1, "Hand_R", Look::FullBodySkin, false},
     {11, PallidorSoldierHead4, PallidorSoldierHead1, "Hand_R", Look::FullBodySkin, false},
-    {13, Magican1, Magican1, "Wizards_weaponR", Look::FullBodySkin, false},
-    {13, Magican2, Magican1, "Wizards_weaponR", Look::FullBodySkin, false},
-    {13, Magican3, Magican1, "Wizards_weaponR", Look::FullBodySkin, false},
+    {13, Magican1, Magican1, "Wizards_weaponR", Look::FullBodySkin, false, true},
+    {13, Magican2, Magican1, "Wizards_weaponR", Look::FullBodySkin, false, true},
+    {13, Magican3, Magican1, "Wizards_weaponR", Look::FullBodySkin, false, true},
+    {13, Queen, Queen, "Chr_RightHand", Look::None, false, true},
     {3, FyndleCharacter, Default, "bb_male_RightHand", Look::Clothes, false},
 });
 
@@ -142,6 +144,10 @@ TEST_P(CharacterTypes, EachHasTheBonesAndPartsTheGameLooksFor) {
             ch->lastHandBone->name == "MyGunBoneFixDummy" ? ch->lastHandBone->parent() : ch->lastHandBone;
         EXPECT_EQ(hand->name, member.hand);
         EXPECT_EQ(ch->curWeapon->object()->parent(), ch->lastHandBone);
+        // Shots leave from the muzzle, which in the editions of wands is the tip of the character's own wand.
+        ASSERT_TRUE(ch->curWeaponMuzzle);
+        EXPECT_EQ(ch->curWeaponMuzzle->name, member.wand ? "Muzzle3" : "Muzzle");
+        EXPECT_EQ(ch->object()->findChild("Miotla") != nullptr, member.wand);
         expectDressable(*ch, member);
         expectAddons(*ch, member.addons);
         ch->object()->destroyNow();
