@@ -76,6 +76,7 @@ public:
     /// The datagrams that we would send now.
     Bytes connectMessage() const;
     Bytes playerStateMessage();
+    Bytes disconnectMessage() const;
     /// The id and 1 of the weapon that the local player holds or is about to; 0 for none.
     int getPlayerWeaponNetID() const;
 

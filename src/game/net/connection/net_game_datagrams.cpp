@@ -96,6 +96,10 @@ Bytes NetGame::playerStateMessage() {
     return NetSecurity::Encode(C2G::C2G_PlayerState, body);
 }
 
+Bytes NetGame::disconnectMessage() const {
+    return NetSecurity::Encode(C2G::C2G_Disconnect, ByteWriter().i32(randomSeed));
+}
+
 int NetGame::getPlayerWeaponNetID() const {
     const int next = localPlayer->getNextWeaponID();
     return (next != -1 ? next : localPlayer->getCurWeaponID()) + 1;
@@ -104,6 +108,7 @@ int NetGame::getPlayerWeaponNetID() const {
 void NetGame::parseServerMessage(ByteSpan datagram) {
     ByteReader in(datagram);
     const G2C type{NetSecurity::Decode(in)};
+    playersInfoStr.clear();
     switch (type) {
         case G2C::G2C_Connected: return onConnected(in);
         case G2C::G2C_Disconnect: return returnToMenu(BinaryUtils::readStr(in));
