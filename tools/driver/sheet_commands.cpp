@@ -31,7 +31,8 @@ Ref<Ground> mainGround(const Scene& map) {
     Ref<Ground> widest;
     const auto width = [](const Ground& ground) { return ground.field->corner(ground.field->cellCount()).x; };
     for (const auto& ground : findComponents<Ground>())
-        if (ground->field && &ground->object()->scene() == &map && (!widest || width(*ground) > width(*widest))) widest = ground;
+        if (ground->field && &ground->object()->scene() == &map && (!widest || width(*ground) > width(*widest)))
+            widest = ground;
     return widest;
 }
 
