@@ -29,7 +29,7 @@ void measureBots(Driver& driver);
 void measureBuilding(Driver& driver);
 void measureMemory(Driver& driver);
 void measureDrawing(Driver& driver);
-/// Each map, turning round where the player starts.
+/// Each map, turning round where the player starts and at two other starts.
 void measureViews(Driver& driver);
 
 }  // namespace skerry

@@ -15,6 +15,7 @@
 #include "game/core/scenes/system_maps.h"
 #include "game/modes/ai/ai_markers.h"
 #include "game/modes/ai/character_ai.h"
+#include "game/modes/mapobjects/spawn_point.h"
 
 namespace skerry {
 
@@ -310,17 +311,28 @@ void measureDrawing(Driver& driver) {
 void measureViews(Driver& driver) {
     constexpr Budget kDrawCalls{200, ""};
     constexpr Budget kTriangles{100000, ""};
+    constexpr std::size_t kPlaces = 3;
     std::vector<MapFigure> drawCalls;
     std::vector<MapFigure> triangles;
     for (const std::string& map : everyMap()) {
         startRound(driver, map, 15);
         driver.run("immortal\n wait 1");
-        driver.options.draw = true;
+        // Where the player starts, and two starts of others.
+        std::vector<std::optional<Vec3>> places{std::nullopt};
+        const auto starts = findComponents<SpawnPoint>();
+        for (std::size_t i = 1; i < kPlaces && i < starts.size(); ++i) {
+            places.push_back(starts[i * starts.size() / kPlaces]->position());
+        }
         driver.takeFigures();
-        for (int yaw = 0; yaw < 360; yaw += 45) driver.run(format("face {} 5\n wait 0.1", yaw));
+        driver.options.draw = true;
+        for (const auto& place : places) {
+            if (place) driver.run(format("teleport {} {} {}\n wait 0.5", place->x, place->y, place->z));
+            for (int yaw = 0; yaw < 360; yaw += 45) driver.run(format("face {} 5\n wait 0.1", yaw));
+        }
         driver.options.draw = false;
         const auto drawn = driver.takeFigures();
-        report(format("drawing {} all round: most draw calls", map), drawn.mostDrawCalls, kDrawCalls);
+        report(format("drawing {} from {} places: most draw calls", map, places.size()), drawn.mostDrawCalls,
+               kDrawCalls);
         report("  most triangles", drawn.mostTriangles, kTriangles);
         drawCalls.push_back({map, drawn.mostDrawCalls});
         triangles.push_back({map, drawn.mostTriangles});

@@ -7,6 +7,7 @@
 #include "game/modes/ai/ai_markers.h"
 #include "game/modes/mapobjects/arena_door.h"
 #include "game/modes/mapobjects/capture_flags.h"
+#include "game/modes/mapobjects/door.h"
 #include "game/modes/mapobjects/spawn_point.h"
 #include "game/world/system_water.h"
 #include "support/test_world.h"
@@ -100,6 +101,13 @@ void expectStartsJoinedToObjectives(TestGame& game) {
     for (const Ref<ArenaDoor>& gate : ArenaDoor::arenaDoors) gate->get<NavObstacle>()->setEnabled(true);
 }
 
+/// A server names a door by its id.
+void expectDoorsToHaveTheirOwnIds() {
+    std::map<int, int> doorsById;
+    for (const Ref<Door>& door : findComponents<Door>(true)) ++doorsById[door->netDoorID];
+    for (const auto& [id, count] : doorsById) EXPECT_EQ(count, 1) << "doors with the id " << id;
+}
+
 class EveryPairing : public testing::TestWithParam<Pairing> {
 protected:
     void SetUp() override { CurrentProjectType::type = GetParam().edition; }
@@ -111,6 +119,7 @@ TEST_P(EveryPairing, StartsEverybodySafelyWithWalksToEveryObjectiveAndPlays) {
     game.play(format("play map={} mode={} bots=8,8\n wait 0.25", GetParam().map, nameOf(GetParam().mode)));
     for (const Character* character : Character::chars) expectSafeStart(*character);
     expectStartsJoinedToObjectives(game);
+    expectDoorsToHaveTheirOwnIds();
     game.play("wait 4");
 }
 
