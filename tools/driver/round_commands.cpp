@@ -6,8 +6,10 @@
 #include "game/core/scenes/system_maps.h"
 #include "game/core/windows/system_load_screen.h"
 #include "game/items/box_of_items.h"
+#include "game/modes/ai/character_ai.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/raids/air_drop_plane.h"
+#include "game/modes/raids/enemy_boat.h"
 #include "game/modes/round/game_mode_br.h"
 #include "game/modes/round/game_zone.h"
 #include "game/world/system_water.h"
@@ -81,7 +83,8 @@ nlohmann::json toJson(Vec3 v) {
     return {v.x, v.y, v.z};
 }
 
-/// The round as the player meets it: the water, the safe zone, the game time, the planes overhead and the crates.
+/// The round as the player meets it: the water, the safe zone, the game time, the planes overhead, the crates and the
+/// raiding boats.
 void describeRound(nlohmann::json& state) {
     state["round"] = nullptr;
     if (!GameMode_BR::Singleton) return;
@@ -97,12 +100,21 @@ void describeRound(nlohmann::json& state) {
     for (const Ref<BoxOfItems>& box : BoxOfItems::boxes) {
         if (box->cameFromAirDrop) crates.push_back({{"position", toJson(box->object()->position())}});
     }
+    nlohmann::json boats = nlohmann::json::array();
+    for (const Ref<EnemyBoat>& boat : EnemyBoat::allBoats) {
+        if (!boat) continue;
+        const auto aboard =
+            std::ranges::count_if(boat->passengers, [](const auto& bot) { return bot && bot->ch->isAlive(); });
+        boats.push_back(
+            {{"position", toJson(boat->object()->position())}, {"state", nameOf(boat->state)}, {"crew", aboard}});
+    }
     state["round"] = {{"mode", nameOf(GameMode_Base::aiGameMode)},
                       {"water", System_Water::getWaterLevel()},
                       {"zone", zone},
                       {"game_time", GameMode_BR::elapsedGameTime},
                       {"planes", planes},
-                      {"crates", crates}};
+                      {"crates", crates},
+                      {"boats", boats}};
 }
 
 }  // namespace

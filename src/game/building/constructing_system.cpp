@@ -43,8 +43,8 @@ void ConstructingSystem::describe(Fields<ConstructingSystem>& fields) {
 void ConstructingSystem::onStart() {
     Singleton = this;
     removeNullPrefabs();
-    // Online it is the server that decides whether there are stations.
-    if (AIManager::IsAnyRaftGameStyle() || NetGame::isOnline()) return;
+    // Elsewhere only what a map adds through its own list of constructables has stations, online too.
+    if (AIManager::IsAnyRaftGameStyle()) return;
     for (const ItemType type : enumValues<ItemType>()) {
         if (isStationItem(type)) forgetAboutConstructable(type);
     }

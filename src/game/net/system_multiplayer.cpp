@@ -38,6 +38,10 @@ void System_Multiplayer::RequestServerList() {
 }
 
 void System_Multiplayer::RequestQuickPlay() {
+    StartWaitingForServerAssign();
+}
+
+void System_Multiplayer::StartWaitingForServerAssign() {
     if (req_waitingForServer) return;
     req_waitingForServer = askLobby<TCPRequestWaitingForServer>();
     gameSearchTime = 0;
@@ -45,6 +49,7 @@ void System_Multiplayer::RequestQuickPlay() {
 }
 
 void System_Multiplayer::RequestLookingForGameStop() {
+    if (req_waitingForServer) req_waitingForServer->closeTCPClient();
     req_waitingForServer.reset();
     // The search may have found a server that does not answer, and the panel is then the only way out.
     if (NetGame::state == NetGameState::Connecting) NetGame::onGoToMenu();
@@ -87,6 +92,7 @@ void System_Multiplayer::updateServerListRequest() {
     req_getServers->updateTCP();
     if (req_getServers->state == RoomRequestState::Pending) return;
     const auto ended = std::move(req_getServers);
+    if (ended->state == RoomRequestState::Error) ended->closeTCPClient();
     if (ended->state == RoomRequestState::Ready) Trigger_OnServerListFetched(ended->rooms);
 }
 
@@ -98,6 +104,7 @@ void System_Multiplayer::updateQuickPlay() {
         showSearchStatus(format("[{}] Searching for game...", static_cast<int>(gameSearchTime)));
     } else if (waiter.state == RoomRequestState::Error) {
         showSearchStatus("Cannot connect to server. Please try again later.");
+        waiter.closeTCPClient();
         req_waitingForServer.reset();
     } else if (!NetGame::isOnline() && System_MainMenu::menu()) {
         // Only the menu can load a server's map, so a match found during an offline round is not joined.

@@ -52,6 +52,7 @@ public:
     void Unload() override;
 
 private:
+    static void StartWaitingForServerAssign();
     static void updateServerListRequest();
     static void updateQuickPlay();
 

@@ -17,8 +17,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/sockets.h"
 #include "support/test_world.h"
-#include "support/web_server.h"
 #include "support/zip.h"
+#include "test-host/host/web_server.h"
 
 namespace skerry::engine {
 namespace {
@@ -140,7 +140,7 @@ TEST(Json, GivesNullForWhatIsNotThere) {
 }
 
 TEST(HttpRequest, FetchesFromTheWebAndNowhereElse) {
-    WebServer server;
+    host::WebServer server;
     const std::string hello = server.serve("/hello", asBytes("hello"));
     const std::string localFile = "file://" __FILE__;
     for (const auto& [url, body] : {std::pair{hello, "hello"},

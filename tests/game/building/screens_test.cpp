@@ -8,7 +8,7 @@
 #include "game/core/system_main.h"
 #include "game/ui/menu/ui_main_menu.h"
 #include "support/test_base.h"
-#include "support/web_server.h"
+#include "test-host/host/web_server.h"
 
 namespace skerry::game {
 namespace {
@@ -74,7 +74,7 @@ TEST(PremadeBases, AreGivenForTheirVideosOnce) {
 }
 
 TEST(PremadeBases, ShowThePicturesThatDecodeAndCacheThem) {
-    WebServer server;
+    host::WebServer server;
     server.serve("/Mid_Base_1.jpg", Bitmap(8, 8).encodeJpeg());
     server.serve("/Mid_Base_2.jpg", asBytes("not a picture"));
     server.serve("/Mid_Base_3.jpg", Bitmap(8, 8).encodeJpeg());

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "game/building/buildable.h"
@@ -87,17 +89,44 @@ TEST(DataSystem, TheLastGoodSaveOutlivesAFailedOneAndATestBase) {
     const auto good = readFile(saved("Home.sv2"));
     base.play("give Plank 5");
 
-    std::filesystem::create_directories(saved("Home.sv2.bak") / "in the way");
-    EXPECT_TRUE(DataSystem::save("Home"));
-    base.play("expect \"Not enough disk space to save!\"");
-    EXPECT_EQ(readFile(saved("Home.sv2")), good);
-    std::filesystem::remove_all(saved("Home.sv2.bak"));
+    // A folder that takes no new file, and a disk that is full.
+    const auto unwritable = [] { std::filesystem::create_directories(saved("Home.sv2.bak") / "in the way"); };
+    const auto full = [] { std::filesystem::create_symlink("/dev/full", saved("Home.sv2.bak.part")); };
+    for (const auto& fault : {std::function<void()>(unwritable), std::function<void()>(full)}) {
+        base.play("absent \"Not enough disk space\" 0");
+        fault();
+        EXPECT_TRUE(DataSystem::save("Home"));
+        base.play("expect \"Not enough disk space to save!\"\nwait 6");
+        EXPECT_EQ(readFile(saved("Home.sv2")), good);
+        std::filesystem::remove_all(saved("Home.sv2.bak"));
+        std::filesystem::remove(saved("Home.sv2.bak.part"));
+    }
 
     base.play("key F1 0.1\nkey F2 0.1");
     DataSystem::Wrapper_SaveMapChanges();
     EXPECT_EQ(readFile(saved("Home.sv2")), good);
     EXPECT_FALSE(DataSystem::save("somewhere/Home.old"));
     EXPECT_NE(readFile(saved("Home.sv2")), good);
+}
+
+TEST(DataSystem, ASaveCutOffByAKillLeavesTheLastGoodOne) {
+    TestBase base;
+    base.play("give Plank 5");
+    DataSystem::Wrapper_SaveCurrent();
+    const Bytes good = readFile(saved("Home.sv2")).value();
+    // Killed halfway through the next save: its drafts lie beside the base, cut short.
+    const Bytes half(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    for (const char* draft : {"Home.sv2.bak", "Home.sv2.bak.part"}) ASSERT_FALSE(writeFile(saved(draft), half));
+
+    base.play("base name=Home style=sandbox");
+    EXPECT_FALSE(DataSystem::bErrorOccured);
+    EXPECT_EQ(base.count(ItemType::Plank), 5);
+    EXPECT_EQ(DataSystem::getSavesAll(), std::vector<std::string>{"Home"});
+    base.play("give Plank 2");
+    base.reload();
+    EXPECT_EQ(base.count(ItemType::Plank), 7);
+    EXPECT_FALSE(fileExists(saved("Home.sv2.bak")));
+    EXPECT_FALSE(fileExists(saved("Home.sv2.bak.part")));
 }
 
 TEST(DataSystem, AnOldBaseGetsAPistolAndAWrench) {

@@ -22,8 +22,8 @@
 #include "game/world/seascape.h"
 #include "game/world/system_water.h"
 #include "support/test_world.h"
-#include "support/web_server.h"
 #include "support/zip.h"
+#include "test-host/host/web_server.h"
 
 namespace skerry::game {
 namespace {
@@ -225,7 +225,7 @@ TEST(DebugConsole, OpensAndWritesItsFileForErrorsOnly) {
 
 TEST(ResourceManager, UnpacksADownloadAndLeavesNoArchive) {
     TestWorld world;
-    WebServer server;
+    host::WebServer server;
     world.spawn<ResourceManager>()->FetchResource(server.serve("/a.zip", makeZip({{"x/y.txt", "y"}})), "testzip");
     const auto hasArrived = [] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -91,7 +91,11 @@ TEST(FishingRod, CatchesOnlyAfterTheBite) {
         base.play("wait 1\ntap Shoot");
         ASSERT_TRUE(base.runUntil([&] { return rod->inst && rod->inst->state == pullWhen; }, 15));
         base.play("tap Shoot");
+        ASSERT_TRUE(base.runUntil([&] { return rod->inst->state != pullWhen; }, 1));
+        // Only a bitten float comes back with a fish hanging on it.
+        EXPECT_EQ(rod->inst->fish != nullptr, pullWhen == FishingRoadFloaterState::CaughtByFishAndStopped);
         ASSERT_TRUE(base.runUntil([&] { return !rod->isFloaterThrown(); }, 5));
+        EXPECT_FALSE(rod->inst->fish);
     }
     EXPECT_EQ(fish(), 1);
 }

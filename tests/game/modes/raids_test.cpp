@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_surface.h"
 #include "game/items/box_of_items.h"
 #include "game/items/system_inventory.h"
 #include "game/modes/raids/air_drop_box.h"
@@ -122,6 +123,37 @@ TEST(Raids, BoatLandsItsCrewOnHighWaterAndSinksWhenDeserted) {
     EXPECT_TRUE(yard.runUntil([&] { return boat->state == EnemyBoatState::Sinking; }, 2));
     yard.run(3);
     EXPECT_EQ(boat->state, EnemyBoatState::Sinking);
+}
+
+TEST(Raids, StoppedBoatLinksEachSideFromItsLowerCorner) {
+    Yard yard;
+    const Vec3 at = Yard::kCenter + Vec3{0, 20, 0};
+    // A hull 0.2 m wide and 2 m long, in a pen whose walls every edge test reaches.
+    for (const auto [x, z, width, length] : {std::array{-1.5f, 0.f, 0.2f, 6.f}, std::array{1.5f, 0.f, 0.2f, 6.f},
+                                             std::array{0.f, -2.5f, 6.f, 0.2f}, std::array{0.f, 2.5f, 6.f, 0.2f}}) {
+        yard.spawn(format("{{at: [{}, {}, {}], BoxCollider: {{size: [{}, 6, {}]}}}}", at.x + x, at.y, at.z + z, width,
+                          length));
+    }
+    const auto boat = yard.spawn<EnemyBoat>(
+        format("{{at: [{}, {}, {}], BoxCollider: {{size: [0.2, 1, 2]}}, EnemyBoat: {{}}}}", at.x, at.y, at.z));
+    boat->target = at;
+    yard.step();
+    ASSERT_EQ(boat->state, EnemyBoatState::Stopped);
+
+    const auto links = boat->object()->getAll<NavLink>();
+    ASSERT_EQ(links.size(), 2u + 2u * 9u);
+    const auto expectLink = [&](std::size_t i, Vec3 start) {
+        EXPECT_LT(distance(links[i]->startPoint, start), 0.01f)
+            << i << ' ' << links[i]->startPoint.x << ' ' << links[i]->startPoint.z;
+    };
+    expectLink(0, {-0.1f, 1, -1});
+    expectLink(1, {-0.1f, 1, 1});
+    expectLink(2, {-0.1f, 1, -1});
+    expectLink(3, {0.1f, 1, -1});
+    expectLink(4, {-0.1f, 1, -0.75f});
+    expectLink(19, {0.1f, 1, 1});
+    EXPECT_LT(distance(links[0]->endPoint, {-0.1f, 0.72f, -2.4f}), 0.05f)
+        << links[0]->endPoint.y << ' ' << links[0]->endPoint.z;
 }
 
 TEST(Heli, WaitsInactiveThenFliesInAndLowersItsRope) {

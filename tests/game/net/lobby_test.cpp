@@ -24,6 +24,12 @@ TEST(LobbyReply, IsCollectedFromAnyPieces) {
         std::tie(server.name, server.map, server.players, server.maxPlayers, server.port, server.customGameTypeString),
         std::tuple("B", "N", 2, 9, 12345, "X"));
 
+    // A custom mode's label that the reply's end cuts off.
+    TCPRequestGetRoomsList unlabelled;
+    unlabelled.onDataReceived(fromHex("01 1200 00000000 0100  4100 4d00 07 01 08 3930"));
+    ASSERT_EQ(unlabelled.state, RoomRequestState::Ready);
+    EXPECT_EQ(unlabelled.rooms.at(0).netGameType, MultiGameType::ERROR);
+
     TCPRequestWaitingForServer waiter;
     waiter.onDataReceived(fromHex("03 0d00 00000000 0000 4d00 0180"));
     EXPECT_EQ(std::tie(waiter.targetServerMap, waiter.targetServerPort), std::tuple("M", 32769));
@@ -53,6 +59,28 @@ TEST(ServerBrowser, ListsTheFullestFirstAndJoinsOnlyWhatItCan) {
     EXPECT_EQ(Scenes::active().name(), "Additive_Yard");
 }
 
+TEST(ServerBrowser, QuickJoinTakesTheFullestRoomOnAMapThatWeHave) {
+    Lobby lobby;
+    const auto room = [](int players, int maxPlayers, const char* map) {
+        return ServerInfo{.name = "Room", .map = map, .players = players, .maxPlayers = maxPlayers};
+    };
+    const struct {
+        std::vector<ServerInfo> servers;
+        std::optional<std::size_t> chosen;
+    } cases[] = {
+        {{room(8, 8, "Yard"), room(5, 10, "Yard"), room(5, 10, "Atlantis")}, 1},
+        {{room(5, 10, "Yard"), room(5, 12, "Yard")}, 1},
+        {{room(6, 10, "Yard"), room(2, 12, "Yard")}, 0},
+        {{room(0, 4, "Yard")}, 0},
+        {{room(4, 4, "Yard"), room(1, 4, "Atlantis")}, std::nullopt},
+    };
+    for (const auto& [servers, chosen] : cases) {
+        const std::optional<ServerInfo> best = Content_JoinGame::chooseBestServer(servers);
+        ASSERT_EQ(best.has_value(), chosen.has_value());
+        if (best) EXPECT_EQ(best->maxPlayers, servers[*chosen].maxPlayers);
+    }
+}
+
 TEST(ServerBrowser, RefreshesAgainAfterEveryKindOfBadReply) {
     Lobby lobby;
     lobby.play(kCloseConsent);
@@ -80,6 +108,19 @@ TEST(QuickPlay, SearchesUntilCancelledAndSaysWhenNobodyListens) {
     lobby.play("expect \"Cannot connect to server.\" 1\ntap CANCEL\nabsent \"Cannot connect\"");
 }
 
+TEST(QuickPlay, CancelLeavesAFoundServerThatDoesNotAnswer) {
+    Lobby lobby;
+    host::DatagramPort silent;
+    lobby.host.lobbyScript = [&](const Bytes&) {
+        return NetSecurity::Encode(M2C::M2C_WaiterGoToServer, Payload().u16(0).text("Yard").u16(silent.port()).out);
+    };
+    lobby.play(format("{}tap \"QUICK MATCH\"\nexpect \"Game found!\" 1\nwait 1\ntap CANCEL", kCloseConsent));
+    EXPECT_EQ(NetGame::state, NetGameState::Offline);
+    EXPECT_GE(silent.receive().size(), 3U);
+    lobby.play("absent \"Game found!\"\nwait 1");
+    EXPECT_TRUE(silent.receive().empty());
+}
+
 TEST(QuickPlay, LoadsTheServersMapOrStaysInTheMenu) {
     Lobby lobby;
     lobby.server.map = "Atlantis";
@@ -95,10 +136,27 @@ TEST(QuickPlay, LoadsTheServersMapOrStaysInTheMenu) {
     EXPECT_EQ(NetGame::gameType, MultiGameType::ERROR);
 }
 
+TEST(QuickPlay, JoinsTheMatchFoundOnlyOnceTheRunningConnectionHasEnded) {
+    Lobby lobby;
+    host::DatagramPort silent;
+    ServerInfo{.port = silent.port()}.beginConnecting("");
+    System_Multiplayer::RequestQuickPlay();
+    lobby.run(1);
+    EXPECT_EQ(lobby.host.lobbyRequests.size(), 1U);
+    EXPECT_TRUE(lobby.server.clients.empty());
+
+    NetGame::onGoToMenu();
+    lobby.driver.waitUntil([&] { return NetGame::isPlaying(); }, 5, "the match found");
+    EXPECT_EQ(lobby.server.clients.size(), 1U);
+    EXPECT_EQ(NetGame::gameType, MultiGameType::ERROR);
+}
+
 TEST(SideChannels, AnnounceUsAndShowOnlySoundRepliesOfTheMasterHost) {
     Lobby lobby;
     const auto announcement = lobby.host.promotion.receive().at(0);
-    EXPECT_EQ(announcement.bytes.front(), 1);
+    // Kind 1 and the platform, with no header; the language is the machine's, then edition 0 and the player's name.
+    EXPECT_EQ(toHex(ByteSpan(announcement.bytes).first(2)), "0101");
+    EXPECT_EQ(toHex(ByteSpan(announcement.bytes).subspan(3, 16)), "00" + toHex(asBytes("Unknown Player")) + "00");
     EXPECT_TRUE(asText(announcement.bytes).ends_with(std::string_view("MainMenuLoaded\0", 15)));
     NetGameExt::sendPacket("Saved");
     EXPECT_TRUE(contains(asText(lobby.host.diagnostics.receive().at(0).bytes), "Saved"));

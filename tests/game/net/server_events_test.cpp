@@ -18,7 +18,6 @@
 #include "game/net/objects/net_phys_obj.h"
 #include "game/vehicles/turret.h"
 #include "game/vehicles/vehicle.h"
-#include "support/web_server.h"
 #include "support/zip.h"
 
 namespace skerry::game {
@@ -94,7 +93,12 @@ TEST(ServerEvents, AdoptWhatWeHaveBuiltInsteadOfDoublingIt) {
     match.tell(SE_RemoveBuild, Payload().u16(9));
     EXPECT_EQ(grid.countBuildablesForType(BuildableType::Floor), 0);
 
+    // Outside a raft game the chest comes with the map, as it would for a server that hands out chests.
+    EXPECT_FALSE(ConstructingSystem::Singleton->getPrefabForItemType(ItemType::Cn_Chest));
+    match.spawn("{ConstructablesList: {pfbConstructables: [\"template:StationChest\"]}}");
+    match.step();
     const Ref<Object> chest = ConstructingSystem::Singleton->instantiateConstructable(ItemType::Cn_Chest);
+    ASSERT_TRUE(chest);
     chest->setPosition(kNearby);
     match.tell(SE_SpawnTurret, Payload().u16(11).u8(ItemType::Cn_Chest).u8(0).place(kNearby + kUp * 0.2f));
     EXPECT_EQ(chest->get<Constructable>()->netTurrID, 11);
@@ -168,7 +172,7 @@ TEST(PhysicsObjects, FollowTheServerUntilTheyAreOurs) {
 
 TEST(Models, AreFetchedCheckedCachedAndWorn) {
     Match match;
-    WebServer web;
+    host::WebServer& web = match.host.web;
     const Bytes archive =
         makeZip({{"slab.obj", "v -1 0 -1\nv -1 0 1\nv 1 0 1\nv 1 0 -1\nf 1 2 3 4\n"}, {"../out.obj", ""}});
     const auto registerAs = [&](int id, const std::string& url) {
@@ -198,12 +202,24 @@ TEST(Models, AreFetchedCheckedCachedAndWorn) {
                 match.runUntil([] { return NetGame::Singleton->findModelForID(2)->isReady(); }, 1));
     EXPECT_EQ(web.requestCount(), requests);
     EXPECT_FALSE(fileExists(NetModel::cacheFolder() / "out.obj"));
+
+    // A new digest for the same file name replaces the cached archive.
+    const Bytes changed = makeZip({{"slab.obj", "v 0 0 0\nv 0 0 1\nv 1 0 0\nf 1 2 3\n"}});
+    web.serve("/slab.zip", changed);
+    match.tell(SE_RegisterModel, Payload().u16(3).text(web.addressOf("/slab.zip")).bytes(md5(changed)));
+    ASSERT_TRUE(await([] { return NetGame::Singleton->findModelForID(3)->isReady(); }));
+    EXPECT_EQ(web.requestCount(), requests + 1);
+    EXPECT_EQ(readFile(NetModel::cacheFolder() / "slab.zip"), changed);
     std::filesystem::remove_all(NetModel::cacheFolder());
 
     for (const char* url :
          {"http://h/...zip", "http://h/..zip", "http://h/.zip", "http://h/", "http://h/a\\b.zip", "file:///a.zip"}) {
         EXPECT_FALSE(NetModel::archiveNameOf(url)) << url;
     }
+    EXPECT_EQ(NetModel::archiveNameOf("https://h/m/slab.zip"), "slab.zip");
+    std::vector<float> waits;
+    for (int failures = 0; failures < 7; ++failures) waits.push_back(NetModel::retryDelay(failures));
+    EXPECT_EQ(waits, (std::vector<float>{1, 1, 3, 5, 10, 6, 7}));
 }
 
 // Small ids make the events meet each other's objects.

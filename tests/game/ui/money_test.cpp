@@ -17,7 +17,7 @@
 #include "game/ui/money/daily_reward_system.h"
 #include "game/ui/money/system_gold.h"
 #include "support/test_world.h"
-#include "support/web_server.h"
+#include "test-host/host/web_server.h"
 
 namespace skerry::game {
 namespace {
@@ -145,7 +145,7 @@ protected:
         return fetched->state;
     }
 
-    WebServer server;
+    host::WebServer server;
     const std::string good = server.serve("/good", Bitmap(3, 2, Color::red).encodePng());
     const std::string bad = server.serve("/bad", Bytes{'<', 'p', '>'});
 };

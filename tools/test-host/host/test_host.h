@@ -5,10 +5,12 @@
 
 #include "game/net/server_info.h"
 #include "test-host/host/game_server.h"
+#include "test-host/host/web_server.h"
 
 namespace skerry::host {
 
-/// A stand-in for the master host, on this machine only: a lobby, one game server and the two side channels.
+/// A stand-in for the master host, on this machine only: a lobby, one game server, the two side channels, and a web
+/// server for the models that the game server registers.
 class TestHost {
 public:
     /// Any free port for 0.
@@ -24,6 +26,7 @@ public:
     DatagramPort promotion;
     DatagramPort diagnostics;
     std::unique_ptr<GameServer> game;
+    WebServer web;
 
     /// What the lobby lists. Without any it lists the game server.
     std::vector<ServerInfo> listed;

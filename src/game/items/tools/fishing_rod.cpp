@@ -45,7 +45,8 @@ void FishingRodFloater::fly() {
     velocity.y -= kGravity * Time::delta();
     const Vec3 here = object()->position();
     Vec3 next = here + velocity * Time::delta();
-    if (Physics::linecast(here, next, Layers::mask({"Default"}))) {
+    sr = {here, velocity};
+    if (Physics::raycast(sr, length(next - here), Layers::mask({"Default"}))) {
         System_UINotification::SafeShow("You can only fish in water.");
         state = State::HitObstacle;
         return;
@@ -71,6 +72,7 @@ void FishingRodFloater::onTakeOut() {
         model->setEnabled(false);
         model->object()->setParent(object());
         model->object()->setLocalPose(kZero, kNoRotation);
+        fish = model->object();
     }
 }
 
@@ -80,7 +82,12 @@ void FishingRodFloater::ResetFloater() {
 }
 
 void FishingRodFloater::destroyAllChildren() {
-    object()->destroyChildren();
+    const auto children = object()->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        (*child)->setParent(nullptr);
+        (*child)->destroy();
+    }
+    fish = nullptr;
 }
 
 void FishingRod::describe(Fields<FishingRod>& fields) {

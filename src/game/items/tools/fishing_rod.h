@@ -18,7 +18,9 @@ public:
     float timeLeftUntilFish = 0;
     float timeGoDown = 0;  ///< Seconds of dipping left.
     Vec3 velocity{};
+    Ref<Object> fish;                    ///< The catch hanging on the float while it is reeled in.
     ItemType fishType = ItemType::None;  ///< The catch that is being reeled in.
+    static inline Ray sr{{}, {}};        ///< The flight test, reused by every float.
 
     void onUpdate() override;
 

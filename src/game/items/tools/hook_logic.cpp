@@ -80,8 +80,9 @@ void HookLogic::onTriggerEnter(Collider& other) {
 }
 
 void HookLogic::startHookThrow(float newForce, Ref<Object> nb, Vec3 target) {
-    const auto wall = Physics::linecast(object()->position(), target, Character::mask_shootableExceptCharAndHitboxes);
-    finalTarget = wall ? wall->point : target;
+    melHit = Physics::linecast(object()->position(), target, Character::mask_shootableExceptCharAndHitboxes);
+    finalTarget = melHit ? melHit->point : target;
+    shootDir = normalized(finalTarget - object()->position());
     traveled = 0;
     ownerHand = nb;
     distBeforeFall = std::min(newForce * kMetresPerSecondHeld + kShortestThrow, kLongestThrow);
@@ -143,7 +144,7 @@ void HookLogic::updateFlyToTarget() {
 
     Vec3 next = moveTowards(here, finalTarget, kSpeed * Time::delta());
     const bool arrives = distance(next, finalTarget) < 0.01f;
-    next.y -= kDropRate * Time::delta() * std::max(traveled - distBeforeFall, 0.f);
+    next += normalized(hookDownForce) * (kDropRate * Time::delta() * std::max(traveled - distBeforeFall, 0.f));
     const Vec3 step = next - here;
     traveled += length(step);
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/physics/physics.h"
 #include "game/prelude.h"
 
 namespace skerry::engine {
@@ -9,12 +11,12 @@ class BoxCollider;
 class Collider;
 class LineRenderer;
 class Rigidbody;
-struct RayHit;
 }  // namespace skerry::engine
 
 namespace skerry::game {
 
 class ItemPickup;
+class NetPlayer;
 
 SKERRY_ENUM(HookState, InHand = 0, FlyingToTarget = 1, AtTarget = 2, ReturningToHand = 3,
             WaitForReleaseBeforeReturningToHand = 4, FishingRod_FlyingToTarget = 5);
@@ -27,9 +29,12 @@ public:
     bool bTargetWater = false;                 ///< It stopped because it fell into the water.
     bool bAutoPullNow = false;                 ///< The character pulls it back without being asked.
     std::vector<Ref<ItemPickup>> pickedUp;
-    Ref<Object> ownerHand;  ///< Where the rope starts.
-    Quat tgQ{1, 0, 0, 0};   ///< The orientation that it turns to in flight.
-    float hookFlyTime = 0;  ///< Seconds since the throw, while it flies.
+    Ref<NetPlayer> ownerPlayer;       ///< The remote player whose hook this is; none for a local one.
+    Ref<Object> ownerHand;            ///< Where the rope starts.
+    float hookFlyTime = 0;            ///< Seconds since the throw, while it flies.
+    Vec3 hookDownForce{0, -0.2f, 0};  ///< Only its direction counts: the way that a long throw drops.
+    Quat tgQ{1, 0, 0, 0};             ///< The orientation that it turns to in flight.
+    Vec3 shootDir{};                  ///< The way that it was last thrown, as a unit vector.
 
     static void describe(Fields<HookLogic>& fields);
     void onStart() override;
@@ -55,8 +60,9 @@ private:
     Ref<BoxCollider> bc;  ///< On only while it has stopped.
     Ref<Rigidbody> rb;
     Ref<LineRenderer> lr;
+    float distBeforeFall = 0;      ///< How far it flies straight, in metres.
+    std::optional<RayHit> melHit;  ///< What stood between the hook and the aimed point at the throw.
     Vec3 finalTarget{};
-    float distBeforeFall = 0;  ///< How far it flies straight, in metres.
     float traveled = 0;
 };
 

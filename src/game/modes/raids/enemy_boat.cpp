@@ -172,15 +172,21 @@ void EnemyBoat::stop() {
 void EnemyBoat::linkEdges() {
     constexpr float kLinksPerUnit = 4;
     const Vec3 size = bc->size();
-    const Vec3 top = bc->center() + kUp * size.y / 2.f;
-    for (const Vec3& outwards : {kBack, kForward, kLeft, kRight}) {
-        const Vec3 edge = cross(kUp, outwards) * size;
-        const Vec3 corner = top + (outwards * size - edge) / 2.f;
-        const int steps = floorToInt(kLinksPerUnit * length(edge));
-        for (int i = 0; i <= steps; ++i) {
-            linkEdgePoint(corner + edge * static_cast<float>(i) / static_cast<float>(std::max(steps, 1)), outwards);
-        }
-    }
+    const Vec3 low = bc->center() - size / 2.f;
+    const Vec3 high = bc->center() + size / 2.f;
+    // Evenly along each side from its lower corner; a side too short for one step gets its lower corner alone.
+    const auto along = [](float from, float length, const auto& test) {
+        const int steps = floorToInt(kLinksPerUnit * length);
+        for (int i = 0; i <= steps; ++i) test(steps > 0 ? from + static_cast<float>(i) * length / steps : from);
+    };
+    along(low.x, size.x, [&](float x) {
+        linkEdgePoint({x, high.y, low.z}, kBack);
+        linkEdgePoint({x, high.y, high.z}, kForward);
+    });
+    along(low.z, size.z, [&](float z) {
+        linkEdgePoint({low.x, high.y, z}, kLeft);
+        linkEdgePoint({high.x, high.y, z}, kRight);
+    });
 }
 
 void EnemyBoat::linkEdgePoint(Vec3 localPoint, Vec3 localDirection) {

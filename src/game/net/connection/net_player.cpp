@@ -190,7 +190,9 @@ void NetPlayer::moveThrownPart() {
         showFloat(*weapon->get<FishingRod>(), bHasTGWpPos ? std::optional(curWPPos) : std::nullopt);
     } else if (ch->hasHookEquipped() && bHasTGWpPos) {
         weapon->object()->setPosition(curWPPos);
-        weapon->get<HookLogic>()->ownerHand = ch->lastHandBone;
+        const Ref<HookLogic> hook = weapon->get<HookLogic>();
+        hook->ownerPlayer = this;
+        hook->ownerHand = ch->lastHandBone;
     } else if (ch->hasHookEquipped()) {
         ch->attachWeapon(weapon);
     }

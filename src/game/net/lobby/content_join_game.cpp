@@ -52,7 +52,7 @@ void UI_ServerItem::TryConnect(std::string_view password) {
     } else if (!haveMap(serverInfo.map)) {
         System_UINotification::SafeShow(System_Maps::kMissingMapMessage);
     } else if (serverInfo.isPassword && password.empty()) {
-        Dialog_Passwd::singleton->SetVisible(true, this);
+        if (Dialog_Passwd::singleton) Dialog_Passwd::singleton->SetVisible(true, this);
     } else {
         serverInfo.beginConnecting(password);
     }
@@ -89,7 +89,7 @@ void Dialog_Passwd::describe(Fields<Dialog_Passwd>& fields) {
 
 void Content_JoinGame::DoAction(std::string_view name) {
     if (name == "refresh") System_Multiplayer::RequestServerList();
-    if (name == "set_playername") System_MainMenu::menu()->ShowDialog(name);
+    if (name == "set_playername" && System_MainMenu::menu()) System_MainMenu::menu()->ShowDialog(name);
 }
 
 void Content_JoinGame::FAST_PLAY() {
@@ -113,14 +113,19 @@ void Content_JoinGame::OnMultiplayerServerListFetched(std::span<const ServerInfo
     lastServersReceived.assign(list.begin(), list.end());
     std::ranges::stable_sort(lastServersReceived, std::greater(), &ServerInfo::players);
 
-    serverListContent->destroyChildren();
-    addHeading();
     int players = 0;
-    for (const ServerInfo& server : lastServersReceived) {
-        instantiate(rowTemplate, serverListContent)->UpdateInfo(server);
-        players += server.players;
-    }
+    for (const ServerInfo& server : lastServersReceived) players += server.players;
     SET_STATS(format("ROOMS: {}    PLAYERS: {}", list.size(), players));
+
+    while (!serverListItems.empty()) {
+        if (const Ref<UI_ServerItem> row = serverListItems.back()) row->object()->destroy();
+        serverListItems.pop_back();
+    }
+    addHeading();
+    for (const ServerInfo& server : lastServersReceived) {
+        serverListItems.push_back(instantiate(rowTemplate, serverListContent));
+        serverListItems.back()->UpdateInfo(server);
+    }
 
     if (!EXPORT_MAPS_MODE) return;
     if (serverInfos.empty()) serverInfos = lastServersReceived;
@@ -141,7 +146,7 @@ void Content_JoinGame::describe(Fields<Content_JoinGame>& fields) {
 }
 
 void Content_JoinGame::addHeading() {
-    const Ref<UI_ServerItem> heading = instantiate(rowTemplate, serverListContent);
+    const Ref<UI_ServerItem> heading = serverListItems.emplace_back(instantiate(rowTemplate, serverListContent));
     heading->joinBtn->object()->setActive(false);
     heading->get<Image>()->setEnabled(false);
     heading->get<Widget>()->setHeight(kHeadingHeight);

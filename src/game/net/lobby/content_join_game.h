@@ -89,6 +89,8 @@ private:
     static inline std::vector<ServerInfo> serverInfos;
     static inline std::size_t lastConnectedServer = 0;
     std::vector<ServerInfo> lastServersReceived;
+    /// The rows shown, the heading first.
+    std::vector<Ref<UI_ServerItem>> serverListItems;
 };
 
 }  // namespace skerry::game

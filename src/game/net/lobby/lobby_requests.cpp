@@ -1,5 +1,6 @@
 #include "game/net/lobby/lobby_requests.h"
 
+#include "engine/platform/config.h"
 #include "engine/ui/graphics.h"
 #include "game/core/edition_looks.h"
 #include "game/core/util/binary_utils.h"
@@ -12,7 +13,8 @@ namespace {
 
 /// A developer can put a text of that name into a scene to see the failure on a device.
 void reportConnectFailure(int ipVersion, std::error_code error) {
-    Log::info("TCP {} - CONNECTING EXCEPTION (ErrorCode={}) {}", ipVersion, error.value(), error.message());
+    Log::info("TCP {} - CONNECTING EXCEPTION (ErrorCode={}) (SocketErrorCode={}) {}", ipVersion, error.value(),
+              error.category().name(), error.message());
     const Ref<Object> label = findObject("STRING_NET_ERROR");
     if (label && label->get<Text>()) label->get<Text>()->text = format("{} {}", ipVersion, error.message());
 }
@@ -36,40 +38,61 @@ ServerInfo readServer(ByteReader& in) {
 }  // namespace
 
 void ClientTCP::connect() {
-    const bool isOverIpv4 = tryBind(IpFamily::V4);
-    const bool isOverIpv6 = !isOverIpv4 && tryBind(IpFamily::V6);
-    NetGame::lastPositiveTcpProtocol = isOverIpv6 ? NetGameProtocol::IPV6 : NetGameProtocol::IPV4;
+    const std::string& ipv4 = Config::text("master.address");
+    const std::string& ipv6 = Config::text("master.address6");
+    const int port = NetworkSettings::lobbyPort();
     st = NetState::Connecting;
-    if (!isOverIpv4 && !isOverIpv6) onError();
+    if (!TryBindIPV4(ipv4, port) && TryBindIPV6(ipv6, port)) {
+        NetGame::lastPositiveTcpProtocol = NetGameProtocol::IPV6;
+        return;
+    }
+    NetGame::lastPositiveTcpProtocol = NetGameProtocol::IPV4;
+    if (!s && !TryBindIPV4(ipv4, port)) onError();
+}
+
+bool ClientTCP::TryBindIPV4(const std::string& address, int port) {
+    return tryBind(IpFamily::V4, address, port);
+}
+
+bool ClientTCP::TryBindIPV6(const std::string& address, int port) {
+    return tryBind(IpFamily::V6, address, port);
 }
 
 void ClientTCP::updateTCP() {
     if (st != NetState::Connecting && st != NetState::Ready) return;
-    const TcpConnection::State connection = socket->poll();
+    const TcpConnection::State connection = s->poll();
     if (connection == TcpConnection::State::Connecting) return;
     if (connection != TcpConnection::State::Open) {
+        // Also a lobby that hangs up before its reply is complete: the request must end, or no other could start.
         if (!isAnswered) onError();
     } else if (st == NetState::Connecting) {
         st = NetState::Ready;
-        socket->send(request());
+        onConnected();
     } else {
-        onDataReceived(socket->receive());
+        receivePackets();
     }
+}
+
+void ClientTCP::receivePackets() {
+    if (const Bytes bytes = s->receive(); !bytes.empty()) onDataReceived(bytes);
+}
+
+void ClientTCP::closeTCPClient() {
+    s.reset();
+    st = NetState::Offline;
 }
 
 void ClientTCP::onDataReceived(ByteSpan bytes) {
     if (isAnswered) return;
-    reply.insert(reply.end(), bytes.begin(), bytes.end());
-    if (reply.size() < NetSecurity::kHeaderSize) return;
-    ByteReader header(reply);
-    const M2C type{header.u8()};
-    const std::size_t length = header.u16();
-    if (reply.size() < length) return;
+    ms.insert(ms.end(), bytes.begin(), bytes.end());
+    if (!packetLen && ms.size() >= NetSecurity::kHeaderSize) packetLen = ByteReader(ByteSpan(ms).subspan(1)).u16();
+    if (!packetLen || ms.size() < static_cast<std::size_t>(*packetLen)) return;
 
     isAnswered = true;
     try {
-        ByteReader message(ByteSpan(reply).first(length));
-        message.bytes(NetSecurity::kHeaderSize);
+        ByteReader message(ByteSpan(ms).first(static_cast<std::size_t>(*packetLen)));
+        const M2C type{message.u8()};
+        message.bytes(NetSecurity::kHeaderSize - 1);
         onDataReady(type, message);
     } catch (const DataError& error) {
         Log::warning("Bad reply from the lobby: {}", error.what());
@@ -77,13 +100,15 @@ void ClientTCP::onDataReceived(ByteSpan bytes) {
     }
 }
 
-bool ClientTCP::tryBind(IpFamily family) {
-    const std::optional<IpAddress> address = NetworkSettings::masterAddress(family);
-    if (!address) return false;
-    socket = std::make_unique<TcpConnection>(Endpoint{*address, NetworkSettings::lobbyPort()});
+bool ClientTCP::tryBind(IpFamily family, const std::string& address, int port) {
     const int ipVersion = family == IpFamily::V4 ? 4 : 6;
-    if (socket->state() == TcpConnection::State::Failed) {
-        reportConnectFailure(ipVersion, socket->error());
+    const std::optional<IpAddress> parsed = IpAddress::parse(address);
+    if (!parsed || parsed->family != family) return false;
+    if (family == IpFamily::V6) Log::info("TCP 6 - SetSocketOption");
+    s = std::make_unique<TcpConnection>(Endpoint{*parsed, static_cast<std::uint16_t>(port)});
+    if (s->state() == TcpConnection::State::Failed) {
+        reportConnectFailure(ipVersion, s->error());
+        s.reset();
         return false;
     }
     Log::info("TCP {} - CONNECTING", ipVersion);
@@ -95,12 +120,12 @@ void ClientTCP::onError() {
     state = RoomRequestState::Error;
 }
 
-Bytes TCPRequestGetRoomsList::request() const {
+void TCPRequestGetRoomsList::onConnected() {
     ByteWriter body;
     writeClientKind(body);
     writeLocalUserInfo(body);
     BinaryUtils::writeStr(body, filter);
-    return NetSecurity::Encode(C2M::C2M_GetServersList_Protocol3, body);
+    send(NetSecurity::Encode(C2M::C2M_GetServersList_Protocol3, body));
 }
 
 void TCPRequestGetRoomsList::onDataReady(M2C type, ByteReader& body) {
@@ -113,8 +138,8 @@ void TCPRequestGetRoomsList::onDataReady(M2C type, ByteReader& body) {
     state = RoomRequestState::Ready;
 }
 
-Bytes TCPRequestWaitingForServer::request() const {
-    return NetSecurity::Encode(C2M::C2M_RegisterWaiter, {});
+void TCPRequestWaitingForServer::onConnected() {
+    send(NetSecurity::Encode(C2M::C2M_RegisterWaiter, {}));
 }
 
 void TCPRequestWaitingForServer::onDataReady(M2C type, ByteReader& body) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,23 +31,30 @@ public:
 
     /// Tries IPv4 and, if that fails at once, IPv6. The family that it settles on is used for all later sockets.
     void connect();
+    bool TryBindIPV4(const std::string& address, int port);
+    bool TryBindIPV6(const std::string& address, int port);
     void updateTCP();
+    void receivePackets();
     /// Collects the reply, in whatever pieces it comes. TCP has checked it, so its own checksum is skipped.
     void onDataReceived(ByteSpan bytes);
+    void closeTCPClient();
 
 protected:
-    virtual Bytes request() const = 0;
+    /// Sends the question.
+    virtual void onConnected() = 0;
     /// Sets `state`, or throws `DataError`.
     virtual void onDataReady(M2C type, ByteReader& body) = 0;
+    void onError();
+    void send(ByteSpan message) { s->send(message); }
 
 private:
-    bool tryBind(IpFamily family);
-    void onError();
+    bool tryBind(IpFamily family, const std::string& address, int port);
 
     NetState st = NetState::Offline;
-    std::unique_ptr<TcpConnection> socket;
-    Bytes reply;
-    bool isAnswered = false;
+    std::unique_ptr<TcpConnection> s;
+    Bytes ms;                      ///< The reply so far.
+    std::optional<int> packetLen;  ///< The reply's length, once its header is in.
+    bool isAnswered = false;       ///< A connection carries one reply, and nothing after it is read.
 };
 
 /// Asks for the running servers.
@@ -56,7 +64,7 @@ public:
     std::vector<ServerInfo> rooms;
 
 private:
-    Bytes request() const override;
+    void onConnected() override;
     void onDataReady(M2C type, ByteReader& body) override;
 };
 
@@ -67,7 +75,7 @@ public:
     int targetServerPort = 0;
 
 private:
-    Bytes request() const override;
+    void onConnected() override;
     void onDataReady(M2C type, ByteReader& body) override;
 };
 

@@ -32,6 +32,11 @@ std::optional<std::string> NetModel::archiveNameOf(std::string_view url) {
     return std::string(name);
 }
 
+std::optional<Md5> NetModel::CalculateMD5_B(const Path& file) {
+    const std::optional<Bytes> bytes = readFile(file);
+    return bytes ? std::optional(engine::md5(*bytes)) : std::nullopt;
+}
+
 float NetModel::retryDelay(int earlierFailures) {
     const auto index = static_cast<std::size_t>(earlierFailures);
     return static_cast<float>(index < kFirstRetryDelays.size() ? kFirstRetryDelays[index] : earlierFailures % 10 + 1);
@@ -46,21 +51,42 @@ Task NetModel::load() {
     }
     Log::info("PATH:{},NAME:{}", path, *name);
     const Path cachePath = cacheFolder() / *name;
-    if (!bCanUseCache || !isOurArchive(readFile(cachePath).value_or(Bytes()))) co_await download(cachePath);
+    const std::optional<Md5> cached = bCanUseCache ? CalculateMD5_B(cachePath) : std::nullopt;
+    if (cached != md5) {
+        if (cached) Log::info("The cached {} is another: its digest is {}", *name, toHex(*cached));
+        co_await download(cachePath);
+    }
     progress = 1;
     co_await nextFrame();
 
     // An archive's name without an extension is taken by the archive itself.
     const Path folder = cachePath.has_extension() ? Path(cachePath).replace_extension() : Path(cachePath) += ".d";
-    const std::optional<Path> objPath = unpack(cachePath, folder);
+    std::optional<Path> objPath;
+    try {
+        auto archive = std::make_unique<ZipArchive>(readFile(cachePath).value_or(Bytes()));
+        for (std::size_t index = 0; index < archive->entryNames().size(); ++index) {
+            Log::info("Zip file {} is {}", index, archive->entryNames()[index]);
+        }
+        co_await nextFrame();
+        // Only what has been unpacked can be the model: an entry that leads out of the folder stays in the archive.
+        for (const Path& file : archive->extractAll(folder)) {
+            if (file.extension() == ".obj") objPath = file;
+        }
+        co_await nextFrame();
+        archive.reset();
+    } catch (const DataError& error) {
+        Log::warning("Cannot unpack model {}: {}", id, error.what());
+        co_return;
+    }
     co_await nextFrame();
     if (objPath) cachedObject = importObjModel(*objPath);
     if (!cachedObject) co_return;
+    co_await nextFrame();
 
     cachedObject->setParent(object());
     for (const Ref<Object>& shape : cachedObject->children()) {
-        co_await nextFrame();
         addMeshCollider(*shape);
+        co_await nextFrame();
     }
     bReady = true;
 }
@@ -72,24 +98,13 @@ Task NetModel::download(Path cachePath) {
             progress = request.progress();
             co_await nextFrame();
         }
+        // Whatever else comes back, an error page or a cut-off file, counts as a failed attempt.
         if (request.succeeded() && isOurArchive(request.body()) && !writeFile(cachePath, request.body())) co_return;
 
         progress = 0;
         for (int frame = 0; frame < kFramesBeforeRetry; ++frame) co_await nextFrame();
         co_await waitSeconds(retryDelay(failures));
     }
-}
-
-std::optional<Path> NetModel::unpack(const Path& cachePath, const Path& unpackedPath) const {
-    std::optional<Path> objPath;
-    try {
-        for (const Path& file : ZipArchive(readFile(cachePath).value_or(Bytes())).extractAll(unpackedPath)) {
-            if (file.extension() == ".obj") objPath = file;
-        }
-    } catch (const DataError& error) {
-        Log::warning("Cannot unpack model {}: {}", id, error.what());
-    }
-    return objPath;
 }
 
 }  // namespace skerry::game

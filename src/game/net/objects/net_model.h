@@ -27,6 +27,8 @@ public:
     static Path cacheFolder();
     /// The last step of a web address; nothing if that, with or without its extension, is no plain file name.
     static std::optional<std::string> archiveNameOf(std::string_view url);
+    /// The digest of a file; nothing when it cannot be read.
+    static std::optional<Md5> CalculateMD5_B(const Path& file);
     /// Seconds to wait after a failed download that followed so many others.
     static float retryDelay(int earlierFailures);
 
@@ -35,8 +37,6 @@ public:
 private:
     Task load();
     Task download(Path cachePath);
-    /// The last OBJ file that comes out of the archive.
-    std::optional<Path> unpack(const Path& cachePath, const Path& unpackedPath) const;
     bool isOurArchive(ByteSpan bytes) const { return engine::md5(bytes) == md5; }
 
     Ref<Object> cachedObject;

@@ -1,10 +1,10 @@
-#include "support/web_server.h"
+#include "test-host/host/web_server.h"
 
 #include <httplib.h>
 
 #include "engine/base/text.h"
 
-namespace skerry {
+namespace skerry::host {
 
 using namespace engine;
 
@@ -56,4 +56,4 @@ int WebServer::requestCount() const {
     return running->requests;
 }
 
-}  // namespace skerry
+}  // namespace skerry::host

@@ -5,9 +5,10 @@
 
 #include "engine/platform/bytes.h"
 
-namespace skerry {
+namespace skerry::host {
 
-/// An HTTP server on the loopback address. A path that it has not been given is an error page.
+/// An HTTP server on the loopback address, for the models and pictures that a server names. A path that it has not
+/// been given is an error page.
 class WebServer {
 public:
     WebServer();
@@ -24,4 +25,4 @@ private:
     std::unique_ptr<Running> running;
 };
 
-}  // namespace skerry
+}  // namespace skerry::host
