@@ -41,6 +41,7 @@ Driver::Driver(DriverOptions options) : options(options) {
     addOnlineCommands(*this);
     addMonkeyCommand(*this);
     addSceneCommands(*this);
+    addSheetCommands(*this);
     addRoundCommands(*this);
     addBaseCommands(*this);
     addWorldCommands(*this);

@@ -113,6 +113,7 @@ void addInputCommands(Driver& driver);
 void addOnlineCommands(Driver& driver);
 void addMonkeyCommand(Driver& driver);
 void addSceneCommands(Driver& driver);
+void addSheetCommands(Driver& driver);
 void addRoundCommands(Driver& driver);
 void addWorldCommands(Driver& driver);
 
