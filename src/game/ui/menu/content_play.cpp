@@ -284,8 +284,20 @@ void Dialog_PlayPrefs::Show() {
     OnDropdownGameModeChanged(0);
 }
 
+int Dialog_PlayPrefs::opponents() const {
+    return static_cast<int>(lerp(minOpponents, maxOpponents, sliderOpponents->value()));
+}
+
 void Dialog_PlayPrefs::UpdateOpponents(float frac) {
     txt_opponents->text = std::to_string(static_cast<int>(lerp(minOpponents, maxOpponents, frac)));
+}
+
+/// The one slider counts every bot of the round; modes with two groups of bots share them out.
+void Dialog_PlayPrefs::requestOpponents() const {
+    const int bots = opponents();
+    const bool twoGroups = System_Maps::getCountTeamsForGameMode(Scene_Play::prefs_singleplayer_gamemode_id).size() > 1;
+    Scene_Play::prefs_singleplayer_opponents_team_a = twoGroups ? bots - bots / 2 : bots;
+    Scene_Play::prefs_singleplayer_opponents_team_b = twoGroups ? bots / 2 : 0;
 }
 
 void Dialog_PlayPrefs::OnDropdownGameModeChanged(int val) {
@@ -301,6 +313,7 @@ void Dialog_PlayPrefs::Play() {
     Scene_Play::prefs_singleplayer_gamemode_team_id = teamIndexOf(dropdownTeam);
     Scene_Play::prefs_singleplayer_gamemode_allow_bazookas = dropdownBazookas->value();
     Scene_Play::requestedMapName = quickPlayMap(Scene_Play::prefs_singleplayer_gamemode_id);
+    requestOpponents();
     startRequestedGame();
 }
 
