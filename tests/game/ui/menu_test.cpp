@@ -125,7 +125,7 @@ TEST_F(MenuTest, TheQuickDialogPlaysWithTheOpponentsItShows) {
         int botsA, botsB;
     };
     for (const Case& c : {Case{"BATTLE ROYALE DM", 0.5f, 32, 0}, Case{"BATTLE ROYALE TDM", 0.25f, 8, 8},
-                          Case{"BATTLE ROYALE TDM", 0.f, 1, 0}}) {
+                          Case{"BATTLE ROYALE TDM", 0.f, 1, 0}, Case{"PARATROOPERS ATTACK", 0.5f, 0, 0}}) {
         UI_MainMenu::singleton->ShowDefaultContent();
         game.play(format("tap \"PLAY OFFLINE\"\ntap Mode\ntap \"{}\"", c.mode));
         const auto dialog = findComponent<Dialog_PlayPrefs>();

@@ -292,12 +292,13 @@ void Dialog_PlayPrefs::UpdateOpponents(float frac) {
     txt_opponents->text = std::to_string(static_cast<int>(lerp(minOpponents, maxOpponents, frac)));
 }
 
-/// The one slider counts every bot of the round; modes with two groups of bots share them out.
+/// The one slider counts the bots that start the round, as the custom match's sliders do: two groups share them
+/// out, and a mode whose enemies come in waves or from the sky starts with none.
 void Dialog_PlayPrefs::requestOpponents() const {
-    const int bots = opponents();
-    const bool twoGroups = System_Maps::getCountTeamsForGameMode(Scene_Play::prefs_singleplayer_gamemode_id).size() > 1;
-    Scene_Play::prefs_singleplayer_opponents_team_a = twoGroups ? bots - bots / 2 : bots;
-    Scene_Play::prefs_singleplayer_opponents_team_b = twoGroups ? bots / 2 : 0;
+    const auto groups = System_Maps::getCountTeamsForGameMode(Scene_Play::prefs_singleplayer_gamemode_id).size();
+    const int bots = groups == 0 ? 0 : opponents();
+    Scene_Play::prefs_singleplayer_opponents_team_a = groups > 1 ? bots - bots / 2 : bots;
+    Scene_Play::prefs_singleplayer_opponents_team_b = groups > 1 ? bots / 2 : 0;
 }
 
 void Dialog_PlayPrefs::OnDropdownGameModeChanged(int val) {
