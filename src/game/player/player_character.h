@@ -207,6 +207,7 @@ private:
     Orbit chooseOrbit() const;
     Vec3 aimMountAndGetOrbitBase();
     void runOrbitCamera(Camera& cam);
+    void watchFallenBody(Camera& cam);
     void assistAim();
     void lookFromEyes(Camera& cam, float height);
 
