@@ -215,24 +215,24 @@ void Character::runOver(const Ref<Character>& driver) {
 }
 
 void Character::setupDebugText() {
-    debugText = Object::create("DebugText", object());
-    debugText->setPosition(object()->position() + kUp * (AIManager::IsAnyRaftGameStyle() ? 2.5f : 2));
-    debugText->add<WorldText>();
+    debug_tm = Object::create("DebugText", object());
+    debug_tm->setPosition(object()->position() + kUp * (AIManager::IsAnyRaftGameStyle() ? 2.5f : 2));
+    debug_tm->add<WorldText>();
 }
 
 void Character::updateDebugText() {
     timeUntilDebugTextUpdate -= Time::delta();
-    if (timeUntilDebugTextUpdate > 0 || !debugText) return;
+    if (timeUntilDebugTextUpdate > 0 || !debug_tm) return;
     timeUntilDebugTextUpdate = 1;
 
     // Names show online only, and there only where they give no enemy away.
     const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;
     const bool freeForAll = player && !NetGame::isTeamGame() && NetGame::gameType != MultiGameType::NOFIGHTING;
-    if (myPC || !NetGame::isOnline() || freeForAll) return debugText->destroy();
+    if (myPC || !NetGame::isOnline() || freeForAll) return debug_tm->destroy();
 
-    const Ref<WorldText> plate = debugText->get<WorldText>();
+    const Ref<WorldText> plate = debug_tm->get<WorldText>();
     const bool isEnemy = player && NetGame::isTeamGame() && player->ch->team != team;
-    debugText->setActive(!isEnemy);
+    debug_tm->setActive(!isEnemy);
     plate->color = isEnemy ? Color::red : Color::white;
     plate->text = bLocalPlayer ? "" : Censorship::censorTextForUsernamesAndTexts(getNickName());
 }
