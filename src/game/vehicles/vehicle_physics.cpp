@@ -63,8 +63,8 @@ void VehiclePhysics::InitializePhysics(Ref<Vehicle> veh, Ref<Handling> handling)
 void VehiclePhysics::UpdateValues() {
     if (!handlingData) return;
     const Handling& handling = *handlingData;
-    chain_left = FindDeepChild(*object(), TankDef::kLeftTrack);
-    chain_right = FindDeepChild(*object(), TankDef::kRightTrack);
+    chain_left = TransformDeepChildExtension::FindDeepChild(*object(), TankDef::kLeftTrack);
+    chain_right = TransformDeepChildExtension::FindDeepChild(*object(), TankDef::kRightTrack);
     bIsTank = handling.handlingName == "Tank";
 
     rb->drag = handling.drag - 1;

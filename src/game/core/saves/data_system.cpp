@@ -147,6 +147,10 @@ void DataSystem::onCreate() {
 
 void DataSystem::onStart() {
     Singleton = this;
+    finishLoadingMapAfterWhile();
+}
+
+void DataSystem::finishLoadingMapAfterWhile() {
     callAfter(kLoadDelay, &DataSystem::loadRequestedMapWithDelay);
 }
 

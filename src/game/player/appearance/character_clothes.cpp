@@ -175,7 +175,7 @@ void CharacterClothes::SetSkinTexture(int skinId) {
 
 void CharacterClothes::SetEyesColor(Color color) {
     for (const char* name : {"Eye_R", "Eye_L"}) {
-        const Ref<Object> eye = FindDeepChild(*object(), name);
+        const Ref<Object> eye = TransformDeepChildExtension::FindDeepChild(*object(), name);
         const Ref<Renderer> renderer = eye ? eye->get<Renderer>() : nullptr;
         if (!renderer) continue;
         renderer->overrides.setTexture("_SkinTex", eyesTex);
