@@ -26,6 +26,7 @@ SKERRY_ENUM(HookState, InHand = 0, FlyingToTarget = 1, AtTarget = 2, ReturningTo
 class HookLogic : public Component {
 public:
     HookState _hookState = HookState::InHand;  ///< Change it with `setHookState`.
+    HookState hookState() const { return _hookState; }
     bool bTargetWater = false;                 ///< It stopped because it fell into the water.
     bool bAutoPullNow = false;                 ///< The character pulls it back without being asked.
     std::vector<Ref<ItemPickup>> pickedUp;
