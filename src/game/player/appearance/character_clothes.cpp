@@ -113,6 +113,11 @@ void CharacterClothes::setWearable(const Wardrobe& list, int& slot, int newIndex
     updateBodyMesh();
 }
 
+void CharacterClothes::nextWearable(const Wardrobe& list, int& slot) {
+    // After the last comes nothing, and after nothing the first.
+    setWearable(list, slot, slot + 1);
+}
+
 void CharacterClothes::wearColorable(const Wardrobe& list, int& slot) {
     const int start = Random::range(0, 1000);
     for (int i = 0; i < sizeOf(list); ++i) {
