@@ -203,7 +203,9 @@ void VehiclePhysics::pushRear(const VehicleWheel& wheel) {
 
 void VehiclePhysics::turnOnTheSpot() {
     if (std::abs(controlHorizontal) <= 0.01f) return;
-    object()->setYaw(object()->angles().y + controlHorizontal * kSpotTurnPerWheel);
+    lowSpeedTankRot = object()->angles();
+    lowSpeedTankRot.y += controlHorizontal * kSpotTurnPerWheel;
+    object()->setAngles(lowSpeedTankRot);
     traveled += controlHorizontal * kSpotTurnRoll * Time::delta();
 }
 
