@@ -74,6 +74,7 @@ void Buildable::writeLinks(std::vector<PartLink>& links) const {
 }
 
 void Buildable::readLinks(std::span<const PartLink> links) {
+    Log::info("Buildable {} reading {} links!", object()->name, links.size());
     removeLinks();
     for (const PartLink& link : links) addLink(link);
 }
