@@ -527,7 +527,7 @@ private:
     static constexpr float deltaUseSpeed = 0.1f;
     static constexpr float deltaRealVerl = 0.0001f;
     static constexpr float INTERVAL_BETWEEN_AI_WALK_SOUND_EVENTS = 1;  ///< Seconds between noises bots hear.
-    static constexpr float minSprintTimeToStartSprint = 0.5f;        ///< The stamina a sprint needs.
+    static constexpr float minSprintTimeToStartSprint = 0.5f;          ///< The stamina a sprint needs.
     Ref<Object> broom;
 
     bool bPrevBAttack = false;
@@ -546,7 +546,7 @@ private:
     float timeSinceLastDamage = 0;
     float timeSinceLastZoneDamage = 0;
     bool bKillUnderWater = false;
-    bool bPassedKillBelowPlaneY = false;          ///< Nothing sets it, so the kill plane hurts every frame below it.
+    bool bPassedKillBelowPlaneY = false;        ///< Nothing sets it, so the kill plane hurts every frame below it.
     float timeUntilNextRagdollCheck_FIXED = 5;  ///< Restarted with the ragdoll.
     float air_currentSeconds = 0;
     float air_maxSeconds = 15;

@@ -44,7 +44,7 @@ public:
     bool useTuning = false;
     float yaw2 = 0;
     float pitchOff = 0;
-    Vec3 testVec{};                 ///< A spare for tuning.
+    Vec3 testVec{};                ///< A spare for tuning.
     float swimAngleCurrent = -45;  ///< Kept for tuning the swimming pose.
 
     void setAnimation(CharacterState ant, bool bNoLerp);

@@ -68,10 +68,10 @@ public:
     float lerpSpeedPos = 10;
     float lerpSpeedRot = 10;
 
-    Ref<Object> camTarget;  ///< Posed as the third-person camera; the camera copies it.
-    Vec3 camOfs{};          ///< Where the third-person camera stood at its last placement.
-    Vec3 camLookAt{};       ///< What it looked at then.
-    Vec3 dirToCam{};        ///< From `camLookAt` towards the camera.
+    Ref<Object> camTarget;             ///< Posed as the third-person camera; the camera copies it.
+    Vec3 camOfs{};                     ///< Where the third-person camera stood at its last placement.
+    Vec3 camLookAt{};                  ///< What it looked at then.
+    Vec3 dirToCam{};                   ///< From `camLookAt` towards the camera.
     bool bFirstPerson = false;         ///< The user's choice of view.
     bool bPreparedForFPSView = false;  ///< The body is hidden and the weapon hangs from the camera.
 

@@ -16,7 +16,7 @@ namespace skerry::game {
 namespace {
 
 const std::vector<std::string> kOfferedScenes{"Ocean",     "RandomIsland", "Tarvian",     "Tarvo_Dust",
-                                                "WorldTest", "FirstIsland",  "TarviaBeach", "TurretDefence"};
+                                              "WorldTest", "FirstIsland",  "TarviaBeach", "TurretDefence"};
 
 constexpr const char* kBaseExists = "Base with such name already exists.";
 

@@ -27,8 +27,8 @@ public:
     float minScale = 0.25f;
     float off1 = 1;  ///< What the box has in width, and in height, beyond its texts.
     float off2 = 1;
-    float fadeStartDist = 6;  ///< Kept for tuning; the hint shrinks all the way from the camera.
-    float guiScale = 1;       ///< The interface's scale setting.
+    float fadeStartDist = 6;        ///< Kept for tuning; the hint shrinks all the way from the camera.
+    float guiScale = 1;             ///< The interface's scale setting.
     bool isBoxSizeChanged = false;  ///< The box fits the hint's present text.
 
     void ShowInteractionHint(Interactionable& target);

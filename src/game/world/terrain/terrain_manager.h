@@ -50,7 +50,7 @@ public:
 
     struct IslandPoint {
         Vec3 p;
-        int connected = 0;  ///< How many sample points can be walked to from here, this one included.
+        int connected = 0;              ///< How many sample points can be walked to from here, this one included.
         std::vector<IslandPoint> cons;  ///< Kept for the links between points; nothing fills it.
     };
 
@@ -69,7 +69,7 @@ public:
     float heightmapPixelError = 10;
     float basemapDistance = 512;  ///< Kept for the maps that give it; the ground is drawn in full at every distance.
     std::shared_ptr<Material> terrainMaterial;
-    std::shared_ptr<Material> mat_rock;  ///< Kept for the maps that give it; rocks bring their own.
+    std::shared_ptr<Material> mat_rock;                ///< Kept for the maps that give it; rocks bring their own.
     std::vector<std::shared_ptr<Texture>> tex_grassB;  ///< Of the blades.
     std::vector<std::shared_ptr<Texture>> tex_grass;
     std::shared_ptr<Texture> tex_sand;
@@ -305,7 +305,8 @@ public:
     float elapsedTime = 0;
 
     static void describe(Fields<TerrainEventsHandler>& fields) {
-        fields.add("loadingScreen", &TerrainEventsHandler::loadingScreen).add("hintText", &TerrainEventsHandler::hintText);
+        fields.add("loadingScreen", &TerrainEventsHandler::loadingScreen)
+            .add("hintText", &TerrainEventsHandler::hintText);
     }
 
     static constexpr std::array<std::string_view, 11> hints{
