@@ -181,6 +181,12 @@ PlayerCharacter::Orbit PlayerCharacter::chooseOrbit() const {
     if (wearsBigHat(addons)) orbit.focus += bigHats_focusOfs;
     if (ch->currentVehicle) orbit.radius *= kVehicleRadiusFactor;
     if (ch->bCrouch) orbit.focus.y = orbit.focus.y * crouchFocusOfsDelta + crouchCamOfs;
+    // The orbit is framed for a body of ordinary size; an edition's larger people are framed alike.
+    if (!ch->currentVehicle && !ch->usingTurret) {
+        const float scale = ScalesHelper::getCharScale();
+        orbit.focus *= scale;
+        orbit.radius *= scale;
+    }
     return orbit;
 }
 

@@ -163,8 +163,11 @@ TEST(Editions, KeepOnlyTheirOwnObjectsAndMapNames) {
 
 TEST(BinaryUtils, TruncateAndWrapAsServersDo) {
     ByteWriter halves, angles, text;
-    for (const float value : {1.f, 0.049f, -0.049f, -1.f, 1640.f, kInfinity}) BinaryUtils::writeHalf(halves, value);
-    EXPECT_EQ(toHex(halves.data()), "140000000000ecff20800000");
+    // 1.15 times 20 is 22.99999... in doubles, and 23 in floats.
+    for (const float value : {1.f, 0.049f, -0.049f, -1.f, 1640.f, kInfinity, 1.15f}) {
+        BinaryUtils::writeHalf(halves, value);
+    }
+    EXPECT_EQ(toHex(halves.data()), "140000000000ecff208000001700");
     for (const float degrees : {90.f, 180.f, 359.f, 1.4f, -10.f}) BinaryUtils::writeAngle360AsByte(angles, degrees);
     EXPECT_EQ(toHex(angles.data()), "4080ff00f9");
     BinaryUtils::writeStr(text, "Zoë");

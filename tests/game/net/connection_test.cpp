@@ -11,6 +11,7 @@
 #include "game/player/player_character.h"
 #include "game/player/weapons/weapon.h"
 #include "game/player/weapons/weapon_manager.h"
+#include "game/vehicles/vehicle.h"
 #include "test-host/host/deathmatch.h"
 
 namespace skerry::game {
@@ -50,6 +51,12 @@ TEST(Connection, KnocksUntilAnsweredAndIgnoresStatesUntilThen) {
     lobby.run(0.2f);
     EXPECT_EQ(NetGame::state, NetGameState::Connecting);
     EXPECT_TRUE(NetGame::Singleton->netPlayers.empty());
+
+    // An empty datagram is one datagram too, and must not hold up the next.
+    silent.send(knocks[0].peer, {});
+    silent.send(knocks[0].peer, NetSecurity::Encode(1, Payload().text("Yard").u16(1).out.data()));
+    lobby.run(0.2f);
+    EXPECT_EQ(NetGame::state, NetGameState::Playing);
 }
 
 TEST(Connection, ReportsOurStateAndTakesOurHealthFromTheServer) {
@@ -114,6 +121,37 @@ TEST(Connection, EndsAsTheServerOrThePlayerWishesAndLeavesNothingBehind) {
     EXPECT_EQ(Scenes::main().name(), "MainMenu");
 }
 
+TEST(Connection, JoinsAgainBeforeItsEventNumbersRunOut) {
+    Match match;
+    NetEventsQueue& queue = NetGame::Singleton->eventsQueue;
+    while (queue.lastQueued() < std::numeric_limits<std::int16_t>::max()) queue.addEvent_RequestRespawn();
+    const int seed = match.us().seed;
+    match.server.log.clear();
+    match.run(2);
+    EXPECT_EQ(countSent(match.server, C2G::C2G_Disconnect), 1);
+    ASSERT_EQ(match.server.clients.size(), 1U);
+    EXPECT_NE(match.us().seed, seed);
+    EXPECT_TRUE(NetGame::isPlaying());
+    EXPECT_LT(queue.lastQueued(), 100);
+}
+
+TEST(Connection, AnnouncesTheMapsVehiclesElevenAtATime) {
+    Match match;
+    for (int i = 0; i < 13; ++i)
+        match.spawn(format("{{use: JeepSpawner, at: [{}, 30, 500], VehicleSpawner: {{bAlsoForMultiplayer: true}}}}",
+                           630 + i * 4));
+    const auto announced = [] {
+        return std::ranges::count_if(Vehicle::allVehs, [](const Ref<Vehicle>& v) { return v->bSentNotifToServer; });
+    };
+    match.driver.waitUntil([&] { return announced() > 0; }, 6, "the first vehicles");
+    EXPECT_EQ(announced(), 11);
+    match.run(4.5f);
+    EXPECT_EQ(announced(), 11);
+    match.run(1);
+    EXPECT_EQ(announced(), 13);
+    EXPECT_EQ(match.heard(CE_MakeSureThatServerIsAwareAboutMapVehicle).size(), 13U);
+}
+
 TEST(RemotePlayers, FollowTheirRecords) {
     Match match;
     PlayerRecord& record = match.server.extras.emplace_back(
@@ -151,6 +189,30 @@ TEST(RemotePlayers, FollowTheirRecords) {
     match.server.extras.clear();
     match.run(0.2f);
     EXPECT_FALSE(puppet);
+}
+
+TEST(RemotePlayers, CatchUpFasterTheFurtherBehindTheyAre) {
+    TestWorld world;
+    const Ref<Character> body = world.spawn<Character>("{use: Brompels}");
+    body->inp = body->object()->add<CharacterInput>();
+    const Ref<NetPlayer> puppet = body->object()->add<NetPlayer>();
+    puppet->ch = body;
+    const float run = puppet->ch->runSpeed * 0.95f;
+    const float sprint = puppet->ch->sprintSpeed * 0.95f;
+    for (const auto& [behind, flags, perSecond] : {std::tuple{0.5f, 0U, run},
+                                                   {5.f, 0U, run + 6},
+                                                   {5.f, std::uint32_t{PF_Sprinting}, sprint + 6},
+                                                   {9.9f, 0U, run + 13.35f}}) {
+        puppet->object()->setPosition({0, 50, 0});
+        puppet->tgPos = {behind, 50, 0};
+        puppet->tgFlags = flags;
+        world.step();
+        EXPECT_NEAR(puppet->object()->position().x, perSecond / 60, 0.01f) << behind;
+    }
+    puppet->object()->setPosition({0, 50, 0});
+    puppet->tgPos = {10, 50, 0};
+    world.step();
+    EXPECT_NEAR(puppet->object()->position().x, 10, 0.01f);
 }
 
 TEST(RemotePlayers, AreHurtOnlyByTheServer) {

@@ -2,8 +2,11 @@
 
 #include "engine/platform/device.h"
 #include "game/building/grid.h"
+#include "game/core/scenes/scene_main_menu.h"
 #include "game/core/system_simply_data.h"
 #include "game/items/item_type.h"
+#include "game/items/system_inventory.h"
+#include "game/net/connection/net_player.h"
 #include "game/net/match.h"
 
 namespace skerry::game {
@@ -54,6 +57,48 @@ TEST(Wire, TheStateMessageRepeatsPendingEvents) {
     game.eventsQueue.onEventAcked(0);
     const std::string body = "00000000 0201 02 0200 050200 050300 000000000000000000000000 00 00 00 20000000 0900 00";
     EXPECT_EQ(toHex(game.playerStateMessage()), packed("02 2c00 bf02dec1" + body));
+}
+
+TEST(Wire, TheDisconnectMessageIsTheSeedAlone) {
+    TestWorld world;
+    EXPECT_EQ(toHex(NetGame::Singleton->disconnectMessage()), packed("03 0b00 1cdf4421 00000000"));
+}
+
+TEST(Wire, TheServersDatagramsAreReadFieldByField) {
+    Match match;
+    NetGame& game = *NetGame::Singleton;
+    const int planks = System_Inventory::singleton->getItemCount(ItemType::Plank);
+
+    // Playing, with health 37, one player, no physics and event 100, which adds 3 planks.
+    game.parseServerMessage(
+        fromHex("03 2600 b37349d4  0000 0000 02 25 01"
+                "  0700 14002800ecff 40 80 03 00000000 63  00  01 6400 0d100300"));
+    EXPECT_EQ(NetGame::serverState, ServerState::SS_Game);
+    EXPECT_EQ(match.player().health, 37);
+    const Ref<NetPlayer> puppet = game.findNetPlayer(7);
+    ASSERT_TRUE(puppet);
+    EXPECT_EQ(puppet->object()->position(), Vec3(1, 2, -1));
+    EXPECT_EQ(std::tuple(puppet->tgPitch, puppet->tgYaw, puppet->tgWeapon, puppet->ch->health),
+              std::tuple(90.f, -180.f, 2, 99.f));
+    EXPECT_EQ(System_Inventory::singleton->getItemCount(ItemType::Plank), planks + 3);
+
+    // The same deflated, with stage 3, health 48, event 101 and two stray bytes at the end.
+    game.parseServerMessage(
+        fromHex("04 2f00 d548dead 78da6360606060366064671061d06078f3dfa1811928c090ccc098cac02bc0"
+                "ccf0ff3f00497f060d"));
+    EXPECT_EQ(NetGame::serverState, ServerState::SS_Ending);
+    EXPECT_EQ(match.player().health, 48);
+    EXPECT_EQ(game.lastAckedServerEvent, 101);
+    EXPECT_EQ(System_Inventory::singleton->getItemCount(ItemType::Plank), planks + 6);
+
+    game.parseServerMessage(fromHex("01 0e00 2bd66696 4465636b00 0900"));
+    EXPECT_EQ(std::tuple(NetGame::chosenServer.map, NetGame::state), std::tuple("Deck", NetGameState::Playing));
+    EXPECT_NE(game.clientID, 9);
+
+    game.parseServerMessage(fromHex("02 0b00 9783f353 42796500"));
+    EXPECT_EQ(NetGame::state, NetGameState::Offline);
+    EXPECT_EQ(Scene_MainMenu::startingMessage, "Bye");
+    EXPECT_FALSE(Scene_MainMenu::bOnStartConnectTo);
 }
 
 TEST(Wire, EveryClientEventHasItsLayout) {
@@ -145,6 +190,10 @@ TEST(Wire, APlayerRecordHasThePartsThatItsFlagsName) {
               std::tuple(7, 90.f, -180.f, 3, 99));
     EXPECT_EQ(std::tuple(record.vehicleID, record.turretYaw, record.turretID, record.propElementID),
               std::tuple(9, -11.25f, 11, 12));
+
+    ByteWriter parts;
+    record.writeFlaggedParts(parts);
+    EXPECT_EQ(toHex(parts.data()), packed("010002000300  0900 0102ff f8  0b00  0c00"));
 }
 
 TEST(Wire, ABadDatagramSaysWhatIsWrongAndKeepsWhatCameBefore) {

@@ -1,8 +1,10 @@
 #include <set>
 
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/render/renderer.h"
 #include "game/characters/spectator_camera.h"
+#include "game/core/edition_looks.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/system_settings.h"
 #include "game/items/item_manager.h"
@@ -70,6 +72,18 @@ TEST(PlayerCamera, StopsHalfWayToAWallBehind) {
     EXPECT_NEAR(camera().position().z, -0.45f, 0.01f);
     EXPECT_TRUE(PlayerCharacter::bCameraHasCollision);
 }
+
+// Edition 8's people are larger than edition 0's, and its orbit frames them the same.
+class PlayerCameraOfEdition : public testing::TestWithParam<int> {};
+
+TEST_P(PlayerCameraOfEdition, FramesThePlayerAtHisOwnSize) {
+    Application::options.edition = GetParam();
+    TestRange range;
+    const float scale = ScalesHelper::getCharScale();
+    EXPECT_LT(distance(camera().position(), Vec3(0.56f, 1.48f, -1.15f) * scale), 0.06f * scale) << scale;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, PlayerCameraOfEdition, testing::Values(0, 8));
 
 TEST(PlayerCamera, InFirstPersonNeitherSeesNorShootsThroughAWallThatThePlayerLeansOn) {
     TestRange range;

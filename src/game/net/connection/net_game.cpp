@@ -163,7 +163,7 @@ bool NetGame::isPacketDue(float interval) {
 }
 
 void NetGame::forceSendPacketDisconnectMe() {
-    if (link) link->send(NetSecurity::Encode(C2G::C2G_Disconnect, ByteWriter().i32(randomSeed)));
+    if (link) link->send(disconnectMessage());
 }
 
 void NetGame::onConnected(ByteReader& in) {

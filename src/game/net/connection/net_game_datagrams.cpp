@@ -96,6 +96,10 @@ Bytes NetGame::playerStateMessage() {
     return NetSecurity::Encode(C2G::C2G_PlayerState, body);
 }
 
+Bytes NetGame::disconnectMessage() const {
+    return NetSecurity::Encode(C2G::C2G_Disconnect, ByteWriter().i32(randomSeed));
+}
+
 int NetGame::getPlayerWeaponNetID() const {
     const int next = localPlayer->getNextWeaponID();
     return (next != -1 ? next : localPlayer->getCurWeaponID()) + 1;
@@ -104,6 +108,7 @@ int NetGame::getPlayerWeaponNetID() const {
 void NetGame::parseServerMessage(ByteSpan datagram) {
     ByteReader in(datagram);
     const G2C type{NetSecurity::Decode(in)};
+    playersInfoStr.clear();
     switch (type) {
         case G2C::G2C_Connected: return onConnected(in);
         case G2C::G2C_Disconnect: return returnToMenu(BinaryUtils::readStr(in));
@@ -169,7 +174,15 @@ void NetGame::parsePendingServerEvents(ByteReader& in) {
         }
         if (index <= lastAckedServerEvent) continue;
         lastAckedServerEvent = index;
-        effect();
+        // It counts as applied even so; the events after it take effect from the next copy of the block.
+        try {
+            effect();
+        } catch (const DataError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw DataError(format("[parsePendingServerEvents] {} ({}) failed: {}", nameOf(kind),
+                                   static_cast<int>(kind), error.what()));
+        }
     }
 }
 
