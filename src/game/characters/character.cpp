@@ -215,26 +215,28 @@ void Character::runOver(const Ref<Character>& driver) {
 }
 
 void Character::setupDebugText() {
-    debug_tm = Object::create("DebugText", object());
-    debug_tm->setPosition(object()->position() + kUp * (AIManager::IsAnyRaftGameStyle() ? 2.5f : 2));
-    debug_tm->add<WorldText>();
+    debugText = Object::create("DebugText", object());
+    debugText->setPosition(object()->position() + kUp * (AIManager::IsAnyRaftGameStyle() ? 2.5f : 2));
+    debug_tm = debugText->add<WorldText>();
 }
 
 void Character::updateDebugText() {
     timeUntilDebugTextUpdate -= Time::delta();
-    if (timeUntilDebugTextUpdate > 0 || !debug_tm) return;
+    if (timeUntilDebugTextUpdate > 0 || !debugText) return;
     timeUntilDebugTextUpdate = 1;
 
     // Names show online only, and there only where they give no enemy away.
     const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;
     const bool freeForAll = player && !NetGame::isTeamGame() && NetGame::gameType != MultiGameType::NOFIGHTING;
-    if (myPC || !NetGame::isOnline() || freeForAll) return debug_tm->destroy();
+    if (myPC || !NetGame::isOnline() || freeForAll) {
+        debug_tm = nullptr;
+        return debugText->destroy();
+    }
 
-    const Ref<WorldText> plate = debug_tm->get<WorldText>();
     const bool isEnemy = player && NetGame::isTeamGame() && player->ch->team != team;
-    debug_tm->setActive(!isEnemy);
-    plate->color = isEnemy ? Color::red : Color::white;
-    plate->text = bLocalPlayer ? "" : Censorship::censorTextForUsernamesAndTexts(getNickName());
+    debugText->setActive(!isEnemy);
+    debug_tm->color = isEnemy ? Color::red : Color::white;
+    debug_tm->text = bLocalPlayer ? "" : Censorship::censorTextForUsernamesAndTexts(getNickName());
 }
 
 std::string Character::getNickName() const {

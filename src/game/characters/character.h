@@ -16,6 +16,7 @@ class CharacterController;
 class Collider;
 class Renderer;
 class Rigidbody;
+class WorldText;
 struct RayHit;
 }  // namespace skerry::engine
 
@@ -556,7 +557,8 @@ private:
 
     std::vector<Ref<Renderer>> disablesForFPSView;
     std::vector<Ref<Object>> hiddenForSpectating;
-    Ref<Object> debug_tm;  ///< The nameplate.
+    Ref<Object> debugText;    ///< The nameplate.
+    Ref<WorldText> debug_tm;  ///< Its text.
     float timeUntilDebugTextUpdate = 0;
 };
 
