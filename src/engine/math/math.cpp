@@ -54,14 +54,6 @@ float repeat(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.f, length);
 }
 
-float pingPong(float value, float length) {
-    return length - std::abs(repeat(value, 2 * length) - length);
-}
-
-bool approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 int roundToInt(float value) {
     return saturate(std::nearbyint(value));
 }
@@ -121,10 +113,6 @@ Vec3 projectOnPlane(Vec3 v, Vec3 normal) {
 float angleBetween(Vec3 a, Vec3 b) {
     if (lengthSquared(a) == 0 || lengthSquared(b) == 0) return 0;
     return std::atan2(length(cross(a, b)), dot(a, b)) * kRadToDeg;
-}
-
-float signedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return angleBetween(from, to) * signOf(dot(axis, cross(from, to)));
 }
 
 float yawOf(Vec3 direction) {

@@ -36,10 +36,6 @@ void Object::destroyAfter(float seconds) {
     Scheduler::instance().destroyLater(this, seconds);
 }
 
-void Object::destroyChildren() {
-    for (const auto& child : childObjects) child->destroy();
-}
-
 void Object::destroyNow() {
     if (dying) return;
     finishTree();
