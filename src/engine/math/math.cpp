@@ -130,8 +130,8 @@ Quat euler(Vec3 degrees) {
 
 Vec3 eulerOf(Quat rotation) {
     const glm::dmat3 axes = mat3_cast(normalize(glm::dquat(rotation)));
-    const glm::dvec3 right = axes[0];
-    const glm::dvec3 forward = axes[2];
+    const glm::dvec3& right = axes[0];
+    const glm::dvec3& forward = axes[2];
     const double level = std::hypot(forward.x, forward.z);
     const float pitch = toPositiveDegrees(std::atan2(-forward.y, level));
     if (level < 1e-4) return {pitch, toPositiveDegrees(std::atan2(-right.z, right.x)), 0};
