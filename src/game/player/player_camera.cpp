@@ -251,7 +251,7 @@ void PlayerCharacter::watchFallenBody(Camera& cam) {
     const float pitch = std::max(camPitch, kFallenViewPitch) * kDegToRad;
     const Vec3 away =
         normalized(Vec3(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)));
-    const auto behind = obstacleBetween(body, body + away * kFallenViewRadius);
+    const auto behind = obstacleBetween(body, body + away * kFallenViewRadius, playerCamRayMask);
     cam.nearClip = behind ? kCrampedNearClip : AutoCameraUpdater::defaultNearClipPlane;
     const Vec3 wanted = body + away * (behind ? behind->distance / 2 : kFallenViewRadius);
 
