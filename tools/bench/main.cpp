@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     for (const Topic& topic : kTopics) names.push_back(topic.name);
     std::vector<std::string> wanted;
     addLaunchOptions(commandLine);
-    commandLine.add_option("--map", chosenMaps, "Only this map, for the topics that go through every map; again for more")
+    commandLine
+        .add_option("--map", chosenMaps, "Only this map, for the topics that go through every map; again for more")
         ->allow_extra_args(false);
     commandLine.add_option("TOPIC", wanted, "What to measure; everything without one")->check(CLI::IsMember(names));
     return runProgram(commandLine, argc, argv, [&] { return runTopics(wanted); });

@@ -163,7 +163,8 @@ TEST(Building, APierFromTheCastawayIsletStandsAboveTheSea) {
         const float sea = System_Water::getWaterLevel();
         // From the islet's dune east along the ground, then out along the pier as it grows.
         for (int x = 24; x <= 44; x += 2)
-            game.play(format("teleport {} {} 18\n wait 0.8\n face 90 40\n wait 0.3\n tap Place\n wait 0.3", x, sea + 6));
+            game.play(
+                format("teleport {} {} 18\n wait 0.8\n face 90 40\n wait 0.3\n tap Place\n wait 0.3", x, sea + 6));
 
         const std::vector<Ref<Buildable>>& pier = BuildSystem::Singleton->build;
         ASSERT_FALSE(pier.empty()) << map;
