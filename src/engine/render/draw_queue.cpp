@@ -5,6 +5,7 @@
 
 #include "engine/render/lines.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 
 namespace skerry::engine {
 namespace {
@@ -66,7 +67,14 @@ void DrawQueue::gather(const View& view) {
     current = view;
     entries.clear();
     scratchPool.clear();
-    if (staticPool.size() > kStaticBatchLimit) staticPool.clear();
+    // An unloaded scene took its renderers with it, and their vertices are all dead weight: otherwise each round would
+    // add its world to the batch until the limit.
+    if (const int unloads = Scenes::unloadCount(); unloads != batchedUnloads) {
+        batchedUnloads = unloads;
+        staticPool.release();
+    } else if (staticPool.size() > kStaticBatchLimit) {
+        staticPool.clear();
+    }
 
     DetailGroup::selectAll(*this);
     for (Renderer* renderer : Renderer::running())

@@ -84,6 +84,7 @@ private:
     std::vector<const DrawItem*> shadowItems;
     VertexPool scratchPool;
     VertexPool staticPool;
+    int batchedUnloads = 0;  ///< Scenes unloaded when the static batch started.
 };
 
 }  // namespace skerry::engine
