@@ -24,8 +24,12 @@ double secondsFor(const std::function<void()>& work);
 void measureFights(Driver& driver);
 void measureAgents(Driver& driver);
 void measureLoading(Driver& driver);
+/// On each map, one minute: how often walking bots stand stuck, and whether they fight.
+void measureBots(Driver& driver);
 void measureBuilding(Driver& driver);
 void measureMemory(Driver& driver);
 void measureDrawing(Driver& driver);
+/// Each map, turning round where the player starts and at two other starts.
+void measureViews(Driver& driver);
 
 }  // namespace skerry

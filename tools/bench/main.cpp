@@ -14,8 +14,8 @@ struct Topic {
 
 /// Drawing comes last, as the graphics driver's memory is not the game's.
 const std::vector<Topic> kTopics{
-    {"loading", measureLoading},   {"fights", measureFights}, {"agents", measureAgents},
-    {"building", measureBuilding}, {"memory", measureMemory}, {"drawing", measureDrawing},
+    {"loading", measureLoading},   {"fights", measureFights}, {"agents", measureAgents},   {"bots", measureBots},
+    {"building", measureBuilding}, {"memory", measureMemory}, {"drawing", measureDrawing}, {"views", measureViews},
 };
 
 int runTopics(const std::vector<std::string>& wanted) {

@@ -9,7 +9,13 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "game/building/build_system.h"
+#include "game/characters/character.h"
+#include "game/characters/character_input.h"
 #include "game/core/saves/data_system.h"
+#include "game/core/scenes/system_maps.h"
+#include "game/modes/ai/ai_markers.h"
+#include "game/modes/ai/character_ai.h"
+#include "game/modes/mapobjects/spawn_point.h"
 
 namespace skerry {
 
@@ -73,13 +79,118 @@ double megabytesInUse() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-double secondsFromMenuTo(Driver& driver, std::string_view map) {
-    driver.boot();
-    return secondsFor([&] { driver.run(format("play map={} bots=31", map)); });
+/// Every map that the content holds.
+std::vector<std::string> everyMap() {
+    std::vector<std::string> maps;
+    for (const std::string& file : Content::list("maps", ".yaml")) {
+        maps.push_back(replaceAll(std::filesystem::path(file).stem().string(), "Additive_", ""));
+    }
+    return maps;
 }
 
-bool isGenerated(std::string_view map) {
-    return map.starts_with("RandomIsland") || map.starts_with("DoubleIsland");
+/// The first mode that offers the map; a battle for the maps of other editions and of online play.
+AIGameMode modeFor(std::string_view map) {
+    for (const AIGameMode mode : enumValues<AIGameMode>()) {
+        if (std::ranges::count(System_Maps::getMapSceneNamesForGameMode(mode), map) > 0) return mode;
+    }
+    return AIGameMode::Deathmatch;
+}
+
+std::string playOn(std::string_view map, int bots) {
+    return format("play map={} mode={} bots={},{}", map, nameOf(modeFor(map)), bots, bots);
+}
+
+void startRound(Driver& driver, std::string_view map, int bots) {
+    driver.boot();
+    driver.run(playOn(map, bots));
+}
+
+double secondsFromMenuTo(Driver& driver, std::string_view map) {
+    driver.boot();
+    return secondsFor([&] { driver.run(playOn(map, 31)); });
+}
+
+struct MapFigure {
+    std::string map;
+    double figure = 0;
+};
+
+/// The three maps farthest from the budget, or nearest to breaking it.
+void reportWorst(std::string_view work, std::vector<MapFigure> figures, const Budget& budget) {
+    std::ranges::sort(figures, [&](const MapFigure& a, const MapFigure& b) {
+        return budget.isLeast ? a.figure < b.figure : a.figure > b.figure;
+    });
+    figures.resize(std::min<std::size_t>(figures.size(), 3));
+    for (const MapFigure& worst : figures) report(format("  {}, worst: {}", work, worst.map), worst.figure, budget);
+}
+
+/// Where a bot is making for by its own feet, if anywhere; fights and camping are not counted.
+std::optional<Vec3> walkGoalOf(const Character& character) {
+    const CharacterAI* ai = character.myAI;
+    if (!ai || !ai->agent || !character.isAlive() || character.currentVehicle || character.parachute) return {};
+    switch (ai->currentTask) {
+        case AITask::GoToGoalPoint:
+            if (ai->target_goalPoint) return ai->target_goalPoint->object()->position();
+            return {};
+        case AITask::GoToRandomTarget:
+            if (ai->target_random) return ai->target_random->object()->position();
+            return {};
+        case AITask::GoToCampSpot:
+            if (ai->target_campSpot) return ai->target_campSpot->object()->position();
+            return {};
+        case AITask::FollowTheLeader:
+            if (ai->myLeader) return ai->myLeader->object()->position();
+            return {};
+        case AITask::GoToPoint: return ai->targetPoint;
+        case AITask::InspectSound: return ai->inspectingSoundPos;
+        case AITask::InspectEnemyPos: return ai->lastSeenEnemyPos;
+        default: return {};
+    }
+}
+
+/// Whether a bot wants to walk: it has somewhere to be that is still some way off.
+bool wantsToWalk(const Character& character) {
+    constexpr float kThere = 3;
+    const auto goal = walkGoalOf(character);
+    return goal &&
+           length(flat(*goal - character.object()->position())) > character.myAI->agent->stoppingDistance + kThere;
+}
+
+/// How one minute of a round on a map went for its bots.
+struct BotMinute {
+    int walkingSeconds = 0;   ///< Seconds that bots wanted to walk, the one before too.
+    int stuckSeconds = 0;     ///< Of those, the ones in which they hardly moved.
+    int shootingSeconds = 0;  ///< Seconds that bots had an enemy in mind and fired.
+    int kills = 0;
+};
+
+BotMinute watchBots(Driver& driver) {
+    constexpr float kStuckMetres = 0.5f;
+    struct Watch {
+        Vec3 at;
+        bool wanted = false;
+    };
+    std::map<const Character*, Watch> watches;
+    std::map<const Character*, int> kills;
+    BotMinute minute;
+    for (int second = 0; second < 60; ++second) {
+        driver.wait(1);
+        for (const Ref<Character>& character : Character::chars) {
+            kills[character] = std::max(kills[character], character->kills);
+            const CharacterAI* ai = character->myAI;
+            if (ai && ai->enemy && ai->ci && ai->ci->bAttack && character->isAlive()) ++minute.shootingSeconds;
+            const bool wants = wantsToWalk(*character);
+            const Vec3 at = character->object()->position();
+            Watch& watch = watches[character];
+            if (wants && watch.wanted) {
+                ++minute.walkingSeconds;
+                if (length(flat(at - watch.at)) < kStuckMetres) ++minute.stuckSeconds;
+            }
+            watch = {at, wants};
+        }
+    }
+    for (const auto& [character, count] : kills) minute.kills += count;
+    return minute;
 }
 
 /// Floors of 25 by 20 cells with a wall on each.
@@ -123,10 +234,35 @@ void measureAgents(Driver& driver) {
 }
 
 void measureLoading(Driver& driver) {
-    for (const std::string& file : Content::list("maps", ".yaml")) {
-        const std::string map = replaceAll(std::filesystem::path(file).stem().string(), "Additive_", "");
-        report("menu to " + map, secondsFromMenuTo(driver, map), {isGenerated(map) ? 5. : 2., "s"});
+    std::vector<MapFigure> prepared;
+    std::vector<MapFigure> generated;
+    for (const std::string& map : everyMap()) {
+        const bool isGenerated = System_Maps::isGeneratedIsland(map);
+        const double seconds = secondsFromMenuTo(driver, map);
+        report("menu to " + map, seconds, {isGenerated ? 5. : 2., "s"});
+        (isGenerated ? generated : prepared).push_back({map, seconds});
     }
+    reportWorst("loads", prepared, {2, "s"});
+    reportWorst("island loads", generated, {5, "s"});
+}
+
+void measureBots(Driver& driver) {
+    constexpr int kBotsATeam = 15;
+    std::vector<MapFigure> stuck;
+    std::vector<MapFigure> shooting;
+    for (const std::string& map : everyMap()) {
+        startRound(driver, map, kBotsATeam);
+        driver.run("immortal");
+        const BotMinute minute = watchBots(driver);
+        const double share = 100. * minute.stuckSeconds / std::max(minute.walkingSeconds, 1);
+        report(format("a minute on {}: bots stuck, of {} s walking", map, minute.walkingSeconds), share, {5, "%"});
+        report("  seconds that bots shot at somebody", minute.shootingSeconds, {1, "s", true});
+        report("  bots killed by others", minute.kills, {0, "", true});
+        stuck.push_back({map, share});
+        shooting.push_back({map, static_cast<double>(minute.shootingSeconds)});
+    }
+    reportWorst("stuck", stuck, {5, "%"});
+    reportWorst("shooting", shooting, {1, "s", true});
 }
 
 void measureBuilding(Driver& driver) {
@@ -170,6 +306,39 @@ void measureDrawing(Driver& driver) {
     report("drawing a fight of 32: draw calls", drawn.drawCalls, {200, ""});
     report("  triangles", drawn.triangles, {100000, ""});
     report("  frames a second", 1000 / drawn.meanMs, {25, "", true});
+}
+
+void measureViews(Driver& driver) {
+    constexpr Budget kDrawCalls{200, ""};
+    constexpr Budget kTriangles{100000, ""};
+    constexpr std::size_t kPlaces = 3;
+    std::vector<MapFigure> drawCalls;
+    std::vector<MapFigure> triangles;
+    for (const std::string& map : everyMap()) {
+        startRound(driver, map, 15);
+        driver.run("immortal\n wait 1");
+        // Where the player starts, and two starts of others.
+        std::vector<std::optional<Vec3>> places{std::nullopt};
+        const auto starts = findComponents<SpawnPoint>();
+        for (std::size_t i = 1; i < kPlaces && i < starts.size(); ++i) {
+            places.push_back(starts[i * starts.size() / kPlaces]->position());
+        }
+        driver.takeFigures();
+        driver.options.draw = true;
+        for (const auto& place : places) {
+            if (place) driver.run(format("teleport {} {} {}\n wait 0.5", place->x, place->y, place->z));
+            for (int yaw = 0; yaw < 360; yaw += 45) driver.run(format("face {} 5\n wait 0.1", yaw));
+        }
+        driver.options.draw = false;
+        const auto drawn = driver.takeFigures();
+        report(format("drawing {} from {} places: most draw calls", map, places.size()), drawn.mostDrawCalls,
+               kDrawCalls);
+        report("  most triangles", drawn.mostTriangles, kTriangles);
+        drawCalls.push_back({map, drawn.mostDrawCalls});
+        triangles.push_back({map, drawn.mostTriangles});
+    }
+    reportWorst("draw calls", drawCalls, kDrawCalls);
+    reportWorst("triangles", triangles, kTriangles);
 }
 
 }  // namespace skerry

@@ -46,6 +46,31 @@ void hold(Driver& driver, ItemType type) {
                      nameOf(type) + " in hand");
 }
 
+/// Puts the player a few steps from the nearest living bot, facing it, and a little to its left so that the body does
+/// not hide it in third-person view.
+void meet(const Command& command) {
+    constexpr float kApart = 3.5f;
+    constexpr float kAside = 1.2f;
+    const Vec3 here = player().ch->object()->position();
+    Ref<Character> nearest;
+    for (const Ref<Character>& ch : Character::chars) {
+        if (!ch->myAI || ch->health <= 0) continue;
+        if (!nearest || distance(ch->object()->position(), here) < distance(nearest->object()->position(), here)) {
+            nearest = ch;
+        }
+    }
+    if (!nearest) throw CommandFailed("there is no bot");
+    const Vec3 bot = nearest->object()->position();
+    Vec3 away = here - bot;
+    away.y = 0;
+    away = length(away) > 0.1f ? normalize(away) : Vec3(0, 0, 1);
+    const Vec3 right(-away.z, 0, away.x);
+    player().setPlayerPosition(bot + away * kApart - right * kAside);
+    player().clearVelocity();
+    player().camYaw = glm::degrees(std::atan2(-away.x, -away.z)) + 180;
+    player().camPitch = command.number(0, 0);
+}
+
 nlohmann::json positionOf(const Object& object) {
     const Vec3 position = object.position();
     return {position.x, position.y, position.z};
@@ -96,6 +121,7 @@ void addCharacterCommands(Driver& driver) {
         player().setPlayerPosition({command.number(0), command.number(1), command.number(2)});
         player().clearVelocity();
     });
+    driver.addCommand("meet", meet);
     driver.addCommand("face", [](const Command& command) {
         player().camYaw = command.number(0) + 180;
         player().camPitch = command.number(1, 0);

@@ -41,6 +41,7 @@ Driver::Driver(DriverOptions options) : options(options) {
     addOnlineCommands(*this);
     addMonkeyCommand(*this);
     addSceneCommands(*this);
+    addSheetCommands(*this);
     addRoundCommands(*this);
     addBaseCommands(*this);
     addWorldCommands(*this);
@@ -81,8 +82,12 @@ void Driver::step() {
     Frame::run(seconds, options.draw);
     frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (options.draw) {
-        drawCalls += Window::lastFrame().drawCalls;
-        triangles += Window::lastFrame().triangles;
+        const auto& drawn = Window::lastFrame();
+        ++drawnFrames;
+        drawCalls += drawn.drawCalls;
+        triangles += drawn.triangles;
+        mostDrawCalls = std::max(mostDrawCalls, static_cast<double>(drawn.drawCalls));
+        mostTriangles = std::max(mostTriangles, static_cast<double>(drawn.triangles));
     }
     if (const auto error = std::exchange(loggedError, {})) throw CommandFailed("the game logged an error: " + *error);
     if (Application::isQuitRequested()) throw CommandFailed("the game was told to quit");
@@ -123,11 +128,14 @@ Driver::Figures Driver::takeFigures() {
     if (times.empty()) return {};
     std::ranges::sort(times);
     const auto count = static_cast<double>(times.size());
+    const double drawn = std::max(std::exchange(drawnFrames, 0), 1);
     return {.meanMs = std::reduce(times.begin(), times.end()) / count,
             .p99Ms = times[times.size() * 99 / 100],
             .maxMs = times.back(),
-            .drawCalls = std::exchange(drawCalls, 0) / count,
-            .triangles = std::exchange(triangles, 0) / count};
+            .drawCalls = std::exchange(drawCalls, 0) / drawn,
+            .triangles = std::exchange(triangles, 0) / drawn,
+            .mostDrawCalls = std::exchange(mostDrawCalls, 0),
+            .mostTriangles = std::exchange(mostTriangles, 0)};
 }
 
 }  // namespace skerry

@@ -61,8 +61,10 @@ public:
         double meanMs = 0;
         double p99Ms = 0;
         double maxMs = 0;
-        double drawCalls = 0;
+        double drawCalls = 0;  ///< These two are means over the drawn frames.
         double triangles = 0;
+        double mostDrawCalls = 0;
+        double mostTriangles = 0;
     };
 
     explicit Driver(DriverOptions options = {});
@@ -96,8 +98,11 @@ private:
     int logReceiver = 0;
     std::optional<std::string> loggedError;
     std::vector<double> frameMs;
+    int drawnFrames = 0;
     double drawCalls = 0;
     double triangles = 0;
+    double mostDrawCalls = 0;
+    double mostTriangles = 0;
 };
 
 // The commands, by topic.
@@ -108,6 +113,7 @@ void addInputCommands(Driver& driver);
 void addOnlineCommands(Driver& driver);
 void addMonkeyCommand(Driver& driver);
 void addSceneCommands(Driver& driver);
+void addSheetCommands(Driver& driver);
 void addRoundCommands(Driver& driver);
 void addWorldCommands(Driver& driver);
 

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "viewer/sheet.h"
+#include "driver/sheet.h"
 
 namespace skerry::viewer {
+
+using namespace engine;
 
 /// How models and templates are shown.
 struct StudioRequest {

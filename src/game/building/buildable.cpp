@@ -10,7 +10,6 @@
 namespace skerry::game {
 namespace {
 
-constexpr Vec3 kLinkDirections[] = {kRight, kLeft, kForward, kBack};
 /// Two points on the flight, in the template's own space.
 constexpr Vec3 kStairsLinkPoints[] = {{0, -0.085f, 0.396f}, {0, 0.69f, 0.934f}};
 constexpr float kNeighbourRange = 6.5f;  ///< Floors within it may have links that a new part now covers.
@@ -75,6 +74,7 @@ void Buildable::writeLinks(std::vector<PartLink>& links) const {
 }
 
 void Buildable::readLinks(std::span<const PartLink> links) {
+    Log::info("Buildable {} reading {} links!", object()->name, links.size());
     removeLinks();
     for (const PartLink& link : links) addLink(link);
 }
@@ -98,8 +98,9 @@ void Buildable::probeLinksFrom(Vec3 base) {
     const LayerMask obstacles = ~Layers::mask({"Water", "Character", "Items", "GhostPlaneLayer"});
     const auto local = [this](Vec3 point) { return object()->toLocalDirection(point - object()->position()); };
 
-    for (const Vec3& out : kLinkDirections) {
-        const auto hit = Physics::raycast({base + out * kProbeOut + kUp * kProbeAbove, kDown}, reach, obstacles);
+    for (const Vec3& out : dirs) {
+        const Ray lir{base + out * kProbeOut + kUp * kProbeAbove, kDown};
+        const auto hit = Physics::raycast(lir, reach, obstacles);
         if (!hit || !isOpenGround(*hit->object)) continue;
         addLink({local(base + out * kStartOut + kClearance), local(hit->point + kClearance)});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@ namespace skerry::game {
 /// A part of a base, or the template of one.
 class Buildable : public Component, public Cost {
 public:
+    /// Where a part looks for ground to walk on to, in this order.
+    static constexpr std::array dirs{kRight, kLeft, kForward, kBack};
     BuildableType type = BuildableType::Bad;
     int gridX = 0;
     int gridY = 0;  ///< The level.

@@ -217,7 +217,7 @@ void Character::runOver(const Ref<Character>& driver) {
 void Character::setupDebugText() {
     debugText = Object::create("DebugText", object());
     debugText->setPosition(object()->position() + kUp * (AIManager::IsAnyRaftGameStyle() ? 2.5f : 2));
-    debugText->add<WorldText>();
+    debug_tm = debugText->add<WorldText>();
 }
 
 void Character::updateDebugText() {
@@ -228,13 +228,15 @@ void Character::updateDebugText() {
     // Names show online only, and there only where they give no enemy away.
     const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;
     const bool freeForAll = player && !NetGame::isTeamGame() && NetGame::gameType != MultiGameType::NOFIGHTING;
-    if (myPC || !NetGame::isOnline() || freeForAll) return debugText->destroy();
+    if (myPC || !NetGame::isOnline() || freeForAll) {
+        debug_tm = nullptr;
+        return debugText->destroy();
+    }
 
-    const Ref<WorldText> plate = debugText->get<WorldText>();
     const bool isEnemy = player && NetGame::isTeamGame() && player->ch->team != team;
     debugText->setActive(!isEnemy);
-    plate->color = isEnemy ? Color::red : Color::white;
-    plate->text = bLocalPlayer ? "" : Censorship::censorTextForUsernamesAndTexts(getNickName());
+    debug_tm->color = isEnemy ? Color::red : Color::white;
+    debug_tm->text = bLocalPlayer ? "" : Censorship::censorTextForUsernamesAndTexts(getNickName());
 }
 
 std::string Character::getNickName() const {

@@ -16,6 +16,7 @@ class CharacterController;
 class Collider;
 class Renderer;
 class Rigidbody;
+class WorldText;
 struct RayHit;
 }  // namespace skerry::engine
 
@@ -521,6 +522,13 @@ private:
     float groundRefreshDelay = 0;
     float timeUntilNextWalkEvent = 0;
     float remainingRefreshIntervalInWebGame = 0;
+    float crouchSpeed = 2;    ///< Kept for tuning; crouching halves the speed instead.
+    float noGravityTime = 0;  ///< Kept for tuning; nothing holds the move step back.
+    // Moving counts as walking, and bots hear it, above this speed and this squared displacement.
+    static constexpr float deltaUseSpeed = 0.1f;
+    static constexpr float deltaRealVerl = 0.0001f;
+    static constexpr float INTERVAL_BETWEEN_AI_WALK_SOUND_EVENTS = 1;  ///< Seconds between noises bots hear.
+    static constexpr float minSprintTimeToStartSprint = 0.5f;          ///< The stamina a sprint needs.
     Ref<Object> broom;
 
     bool bPrevBAttack = false;
@@ -533,11 +541,14 @@ private:
     bool bGrappleAction = false;
     bool bHookThrowLocked = false;
     int lastHookActionAttackChangeCounter = 0;
+    int lastAttackChangeCount = -1;  ///< The attack counter at the last shot.
     float lastHookThrowForce = 0;
 
     float timeSinceLastDamage = 0;
     float timeSinceLastZoneDamage = 0;
     bool bKillUnderWater = false;
+    bool bPassedKillBelowPlaneY = false;        ///< Nothing sets it, so the kill plane hurts every frame below it.
+    float timeUntilNextRagdollCheck_FIXED = 5;  ///< Restarted with the ragdoll.
     float air_currentSeconds = 0;
     float air_maxSeconds = 15;
     Ref<Character> burningDamage_inflictor;
@@ -546,7 +557,8 @@ private:
 
     std::vector<Ref<Renderer>> disablesForFPSView;
     std::vector<Ref<Object>> hiddenForSpectating;
-    Ref<Object> debugText;  ///< The nameplate.
+    Ref<Object> debugText;    ///< The nameplate.
+    Ref<WorldText> debug_tm;  ///< Its text.
     float timeUntilDebugTextUpdate = 0;
 };
 

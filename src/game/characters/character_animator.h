@@ -44,6 +44,8 @@ public:
     bool useTuning = false;
     float yaw2 = 0;
     float pitchOff = 0;
+    Vec3 testVec{};                ///< A spare for tuning.
+    float swimAngleCurrent = -45;  ///< Kept for tuning the swimming pose.
 
     void setAnimation(CharacterState ant, bool bNoLerp);
     void setTorsoAnimation(CharacterTorsoState torso) { torsoState = torso; }

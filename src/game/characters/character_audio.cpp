@@ -18,7 +18,6 @@ using BankSound = std::shared_ptr<Sound> AudioManager::*;
 constexpr float kFootstepRange = 50;
 constexpr float kExplosionRange = 150;
 constexpr float kGateRange = 70;
-constexpr float kDryFireInterval = 0.25f;
 /// Each burst of the flamer's roar starts this long before the last one ends.
 constexpr float kFlameOverlap = 0.06f;
 
@@ -107,7 +106,7 @@ void CharacterAudio::OnShoot(bool bLocalPlayer, ItemType itemType, Ref<Weapon> w
 
 void CharacterAudio::OnDryFireShoot(bool, ItemType, Ref<Weapon>) {
     if (usesWands()) return play(audioFX, &AudioManager::brokenMagic);
-    if (isDue(lastDryFirePlayedTime, kDryFireInterval)) play(audioFX, &AudioManager::weapon_dry_fire);
+    if (isDue(lastDryFirePlayedTime, dryFirePlayIntv)) play(audioFX, &AudioManager::weapon_dry_fire);
 }
 
 void CharacterAudio::OnReload(bool, ItemType, Ref<Weapon> weapon) {

@@ -21,6 +21,9 @@ public:
     float walkVolumeScale = 1;
     Ref<AudioSource> audioMove;  ///< Footsteps.
     Ref<AudioSource> audioFX;    ///< Everything else.
+    // Kept for tuning; the sources carry their own roll-off.
+    float maxDistFX = 200;
+    float maxDistMove = 50;
     GroundType CurrentWalkingGroundType = GroundType::None;
 
     /// A shot, or the swing of a fist or tool.
@@ -57,6 +60,7 @@ private:
     // When each sound that must not overlap itself was last started.
     float lastShootSoundTime = 0;
     float lastDryFirePlayedTime = 0;
+    float dryFirePlayIntv = 0.25f;  ///< Seconds between dry-fire clicks at the least.
     float timeStartReload = 0;
     float lastWalkSoundPlayTime = 0;
 };

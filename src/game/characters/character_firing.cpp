@@ -111,6 +111,7 @@ void Character::doFiring() {
     }
 
     if (curWeaponMuzzle && weapon->ammoType != ItemType::Ammo_Flamer) flash(*curWeaponMuzzle);
+    lastAttackChangeCount = attackChangeCounter;
     if (myPC) myPC->OnShoot(this, aimRay, weapon);
     if (chrAudio) chrAudio->OnShoot(true, weapon->itemType, weapon);
     if (System_AI::aiMgr) System_AI::aiMgr->OnCharacterShoot(this, aimRay, weapon);

@@ -114,7 +114,9 @@ void Character::updateZoneDamage() {
     const float height = object()->position().y;
     const Ref<KillBelowThisPlaneY> killPlane = KillBelowThisPlaneY::Singleton;
     if (killPlane && height < killPlane->object()->position().y) {
-        applyDamage_offline(nullptr, kKillPlaneDamage, ItemType::Zone);
+        if (!bPassedKillBelowPlaneY) applyDamage_offline(nullptr, kKillPlaneDamage, ItemType::Zone);
+    } else {
+        bPassedKillBelowPlaneY = false;
     }
     if (bKillUnderWater && isInDeepWater(height)) applyDamage_offline(nullptr, 1, ItemType::Zone);
     if (System_GameZone::gameZone && !isWithinGameZone()) takeGameZoneDamage();

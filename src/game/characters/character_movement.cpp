@@ -37,8 +37,6 @@ constexpr float kAudibleFallTime = 0.2f;
 constexpr float kFallingFactor = 2;  ///< Of `gravity`, as is the next.
 constexpr float kGroundHuggingFactor = 12;
 
-constexpr float kLeastStaminaToSprint = 0.5f;
-constexpr float kExhaustedStamina = 2 * kLeastStaminaToSprint;
 constexpr float kExhaustionTime = 3;
 constexpr float kStaminaRecovery = 0.75f;
 
@@ -59,7 +57,6 @@ constexpr float kDriftingSink = 1.5f;
 
 constexpr float kGroundProbeInterval = 0.2f;
 constexpr float kGroundProbeLength = 2;
-constexpr float kWalkNoiseInterval = 1;
 
 GroundType groundTypeOf(const Object& ground) {
     if (ground.tag == "Terrain") return GroundType::Terrain;
@@ -152,7 +149,7 @@ Character::Stride Character::moveOnGround() {
 void Character::updateStamina(bool sprinting) {
     if (sprinting) {
         curSprintTime -= Time::delta();
-        if (curSprintTime < kExhaustedStamina) forcedNoSprintTime = kExhaustionTime;
+        if (curSprintTime < 2 * minSprintTimeToStartSprint) forcedNoSprintTime = kExhaustionTime;
     } else {
         curSprintTime = std::min(curSprintTime + kStaminaRecovery * Time::delta(), maxSprintTimeWithUpgrades);
         if (forcedNoSprintTime > 0) forcedNoSprintTime -= Time::delta();
@@ -233,15 +230,13 @@ void Character::steerParachute() {
 }
 
 void Character::makeWalkingNoise(float speed, Vec3 displacement) {
-    constexpr float kLeastSpeed = 0.1f;
-    constexpr float kLeastDisplacement = 0.01f;
     if (!System_AI::aiMgr) return;
-    const bool walking = std::abs(speed) > kLeastSpeed && lengthSquared(displacement) > square(kLeastDisplacement);
+    const bool walking = std::abs(speed) > deltaUseSpeed && lengthSquared(displacement) > deltaRealVerl;
     if (timeUntilNextWalkEvent > 0) {
         timeUntilNextWalkEvent -= Time::delta();
     } else if (walking) {
         System_AI::aiMgr->OnCharacterWalking(this, groundType, speed);
-        timeUntilNextWalkEvent = kWalkNoiseInterval;
+        timeUntilNextWalkEvent = INTERVAL_BETWEEN_AI_WALK_SOUND_EVENTS;
     }
     if (walking) chrAudio->OnPlayerWalking(bLocalPlayer, groundType, speed);
 }
@@ -258,7 +253,7 @@ void Character::toggleCrouch() {
 bool Character::isSprinting() const {
     if (!inp || !inp->bSprint) return false;
     if (wpState != CharWeaponState::NoWeapon && wpState != CharWeaponState::Idle) return false;
-    return !bSprintLimitEnabled || (forcedNoSprintTime <= 0 && curSprintTime > kLeastStaminaToSprint);
+    return !bSprintLimitEnabled || (forcedNoSprintTime <= 0 && curSprintTime > minSprintTimeToStartSprint);
 }
 
 float Character::selectUseSpeed() const {

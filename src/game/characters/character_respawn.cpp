@@ -56,6 +56,7 @@ void stopSpectating() {
 
 void Character::startRagdollMode() {
     health = 0;
+    timeUntilNextRagdollCheck_FIXED = 5;
     if (controller && !controller->isEnabled()) return;
     const Vec3 velocity = controller ? controller->velocity() : kZero;
     enableAnimation(false);

@@ -91,9 +91,9 @@ void Core::UnloadAllSystemsExcept(std::span<const SystemType> kept) {
     }
 }
 
-void Core::UnloadAllSystemsNotSupportingSceneChanging(std::span<const SystemType> kept) {
+void Core::UnloadAllSystemsNotSupportingSceneChanging(std::span<const SystemType> exceptList) {
     for (const SystemType& type : loadedTypesLastFirst()) {
-        if (!type.isSupportingSceneChanging && std::ranges::count(kept, type) == 0) UnloadSystem(type);
+        if (!type.isSupportingSceneChanging && std::ranges::count(exceptList, type) == 0) UnloadSystem(type);
     }
 }
 

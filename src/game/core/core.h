@@ -82,7 +82,7 @@ public:
     /// These three unload the last in the list first.
     static void UnloadAllSystems() { UnloadAllSystemsExcept({}); }
     static void UnloadAllSystemsExcept(std::span<const SystemType> kept);
-    static void UnloadAllSystemsNotSupportingSceneChanging(std::span<const SystemType> kept = {});
+    static void UnloadAllSystemsNotSupportingSceneChanging(std::span<const SystemType> exceptList = {});
 
     /// Systems wait for an additive scene until it has arrived. One that does not exist is logged and dropped.
     static void LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);

@@ -10,12 +10,12 @@ void ISystem::Load() {
 
 void ISystem::Unload() {
     Log::info("ISystem:Unload:{}", className(typeid(*this)));
-    for (const std::string& scene : std::exchange(ownScenes, {})) Core::UnloadScene(scene);
+    for (const std::string& scene : std::exchange(loadedScenes, {})) Core::UnloadScene(scene);
 }
 
 void ISystem::loadScene(std::string name) {
     Core::LoadScene(name, LoadMode::Additive);
-    ownScenes.push_back(std::move(name));
+    loadedScenes.push_back(std::move(name));
 }
 
 }  // namespace skerry::game

@@ -40,7 +40,7 @@ protected:
     void loadScene(std::string name);
 
 private:
-    std::vector<std::string> ownScenes;
+    std::vector<std::string> loadedScenes;
 };
 
 }  // namespace skerry::game

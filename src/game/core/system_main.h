@@ -87,7 +87,12 @@ public:
     static void OpenRate();
     static inline bool WasNotifsRegistered = false;
     /// Only notes the wish: the game schedules no notification.
-    static void RegisterForLocalNotifsAndUpdateNotifs() { WasNotifsRegistered = true; }
+    static void RegisterForLocalNotifsAndUpdateNotifs() {
+        WasNotifsRegistered = true;
+        updateLocalNotificationsSystem();
+    }
+    /// Where the reminders to come back would be scheduled; there are none.
+    static void updateLocalNotificationsSystem() {}
 
     // Premade bases
 

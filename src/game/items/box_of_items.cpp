@@ -93,7 +93,8 @@ void ItemContainer::removePieces(ItemType t, int count) {
 }
 
 void BoxOfItems::describe(Fields<BoxOfItems>& fields) {
-    fields.add("cameFromAirDrop", &BoxOfItems::cameFromAirDrop)
+    fields.add("dtm", &BoxOfItems::dtm)
+        .add("cameFromAirDrop", &BoxOfItems::cameFromAirDrop)
         .add("bSetRandomContentsOnStart", &BoxOfItems::bSetRandomContentsOnStart)
         .add("boxUITitle", &BoxOfItems::boxUITitle)
         .add("maxItemsPerSlot", &BoxOfItems::maxItemsPerSlot)

@@ -45,6 +45,7 @@ public:
     static inline std::vector<Ref<BoxOfItems>> boxes;
 
     int netBoxID = 0;
+    Ref<Object> dtm;              ///< A label the template may give; nothing writes on it.
     bool cameFromAirDrop = true;  ///< Such a crate disappears once it is a minute old and the player is far away.
     bool bSetRandomContentsOnStart = true;
     std::string boxUITitle = "Air Drop";

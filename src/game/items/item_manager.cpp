@@ -43,7 +43,11 @@ Ref<ItemPickup> ItemManager::findPickupForItemType(ItemType t) const {
 
 Ref<ItemPickup> ItemManager::instantiateItemPickup(ItemType t) const {
     const Ref<ItemPickup> pfb = findPickupForItemType(t);
-    return pfb ? instantiate(pfb) : nullptr;
+    return pfb ? internalInstantiate(pfb) : nullptr;
+}
+
+Ref<ItemPickup> ItemManager::internalInstantiate(Ref<ItemPickup> pfb) {
+    return instantiate(pfb);
 }
 
 Ref<ItemPickup> ItemManager::instantiateItemPickup(ItemType t, Vec3 p, int itemCount, int netItemIndex,

@@ -42,6 +42,8 @@ public:
                                                          float removeTime) const;
     /// A helmet to wear, which cannot be picked up.
     Ref<Object> instanceHelmetForId(ItemType v) const;
+    /// A copy of the template as it stands.
+    static Ref<ItemPickup> internalInstantiate(Ref<ItemPickup> pfb);
     /// @}
 
     static ItemType getRandomHelmetType();

@@ -24,6 +24,7 @@ public:
     bool bDroppedByPlayer = false;  ///< Such a gun is not refilled when it is picked up.
     Ref<CatcherNet> ownerNet;
     Ref<HookLogic> attachedToHook;
+    int caughtTime = 0;  ///< Nothing catches a pickup by time yet, so it stays 0 and the net alone decides.
 
     static void describe(Fields<ItemPickup>& fields);
     void onStart() override;

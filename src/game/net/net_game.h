@@ -96,6 +96,7 @@ public:
     static void onAFKTimeReached(int seconds);
     /// Offline the line is only shown.
     static void OnLocalPlayerChatSay(std::string_view text);
+    void onLocalPlayerSay(std::string_view text);
 
     static void OnItemPickedUp(const ItemPickup* pickup);
     static void OnItemDropped(const ItemPickup* pickup);
@@ -160,9 +161,11 @@ public:
 
     void netSpawnPhys(int netPhysID, int modelID, Vec3 position, Vec3 angles);
     Ref<NetPhysObj> findNetPhysObj(int netPhysID) const;
+    void onNetPhysDestroyed(const NetPhysObj* body);
 
     void registerModel(int id, std::string path, const Md5& md5);
     Ref<NetModel> findModelForID(int id) const;
+    void onNetModelDestroy(const NetModel* model);
     /// The mean progress, 0 to 1, of the server's models that are not ready; 1 when all are.
     float estimateDownloadProgress() const;
 

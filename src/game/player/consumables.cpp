@@ -85,6 +85,7 @@ void System_Characters::doHealing(int val) {
 }
 
 void System_Characters::addStamina(int val) {
+    Log::info("Adding stamina - {}", val);
     if (PlayerCharacter::Singleton) PlayerCharacter::Singleton->ch->addStamina(val);
 }
 

@@ -36,14 +36,8 @@ namespace {
 
 // In metres and degrees.
 constexpr float kPlaneRadius = 10;
-constexpr float kParachuteRadius = 12;
-constexpr float kEmoteRadius = 3.5f;
 constexpr float kAimRadius = 0.85f;
 constexpr float kVehicleRadiusFactor = 3.5f;
-constexpr Vec3 kEmoteFocus{0, 1.75f, 0};
-constexpr Vec3 kBigHatFocusShift{0.3f, 0.3f, -0.2f};
-constexpr float kCrouchFocusFactor = 1.05f;
-constexpr float kCrouchDrop = 0.4f;
 
 constexpr float kEyeHeight = 1.7f;
 constexpr float kBlockedEyeHeight = 1.6f;
@@ -51,7 +45,6 @@ constexpr float kCrouchedEyeHeight = 1.1f;
 constexpr float kScopeHeight = 1.5f;
 constexpr float kEyesAhead = 0.5f;
 
-constexpr LayerMask kCameraObstacles = layerBit(Layer::Default) | layerBit(Layer::Rock) | layerBit(Layer::Buildable);
 constexpr float kObstacleLookAhead = 1.25f;
 constexpr float kCrampedNearClip = 0.01f;
 
@@ -62,8 +55,8 @@ constexpr float kAssistConeCosine = 0.8f;
 constexpr float kAssistTurnRate = 100;
 constexpr float kAssistSlowsWithin = 15;
 
-std::optional<RayHit> obstacleBetween(Vec3 from, Vec3 to) {
-    return Physics::raycast({from, normalized(to - from)}, distance(from, to) * kObstacleLookAhead, kCameraObstacles);
+std::optional<RayHit> obstacleBetween(Vec3 from, Vec3 to, LayerMask obstacles) {
+    return Physics::raycast({from, normalized(to - from)}, distance(from, to) * kObstacleLookAhead, obstacles);
 }
 
 bool wearsBigHat(const Ref<CharacterAddons>& addons) {
@@ -89,8 +82,10 @@ void PlayerCharacter::chooseCameraOffsets() {
     // Builders, and those behind a big head, need to see more.
     const bool wide = usesCartoonCharacters() || AIManager::IsAnyRaftGameStyle() ||
                       (isEdition(8) && Scene_Play::requestedMapName == "RandomIsland");
-    normalOrbit = wide ? Orbit{{0.75f, 2, -0.15f}, 2} : Orbit{{0.56f, 1.48f, -0.15f}, 1};
-    aimOrbit = {wide ? Vec3(0.8f, 2, -0.38f) : Vec3(0.45f, 1.45f, 0.25f), kAimRadius};
+    camRadius = wide ? 2 : 1;
+    focusOfs = wide ? Vec3(0.75f, 2, -0.15f) : Vec3(0.56f, 1.48f, -0.15f);
+    aim_camRadius = kAimRadius;
+    aim_focusOfs = wide ? Vec3(0.8f, 2, -0.38f) : Vec3(0.45f, 1.45f, 0.25f);
 }
 
 void PlayerCharacter::updatePlayerCam() {
@@ -154,7 +149,7 @@ void PlayerCharacter::setFirstPersonView(bool b) {
 void PlayerCharacter::lookFromEyes(Camera& cam, float height) {
     // The eyes are further ahead than the body is wide, so they must stop short of a wall that it leans on.
     const Ray ahead{object()->position() + kUp * height, object()->forward()};
-    const auto wall = Physics::raycast(ahead, 2 * kEyesAhead, kCameraObstacles);
+    const auto wall = Physics::raycast(ahead, 2 * kEyesAhead, playerCamRayMask);
     cam.object()->setPose(ahead.at(wall ? wall->distance / 2 : kEyesAhead), euler(camPitch, camYaw + 180, 0));
 }
 
@@ -178,14 +173,14 @@ void PlayerCharacter::updateViewWeapon(const Object& eye) {
 }
 
 PlayerCharacter::Orbit PlayerCharacter::chooseOrbit() const {
-    Orbit orbit = inp->bAim ? aimOrbit : normalOrbit;
-    if (ch->parachute) orbit = {normalOrbit.focus, kParachuteRadius};
-    if (!isStrafeMode()) orbit = {kEmoteFocus, kEmoteRadius};
+    Orbit orbit = inp->bAim ? Orbit{aim_focusOfs, aim_camRadius} : Orbit{focusOfs, camRadius};
+    if (ch->parachute) orbit = {focusOfs, para_camRadius};
+    if (!isStrafeMode()) orbit = {orbit_focusOfs, orbit_camRadius};
     if (isInPlane()) orbit = {kZero, kPlaneRadius};
 
-    if (wearsBigHat(addons)) orbit.focus += kBigHatFocusShift;
+    if (wearsBigHat(addons)) orbit.focus += bigHats_focusOfs;
     if (ch->currentVehicle) orbit.radius *= kVehicleRadiusFactor;
-    if (ch->bCrouch) orbit.focus.y = orbit.focus.y * kCrouchFocusFactor - kCrouchDrop;
+    if (ch->bCrouch) orbit.focus.y = orbit.focus.y * crouchFocusOfsDelta + crouchCamOfs;
     // The orbit is framed for a body of ordinary size; an edition's larger people are framed alike.
     if (!ch->currentVehicle && !ch->usingTurret) {
         const float scale = ScalesHelper::getCharScale();
@@ -208,13 +203,13 @@ Vec3 PlayerCharacter::aimMountAndGetOrbitBase() {
 
 void PlayerCharacter::runOrbitCamera(Camera& cam) {
     const Orbit orbit = chooseOrbit();
-    const Vec3 focus = aimMountAndGetOrbitBase() + object()->toWorldDirection(orbit.focus);
+    camLookAt = aimMountAndGetOrbitBase() + object()->toWorldDirection(orbit.focus);
     const float yaw = camYaw * kDegToRad;
     dirToCam = normalized(Vec3(std::sin(yaw), std::sin(camPitch * kDegToRad), std::cos(yaw)));
-    const Vec3 wanted = focus + dirToCam * orbit.radius;
+    camOfs = camLookAt + dirToCam * orbit.radius;
 
-    const auto behind = obstacleBetween(focus, wanted);
-    const bool cutOff = !behind && obstacleBetween(ch->getEyes(), wanted);
+    const auto behind = obstacleBetween(camLookAt, camOfs, playerCamRayMask);
+    const bool cutOff = !behind && obstacleBetween(ch->getEyes(), camOfs, playerCamRayMask);
     bCameraHasCollision = behind || cutOff;
     cam.nearClip = bCameraHasCollision ? kCrampedNearClip : AutoCameraUpdater::defaultNearClipPlane;
 
@@ -222,7 +217,10 @@ void PlayerCharacter::runOrbitCamera(Camera& cam) {
         return lookFromEyes(cam, ScalesHelper::getCharScale() * (ch->bCrouch ? kCrouchedEyeHeight : kBlockedEyeHeight));
     }
     const float radius = behind ? behind->distance / 2 : cutOff ? -kObstacleLookAhead : orbit.radius;
-    cam.object()->setPose(focus + dirToCam * radius, lookRotation(-dirToCam));
+    camOfs = camLookAt + dirToCam * radius;
+    const Quat facing = lookRotation(-dirToCam);
+    if (camTarget) camTarget->setPose(camOfs, facing);
+    cam.object()->setPose(camOfs, facing);
 }
 
 bool PlayerCharacter::isInPlane() const {

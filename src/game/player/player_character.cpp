@@ -37,7 +37,6 @@ namespace skerry::game {
 namespace {
 
 // In seconds, metres and degrees.
-constexpr float kSteepestPitch = 89.9f;
 constexpr float kReleaseBetweenPlacements = 0.05f;
 constexpr float kZoneWarningInterval = 5;
 constexpr float kAwayAfter = 60;
@@ -47,17 +46,19 @@ constexpr float kWaterCheckInterval = 0.15f;
 constexpr float kWaterCheckMaxHeight = 4;
 constexpr float kWaterReach = 3;
 
-Ref<FakeWaterInteraction> findOrCreateWaterPoint() {
+Ref<Object> findOrCreateWaterPoint() {
     constexpr const char* kName = "FakeWaterInteraction";
     const Ref<Object> placed = findObject(kName);
-    return (placed ? placed : Object::create(kName))->getOrAdd<FakeWaterInteraction>();
+    return placed ? placed : Object::create(kName);
 }
 
 }  // namespace
 
 void PlayerCharacter::onCreate() {
     bCameraHasCollision = false;
+    playerCamRayMask = layerBit(Layer::Default) | layerBit(Layer::Rock) | layerBit(Layer::Buildable);
     findSiblings();
+    camTarget = Object::create("CamTarget");
     if (ch) {
         ch->myPC = this;
         ch->team = GameMode_Base::playerTeam;
@@ -72,7 +73,8 @@ void PlayerCharacter::onStart() {
     findSiblings();
     System_Characters::onPlayerSpawn(this);
     setupExtras();
-    fwis = findOrCreateWaterPoint();
+    fwi = findOrCreateWaterPoint();
+    fwis = fwi->getOrAdd<FakeWaterInteraction>();
     GUIReskinner::updateSkinning();
 }
 
@@ -157,8 +159,10 @@ void PlayerCharacter::warnOutsideGameZone() {
 
 void PlayerCharacter::look(Vec2 turn) {
     const float steadiness = inp->bAimScope ? 0.1f : inp->bAim ? 0.5f : 1;
-    camYaw += steadiness * turn.x;
-    camPitch = std::clamp(camPitch - steadiness * turn.y, -kSteepestPitch, kSteepestPitch);
+    smootherInputX = turn.x;
+    smootherInputY = -turn.y;
+    camYaw += steadiness * smootherInputX;
+    camPitch = std::clamp(camPitch + steadiness * smootherInputY, minPitch, maxPitch);
     if (length(turn) > kLeastInput) afkTime = 0;
 }
 
@@ -193,14 +197,14 @@ void PlayerCharacter::updateWaterInteractions() {
     const Vec3 feet = object()->position();
     if (feet.y > level + kWaterCheckMaxHeight) return;
     const bool hasMug = System_Inventory::singleton && System_Inventory::singleton->hasItem(ItemType::EmptyMug, 1);
-    const Ray reach{withY(feet, std::max(feet.y + 1, level + 0.25f)), normalized(object()->forward() + kDown)};
+    const Ray waterRay{withY(feet, std::max(feet.y + 1, level + 0.25f)), normalized(object()->forward() + kDown)};
     constexpr LayerMask kSurfaces = layerBit(Layer::Default) | layerBit(Layer::Water) | layerBit(Layer::Buildable);
-    const auto hit = hasMug ? Physics::raycast(reach, kWaterReach, kSurfaces) : std::nullopt;
-    if (!hit) {
+    const auto waterHit = hasMug ? Physics::raycast(waterRay, kWaterReach, kSurfaces) : std::nullopt;
+    if (!waterHit) {
         fwis->accessible = false;
-    } else if (hit->object->layer() == Layer::Water) {
-        if (!fwis->accessible) fwis->object()->setPosition(hit->point);
-        fwis->targetPos = hit->point;
+    } else if (waterHit->object->layer() == Layer::Water) {
+        if (!fwis->accessible) fwi->setPosition(waterHit->point);
+        fwis->targetPos = waterHit->point;
         fwis->accessible = true;
     }
 }

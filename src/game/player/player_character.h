@@ -46,7 +46,32 @@ public:
 
     float camYaw = 180;  ///< Where the camera stands as seen from the player, in degrees: it looks the opposite way.
     float camPitch = 0;  ///< In degrees; positive looks down.
-    Vec3 dirToCam{};     ///< From the point looked at towards the third-person camera.
+    float maxPitch = 89.9f;
+    float minPitch = -89.9f;
+    float smootherInputX = 0;  ///< This frame's look input, in degrees.
+    float smootherInputY = 0;  ///< Its sign already turned, so that up is positive.
+
+    // The third-person camera circles a focus point near the shoulder, local to the player, at a radius in metres.
+    float orbit_camRadius = 3.5f;  ///< While an emote plays.
+    float camRadius = 2.2f;
+    float aim_camRadius = 1;
+    float para_camRadius = 12;
+    Vec3 orbit_focusOfs{0, 1.75f, 0};
+    Vec3 focusOfs{0.56f, 1.75f, -0.15f};
+    Vec3 aim_focusOfs{0.8f, 1.54f, -0.38f};
+    Vec3 bigHats_focusOfs{0.3f, 0.3f, -0.2f};  ///< Added for a hat that would hide the view.
+    float crouchCamOfs = -0.4f;                ///< Lowers the point looked at while crouching.
+    float crouchFocusOfsDelta = 1.05f;         ///< Scales the focus height while crouching.
+    LayerMask playerCamRayMask = 0;            ///< What pulls the camera in.
+    // Smoothing rates kept for tuning; the camera places itself without smoothing.
+    float slerpSpeed = 0.1f;
+    float lerpSpeedPos = 10;
+    float lerpSpeedRot = 10;
+
+    Ref<Object> camTarget;             ///< Posed as the third-person camera; the camera copies it.
+    Vec3 camOfs{};                     ///< Where the third-person camera stood at its last placement.
+    Vec3 camLookAt{};                  ///< What it looked at then.
+    Vec3 dirToCam{};                   ///< From `camLookAt` towards the camera.
     bool bFirstPerson = false;         ///< The user's choice of view.
     bool bPreparedForFPSView = false;  ///< The body is hidden and the weapon hangs from the camera.
 
@@ -210,8 +235,6 @@ private:
     void assistAim();
     void lookFromEyes(Camera& cam, float height);
 
-    Orbit normalOrbit{};
-    Orbit aimOrbit{};
     Ref<Object> fppTag;  ///< Holds the first-person weapon under the camera.
     float fppAttackTimeLeft = 0;
     int lastViewKeyFrame = -1;
@@ -222,7 +245,9 @@ private:
     float timeUntilNextWaterInteractionCheck = 0;
     float lastFastNotifToReloadTime = 0;
     AFKLevel afkLevel = AFKLevel::None;
+    Ref<Object> fwi;
     Ref<FakeWaterInteraction> fwis;  ///< Where a mug can be filled.
+    Ref<ItemPickup> lastPickupHit;   ///< Kept for the pickup code; nothing reads it.
 };
 
 }  // namespace skerry::game

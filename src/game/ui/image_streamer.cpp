@@ -9,9 +9,9 @@
 
 namespace skerry::game {
 
-Task fetchImage(std::string address, std::filesystem::path cacheFile, std::shared_ptr<FetchedImage> fetched) {
+Task fetchImage(std::string address, std::filesystem::path cacheFile, std::shared_ptr<FetchingBannerData> fetched) {
     if (const auto cached = ImageStreamer::LoadImgFromFileExt(cacheFile)) {
-        *fetched = {FetchState::Cached, cached};
+        *fetched = {FetchingBannerDataState::Loaded, cached, true};
         co_return;
     }
 
@@ -19,13 +19,13 @@ Task fetchImage(std::string address, std::filesystem::path cacheFile, std::share
     while (!request.isDone()) co_await nextFrame();
     auto bitmap = request.succeeded() ? Bitmap::decode(request.body()) : std::nullopt;
     if (!bitmap) {
-        fetched->state = FetchState::CantDownload;
+        fetched->fetchingState = FetchingBannerDataState::CantDownload;
         co_return;
     }
     if (const auto failure = writeFile(cacheFile, bitmap->encodePng(), DiskSync::Skip)) {
         Log::warning("Cannot keep {}: {}", cacheFile.string(), failure.message());
     }
-    *fetched = {FetchState::Downloaded, std::make_shared<Texture>(std::move(*bitmap))};
+    *fetched = {FetchingBannerDataState::Loaded, std::make_shared<Texture>(std::move(*bitmap))};
 }
 
 std::filesystem::path ImageStreamer::ImgsPath() {
@@ -40,14 +40,14 @@ std::shared_ptr<Texture> ImageStreamer::LoadImgFromFileExt(const std::filesystem
 Task ImageStreamer::RequestVisibleItemImg(Ref<StreamableImage> item) {
     const Ref<ImageStreamer> self = this;
     ItemImg& entry = ImgTab[item->Name];
-    if (!entry.processing.expired()) co_return;
+    if (entry.IsProcessing()) co_return;
 
     if (!entry.tex) {
-        const auto fetched = std::make_shared<FetchedImage>();
+        const auto fetched = std::make_shared<FetchingBannerData>();
         entry.processing = fetched;
         co_await fetchImage(item->Link, ImgsPath() / (item->Name + ".png"), fetched);
-        if (!self || !fetched->texture) co_return;
-        entry.tex = fetched->texture;
+        if (!self || !fetched->fetchedTexture) co_return;
+        entry.tex = fetched->fetchedTexture;
     }
     item->img->texture = entry.tex;
     item->img->color = Color::white;

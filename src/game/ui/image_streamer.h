@@ -11,15 +11,17 @@ namespace skerry::game {
 
 class StreamableImage;
 
-SKERRY_ENUM(FetchState, Working, Downloaded, Cached, CantDownload, CantLoadFromFile);
+SKERRY_ENUM(FetchingBannerDataState, Working, Loaded, CantDownload, CantLoadFromFile);
 
-struct FetchedImage {
-    FetchState state = FetchState::Working;
-    std::shared_ptr<Texture> texture;
+/// One picture being fetched.
+struct FetchingBannerData {
+    FetchingBannerDataState fetchingState = FetchingBannerDataState::Working;
+    std::shared_ptr<Texture> fetchedTexture;
+    bool fromCacheFile = false;  ///< Loaded from the disk rather than downloaded.
 };
 
 /// Loads an image from its cache file or, when that is missing or damaged, from the web. Only what decodes is cached.
-Task fetchImage(std::string address, std::filesystem::path cacheFile, std::shared_ptr<FetchedImage> fetched);
+Task fetchImage(std::string address, std::filesystem::path cacheFile, std::shared_ptr<FetchingBannerData> fetched);
 
 /// Gives streamed images their pictures by name: from memory, from the disk or from the web.
 class ImageStreamer : public Component {
@@ -39,7 +41,10 @@ private:
     struct ItemImg {
         std::shared_ptr<Texture> tex;
         /// Held by the fetching task, so that a task that is stopped leaves the name free.
-        std::weak_ptr<FetchedImage> processing;
+        std::weak_ptr<FetchingBannerData> processing;
+
+        /// A request for this name is loading or downloading.
+        bool IsProcessing() const { return !processing.expired(); }
     };
 
     std::map<std::string, ItemImg> ImgTab;

@@ -91,8 +91,9 @@ std::optional<float> VehicleAI::sightDistanceTo(const Character& character) cons
     if (character.isInvisible()) return std::nullopt;
     const Ref<Object> ride = character.getCurrentVehicleObject();
     const Vec3 target = ride ? ride->position() + kUp * kCabinHeight : character.getEyes();
-    const float range = distance(myEyes, target);
-    for (const RayHit& hit : Physics::raycastAll({myEyes, target - myEyes}, range, AIManager::aiCanSeeMask)) {
+    const Vec3 lastSeeDelta = target - myEyes;
+    const float range = length(lastSeeDelta);
+    for (const RayHit& hit : Physics::raycastAll({myEyes, lastSeeDelta}, range, AIManager::aiCanSeeMask)) {
         if (hit.object->isWithin(object())) continue;
         return hit.object->isWithin(ride ? ride.get() : character.object()) ? std::optional(range) : std::nullopt;
     }

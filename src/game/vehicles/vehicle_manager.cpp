@@ -63,9 +63,9 @@ public:
         setUpNode(model);
         for (const Ref<Object>& node : tag_wheels) addWheel(*node);
         if (wheel_dummy) wheel_dummy->destroyNow();
-        processingVehicle.turret = FindDeepChild(model, "main_gun");
-        processingVehicle.gun = FindDeepChild(model, "gun");
-        processingVehicle.tag_muzzle = FindDeepChild(model, "tag_muzzle");
+        processingVehicle.turret = TransformDeepChildExtension::FindDeepChild(model, "main_gun");
+        processingVehicle.gun = TransformDeepChildExtension::FindDeepChild(model, "gun");
+        processingVehicle.tag_muzzle = TransformDeepChildExtension::FindDeepChild(model, "tag_muzzle");
         for (const auto& part : processingVehicle.components) part->SetState(false);
     }
 

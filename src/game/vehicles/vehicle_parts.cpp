@@ -94,7 +94,7 @@ void VehicleBreakableJoint::onJointBreak(float force) {
 
 void TankDef::onStart() {
     for (const std::string_view name : {kRightTrack, kLeftTrack}) {
-        const Ref<Object> track = FindDeepChild(*object(), name);
+        const Ref<Object> track = TransformDeepChildExtension::FindDeepChild(*object(), name);
         if (!track) continue;
         for (const Ref<Object>& roller : track->children()) {
             if (!roller->get<MeshRenderer>() || roller->get<DetailGroup>()) continue;

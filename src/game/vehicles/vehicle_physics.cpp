@@ -63,8 +63,8 @@ void VehiclePhysics::InitializePhysics(Ref<Vehicle> veh, Ref<Handling> handling)
 void VehiclePhysics::UpdateValues() {
     if (!handlingData) return;
     const Handling& handling = *handlingData;
-    chain_left = FindDeepChild(*object(), TankDef::kLeftTrack);
-    chain_right = FindDeepChild(*object(), TankDef::kRightTrack);
+    chain_left = TransformDeepChildExtension::FindDeepChild(*object(), TankDef::kLeftTrack);
+    chain_right = TransformDeepChildExtension::FindDeepChild(*object(), TankDef::kRightTrack);
     bIsTank = handling.handlingName == "Tank";
 
     rb->drag = handling.drag - 1;
@@ -203,7 +203,9 @@ void VehiclePhysics::pushRear(const VehicleWheel& wheel) {
 
 void VehiclePhysics::turnOnTheSpot() {
     if (std::abs(controlHorizontal) <= 0.01f) return;
-    object()->setYaw(object()->angles().y + controlHorizontal * kSpotTurnPerWheel);
+    lowSpeedTankRot = object()->angles();
+    lowSpeedTankRot.y += controlHorizontal * kSpotTurnPerWheel;
+    object()->setAngles(lowSpeedTankRot);
     traveled += controlHorizontal * kSpotTurnRoll * Time::delta();
 }
 

@@ -37,6 +37,7 @@ public:
     float lerpSpeed = 0.1f;  ///< The part of the way that the front wheels turn in a step.
     bool bIsTank = false;
     float traveled = 0;           ///< Degrees that a tank's wheels are shown to have rolled.
+    Vec3 lowSpeedTankRot{};       ///< The angles given to a tank turning on the spot.
     float netFreezeTimeLeft = 5;  ///< Online, it waits this long for the server's models to stand.
 
     void InitializePhysics(Ref<Vehicle> veh, Ref<Handling> handling);

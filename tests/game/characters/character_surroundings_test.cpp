@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/characters/blocky_character.h"
+#include "game/characters/character_accessories.h"
 #include "game/characters/character_audio.h"
 #include "game/characters/character_contacts.h"
 #include "game/characters/ui_anims_win.h"
@@ -199,6 +200,29 @@ TEST(CharacterLooks, ABlockyZombieCanBecomeHumanAgainWhateverVariantWasStored) {
     EXPECT_NE(textures(), human);
     blocky->setZombieState(false);
     EXPECT_EQ(textures(), human);
+}
+
+TEST(CharacterLooks, TheGhostCirclesItsHauntBobbingAndChangesItsFace) {
+    TestWorld world;
+    world.spawn("{name: Haunt, at: [0, 3, 0]}");
+    const Ref<GhostController> ghost =
+        world.spawn<GhostController>("{use: Ghost, at: [4, 3, 0], with: {around: Haunt}}");
+    const auto face = [&] { return ghost->get<Renderer>()->sharedMaterial()->getTexture("_Face_texture"); };
+    std::set<std::shared_ptr<Texture>> faces;
+    float lowest = 99, highest = -99;
+    for (int second = 0; second < 24; ++second) {
+        world.run(1);
+        const Vec3 at = ghost->object()->position();
+        EXPECT_NEAR(length(Vec2(at.x, at.z)), 4, 0.01f);
+        lowest = std::min(lowest, at.y);
+        highest = std::max(highest, at.y);
+        faces.insert(face());
+    }
+    EXPECT_NEAR(highest - lowest, 2 * ghost->shakeRange, 0.1f);
+    EXPECT_FALSE(faces.contains(nullptr));
+    EXPECT_GE(faces.size(), 2);
+    ghost->ChangeFace(3);
+    EXPECT_TRUE(faces.contains(face()));
 }
 
 TEST(AnimsWindow, AsksEveryListenerEvenAfterARefusal) {

@@ -284,6 +284,8 @@ TEST(MapCatalogue, OfferWhatEachModeHas) {
     EXPECT_TRUE(System_Maps::isMapKnown("FirstIsland"));
     EXPECT_TRUE(System_Maps::isMapKnown("Additive_FirstIsland"));
     EXPECT_FALSE(System_Maps::isMapKnown("firstisland"));
+    EXPECT_EQ(System_Maps::maps().size(), 36U);
+    for (const MapDef& map : System_Maps::maps()) EXPECT_TRUE(System_Maps::isMapKnown(map.sceneName)) << map.label;
 }
 
 TEST(MapCatalogue, HoldOneMapAtATime) {

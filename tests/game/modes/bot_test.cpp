@@ -189,6 +189,16 @@ TEST(Bot, GlidesFromOverTheSeaToDryGround) {
     EXPECT_NEAR(bot->object()->position().y, Yard::kCenter.y, 0.5f);
 }
 
+TEST(Bot, LeavesARandomTargetThatItCannotReachForAnother) {
+    Yard yard;
+    localPlayer()->remainingInvisibleModeTime = 1000;
+    yard.spawn("{at: [747, 30, 485], AI_RandomTarget: {}}");  // Beyond the edge of the ground.
+    const auto bot = yard.addBot(50, 0);
+    yard.run(8);
+    const auto place = yard.spawn("{at: [657, 30, 505], AI_RandomTarget: {}}");
+    EXPECT_TRUE(yard.runUntil([&] { return distance(bot->object()->position(), place->position()) < 3; }, 40));
+}
+
 TEST(Bot, WalksBackIntoTheSafeZone) {
     Yard yard;
     GameMode_BR::Singleton->zone_startRadius = 30;

@@ -5,6 +5,8 @@
 #include "game/building/build_system.h"
 #include "game/building/constructable.h"
 #include "game/building/constructing_system.h"
+#include "game/building/stations/bed_script.h"
+#include "game/building/stations/cooker.h"
 #include "game/characters/prop_camo.h"
 #include "game/core/system_main.h"
 #include "game/items/box_of_items.h"
@@ -111,6 +113,34 @@ TEST(ServerEvents, AdoptWhatWeHaveBuiltInsteadOfDoublingIt) {
     match.play("expect 77x");
 }
 
+// A station speaks for itself only once the server has numbered it; online, the server also says when food is done.
+TEST(ServerEvents, LetAStationWeBuiltCookUnderTheServersNumber) {
+    Match match;
+    match.spawn("{ConstructablesList: {pfbConstructables: [\"template:StationCooker\", \"template:StationBed\"]}}");
+    match.step();
+    const Ref<Object> placed = ConstructingSystem::Singleton->instantiateConstructable(ItemType::Cn_Cooker);
+    ASSERT_TRUE(placed);
+    placed->setPosition(kNearby);
+    const Ref<Cooker> cooker = placed->get<Cooker>();
+    match.play("give Potato 2");
+    cooker->tryStartCooking(ItemType::Potato);
+    EXPECT_TRUE(match.heard(CE_StartCooker).empty());
+
+    cooker->setState(CookerState::Empty);
+    match.tell(SE_SpawnItem, Payload().u16(30).u8(ItemType::Cn_Cooker).u16(1).place(kNearby + kUp * 0.2f));
+    EXPECT_EQ(ConstructingSystem::Singleton->constructed.size(), 1U);
+    cooker->tryStartCooking(ItemType::Potato);
+    EXPECT_EQ(match.heard(CE_StartCooker), Hexes{"1e000e"});
+    match.run(40);
+    EXPECT_EQ(cooker->state, CookerState::Cooking);
+    match.tell(SE_CookerReady, Payload().u16(30).u8(ItemType::Potato));
+    EXPECT_EQ(cooker->state, CookerState::Ready);
+
+    const Ref<Object> bed = ConstructingSystem::Singleton->instantiateConstructable(ItemType::Cn_Bed);
+    ASSERT_TRUE(bed);
+    EXPECT_FALSE(bed->get<BedScript>()->GetState());
+}
+
 TEST(ServerEvents, HandVehiclesFromPlayerToPlayer) {
     Match match;
     const Vec3 place = Match::kCenter + Vec3(6, 1, 6);
@@ -138,6 +168,27 @@ TEST(ServerEvents, HandVehiclesFromPlayerToPlayer) {
     match.tell(SE_RemoveVehicle, Payload().u16(20));
     EXPECT_FALSE(jeep);
     EXPECT_TRUE(NetGame::Singleton->localPlayer && driver);
+}
+
+// Every client sees every puppet's shots, so each may speak only for its own player.
+TEST(ClientEvents, ReportOnlyOurOwnHitsWithTheirAmountsCapped) {
+    Match match;
+    match.server.extras = {{.playerID = 7, .position = Match::kCenter + Vec3(0, 0, 8), .health = 100}};
+    match.tell(SE_SpawnVehicle, Payload().u16(20).u8(ItemType::Jeep).u8(0).u8(0).place(Match::kCenter + Vec3(6, 1, 6)));
+    const Ref<Character> puppet = NetGame::Singleton->findNetPlayer(7)->ch;
+    const Ref<Vehicle> jeep = Vehicle::findByNetVehicleID(20);
+    ASSERT_TRUE(puppet && jeep);
+    const Character* us = &match.player();
+
+    NetGame::OnLocalPlayerHitVehicle(puppet, jeep, 40, ItemType::WP_Ak47);
+    NetGame::onCharacterHitCharacter(puppet, us, 40);
+    NetGame::onCharacterHitCharacter(us, us, 40);
+    NetGame::onRocketHitVehicle(puppet, jeep, 40);
+    NetGame::OnLocalPlayerHitVehicle(us, jeep, 300, ItemType::WP_Ak47);
+    NetGame::onCharacterHitCharacter(us, puppet, 256);
+    EXPECT_EQ(match.heard(CE_VehicleHitByPlayer), Hexes{"1400ff01"});
+    EXPECT_EQ(match.heard(CE_HitPlayer), Hexes{"0700ff"});
+    EXPECT_TRUE(match.heard(CE_MyRocketHitVehicle).empty());
 }
 
 TEST(ServerEvents, ShrinkTheZoneAroundUs) {
@@ -168,6 +219,11 @@ TEST(PhysicsObjects, FollowTheServerUntilTheyAreOurs) {
     EXPECT_GT(crate->position().x, high.x + 2);
     EXPECT_LT(crate->position().y, high.y - 1);
     EXPECT_EQ(match.us().physics.size(), 27U);
+
+    crate->destroy();
+    match.run(0.5f);
+    EXPECT_FALSE(NetGame::Singleton->findNetPhysObj(40000));
+    EXPECT_EQ(match.us().physics, Bytes{0});
 }
 
 TEST(Models, AreFetchedCheckedCachedAndWorn) {

@@ -85,7 +85,7 @@ TEST_F(HudTest, TheStickStopsAtItsRimAndLetsGoWhenHidden) {
 
 TEST_F(HudTest, ShowsOnlyTheButtonsThatTheGameOffers) {
     const auto isShownAgain = [this](std::string_view name) {
-        const Ref<Object> button = FindDeepChild(*hud->object(), name);
+        const Ref<Object> button = TransformDeepChildExtension::FindDeepChild(*hud->object(), name);
         button->setActive(false);
         button->setActive(true);
         return button->isActiveSelf();

@@ -118,6 +118,26 @@ TEST_F(MenuTest, ThePlayerTakesAPlaceOfTheirOwnTeam) {
     }
 }
 
+TEST_F(MenuTest, TheQuickDialogPlaysWithTheOpponentsItShows) {
+    struct Case {
+        const char* mode;
+        float slider;
+        int botsA, botsB;
+    };
+    for (const Case& c : {Case{"BATTLE ROYALE DM", 0.5f, 32, 0}, Case{"BATTLE ROYALE TDM", 0.25f, 8, 8},
+                          Case{"BATTLE ROYALE TDM", 0.f, 1, 0}, Case{"PARATROOPERS ATTACK", 0.5f, 0, 0}}) {
+        UI_MainMenu::singleton->ShowDefaultContent();
+        game.play(format("tap \"PLAY OFFLINE\"\ntap Mode\ntap \"{}\"", c.mode));
+        const auto dialog = findComponent<Dialog_PlayPrefs>();
+        dialog->sliderOpponents->setValue(c.slider);
+        dialog->Play();
+        EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_a, c.botsA) << c.mode;
+        EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_b, c.botsB) << c.mode;
+        game.run(0.1f);
+        game.driver.boot();
+    }
+}
+
 TEST_F(MenuTest, ThePlayPageKeepsItsChoicesConsistent) {
     const auto page = playPageFor("BATTLE ROYALE TDM");
     EXPECT_EQ(page->dropdownGamemode->options().size(), 14u);

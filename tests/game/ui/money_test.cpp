@@ -139,10 +139,10 @@ TEST_F(MoneyTest, TheDailyRewardGoesByTheDayOfTheMonthAndLightsTheNextTileAgain)
 
 class PictureTest : public MoneyTest {
 protected:
-    static FetchState fetch(const std::string& address, const Path& file) {
-        const auto fetched = std::make_shared<FetchedImage>();
+    static std::pair<FetchingBannerDataState, bool> fetch(const std::string& address, const Path& file) {
+        const auto fetched = std::make_shared<FetchingBannerData>();
         for (Task task = fetchImage(address, file, fetched); !task.step();) std::this_thread::yield();
-        return fetched->state;
+        return {fetched->fetchingState, fetched->fromCacheFile};
     }
 
     host::WebServer server;
@@ -152,11 +152,11 @@ protected:
 
 TEST_F(PictureTest, OnlyWhatDecodesIsCachedAndADamagedFileIsFetchedAgain) {
     const Path file = ImageStreamer::ImgsPath() / "a.png";
-    EXPECT_EQ(fetch(bad, file), FetchState::CantDownload);
+    EXPECT_EQ(fetch(bad, file).first, FetchingBannerDataState::CantDownload);
     EXPECT_FALSE(fileExists(file));
     ASSERT_FALSE(writeFile(file, Bytes{1, 2, 3}));
-    EXPECT_EQ(fetch(good, file), FetchState::Downloaded);
-    EXPECT_EQ(fetch(good, file), FetchState::Cached);
+    EXPECT_EQ(fetch(good, file), std::pair(FetchingBannerDataState::Loaded, false));
+    EXPECT_EQ(fetch(good, file), std::pair(FetchingBannerDataState::Loaded, true));
     EXPECT_EQ(server.requestCount(), 2);
 }
 
@@ -164,7 +164,7 @@ TEST_F(PictureTest, ABannerShowsOnceAndOpensOnlyWebLinks) {
     std::vector<std::string> opened;
     const auto opener = std::exchange(Links::opener, [&](const std::string& url) { opened.push_back(url); });
     const Ref<CrossPromotionSystem> panel = CrossPromotionSystem::singleton;
-    fetch(good, CrossPromotionSystem::cacheFileOf(good));
+    fetch(good, CrossPromotionSystem::cacheFileOf(CrossPromotionSystem::fileTitleOf(good)));
 
     panel->DownloadAndShowBanner("https://example.invalid/", good, "New game", "", "Get it");
     panel->DownloadAndShowBanner("", good, "Second", "", "");

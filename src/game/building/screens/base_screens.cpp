@@ -15,8 +15,8 @@
 namespace skerry::game {
 namespace {
 
-const std::vector<std::string> kAvailableScenes{"Ocean",     "RandomIsland", "Tarvian",     "Tarvo_Dust",
-                                                "WorldTest", "FirstIsland",  "TarviaBeach", "TurretDefence"};
+const std::vector<std::string> kOfferedScenes{"Ocean",     "RandomIsland", "Tarvian",     "Tarvo_Dust",
+                                              "WorldTest", "FirstIsland",  "TarviaBeach", "TurretDefence"};
 
 constexpr const char* kBaseExists = "Base with such name already exists.";
 
@@ -61,7 +61,9 @@ void UI_NewBase::describe(Fields<UI_NewBase>& fields) {
 
 void UI_NewBase::onCreate() {
     singleton = this;
-    choosedMap->setOptions(System_Maps::getLabelNamesForSceneNames(kAvailableScenes));
+    availableScenes = kOfferedScenes;
+    availableScenesLabels = System_Maps::getLabelNamesForSceneNames(availableScenes);
+    choosedMap->setOptions(availableScenesLabels);
 }
 
 bool UI_NewBase::IsAlphaNum(std::string_view str) {
@@ -86,7 +88,7 @@ void UI_NewBase::CreateMap() {
 void UI_NewBase::CreateMapFinish() {
     const auto saveName = checkedSaveName(baseName->text(), "Map with such name already exists.");
     if (!saveName) return;
-    DataSystem::Wrapper_Create(*saveName, kAvailableScenes.at(choosedMap->value()), AIGameMode::OceanSurvival,
+    DataSystem::Wrapper_Create(*saveName, availableScenes.at(choosedMap->value()), AIGameMode::OceanSurvival,
                                RaftGameStyle::Survival);
 }
 

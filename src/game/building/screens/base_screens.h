@@ -29,6 +29,8 @@ public:
     Ref<Object> window;
     Ref<InputField> baseName;
     Ref<Dropdown> choosedMap;
+    std::vector<std::string> availableScenes;  ///< The maps offered, by scene name.
+    std::vector<std::string> availableScenesLabels;
 
     static void describe(Fields<UI_NewBase>& fields);
     void onCreate() override;

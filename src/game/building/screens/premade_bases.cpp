@@ -47,17 +47,17 @@ Path cacheFileOf(const std::string& address) {
 }
 
 /// A damaged cache file is given up and deleted, so that the next visit of the page downloads the picture again.
-Task fetchBasePicture(std::string address, std::shared_ptr<FetchedImage> fetched) {
+Task fetchBasePicture(std::string address, std::shared_ptr<FetchingBannerData> fetched) {
     const Path cacheFile = cacheFileOf(address);
     if (!fileExists(cacheFile)) {
         co_await fetchImage(std::move(address), cacheFile, std::move(fetched));
         co_return;
     }
     if (const auto cached = ImageStreamer::LoadImgFromFileExt(cacheFile)) {
-        *fetched = {FetchState::Cached, cached};
+        *fetched = {FetchingBannerDataState::Loaded, cached, true};
     } else {
         removeFile(cacheFile);
-        fetched->state = FetchState::CantLoadFromFile;
+        fetched->fetchingState = FetchingBannerDataState::CantLoadFromFile;
     }
 }
 
@@ -124,19 +124,19 @@ Task GetBasesManager::AddNewBaseCourtine(PremadeBase base) {
     if (const std::string sketch = "bases/" + base.savFile; Sprite::exists(sketch))
         showcase->sketch->sprite = Sprite::named(sketch);
 
-    std::vector<std::shared_ptr<FetchedImage>> pending;
+    std::vector<std::shared_ptr<FetchingBannerData>> pending;
     for (const std::string& address : base.imageLinks) {
-        startTask(fetchBasePicture(address, pending.emplace_back(std::make_shared<FetchedImage>())));
+        startTask(fetchBasePicture(address, pending.emplace_back(std::make_shared<FetchingBannerData>())));
     }
     while (!pending.empty()) {
         for (auto i = std::ssize(pending) - 1; i >= 0; --i) {
-            const FetchedImage& fetched = *pending[i];
-            if (fetched.state == FetchState::Working) continue;
-            if (fetched.texture) {
+            const FetchingBannerData& fetched = *pending[i];
+            if (fetched.fetchingState == FetchingBannerDataState::Working) continue;
+            if (fetched.fetchedTexture) {
                 showcase->sketch->setEnabled(false);
-                instantiate(pictureTemplate, showcase->imgPrevs)->get<RawImage>()->texture = fetched.texture;
+                instantiate(pictureTemplate, showcase->imgPrevs)->get<RawImage>()->texture = fetched.fetchedTexture;
             } else {
-                Log::info("A picture of {} is missing: {}", base.savFile, nameOf(fetched.state));
+                Log::info("A picture of {} is missing: {}", base.savFile, nameOf(fetched.fetchingState));
             }
             pending.erase(pending.begin() + i);
         }

@@ -101,16 +101,39 @@ void Cooker::OnActionChoosed(int /*id*/, const std::string& codeName, const std:
 }
 
 void Cooker::show() {
-    object()->findChild("Fire")->setActive(state == CookerState::Cooking);
+    if (state == CookerState::Cooking) return showCookingObject();
+    if (state == CookerState::Ready) return showCookedObject();
+    showFire(false);
     if (cookingObj) cookingObj->destroy();
     cookingObj = nullptr;
+}
 
+void Cooker::showCookingObject() {
+    showFire(true);
+    setupCookingObject(cookingType);
+}
+
+void Cooker::showCookedObject() {
+    showFire(false);
     const Recipe* recipe = recipeFor(cookingType);
-    if (state == CookerState::Cooking) setupCookingObject(cookingType);
-    if (state == CookerState::Ready) setupCookingObject(recipe ? recipe->cooked : cookingType);
+    setupCookingObject(recipe ? recipe->cooked : cookingType);
+}
+
+void Cooker::setupFireIfNeeded() {
+    if (fire) return;
+    fire = object()->findChild("Fire");
+    if (fire) fire->setActive(false);
+}
+
+void Cooker::showFire(bool burning) {
+    setupFireIfNeeded();
+    // A model without flames still cooks.
+    if (fire) fire->setActive(burning);
 }
 
 void Cooker::setupCookingObject(ItemType food) {
+    if (cookingObj) cookingObj->destroy();
+    cookingObj = nullptr;
     const Ref<ItemPickup> pickup = ItemManager::Singleton->instantiateItemPickup(food);
     if (!pickup) return;
     pickup->setEnabled(false);

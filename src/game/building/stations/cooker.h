@@ -40,7 +40,13 @@ public:
 private:
     /// Brings the fire and the food on the grill in line with the state.
     void show();
+    void showCookingObject();
+    void showCookedObject();
     void setupCookingObject(ItemType food);
+    void setupFireIfNeeded();
+    void showFire(bool burning);
+
+    Ref<Object> fire;
 };
 
 }  // namespace skerry::game

@@ -80,11 +80,17 @@ void PalmBox::OnLocalPlayerInteraction() {
     startGrowing(true);
 }
 
+void PalmBox::setupPalmModelIfNeeded() {
+    if (palmModel) return;
+    palmModel = object()->child(0);
+    palmModel->setActive(false);
+}
+
 void PalmBox::setPalmScale() {
-    Object& palmModel = *object()->child(0);
+    setupPalmModelIfNeeded();
     const float grown = state == Ready ? 1 : inverseLerp(0, totalGrowTime, nowGrowTime);
-    palmModel.setActive(state != Empty && grown > 0);
-    if (grown > 0) palmModel.setLocalScale(Vec3(grown * kGrownScale));
+    palmModel->setActive(state != Empty && grown > 0);
+    if (grown > 0) palmModel->setLocalScale(Vec3(grown * kGrownScale));
 }
 
 }  // namespace skerry::game

@@ -36,6 +36,10 @@ public:
 private:
     /// Shows the palm as far as it has grown.
     void setPalmScale();
+    /// The box's first child, hidden when it is first found.
+    void setupPalmModelIfNeeded();
+
+    Ref<Object> palmModel;
 };
 
 }  // namespace skerry::game

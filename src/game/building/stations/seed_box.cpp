@@ -22,11 +22,14 @@ void SeedBox::onDestroy() {
 }
 
 void SeedBox::onUpdate() {
-    for (SeedBoxSlot& slot : slots) {
-        if (slot.isFree() || slot.timeLeft < 0) continue;
-        slot.timeLeft -= Time::delta();
-        updateSlotModelOnlyScale(slot);
-    }
+    for (int i = 0; i < std::ssize(slots); ++i) updateSlotModelTimeAndScale(i);
+}
+
+void SeedBox::updateSlotModelTimeAndScale(int slotIndex) {
+    SeedBoxSlot& slot = slots[slotIndex];
+    if (slot.isFree() || slot.timeLeft < 0) return;
+    slot.timeLeft -= Time::delta();
+    updateSlotModelOnlyScale(slot);
 }
 
 int SeedBox::getReadySlotCount() const {
@@ -97,7 +100,12 @@ void SeedBox::setSlot(int slotIndex, const PlantRecord& plant) {
     clearSlot(slotIndex);
     SeedBoxSlot& slot = slots[slotIndex];
     slot.PlantRecord::operator=(plant);
-    if (slot.isFree()) return;
+    if (!slot.isFree()) setupSlotModel(slotIndex);
+}
+
+void SeedBox::setupSlotModel(int slotIndex) {
+    SeedBoxSlot& slot = slots[slotIndex];
+    if (slot.inst) slot.inst->destroy();
     // The plant stands on its own at the anchor, so the box's scale leaves its size alone.
     const auto yaw = static_cast<float>(Random::range(0, 360));
     slot.inst = instantiate(pfb_plant, object()->child(slotIndex)->position(), euler(0, yaw, 0));

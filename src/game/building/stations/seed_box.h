@@ -52,6 +52,8 @@ public:
 private:
     bool hasSlot(int slotIndex) const { return slotIndex >= 0 && slotIndex < std::ssize(slots); }
     void setSlot(int slotIndex, const PlantRecord& plant);
+    void setupSlotModel(int slotIndex);
+    void updateSlotModelTimeAndScale(int slotIndex);
     void clearSlot(int slotIndex);
     static void updateSlotModelOnlyScale(SeedBoxSlot& slot);
 };

@@ -34,6 +34,7 @@ void VirtualDebugConsole::describe(Fields<VirtualDebugConsole>& fields) {
         .add("window2", &Console::window2)
         .add("content2", &Console::content2)
         .add("prefab_virtualDebug", &Console::prefab_virtualDebug)
+        .add("prefab_virtualDebug2", &Console::prefab_virtualDebug2)
         .operation("Show", &Console::Show)
         .operation("Hide", &Console::Hide)
         .operation("togle", &Console::togle)

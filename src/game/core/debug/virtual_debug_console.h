@@ -27,18 +27,21 @@ public:
     Ref<Object> window2;
     Ref<Object> content2;
     Ref<VirtualDebugConsoleItem> prefab_virtualDebug;
+    Ref<VirtualDebugConsoleItem> prefab_virtualDebug2;  ///< Kept for the log window; it uses the first.
 
     void HandleLog(const LogLine& line);
 
     void togle(bool show) { window->setActive(show); }
     void Show() { togle(true); }
     void Hide() { togle(false); }
-    void togleshow() { togle(!window->isActiveSelf()); }
+    void togleshow() { togle(!showing()); }
+    bool showing() const { return window->isActiveSelf(); }
 
     void togle2(bool show) { window2->setActive(show); }
     void Show2() { togle2(true); }
     void Hide2() { togle2(false); }
-    void togleshow2() { togle2(!window2->isActiveSelf()); }
+    void togleshow2() { togle2(!showing2()); }
+    bool showing2() const { return window2->isActiveSelf(); }
 
     void onCreate() override;
     void onDestroy() override { Log::removeReceiver(receiverId); }

@@ -53,7 +53,8 @@ void MenuCameraDirector::onUpdate() {
 }
 
 void MenuCameraDirector::describe(Fields<MenuCameraDirector>& fields) {
-    fields.add("apparelPos", &MenuCameraDirector::apparelPos)
+    fields.add("baseTransf", &MenuCameraDirector::baseTransf)
+        .add("apparelPos", &MenuCameraDirector::apparelPos)
         .add("apparelAngles", &MenuCameraDirector::apparelAngles)
         .add("lerpSpeed", &MenuCameraDirector::lerpSpeed);
 }

@@ -33,6 +33,7 @@ public:
 /// Glides the menu's camera to the character while the apparel page is open, and back.
 class MenuCameraDirector : public Component {
 public:
+    Ref<Object> baseTransf;  ///< Kept for the scenes that name it; the poses below are what counts.
     Vec3 apparelPos{22.55f, 2.75f, 9.37f};
     Vec3 apparelAngles{10.264f, -90, 0};
     float lerpSpeed = 0.1f;  ///< The share of the way that it goes each frame.

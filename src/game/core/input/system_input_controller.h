@@ -17,6 +17,7 @@ public:
 
     static constexpr float baseMouseLookSensitivity = 1;
     static constexpr float baseScreenLookSensitivity = 2;
+    static constexpr float basePadLookSensitivity = 1;  ///< Kept for a game pad, which nothing reads yet.
 
     static bool isAnyGUIBlockingInput();
 

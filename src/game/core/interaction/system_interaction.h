@@ -40,6 +40,7 @@ private:
     std::vector<Ref<Interactionable>> interactions;
     bool isSystemActive = false;
     bool isHintShown = false;
+    float timeUntilNextUpdate = 0;  ///< Kept for pacing the picking; it runs every frame.
 };
 
 }  // namespace skerry::game

@@ -29,9 +29,11 @@ void UI_Interaction::ShowInteractionHint(Interactionable& target) {
     System_HUD::SetUse(true, img_ico->sprite);
 
     std::string hint = "TO " + toUpper(target.GetHint());
-    if (hint == txt_hint->text) return;
+    if (hint != txt_hint->text) isBoxSizeChanged = false;
+    if (isBoxSizeChanged) return;
     txt_hint->text = std::move(hint);
     hintBox->setSize({off1 + txt_hintLft->preferredWidth() + txt_hint->preferredWidth(), off2 + txt_hint->size});
+    isBoxSizeChanged = true;
 }
 
 void UI_Interaction::UpdateInteraction(Interactionable& target) {
@@ -39,7 +41,6 @@ void UI_Interaction::UpdateInteraction(Interactionable& target) {
     if (!camera) return;
     const Vec3 position = target.GetInteractionablePosition();
     const float nearness = 1 - distance(camera->object()->position(), position) / fadeEndDist;
-    const float guiScale = System_Settings::GetCanvasScalerScreenScale();
     // The scale is one of pixels, so the canvas's own is taken out again.
     const float pixelScale = minScale + nearness * kGrowthAtCamera * guiScale;
     hintBox->object()->setActive(nearness >= 0);
@@ -53,8 +54,17 @@ void UI_Interaction::HideInteractionHint() {
     System_HUD::SetUse(false, nullptr);
 }
 
+void UI_Interaction::UpdateGUIScale() {
+    guiScale = System_Settings::GetCanvasScalerScreenScale();
+}
+
+void UI_Interaction::OnSettingsChanged(std::string_view name) {
+    if (name == setting::kGuiScale) UpdateGUIScale();
+}
+
 void UI_Interaction::onCreate() {
     if (System_Interaction::singleton) System_Interaction::singleton->ui_interaction = this;
+    UpdateGUIScale();
     HideInteractionHint();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/core/interaction/interactionable.h"
+#include "game/core/system_settings.h"
 
 namespace skerry::engine {
 class Image;
@@ -14,7 +15,7 @@ class Widget;
 namespace skerry::game {
 
 /// The hint that floats over what Use would act on, and shrinks with its distance from the camera.
-class UI_Interaction : public Component {
+class UI_Interaction : public Component, public IListener_Settings {
 public:
     Ref<Widget> hintBox;
     Ref<Text> txt_hintLft;  ///< Says what to press.
@@ -26,12 +27,19 @@ public:
     float minScale = 0.25f;
     float off1 = 1;  ///< What the box has in width, and in height, beyond its texts.
     float off2 = 1;
+    float fadeStartDist = 6;        ///< Kept for tuning; the hint shrinks all the way from the camera.
+    float guiScale = 1;             ///< The interface's scale setting.
+    bool isBoxSizeChanged = false;  ///< The box fits the hint's present text.
 
     void ShowInteractionHint(Interactionable& target);
     void UpdateInteraction(Interactionable& target);
     void HideInteractionHint();
+    void UpdateGUIScale();
+    void OnSettingsChanged(std::string_view name) override;
 
     void onCreate() override;
+    void onEnable() override { System_Settings::eventHandlers.AddHandler(this); }
+    void onDisable() override { System_Settings::eventHandlers.RemoveHandler(this); }
     static void describe(Fields<UI_Interaction>& fields);
 
 private:

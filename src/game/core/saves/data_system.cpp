@@ -47,12 +47,15 @@ std::string modeText() {
 }
 
 /// What the world lacks to be saved; null for nothing.
-const char* whyNotSaving() {
-    if (DataSystem::bIsBusyWriting) return "I am already saving";
-    if (!BuildSystem::Singleton || !ConstructingSystem::Singleton) return "there ris no buildsystem";
-    if (!PlayerCharacter::Singleton) return "PM is null";
-    if (!DataSystem::Singleton) return "DataSystem is null";
-    return nullptr;
+/// The log line of a save that cannot be made now, or nothing.
+std::optional<std::string> whyNotSaving(const std::string& fileName) {
+    if (DataSystem::bIsBusyWriting) return format("Save: {} not saving because I am already saving", fileName);
+    if (!BuildSystem::Singleton || !ConstructingSystem::Singleton) {
+        return format("Save: {} not saving because there ris no buildsystem", fileName);
+    }
+    if (!PlayerCharacter::Singleton) return format("save: not saving {} because PM is null", fileName);
+    if (!DataSystem::Singleton) return format("save: not saving {} because DataSystem is null", fileName);
+    return std::nullopt;
 }
 
 std::optional<Bytes> encodeWorld() {
@@ -147,6 +150,10 @@ void DataSystem::onCreate() {
 
 void DataSystem::onStart() {
     Singleton = this;
+    finishLoadingMapAfterWhile();
+}
+
+void DataSystem::finishLoadingMapAfterWhile() {
     callAfter(kLoadDelay, &DataSystem::loadRequestedMapWithDelay);
 }
 
@@ -234,8 +241,8 @@ bool DataSystem::save(const std::string& name) {
         return true;
     }
     const std::string fileName = format("{}{}", Path(name).stem().string(), kExtension);
-    if (const char* reason = whyNotSaving()) {
-        Log::info("Save: {} not saving because {}", fileName, reason);
+    if (const auto refusal = whyNotSaving(fileName)) {
+        Log::info("{}", *refusal);
         return true;
     }
     bIsBusyWriting = true;

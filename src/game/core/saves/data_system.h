@@ -80,6 +80,8 @@ public:
     /// @}
 
 private:
+    /// Gives the scene a moment to settle before the base is read or made.
+    void finishLoadingMapAfterWhile();
     void loadRequestedMapWithDelay();
 };
 

@@ -274,6 +274,7 @@ ItemType OldRaftItemTypeConvert::oldToNew(int oldId) {
         /* 30 */ Cn_Bench, Cn_Chair, Cn_StandingTorch, Cn_Chest, Cn_Bed,
     };
     // clang-format on
+    static_assert(std::size(convert) == static_cast<std::size_t>(OldRaftItemType::TotalItemsCount));
     return oldId >= 0 && oldId < std::ssize(convert) ? convert[oldId] : None;
 }
 

@@ -104,6 +104,46 @@ void decodeHeader(ByteReader& reader, SavedBase::Header& header);
 /// A new record of the kind that a type of station stores; none for any other type.
 StationRecord stationRecordFor(ItemType type);
 
+/// The item numbers of the raft's first saves, before the item table was shared with the rest of the game.
+enum class OldRaftItemType {
+    None,
+    Plank,
+    Barrel,
+    Scrap,
+    Leaves,
+    Hammer,
+    Hook,
+    Rope,
+    EmptyMug,
+    FishingRod,
+    Spear,
+    WaterPurifier,
+    Cooker,
+    Axe,
+    SaltWaterMug,
+    DrinkableWaterMug,
+    CodFish,
+    CookedCodFish,
+    Potato,
+    CookedPotato,
+    SeedPot,
+    TenchFish,
+    CookedTenchFish,
+    Seeds,
+    PalmBox,
+    Crowbar,
+    Nails,
+    Torch,
+    FloatingWoodenBox,
+    Table,
+    Bench,
+    Chair,
+    StandingTorch,
+    Chest,
+    Bed,
+    TotalItemsCount,
+};
+
 struct OldRaftItemTypeConvert {
     /// From an item number of the old layout; `None` for one that it never had.
     static ItemType oldToNew(int oldId);

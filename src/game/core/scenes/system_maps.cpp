@@ -210,19 +210,19 @@ bool System_Maps::canChangeSettingBazookasFor(AIGameMode mode) {
 }
 
 const System_Maps::Modes& System_Maps::getIslandGameModes() {
-    static const Modes modes{Deathmatch, AllVsPlayer,        TeamDeathMatch,  Zombie1vsAll,
-                             ZombieTDM,  SnipersAllVsPlayer, ParachutesAttack};
-    return modes;
+    static const Modes islandGameModes{Deathmatch, AllVsPlayer,        TeamDeathMatch,  Zombie1vsAll,
+                                       ZombieTDM,  SnipersAllVsPlayer, ParachutesAttack};
+    return islandGameModes;
 }
 
 const System_Maps::Modes& System_Maps::getZembraGameModes() {
-    static const Modes modes{CoopZombies, CoopZombiesSurvival};
-    return modes;
+    static const Modes zembraGameModes{CoopZombies, CoopZombiesSurvival};
+    return zembraGameModes;
 }
 
 const System_Maps::Modes& System_Maps::getWaterGameModes() {
-    static const Modes modes{Deathmatch, AllVsPlayer, TeamDeathMatch};
-    return modes;
+    static const Modes waterGameModes{Deathmatch, AllVsPlayer, TeamDeathMatch};
+    return waterGameModes;
 }
 
 }  // namespace skerry::game

@@ -29,12 +29,12 @@ void BinaryUtils::writeStr(ByteWriter& out, std::string_view text) {
 }
 
 std::string BinaryUtils::readStr(ByteReader& in) {
-    std::string text;
+    std::size_t length = 0;
     while (const std::uint8_t byte = in.u8()) {
-        if (text.size() == kMaxStringLength) throw DataError("A text is too long");
-        text += byte > kLastAscii ? '?' : static_cast<char>(byte);
+        if (length == kMaxStringLength) throw DataError("A text is too long");
+        buff[length++] = byte > kLastAscii ? '?' : static_cast<char>(byte);
     }
-    return text;
+    return {buff.data(), length};
 }
 
 void BinaryUtils::writeHalfVec(ByteWriter& out, Vec3 value) {

@@ -12,7 +12,9 @@ namespace skerry::game {
 /// The compact encodings of the network protocol. Servers truncate and wrap exactly as these do.
 class BinaryUtils {
 public:
-    static constexpr std::size_t kMaxStringLength = 8191;
+    /// Where `readStr` gathers a text; the game runs on one thread, so one will do.
+    static inline std::array<char, 8192> buff{};
+    static constexpr std::size_t kMaxStringLength = std::tuple_size_v<decltype(buff)> - 1;  ///< Room for the 0.
 
     /// ASCII with a closing 0; any other character becomes "?".
     static void writeStr(ByteWriter& out, std::string_view text);

@@ -33,10 +33,10 @@ std::string Helpers::FixSpacesInStr(std::string_view name) {
     return spaced;
 }
 
-Ref<Object> FindDeepChild(const Object& parent, std::string_view name) {
-    if (const Ref<Object> child = parent.findChild(name)) return child;
-    for (const auto& child : parent.childList()) {
-        if (const Ref<Object> found = FindDeepChild(*child, name)) return found;
+Ref<Object> TransformDeepChildExtension::FindDeepChild(const Object& aParent, std::string_view aName) {
+    if (const Ref<Object> child = aParent.findChild(aName)) return child;
+    for (const auto& child : aParent.childList()) {
+        if (const Ref<Object> found = FindDeepChild(*child, aName)) return found;
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/prelude.h"
 
@@ -13,8 +14,21 @@ public:
     static std::string FixSpacesInStr(std::string_view name);
 };
 
-/// The child of that name or else, child by child, the first one found in the same way further down.
-Ref<Object> FindDeepChild(const Object& parent, std::string_view name);
+class TransformDeepChildExtension {
+public:
+    /// The child of that name or else, child by child, the first one found in the same way further down.
+    static Ref<Object> FindDeepChild(const Object& aParent, std::string_view aName);
+};
+
+class ListExtra {
+public:
+    /// Cuts the tail off, or appends copies of `fill` until the list has `size` elements.
+    template <typename T>
+    static void Resize(std::vector<T>& list, std::size_t size, const T& fill = T{}) {
+        if (size > list.capacity()) list.reserve(size);
+        list.resize(size, fill);
+    }
+};
 
 class MyVariousMathUtils {
 public:

@@ -14,7 +14,10 @@ class Debug_DeathsNotifs : public Component {};
 class Debug_HUD : public Component {};
 class Debug_QuickNotifications : public Component {};
 class TestNetGameDownload : public Component {};
-class CreatePrefab : public Component {};
+class CreatePrefab : public Component {
+public:
+    void DoCreatePrefab() {}
+};
 class async__test : public Component {};
 class testl : public Component {};
 

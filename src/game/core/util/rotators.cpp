@@ -1,12 +1,16 @@
 #include "game/core/util/rotators.h"
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 
 namespace skerry::game {
 
 void FanSpin::onUpdate() {
-    angles = mod(angles + Vec3(xAxisSpeed, yAxisSpeed, zAxisSpeed), 360.f);
-    object()->setLocalAngles(angles);
+    xAxis = std::fmod(xAxis + xAxisSpeed, 360.f);
+    yAxis = std::fmod(yAxis + yAxisSpeed, 360.f);
+    zAxis = std::fmod(zAxis + zAxisSpeed, 360.f);
+    object()->setLocalAngles({xAxis, yAxis, zAxis});
 }
 
 void FanSpin::describe(Fields<FanSpin>& fields) {

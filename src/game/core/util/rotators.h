@@ -15,7 +15,10 @@ public:
     static void describe(Fields<FanSpin>& fields);
 
 private:
-    Vec3 angles;
+    // The angles turned so far, in degrees.
+    float xAxis = 0;
+    float yAxis = 0;
+    float zAxis = 0;
 };
 
 class RotateAroundZ : public Component {

@@ -36,9 +36,9 @@ bool HarvestableObjectCounter::canBeHitAgain(float& cooldown) const {
 
 void HarvestableObjectCounter::onNextHit() {
     const float now = Time::now();
-    const auto isRecent = [now](float hit) { return hit > 0.1f && now - hit < kMinute; };
+    const auto isRecent = [now](HarvestableHit hit) { return hit.time > 0.1f && now - hit.time < kMinute; };
     if (std::ranges::count_if(hits, isRecent) >= std::ssize(hits) - 1) lockedUntilTime = now + kMinute;
-    if (const auto spare = std::ranges::find_if_not(hits, isRecent); spare != hits.end()) *spare = now;
+    if (const auto spare = std::ranges::find_if_not(hits, isRecent); spare != hits.end()) spare->time = now;
 }
 
 }  // namespace skerry::game

@@ -6,6 +6,10 @@
 
 namespace skerry::game {
 
+struct HarvestableHit {
+    float time = 0;  ///< Game time of the hit; 0 while the entry is unused.
+};
+
 /// Locks a tree or rock for a minute once it has been harvested eight times within one.
 class HarvestableObjectCounter : public Component {
 public:
@@ -20,7 +24,7 @@ public:
     void onNextHit();
 
 private:
-    std::array<float, 8> hits{};  ///< Game times; 0 while unused.
+    std::array<HarvestableHit, 8> hits{};
     float lockedUntilTime = -1;
 };
 

@@ -76,7 +76,7 @@ void HookLogic::onTriggerEnter(Collider& other) {
         return;
     }
     const Ref<ItemPickup> pickup = other.get<ItemPickup>();
-    if (_hookState == HookState::AtTarget && pickup && !pickup->ownerNet) attachItem(pickup);
+    if (_hookState == HookState::AtTarget && pickup && !pickup->ownerNet && pickup->caughtTime == 0) attachItem(pickup);
 }
 
 void HookLogic::startHookThrow(float newForce, Ref<Object> nb, Vec3 target) {

@@ -26,8 +26,9 @@ SKERRY_ENUM(HookState, InHand = 0, FlyingToTarget = 1, AtTarget = 2, ReturningTo
 class HookLogic : public Component {
 public:
     HookState _hookState = HookState::InHand;  ///< Change it with `setHookState`.
-    bool bTargetWater = false;                 ///< It stopped because it fell into the water.
-    bool bAutoPullNow = false;                 ///< The character pulls it back without being asked.
+    HookState hookState() const { return _hookState; }
+    bool bTargetWater = false;  ///< It stopped because it fell into the water.
+    bool bAutoPullNow = false;  ///< The character pulls it back without being asked.
     std::vector<Ref<ItemPickup>> pickedUp;
     Ref<NetPlayer> ownerPlayer;       ///< The remote player whose hook this is; none for a local one.
     Ref<Object> ownerHand;            ///< Where the rope starts.

@@ -40,7 +40,7 @@ public:
 
     void ShowItemShop();
     void HideItemShop() { WindowItemShop->setActive(false); }
-    bool IsVisible() const { return WindowItemShop->isActiveSelf(); }
+    bool IsItemShopVisible() const { return WindowItemShop->isActiveSelf(); }
     void InitItemShop();
     void ShowGoldWindow();
 

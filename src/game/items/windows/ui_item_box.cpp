@@ -113,8 +113,9 @@ void UI_ItemBox::onEnable() {
     if (type == UI_ItemBoxType::Equipment) DefaultColor();
 }
 
-const ItemInfo* UI_ItemBox::GetItemInfo() const {
-    return System_Items::GetItemInfo(itemType);
+const ItemInfo* UI_ItemBox::GetItemInfo() {
+    itemInfo = System_Items::GetItemInfo(itemType);
+    return itemInfo;
 }
 
 void UI_ItemBox::setSlot(SlotPtr slot) {

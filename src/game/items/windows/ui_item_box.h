@@ -28,7 +28,9 @@ public:
     static constexpr Color blue = Color::bytes(0, 103, 223);
     static constexpr Color brown = Color::bytes(126, 82, 17);
     static constexpr Color fiolet = Color::bytes(177, 79, 188);
+    static constexpr Color darkGrey = Color::bytes(98, 98, 98);
     static constexpr Color green = Color::bytes(68, 150, 82);
+    static constexpr Color orange = Color::bytes(236, 92, 0);
     static constexpr Color black = Color::bytes(36, 36, 36);
     static constexpr Color colorCellBgGreen = Color::bytes(45, 223, 0);
     static constexpr Color colorCellBgRed = Color::bytes(238, 25, 0);
@@ -41,10 +43,12 @@ public:
     UI_ItemBoxType type = UI_ItemBoxType::Default;
     ItemType itemType = ItemType::None;
     int requiredCountToCraft = 0;
+    int customItemCount = 0;  ///< Kept for the template; the count comes from the slot.
     SlotPtr inventorySlot;
     SlotType slotType = SlotType::Any;   ///< For an equipment tile, the place it stands for.
     Color originalColor = Color::white;  ///< The background that it returns to after a highlight.
     Ref<UI_ItemBox> draggingItem;        ///< Its copy under the finger.
+    const ItemInfo* itemInfo = nullptr;  ///< The record that `GetItemInfo` found last.
 
     /// What a new tile is to show.
     struct Contents {
@@ -64,7 +68,8 @@ public:
     void onEnable() override;
     void onDisable() override { CleanupDraggingAfterDragging(); }
 
-    const ItemInfo* GetItemInfo() const;
+    /// Also kept in `itemInfo`; null for a type without a record.
+    const ItemInfo* GetItemInfo();
     /// Shows a slot, or nothing for null.
     void setSlot(SlotPtr slot);
     void UpdateData();
@@ -88,6 +93,8 @@ public:
     void OnEndDrag(Vec2 position);
     void OnPointerOver();
     void OnPointerOverLeft();
+    void OnPointerUp() {}
+    void OnPointerDown() {}
     void CleanupDraggingAfterDragging();
 
     DragUse dragUse() const override { return isInInventoryWindow() ? DragUse::AfterThreshold : DragUse::None; }

@@ -79,16 +79,16 @@ void CharacterAI::updateLookInterval() {
 void CharacterAI::updateLook() {
     const float range =
         GameMode_Base::isMode(DropOutGame) ? std::min(kSightOnFallingTiles, viewDistance() / 2) : viewDistance() / 2;
-    std::array<EnemyCandidate, kMaxCandidates> store;
+    std::array<EnemyCandidate, kMaxCandidates> cands;
     std::size_t count = 0;
     for (const auto& other : Character::chars) {
-        if (count == store.size()) break;
+        if (count == cands.size()) break;
         if (!shouldAttackOther(other) || !other->isAlive()) continue;
         const EnemyCandidate candidate = sightLineTo(*other);
-        if (candidate.lastSeeDist <= range && canSee_noRay(candidate)) store[count++] = candidate;
+        if (candidate.lastSeeDist <= range && canSee_noRay(candidate)) cands[count++] = candidate;
     }
 
-    const std::span candidates(store.data(), count);
+    const std::span candidates(cands.data(), count);
     std::ranges::sort(candidates, {}, &EnemyCandidate::lastSeeDist);
     const auto seen = std::ranges::find_if(candidates, [this](const auto& candidate) { return canSee_Ray(candidate); });
     if (seen != candidates.end()) {
@@ -101,8 +101,8 @@ void CharacterAI::updateLook() {
 CharacterAI::EnemyCandidate CharacterAI::sightLineTo(Character& och) const {
     const Vec3 point =
         och.currentVehicle ? och.currentVehicle->object()->position() + kUp * kCabinHeight : och.getEyes();
-    const Vec3 line = point - ch->getEyes();
-    return {.ch = &och, .lastSeeDir = normalized(line), .lastSeeDist = length(line)};
+    const Vec3 lastSeeDelta = point - ch->getEyes();
+    return {.ch = &och, .lastSeeDir = normalized(lastSeeDelta), .lastSeeDist = length(lastSeeDelta)};
 }
 
 bool CharacterAI::canSee_noRay(const EnemyCandidate& candidate) const {

@@ -95,8 +95,8 @@ void CharacterAI::updateParachuteFlight() {
         currentTask = AITask::Parachute;
         findParaTargetPos();
     }
-    if (position().y > paraTarget.y) {
-        object()->moveBy(normalized(paraTarget - position()) * kGlideSpeed * Time::delta());
+    if (const Vec3 paraVel = position() - paraTarget; paraVel.y >= 0) {
+        object()->moveBy(-normalized(paraVel) * kGlideSpeed * Time::delta());
         return;
     }
     if (const auto ground = nearestWalkablePoint(position())) {

@@ -38,8 +38,8 @@ std::optional<Vec3> findDryGroundNear(Vec3 place) {
     const LayerMask ground = Layers::mask({"Default", "Buildable"});
     for (int i = 0; i < kTries; ++i) {
         const float spread = 10 + 1.5f * static_cast<float>(i);
-        const auto hit =
-            Physics::raycast({place + kUp * 1000.f + flat(Random::inUnitSphere()) * spread, kDown}, 2000, ground);
+        const Ray airRay{place + kUp * 1000.f + flat(Random::inUnitSphere()) * spread, kDown};
+        const auto hit = Physics::raycast(airRay, 2000, ground);
         if (hit && hit->point.y > System_Water::getWaterLevel() &&
             ConstructingSystem::canAirDropToThisPosXZ(hit->point)) {
             return hit->point;

@@ -106,7 +106,8 @@ void AirDropPlane::goDown() {
     constexpr float kSecondsUntilDive = 6;
     // Both the bank and the dive deepen by a degree each second.
     const float rocking = -30 * (1 + std::sin(Time::now()) / 2) * clamp01(elapsedFlyTime / kSecondsUntilFullBank);
-    const float bank = rocking - std::max(0.f, elapsedFlyTime - kSecondsUntilFullBank);
+    const float bank = rocking - extraAnglePitch;
+    extraAnglePitch = std::max(0.f, elapsedFlyTime - kSecondsUntilFullBank);
     const float dive = std::max(0.f, elapsedFlyTime - kSecondsUntilDive);
     object()->setAngles({dive, yawOf(object()->forward()), bank});
 }

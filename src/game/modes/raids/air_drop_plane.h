@@ -41,6 +41,7 @@ private:
     float prevDistanceToDestinationSQ = std::numeric_limits<float>::max();
     float timeUntilNextEnemy = 0;
     float elapsedFlyTime = 0;
+    float extraAnglePitch = 0;  ///< Degrees of roll that grow while the plane goes down.
 };
 
 }  // namespace skerry::game

@@ -174,7 +174,15 @@ void NetGame::parsePendingServerEvents(ByteReader& in) {
         }
         if (index <= lastAckedServerEvent) continue;
         lastAckedServerEvent = index;
-        effect();
+        // It counts as applied even so; the events after it take effect from the next copy of the block.
+        try {
+            effect();
+        } catch (const DataError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw DataError(format("[parsePendingServerEvents] {} ({}) failed: {}", nameOf(kind),
+                                   static_cast<int>(kind), error.what()));
+        }
     }
 }
 

@@ -37,7 +37,12 @@ private:
 }  // namespace
 
 void NetEventsQueue::addEvent(ClientEvent type, const ByteWriter& payload) {
-    pending.push_back({nextEventIndex++, type, payload.data()});
+    addEvent_Raw(payload.data(), payload.size(), type);
+}
+
+void NetEventsQueue::addEvent_Raw(ByteSpan data, std::size_t length, ClientEvent type) {
+    const ByteSpan payload = data.first(std::min(length, data.size()));
+    pending.push_back({nextEventIndex++, type, Bytes(payload.begin(), payload.end())});
 }
 
 bool NetEventsQueue::hasPendingEventOfType(ClientEvent type) const {

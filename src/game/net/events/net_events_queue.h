@@ -42,6 +42,8 @@ struct NetEventData {
 class NetEventsQueue {
 public:
     void addEvent(ClientEvent type, const ByteWriter& payload = {});
+    /// Queues a copy of the first `length` bytes of `data`.
+    void addEvent_Raw(ByteSpan data, std::size_t length, ClientEvent type);
     bool hasPendingEventOfType(ClientEvent type) const;
     /// A late or repeated acknowledgement changes nothing.
     void onEventAcked(int highestAckedIndex);

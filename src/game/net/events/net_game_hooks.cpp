@@ -19,7 +19,7 @@ constexpr float kOfflineChatSeconds = 500;
 /// Queues an event through that writer, unless we are offline.
 template <class Writer, class... Args>
 void report(Writer writer, Args&&... args) {
-    if (NetGame::isOnline()) std::invoke(writer, NetGame::Singleton->eventsQueue, args...);
+    if (NetGame::isOnline() && NetGame::Singleton) std::invoke(writer, NetGame::Singleton->eventsQueue, args...);
 }
 
 /// The same for a station, which the server must have numbered first.
@@ -85,10 +85,15 @@ void NetGame::onAFKTimeReached(int seconds) {
 
 void NetGame::OnLocalPlayerChatSay(std::string_view text) {
     if (isOnline()) {
-        if (text.find_first_not_of(' ') != std::string_view::npos) report(&Queue::addEvent_LocalPlayerSay, text);
+        if (Singleton) Singleton->onLocalPlayerSay(text);
     } else if (const Ref<UI_HUD> hud = System_HUD::hud()) {
         hud->CHAT_OUTPUT(text, Color::green, kOfflineChatSeconds);
     }
+}
+
+// Blanks alone say nothing; other text goes as it is, blanks and all.
+void NetGame::onLocalPlayerSay(std::string_view text) {
+    if (text.find_first_not_of(' ') != std::string_view::npos) eventsQueue.addEvent_LocalPlayerSay(text);
 }
 
 void NetGame::OnItemPickedUp(const ItemPickup* pickup) {
@@ -207,7 +212,7 @@ void NetGame::onNetSimpleDialogCLOSE() {
 
 // The protocol has no event for the pick.
 void NetGame::OnActionChoosed(int /*id*/, const std::string& /*codeName*/, const std::string& /*label*/) {
-    UI_ActionChooser::singleton->HideActions();
+    if (UI_ActionChooser::singleton) UI_ActionChooser::singleton->HideActions();
 }
 
 }  // namespace skerry::game

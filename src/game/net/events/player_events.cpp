@@ -148,7 +148,7 @@ void setAddons(CharacterAddons& addons, std::array<u8, 4> choices, std::array<u8
         addons.setAddon(static_cast<int>(category), choices[category],
                         System_Main::ClothColorIdToColor(colors[category]));
     }
-    addons.get<Character>()->SetSkin(skin);
+    if (const Ref<Character> character = addons.get<Character>()) character->SetSkin(skin);
 }
 
 void setBlockyLook(BlockyCharacter& blocky, u8 model, u8 skinColor) {

@@ -37,7 +37,7 @@ void NetElement::describe(Fields<NetElement>& fields) {
 }
 
 void NetElementModelSetter::onUpdate() {
-    if (!model) model = NetGame::Singleton->findModelForID(modelIndex);
+    if (!model && NetGame::Singleton) model = NetGame::Singleton->findModelForID(modelIndex);
     if (!model || !model->isReady()) return;
     model->instantiateModel(*object())->setActive(true);
     setEnabled(false);

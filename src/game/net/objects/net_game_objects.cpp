@@ -15,6 +15,8 @@
 namespace skerry::game {
 namespace {
 
+constexpr std::size_t kMaxPhysRecords = 255;
+
 template <class T>
 void destroyAll() {
     for (const Ref<T>& component : findComponents<T>()) component->object()->destroy();
@@ -89,7 +91,9 @@ void NetGame::netSpawnPhys(int netPhysID, int modelID, Vec3 position, Vec3 angle
     if (!original) return Log::warning("netSpawnPhys: failed to instantiate model {}!", modelID);
     const Ref<NetPhysObj> body = instantiate(original, position, euler(angles))->add<NetPhysObj>();
     body->netPhysID = netPhysID;
-    body->relayed = {.position = position, .angles = angles};
+    // It rests where it was made until the server says otherwise.
+    body->setTargetPos(position);
+    body->setTargetEU(angles);
     allPhysObjs.push_back(body);
 }
 
@@ -97,31 +101,41 @@ Ref<NetPhysObj> NetGame::findNetPhysObj(int netPhysID) const {
     return findByID(allPhysObjs, &NetPhysObj::netPhysID, netPhysID);
 }
 
+// Who simulates what is decided anew by every state.
 void NetGame::parsePhysState(ByteReader& in) {
     removeNullObjsForSafety();
+    const int mine = in.u8();
     syncedByMe.clear();
-    for (int left = in.u8(); left > 0; --left) {
-        if (const Ref<NetPhysObj> body = findNetPhysObj(in.u16())) syncedByMe.push_back(body);
-    }
-    for (const Ref<NetPhysObj>& body : allPhysObjs) {
-        body->setSyncedByMe(std::ranges::count(syncedByMe, body.get(), &Ref<NetPhysObj>::get) > 0);
+    for (const Ref<NetPhysObj>& body : allPhysObjs) body->bPrevSyncedByMe = std::exchange(body->bSyncedByMe, false);
+    for (int left = mine; left > 0; --left) {
+        const Ref<NetPhysObj> body = findNetPhysObj(in.u16());
+        if (!body) continue;
+        body->startSimulating();
+        syncedByMe.push_back(body);
     }
     for (int left = in.u8(); left > 0; --left) {
         const Ref<NetPhysObj> body = findNetPhysObj(in.u16());
         const auto motion = NetPhysObj::Motion::read(in);
-        if (body) body->relayed = motion;
+        if (body) body->setTarget(motion);
     }
 }
 
+// The count is one byte, so a datagram reports at most 255 of them.
 void NetGame::sendPhysState(ByteWriter& out) {
     removeNullObjsForSafety();
-    out.u8(std::ssize(syncedByMe));
-    for (const Ref<NetPhysObj>& body : syncedByMe) body->currentMotion().write(out.u16(body->netPhysID));
+    const auto reported = std::span(syncedByMe).first(std::min(syncedByMe.size(), kMaxPhysRecords));
+    out.u8(std::ssize(reported));
+    for (const Ref<NetPhysObj>& body : reported) body->currentMotion().write(out.u16(body->netPhysID));
 }
 
 void NetGame::removeNullObjsForSafety() {
     forgetDestroyed(allPhysObjs);
     forgetDestroyed(syncedByMe);
+}
+
+void NetGame::onNetPhysDestroyed(const NetPhysObj* body) {
+    std::erase_if(allPhysObjs, [body](const Ref<NetPhysObj>& entry) { return !entry || entry.get() == body; });
+    std::erase_if(syncedByMe, [body](const Ref<NetPhysObj>& entry) { return !entry || entry.get() == body; });
 }
 
 // Models
@@ -133,6 +147,10 @@ void NetGame::registerModel(int id, std::string path, const Md5& md5) {
     model->md5 = md5;
     forgetDestroyed(models);
     models.push_back(model);
+}
+
+void NetGame::onNetModelDestroy(const NetModel* model) {
+    std::erase_if(models, [model](const Ref<NetModel>& entry) { return !entry || entry.get() == model; });
 }
 
 Ref<NetModel> NetGame::findModelForID(int id) const {

@@ -4,6 +4,7 @@
 #include "engine/platform/archive.h"
 #include "engine/platform/http.h"
 #include "game/core/util/obj_model.h"
+#include "game/net/net_game.h"
 
 namespace skerry::game {
 namespace {
@@ -18,6 +19,10 @@ Ref<Object> NetModel::instantiateModel(Object& parent) const {
     copy->setLocalPose(kZero, kNoRotation);
     copy->setLocalScale(kOne);
     return copy;
+}
+
+void NetModel::onDestroy() {
+    if (NetGame::Singleton) NetGame::Singleton->onNetModelDestroy(this);
 }
 
 Path NetModel::cacheFolder() {

@@ -33,6 +33,7 @@ public:
     static float retryDelay(int earlierFailures);
 
     void onStart() override { startTask(load()); }
+    void onDestroy() override;
 
 private:
     Task load();

@@ -2,10 +2,12 @@
 
 #include "engine/physics/rigidbody.h"
 #include "game/core/util/binary_utils.h"
+#include "game/net/net_game.h"
 
 namespace skerry::game {
 namespace {
 
+// Per frame, so the easing is quicker at higher frame rates.
 constexpr float kEasingPerFrame = 0.1f;
 
 }  // namespace
@@ -19,28 +21,40 @@ void NetPhysObj::Motion::write(ByteWriter& out) const {
     for (const Vec3& part : {position, angles, velocity, angularVelocity}) BinaryUtils::writeHalfVec(out, part);
 }
 
+void NetPhysObj::setTarget(const Motion& motion) {
+    setTargetPos(motion.position);
+    setTargetEU(motion.angles);
+    velocity = motion.velocity;
+    angularVelocity = motion.angularVelocity;
+}
+
 NetPhysObj::Motion NetPhysObj::currentMotion() const {
     return {object()->position(), object()->angles(), rb ? rb->velocity() : kZero, rb ? rb->angularVelocity() : kZero};
 }
 
-void NetPhysObj::setSyncedByMe(bool synced) {
-    const bool wasSynced = std::exchange(bSyncedByMe, synced);
-    if (!rb) return;
-    rb->setKinematic(!synced);
-    if (!synced || wasSynced) return;
-    rb->setVelocity(relayed.velocity);
-    rb->setAngularVelocity(relayed.angularVelocity);
+void NetPhysObj::startSimulating() {
+    if (rb && !bPrevSyncedByMe) {
+        rb->setKinematic(false);
+        rb->setVelocity(velocity);
+        rb->setAngularVelocity(angularVelocity);
+    }
+    bSyncedByMe = true;
 }
 
 void NetPhysObj::onCreate() {
     rb = get<Rigidbody>();
-    setSyncedByMe(false);
+    if (rb) rb->setKinematic(true);
 }
 
 void NetPhysObj::onUpdate() {
+    if (rb) rb->setKinematic(!bSyncedByMe);
     if (bSyncedByMe) return;
-    object()->setPose(lerp(object()->position(), relayed.position, kEasingPerFrame),
-                      slerp(object()->rotation(), euler(relayed.angles), kEasingPerFrame));
+    object()->setPose(lerp(object()->position(), tgPos, kEasingPerFrame),
+                      slerp(object()->rotation(), tgQuat, kEasingPerFrame));
+}
+
+void NetPhysObj::onDestroy() {
+    if (NetGame::Singleton) NetGame::Singleton->onNetPhysDestroyed(this);
 }
 
 Ref<Object> NetPhysModelsManager::getPrefabSave(int modelID) {

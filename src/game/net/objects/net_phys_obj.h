@@ -15,10 +15,10 @@ namespace skerry::game {
 /// towards the pose that the server relays.
 class NetPhysObj : public Component {
 public:
-    /// Pose and motion, as both directions send them after the object's id.
+    /// Pose and motion, as both directions send them after the object's id: 12 halves.
     struct Motion {
         Vec3 position;
-        Vec3 angles;
+        Vec3 angles;  ///< Degrees.
         Vec3 velocity;
         Vec3 angularVelocity;
 
@@ -27,17 +27,28 @@ public:
     };
 
     int netPhysID = 0;
-    Motion relayed;
+    bool bSyncedByMe = false;      ///< We simulate it now.
+    bool bPrevSyncedByMe = false;  ///< We did before the last server state.
+    /// What the server last relayed.
+    Vec3 tgPos;
+    Quat tgQuat = kNoRotation;
+    Vec3 velocity;
+    Vec3 angularVelocity;
 
+    void setTargetPos(Vec3 position) { tgPos = position; }
+    void setTargetEU(Vec3 degrees) { tgQuat = euler(degrees); }
+    /// Takes in a relayed record, which waits unused while we simulate the object ourselves.
+    void setTarget(const Motion& motion);
+    /// Our own pose and motion, for the server.
     Motion currentMotion() const;
     /// Taking over starts from the motion that the others last saw.
-    void setSyncedByMe(bool synced);
+    void startSimulating();
 
     void onCreate() override;
     void onUpdate() override;
+    void onDestroy() override;
 
 private:
-    bool bSyncedByMe = false;
     Ref<Rigidbody> rb;
 };
 

@@ -113,6 +113,11 @@ void CharacterClothes::setWearable(const Wardrobe& list, int& slot, int newIndex
     updateBodyMesh();
 }
 
+void CharacterClothes::nextWearable(const Wardrobe& list, int& slot) {
+    // After the last comes nothing, and after nothing the first.
+    setWearable(list, slot, slot + 1);
+}
+
 void CharacterClothes::wearColorable(const Wardrobe& list, int& slot) {
     const int start = Random::range(0, 1000);
     for (int i = 0; i < sizeOf(list); ++i) {
@@ -175,7 +180,7 @@ void CharacterClothes::SetSkinTexture(int skinId) {
 
 void CharacterClothes::SetEyesColor(Color color) {
     for (const char* name : {"Eye_R", "Eye_L"}) {
-        const Ref<Object> eye = FindDeepChild(*object(), name);
+        const Ref<Object> eye = TransformDeepChildExtension::FindDeepChild(*object(), name);
         const Ref<Renderer> renderer = eye ? eye->get<Renderer>() : nullptr;
         if (!renderer) continue;
         renderer->overrides.setTexture("_SkinTex", eyesTex);

@@ -83,6 +83,7 @@ public:
     int curShirt = kNothing;
     int curShoe = kNothing;
     int curLegs = kNothing;
+    int bodyStyle = 0;     ///< Kept for the templates; the worn pieces decide the body.
     bool bFyndle = false;  ///< The body is one material that takes the team's colour.
     Color lastColor_skin = Color::clear;
     Color lastColor_shirt = Color::clear;
@@ -97,9 +98,9 @@ public:
     void setShirt(int idx) { setWearable(shirts, curShirt, idx); }
     void setLegs(int idx) { setWearable(legs, curLegs, idx); }
     void setShoes(int idx) { setWearable(shoes, curShoe, idx); }
-    void nextShirt() { setShirt(curShirt + 1); }
-    void nextLegs() { setLegs(curLegs + 1); }
-    void nextShoes() { setShoes(curShoe + 1); }
+    void nextShirt() { nextWearable(shirts, curShirt); }
+    void nextLegs() { nextWearable(legs, curLegs); }
+    void nextShoes() { nextWearable(shoes, curShoe); }
     void setShirtSupportingColors() { wearColorable(shirts, curShirt); }
     void setLegsSupportingColors() { wearColorable(legs, curLegs); }
 
@@ -140,6 +141,7 @@ private:
         return slot == kNothing ? nullptr : list[slot];
     }
     void setWearable(const Wardrobe& list, int& slot, int newIndex);
+    void nextWearable(const Wardrobe& list, int& slot);
     void wearColorable(const Wardrobe& list, int& slot);
     void updateBodyMesh();
     std::vector<Ref<Renderer>> skinRenderers() const;

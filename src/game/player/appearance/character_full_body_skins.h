@@ -37,6 +37,7 @@ public:
     std::shared_ptr<Texture> texDefault, texZombie, texRed, texBlue, texYellow, texBlack, texOrange, texGreen,
         texViolet, texBrown, texGray;
     std::shared_ptr<Material> bodyMat;
+    bool canChoose = true;  ///< Kept for the templates; every skin may be chosen.
 
     /// For an unknown id: the default in the editions whose models have many parts, else null.
     std::shared_ptr<Texture> PickTextureById(int id) const;

@@ -9,15 +9,12 @@
 namespace skerry::game {
 namespace {
 
-constexpr int kCellsAcross = 4;
-constexpr int kCellPixels = 4;
-constexpr int kPixelsAcross = kCellsAcross * kCellPixels;
 /// Most of the palette is dark, and would be hard to tell apart as it is.
 constexpr float kBrightening = 1.5f;
 
 /// Cells count from the bottom left.
 int colorIdOf(Int2 cell) {
-    return System_Main::clothColorNum - 1 - cell.x - kCellsAcross * cell.y;
+    return System_Main::clothColorNum - 1 - cell.x - ClothColorPicker::count * cell.y;
 }
 
 }  // namespace
@@ -29,11 +26,11 @@ void ClothColorPicker::describe(Fields<ClothColorPicker>& fields) {
 }
 
 void ClothColorPicker::onCreate() {
-    auto tex = std::make_shared<Texture>(kPixelsAcross, kPixelsAcross);
+    auto tex = std::make_shared<Texture>(size, size);
     tex->filter = TextureFilter::Nearest;
-    for (int y = 0; y < kPixelsAcross; ++y) {
-        for (int x = 0; x < kPixelsAcross; ++x) {
-            tex->setPixel(x, y, System_Main::ClothColorIdToColor(colorIdOf(Int2(x, y) / kCellPixels)) * kBrightening);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            tex->setPixel(x, y, System_Main::ClothColorIdToColor(colorIdOf(Int2(x, y) / dsize)) * kBrightening);
         }
     }
     get<RawImage>()->texture = std::move(tex);
@@ -45,7 +42,7 @@ void ClothColorPicker::onUpdate() {
     const Vec2 share = grid.toLocal(Input::pointerPosition()) / grid.size;
     Allow = share == clamp(share, 0.f, 1.f);
     if (!Allow) return;
-    const Int2 cell = min(Int2(share * static_cast<float>(kCellsAcross)), kCellsAcross - 1);
+    const Int2 cell = min(Int2(share * static_cast<float>(count)), count - 1);
     content_characters->OnCharacterColorPickerChangedColor(colorIdOf(cell));
 }
 

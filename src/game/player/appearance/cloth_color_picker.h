@@ -17,6 +17,10 @@ public:
     void onUpdate() override;
     void onDisable() override { OnUntap(); }
 
+    static constexpr int size = 16;             ///< Pixels across the grid's picture.
+    static constexpr int count = 4;             ///< Cells across the grid.
+    static constexpr int dsize = size / count;  ///< Pixels across a cell.
+
 private:
     Ref<Content_Character> content_characters;
     bool Allow = false;

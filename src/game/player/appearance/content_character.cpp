@@ -363,7 +363,7 @@ void Content_Character::UpdateClothViewColors() {
     for (const auto& item : clothItems) {
         item->splitter->setActive(true);
         item->txt_title->color = Color::white;
-        const Color color = isStored(*item) ? Color::green : item == selectedClothItem ? Color::gray : Color::black;
+        const Color color = isStored(*item) ? activeColor : item == selectedClothItem ? selectedColor : defColor;
         item->bg->color = color.withAlpha(item->bg->color.a);
     }
 }

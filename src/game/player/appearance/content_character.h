@@ -73,6 +73,10 @@ private:
     Ref<Object> clothColorPicker;
     std::vector<Ref<ClothViewItem>> clothItems;
     Ref<ClothViewItem> selectedClothItem;
+    // The entries' backgrounds: the one chosen, the one worn, and the others.
+    Color selectedColor = Color::gray;
+    Color activeColor = Color::green;
+    Color defColor = Color::black;
     int selectedClothColorId = 0;
 };
 

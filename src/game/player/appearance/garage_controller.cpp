@@ -187,7 +187,7 @@ void GarageController::showFullDetail() {
     }
     if (figureDances() || !hdMesh) return;
     for (const char* name : {"tarvianv2body", "tarvianv2body_lowPoly"}) {
-        const Ref<Object> body = FindDeepChild(*presentationGO, name);
+        const Ref<Object> body = TransformDeepChildExtension::FindDeepChild(*presentationGO, name);
         if (const auto renderer = body ? body->get<SkinnedMeshRenderer>() : nullptr) renderer->mesh = hdMesh;
     }
 }

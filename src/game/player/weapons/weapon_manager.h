@@ -10,6 +10,7 @@ namespace skerry::game {
 
 class Character;
 class ItemPickup;
+class MyShellPooler;
 class ParticleStream;
 class Turret;
 
@@ -29,6 +30,7 @@ public:
     Ref<Object> pfb_shell;
     Ref<Object> shellsParent;
     Ref<ParticleStream> stream_blood;
+    MyShellPooler* shellsPooler = nullptr;  ///< A shared pool of shell cases, when a scene gives one; none does yet.
 
     static void describe(Fields<WeaponManager>& fields);
     void onCreate() override;

@@ -22,7 +22,8 @@ void UICompass::onLateUpdate() {
     if (!PlayerCharacter::Singleton) return;
     const Object& player = *PlayerCharacter::Singleton->object();
     const float yaw = player.angles().y;
-    compass->object()->setLocalAngles({0, 0, yaw});
+    rotVec.z = yaw;
+    compass->object()->setLocalAngles(rotVec);
 
     const Vec3 seen = euler(0, -yaw, 0) * flat(blipTargetPos - player.position());
     const Vec2 onRing = clampLength(Vec2{seen.x, seen.z} / kRimDistance, 1) * kRimRadius;

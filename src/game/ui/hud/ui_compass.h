@@ -13,6 +13,7 @@ public:
     Ref<Image> blip;
     Ref<Text> blipTxt;
     Vec3 blipTargetPos{611.35f, 24.594f, 490.996f};
+    Vec3 rotVec{};  ///< The ring's angles; only the roll turns.
 
     void SetTargetVisible(bool visible);
     void SetTargetProps(Vec3 pos, int targetNo);

@@ -35,7 +35,6 @@ constexpr float kMarkerFadeSeconds = 0.5f;
 constexpr float kMarkerDistancePixels = 100;
 constexpr float kChatLineSeconds = 120;
 constexpr float kOfferPollSeconds = 0.5f;
-constexpr float kFrameRateSampleSeconds = 0.1f;
 
 // Fields of view, in degrees
 constexpr float kWideView = 75;
@@ -265,7 +264,7 @@ void UI_HUD::UpdateFPS() {
 }
 
 void UI_HUD::DoFPSTask() {
-    if (m_timeCounter < kFrameRateSampleSeconds) {
+    if (m_timeCounter < m_refreshTime) {
         m_timeCounter += Time::delta();
         ++m_frameCounter;
     } else {

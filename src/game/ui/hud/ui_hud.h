@@ -155,6 +155,7 @@ private:
     int m_frameCounter = 0;
     float m_timeCounter = 0;
     float m_lastFramerate = 0;
+    float m_refreshTime = 0.1f;  ///< Seconds over which the frame rate is sampled.
 };
 
 }  // namespace skerry::game

@@ -284,8 +284,21 @@ void Dialog_PlayPrefs::Show() {
     OnDropdownGameModeChanged(0);
 }
 
+int Dialog_PlayPrefs::opponents() const {
+    return static_cast<int>(lerp(minOpponents, maxOpponents, sliderOpponents->value()));
+}
+
 void Dialog_PlayPrefs::UpdateOpponents(float frac) {
     txt_opponents->text = std::to_string(static_cast<int>(lerp(minOpponents, maxOpponents, frac)));
+}
+
+/// The one slider counts the bots that start the round, as the custom match's sliders do: two groups share them
+/// out, and a mode whose enemies come in waves or from the sky starts with none.
+void Dialog_PlayPrefs::requestOpponents() const {
+    const auto groups = System_Maps::getCountTeamsForGameMode(Scene_Play::prefs_singleplayer_gamemode_id).size();
+    const int bots = groups == 0 ? 0 : opponents();
+    Scene_Play::prefs_singleplayer_opponents_team_a = groups > 1 ? bots - bots / 2 : bots;
+    Scene_Play::prefs_singleplayer_opponents_team_b = groups > 1 ? bots / 2 : 0;
 }
 
 void Dialog_PlayPrefs::OnDropdownGameModeChanged(int val) {
@@ -301,6 +314,7 @@ void Dialog_PlayPrefs::Play() {
     Scene_Play::prefs_singleplayer_gamemode_team_id = teamIndexOf(dropdownTeam);
     Scene_Play::prefs_singleplayer_gamemode_allow_bazookas = dropdownBazookas->value();
     Scene_Play::requestedMapName = quickPlayMap(Scene_Play::prefs_singleplayer_gamemode_id);
+    requestOpponents();
     startRequestedGame();
 }
 

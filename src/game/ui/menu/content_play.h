@@ -73,6 +73,10 @@ public:
     void Play();
 
     static void describe(Fields<Dialog_PlayPrefs>& fields);
+
+private:
+    int opponents() const;
+    void requestOpponents() const;
 };
 
 }  // namespace skerry::game

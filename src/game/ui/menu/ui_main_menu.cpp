@@ -225,6 +225,11 @@ void UI_MainMenu::LikeUS() {
 
 void UI_MainMenu::SetLookingGameVisible(bool state) {
     setVisible(lookingGame, state);
+    setVisible(lookingGameSpinner, state);
+}
+
+void UI_MainMenu::StopLookingGameSpinner() {
+    setVisible(lookingGameSpinner, false);
 }
 
 void UI_MainMenu::SetLookingGameText(std::string_view txt) {
@@ -281,6 +286,7 @@ void UI_MainMenu::describe(Fields<UI_MainMenu>& fields) {
         .add("screen_multiplayerConnectingWindow", &UI_MainMenu::screen_multiplayerConnectingWindow)
         .add("lookingGame", &UI_MainMenu::lookingGame)
         .add("txt_lookingGameTxt", &UI_MainMenu::txt_lookingGameTxt)
+        .add("lookingGameSpinner", &UI_MainMenu::lookingGameSpinner)
         .add("visibleName", &UI_MainMenu::visibleName)
         .add("button_quit", &UI_MainMenu::button_quit)
         .add("button_joinGame", &UI_MainMenu::button_joinGame)

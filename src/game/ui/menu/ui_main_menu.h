@@ -36,6 +36,7 @@ public:
     Ref<Object> screen_multiplayerConnectingWindow;
     Ref<Object> lookingGame;
     Ref<Text> txt_lookingGameTxt;
+    Ref<Object> lookingGameSpinner;
     Ref<Text> visibleName;
 
     // Each edition's menu has some of these.
@@ -55,6 +56,8 @@ public:
 
     void SetLookingGameVisible(bool state);
     void SetLookingGameText(std::string_view txt);
+    /// Stops the search panel's spinner once the search has failed; showing the panel starts it again.
+    void StopLookingGameSpinner();
     void ShowMultiplayerConnectingWindow();
     void CancelConnecting();
     void OnMultiplayerServerConnectionRequestResult(MultiplayerConnectionRequestResult result,

@@ -26,6 +26,20 @@ void recordAdTime(AdResult result) {
     if (result != AdResult::Failed) AdsFrameworkVeyra::LastAdTime = realTime();
 }
 
+/// Paces the interstitials and answers the pending rewarded request.
+void VeyraAd_Callback_Normal(AdResult result) {
+    using enum AdsFrameworkRewardVideoResult;
+    recordAdTime(result);
+    AdsFramework::DeliverRewardResult(result == AdResult::Finished ? Finished : Failed);
+}
+
+/// The service pauses nothing itself: the game runs on under the card, as it does on every platform.
+void ShowAd(std::string_view zone, AdService::Callback callback, bool /*pauseGameDuringAd*/) {
+    const bool isUnderReview = !UI_MainMenu::bIsReleased && System_Main::targetGame == TargetGame::ORVEX;
+    if (zone == "video" && (!AdsFrameworkVeyra::CanShowNormalAd() || isUnderReview)) return;
+    AdService::show(zone, callback ? std::move(callback) : VeyraAd_Callback_Normal);
+}
+
 }  // namespace
 
 void AdsFramework::ShowRewardVideo(std::string_view name, Ref<AdsFrameworkListener> listener) {
@@ -112,16 +126,12 @@ bool AdsFrameworkVeyra::CanShowNormalAd() {
 }
 
 void AdsFrameworkVeyra::showRewardedVideo() {
-    AdService::show("rewardedVideo", [](AdResult result) {
-        using enum AdsFrameworkRewardVideoResult;
-        recordAdTime(result);
-        AdsFramework::DeliverRewardResult(result == AdResult::Finished ? Finished : Failed);
-    });
+    ShowAd("rewardedVideo", VeyraAd_Callback_Normal, true);
 }
 
 void AdsFrameworkVeyra::showInterstitial() {
-    const bool isUnderReview = !UI_MainMenu::bIsReleased && System_Main::targetGame == TargetGame::ORVEX;
-    if (CanShowNormalAd() && !isUnderReview) AdService::show("video", recordAdTime);
+    // Only a rewarded video's result answers a rewarded request; an interstitial only sets the pace.
+    ShowAd("video", recordAdTime, true);
 }
 
 void System_AdsSystem::Load() {

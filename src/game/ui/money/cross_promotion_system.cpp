@@ -67,22 +67,31 @@ void CrossPromotionSystem::DownloadAndShowBanner(std::string link, std::string b
 
 Task CrossPromotionSystem::DownloadAndShow() {
     const BannerRequestDef& request = *currentRequest;
-    const auto fetched = std::make_shared<FetchedImage>();
-    co_await RequestBannerFromWeb(request.banner, fetched);
-    if (!fetched->texture) co_return;
-    ShowBanner(request.url, fetched->texture, request.topTitle, request.bottomTitle, request.buttonTitle);
+    const auto fetched = std::make_shared<FetchingBannerData>();
+    co_await RequestBannerFromWeb(fileTitleOf(request.banner), request.banner, fetched);
+    if (fetched->fetchingState != FetchingBannerDataState::Loaded) co_return;
+    ShowBanner(request.url, fetched->fetchedTexture, request.topTitle, request.bottomTitle, request.buttonTitle);
 }
 
-Task CrossPromotionSystem::RequestBannerFromWeb(std::string imageAddress, std::shared_ptr<FetchedImage> fetched) {
-    const std::filesystem::path file = cacheFileOf(imageAddress);
-    co_await fetchImage(imageAddress, file, fetched);
-    if (fetched->state == FetchState::Downloaded) Log::info("Pobrane do:{}", ImgsPath().string());
-    if (fetched->state == FetchState::Cached) Log::info("Zaladowane z:{}", file.string());
+Task CrossPromotionSystem::RequestBannerFromWeb(std::string fileTitle, std::string requestedUrl,
+                                                std::shared_ptr<FetchingBannerData> fetchingData) {
+    const std::filesystem::path file = cacheFileOf(fileTitle);
+    co_await fetchImage(std::move(requestedUrl), file, fetchingData);
+    if (fetchingData->fetchingState != FetchingBannerDataState::Loaded) co_return;
+    if (fetchingData->fromCacheFile) {
+        Log::info("Zaladowane z:{}", file.string());
+    } else {
+        Log::info("Pobrane do:{}", ImgsPath().string());
+    }
 }
 
-std::filesystem::path CrossPromotionSystem::cacheFileOf(std::string_view imageAddress) {
+std::string CrossPromotionSystem::fileTitleOf(std::string_view imageAddress) {
     const Bytes address(imageAddress.begin(), imageAddress.end());
-    return format("{}{}.png", ImgsPath().string(), static_cast<std::int32_t>(crc32(address)));
+    return std::to_string(static_cast<std::int32_t>(crc32(address)));
+}
+
+std::filesystem::path CrossPromotionSystem::cacheFileOf(std::string_view fileTitle) {
+    return format("{}{}.png", ImgsPath().string(), fileTitle);
 }
 
 Task CrossPromotionSystem::TestujBannera(std::string imageAddress) {
@@ -92,16 +101,16 @@ Task CrossPromotionSystem::TestujBannera(std::string imageAddress) {
     ShowMessage("Test", "This is a test message.");
     co_await waitSeconds(kReadingSeconds);
     ShowMessage("Test", "Waiting for the banner...");
-    const auto fetched = std::make_shared<FetchedImage>();
-    startTask(RequestBannerFromWeb(imageAddress, fetched));
-    while (fetched->state == FetchState::Working) {
+    const auto fetched = std::make_shared<FetchingBannerData>();
+    startTask(RequestBannerFromWeb(fileTitleOf(imageAddress), imageAddress, fetched));
+    while (fetched->fetchingState == FetchingBannerDataState::Working) {
         co_await waitSeconds(kProgressSeconds);
         ShowMessage("Test", "Working...");
     }
-    if (fetched->texture) {
-        ShowBanner("", fetched->texture, "Test banner", "The line below it", "CLOSE");
+    if (fetched->fetchedTexture) {
+        ShowBanner("", fetched->fetchedTexture, "Test banner", "The line below it", "CLOSE");
     } else {
-        ShowMessage("Problem", nameOf(fetched->state));
+        ShowMessage("Problem", nameOf(fetched->fetchingState));
     }
 }
 

@@ -36,8 +36,9 @@ public:
     void HideBanner() { crossPromotionUI->setActive(false); }
     void OpenUrl();
 
-    /// Where the image of that address is kept.
-    static std::filesystem::path cacheFileOf(std::string_view imageAddress);
+    /// Names the file that keeps the image of that address, the same in every run.
+    static std::string fileTitleOf(std::string_view imageAddress);
+    static std::filesystem::path cacheFileOf(std::string_view fileTitle);
     /// A developer's try-out of the panel with the image at that address.
     Task TestujBannera(std::string imageAddress);
 
@@ -47,7 +48,8 @@ public:
 private:
     void showPanel(bool asBanner);
     Task DownloadAndShow();
-    static Task RequestBannerFromWeb(std::string imageAddress, std::shared_ptr<FetchedImage> fetched);
+    static Task RequestBannerFromWeb(std::string fileTitle, std::string requestedUrl,
+                                     std::shared_ptr<FetchingBannerData> fetchingData);
 
     std::optional<BannerRequestDef> currentRequest;
     std::string url;

@@ -36,7 +36,7 @@ void UIMyDownloadLoading::onUpdate() {
     } else if (alph > 0) {
         alph -= kLabelFadePerSecond * Time::delta();
     }
-    txt->color = Color::white.withAlpha(alph);
+    txt->color = tmpW.withAlpha(alph);
     container->setActive(alph > 0);
 }
 

@@ -27,6 +27,7 @@ public:
 
 private:
     float alph = 0;
+    Color tmpW = Color::white;  ///< The label's colour before its opacity.
 };
 
 }  // namespace skerry::game

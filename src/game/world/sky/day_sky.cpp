@@ -113,11 +113,9 @@ void DaySky::describe(Fields<DaySky>& fields) {
 }
 
 void ClockHands::onUpdate() {
-    constexpr float kDegreesInAnHour = 30;
-    constexpr float kDegreesInAMinute = 6;
     const LocalDate now = Time::localDate();
-    const float minuteHand = static_cast<float>(now.minute) * kDegreesInAMinute;
-    hours->setLocalAngles({0, 0, static_cast<float>(now.hour) * kDegreesInAnHour + minuteHand / 12});
+    const float minuteHand = static_cast<float>(now.minute) * minutesToDegrees;
+    hours->setLocalAngles({0, 0, static_cast<float>(now.hour) * hoursToDegrees + minuteHand / 12});
     minutes->setLocalAngles({0, 0, minuteHand});
 }
 

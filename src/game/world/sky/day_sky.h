@@ -50,6 +50,8 @@ class ClockHands : public Component {
 public:
     Ref<Object> hours;
     Ref<Object> minutes;
+    float hoursToDegrees = 30;
+    float minutesToDegrees = 6;
 
     void onUpdate() override;
     static void describe(Fields<ClockHands>& fields);

@@ -59,12 +59,11 @@ float Vector3DList::MinDistanceXZ(float x, float z) const {
     return nearest;
 }
 
-PerlinNoise::PerlinNoise(int seed) {
-    SeededRandom random(seed);
+PerlinNoise::PerlinNoise(int seed) : _random(seed) {
     for (glm::dvec3& gradient : _gradients) {
-        const double z = 1 - 2 * random.nextDouble();
+        const double z = 1 - 2 * _random.nextDouble();
         const double radius = std::sqrt(1 - z * z);
-        const double angle = 2 * std::numbers::pi * random.nextDouble();
+        const double angle = 2 * std::numbers::pi * _random.nextDouble();
         gradient = {radius * std::cos(angle), radius * std::sin(angle), z};
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/prelude.h"
+#include "game/world/terrain/seeded_random.h"
 
 // The nodes of the graphs that shape an island. Where a field is a float and the arithmetic double, that is on purpose:
 // every machine must round alike.
@@ -46,6 +47,7 @@ public:
 private:
     double Lattice(int ix, int iy, int iz, double fx, double fy, double fz) const;
 
+    SeededRandom _random;  ///< Draws the gradients.
     std::array<glm::dvec3, GradientSizeTable> _gradients;
 };
 

@@ -79,6 +79,7 @@ std::shared_ptr<Texture> TerrainManager::grassTexture() const {
 }
 
 void TerrainManager::setupGeneration(const std::string& id) {
+    bDoingGenerationReset = true;
     newRandGen = SeededRandom(extraSeed);
     clearTerrainWorld();
     static_cast<GenerationRules&>(*this) = {};
@@ -101,9 +102,11 @@ void TerrainManager::setupGeneration(const std::string& id) {
     setup_modulatedLandTypes();
     setup_surfaceType_simple();
     setup_trees_simple();
+    bLoadWithoutCoroutines = true;
 }
 
 void TerrainManager::startGeneration() {
+    bDoingGenerationReset = false;
     TerrainGeneratorStateAccess::terState = TerrainGeneratorState::Loading;
     worldTask = startTask(worldUpdater());
     System_UINotification::SafeShow(
@@ -149,7 +152,9 @@ Task TerrainManager::worldUpdater() {
     co_await nextFrame();
     co_await waitSeconds(kSettlingPause);
     co_await nextFrame();
+    if (bDoingGenerationReset) co_return;
     onWorldPrepare();
+    bLoadWithoutCoroutines = false;
 }
 
 /// Ring by ring from the middle, one new cell a frame.
@@ -255,7 +260,9 @@ void TerrainManager::describe(Fields<TerrainManager>& fields) {
         .add("PatchSize", &TerrainManager::PatchSize)
         .add("heightmapResolution", &TerrainManager::heightmapResolution)
         .add("heightmapPixelError", &TerrainManager::heightmapPixelError)
+        .add("basemapDistance", &TerrainManager::basemapDistance)
         .add("terrainMaterial", &TerrainManager::terrainMaterial)
+        .add("mat_rock", &TerrainManager::mat_rock)
         .add("tex_grassB", &TerrainManager::tex_grassB)
         .add("tex_grass", &TerrainManager::tex_grass)
         .add("tex_sand", &TerrainManager::tex_sand)

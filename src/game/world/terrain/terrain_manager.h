@@ -50,11 +50,14 @@ public:
 
     struct IslandPoint {
         Vec3 p;
-        int connected = 0;  ///< How many sample points can be walked to from here, this one included.
+        int connected = 0;              ///< How many sample points can be walked to from here, this one included.
+        std::vector<IslandPoint> cons;  ///< Kept for the links between points; nothing fills it.
     };
 
     static inline Ref<TerrainManager> instance;
     static inline SeededRandom newRandGen;
+    /// The generation steps make no pauses between rows and objects; so it is from the set-up until the world stands.
+    static inline bool bLoadWithoutCoroutines = true;
 
     // The map's own values
 
@@ -64,7 +67,9 @@ public:
     float PatchSize = 256;
     int heightmapResolution = 128;
     float heightmapPixelError = 10;
+    float basemapDistance = 512;  ///< Kept for the maps that give it; the ground is drawn in full at every distance.
     std::shared_ptr<Material> terrainMaterial;
+    std::shared_ptr<Material> mat_rock;                ///< Kept for the maps that give it; rocks bring their own.
     std::vector<std::shared_ptr<Texture>> tex_grassB;  ///< Of the blades.
     std::vector<std::shared_ptr<Texture>> tex_grass;
     std::shared_ptr<Texture> tex_sand;
@@ -247,6 +252,11 @@ private:
     struct Preset;
 
     static constexpr float testScale = 0.5f;  ///< Of island radii and noise wavelengths alike.
+    /// From the start of a set-up to the start of its generation; a world task still running then ends.
+    static inline bool bDoingGenerationReset = false;
+    // Kept for following the camera with new cells, which the generated islands never do.
+    Vec3 lastUpdatePos{9999999, 0, -99999};
+    float minPlayerMovementDeltaToUpdateWorld = 100;
     static constexpr float maxRoadH = 30;
 
     /// Metres from an island's middle at which it begins to sink, and at which it has become sea floor.
@@ -289,6 +299,15 @@ private:
 class TerrainEventsHandler : public Component {
 public:
     static inline Ref<TerrainEventsHandler> Instance;
+    // What a map may give for a loading picture with a hint; the game's own load screen shows instead.
+    Ref<Object> loadingScreen;
+    Ref<Object> hintText;
+    float elapsedTime = 0;
+
+    static void describe(Fields<TerrainEventsHandler>& fields) {
+        fields.add("loadingScreen", &TerrainEventsHandler::loadingScreen)
+            .add("hintText", &TerrainEventsHandler::hintText);
+    }
 
     static constexpr std::array<std::string_view, 11> hints{
         "Did you know that you can run faster by tapping the run button?",

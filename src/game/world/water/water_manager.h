@@ -35,6 +35,14 @@ private:
 class Daytime : public Component {
 public:
     Ref<Object> WaterMat;  ///< The object that draws the surface.
+    // Kept for tuning the surface by the time of day; nothing reads them yet.
+    Color NightWaterCol;
+    Color MidDayWaterCol;
+    Vec3 off{};
+    float time = 0;
+    float changeWaveLastTime = 0;
+    float wavex = 0;
+    float wavey = 0;
 
     void onUpdate() override;
     static void describe(Fields<Daytime>& fields);

@@ -1,8 +1,11 @@
-#include "viewer/sheet.h"
+#include "driver/sheet.h"
 
 #include "engine/scene/scene.h"
 
-namespace skerry::viewer {
+namespace skerry {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kSamples = 4;
@@ -59,4 +62,4 @@ Bitmap Sheet::compose(int columns) const {
     return sheet;
 }
 
-}  // namespace skerry::viewer
+}  // namespace skerry

@@ -1,0 +1,160 @@
+#include "engine/render/renderer.h"
+#include "game/characters/blocky_character.h"
+#include "game/player/appearance/character_addons.h"
+#include "game/player/appearance/character_clothes.h"
+#include "game/player/appearance/character_colors_sci_fi.h"
+#include "game/player/appearance/character_full_body_skins.h"
+#include "support/test_range.h"
+
+namespace skerry::game {
+namespace {
+
+using enum CharacterType;
+
+/// What dresses a kind of character.
+enum class Look { Clothes, FullBodySkin, Blocky, SciFi, None };
+
+struct CastMember {
+    int edition;  ///< One whose cast holds it.
+    CharacterType type;
+    CharacterType rig;  ///< What the animator makes of its bones.
+    std::string_view hand;
+    Look look;
+    bool addons;
+    bool wand = false;  ///< And a broom.
+};
+
+// Every kind of character, in a cast where it is found.
+constexpr auto kCast = std::to_array<CastMember>({
+    {0, Default, Default, "bb_male_RightHand", Look::Clothes, false},
+    {1, Brompels, Brompels, "Hand_R", Look::FullBodySkin, true},
+    {0, Queen, Queen, "Chr_RightHand", Look::None, false},
+    {2, Blocky, Blocky, "Hand_Right_jnt", Look::Blocky, false},
+    {6, SciFi, SciFi, "Bip001_R_Hand", Look::SciFi, false},
+    {10, Bunny, Bunny, "hand_r", Look::FullBodySkin, true},
+    {10, Plombus, Default, "hand_r", Look::FullBodySkin, true},
+    {12, Default, Default, "hand_r", Look::FullBodySkin, true},
+    {11, PallidorDarkWitch, PallidorDarkWitch, "R_Hand", Look::FullBodySkin, false},
+    {11, PallidorSoldierHead1, PallidorSoldierHead1, "Hand_R", Look::FullBodySkin, false},
+    {11, PallidorSoldierHead2, PallidorSoldierHead1, "Hand_R", Look::FullBodySkin, false},
+    {11, PallidorSoldierHead3, PallidorSoldierHead1, "Hand_R", Look::FullBodySkin, false},
+    {11, PallidorSoldierHead4, PallidorSoldierHead1, "Hand_R", Look::FullBodySkin, false},
+    {13, Magican1, Magican1, "Wizards_weaponR", Look::FullBodySkin, false, true},
+    {13, Magican2, Magican1, "Wizards_weaponR", Look::FullBodySkin, false, true},
+    {13, Magican3, Magican1, "Wizards_weaponR", Look::FullBodySkin, false, true},
+    {13, Queen, Queen, "Chr_RightHand", Look::None, false, true},
+    {3, FyndleCharacter, Default, "bb_male_RightHand", Look::Clothes, false},
+});
+
+bool isFound(const Ref<Object>& part) {
+    return part != nullptr;
+}
+
+CharacterType rigOf(const CharacterAnimator& rig) {
+    if (rig.bMagican()) return Magican1;
+    if (rig.bPallidorSoldier()) return PallidorSoldierHead1;
+    if (rig.bWitch()) return PallidorDarkWitch;
+    if (rig.bSciFi()) return SciFi;
+    if (rig.bQueen()) return Queen;
+    if (rig.bBrompels()) return Brompels;
+    if (rig.bBunny()) return Bunny;
+    return rig.bBlocky() ? Blocky : Default;
+}
+
+void expectDressable(const Character& ch, const CastMember& member) {
+    const Object& body = *ch.object();
+    switch (member.look) {
+        case Look::Clothes: {
+            const Ref<CharacterClothes> clothes = ch.get<CharacterClothes>();
+            ASSERT_TRUE(clothes);
+            EXPECT_TRUE(body.findDescendant("bb_male_body"));
+            EXPECT_TRUE(body.findDescendant("Head_High") && body.findDescendant("Head_Low"));
+            EXPECT_EQ(clothes->bFyndle, member.type == FyndleCharacter);
+            break;
+        }
+        case Look::FullBodySkin: {
+            const Ref<CharacterFullBodySkins> skins = ch.get<CharacterFullBodySkins>();
+            ASSERT_TRUE(skins);
+            ASSERT_TRUE(skins->bodyMat);
+            // The team's look finds the body by the name of its material.
+            const auto meshes = body.getAllInChildren<SkinnedMeshRenderer>();
+            EXPECT_TRUE(std::ranges::any_of(meshes, [&](const SkinnedMeshRenderer* mesh) {
+                return mesh->sharedMaterial()->name.starts_with(skins->bodyMat->name);
+            }));
+            skins->SetSkin(CharacterFullBodySkins::kGreen);
+            EXPECT_EQ(skins->GetSkinId(), CharacterFullBodySkins::kGreen);
+            if (const Ref<Object> hat = body.findDescendant("Wizards_hat_01")) {
+                EXPECT_EQ(hat->get<MeshRenderer>()->sharedMaterial()->mainTexture(), skins->texGreen);
+            }
+            break;
+        }
+        case Look::Blocky: {
+            const Ref<BlockyCharacter> blocky = ch.get<BlockyCharacter>();
+            ASSERT_TRUE(blocky);
+            EXPECT_FALSE(blocky->skins.empty());
+            EXPECT_TRUE(std::ranges::all_of(blocky->skins, isFound));
+            EXPECT_FALSE(blocky->zombieTextures.empty());
+            break;
+        }
+        case Look::SciFi: {
+            const Ref<CharacterColorsSciFi> armour = ch.get<CharacterColorsSciFi>();
+            ASSERT_TRUE(armour);
+            armour->setLegsColor(Color::red);
+            armour->setTorsoColor(Color::red);
+            armour->setHeadColor(Color::red);
+            for (const char* part : {"Trooper_Legs", "Trooper_Torso", "Trooper_Head"}) {
+                const Ref<Object> found = body.findDescendant(part);
+                ASSERT_TRUE(found) << part;
+                EXPECT_EQ(found->get<Renderer>()->sharedMaterial()->getColor("_MaskedColorB"), Color::red) << part;
+            }
+            break;
+        }
+        case Look::None: EXPECT_FALSE(body.findDescendant("bb_male_body")); break;
+    }
+}
+
+void expectAddons(const Character& ch, bool wearsAddons) {
+    const Ref<CharacterAddons> addons = ch.get<CharacterAddons>();
+    if (!wearsAddons) return;
+    ASSERT_TRUE(addons);
+    ASSERT_FALSE(addons->cats.empty());
+    for (const AddonCategory& category : addons->cats) {
+        EXPECT_GT(category.list.size(), 1) << category.name;
+        for (size_t i = 1; i < category.list.size(); ++i) EXPECT_TRUE(category.list[i].go) << category.list[i].name;
+    }
+}
+
+class CharacterTypes : public testing::TestWithParam<int> {};
+
+TEST_P(CharacterTypes, EachHasTheBonesAndPartsTheGameLooksFor) {
+    const int edition = GetParam();
+    Application::options.edition = edition;
+    TestRange range;
+    CharactersManager& cast = *CharactersManager::instance;
+    for (const CastMember& member : kCast) {
+        if (member.edition != edition) continue;
+        SCOPED_TRACE(nameOf(member.type) + " in edition " + std::to_string(edition));
+        const Ref<Character> ch = cast.spawnCharacter(member.type, {2, 0, 0}, false, false)->get<Character>();
+        ASSERT_EQ(cast.characters.at(ch->characterIndex)->get<CharacterTypeInfo>()->type, member.type);
+        range.step();
+        EXPECT_EQ(rigOf(*ch->ca), member.rig) << nameOf(rigOf(*ch->ca));
+        ch->setWeaponNow(WeaponManager::Singleton->instanceWeaponForitemType(ItemType::WP_Ak47));
+        ASSERT_TRUE(ch->lastHandBone);
+        const Ref<Object> hand =
+            ch->lastHandBone->name == "MyGunBoneFixDummy" ? ch->lastHandBone->parent() : ch->lastHandBone;
+        EXPECT_EQ(hand->name, member.hand);
+        EXPECT_EQ(ch->curWeapon->object()->parent(), ch->lastHandBone);
+        // Shots leave from the muzzle, which in the editions of wands is the tip of the character's own wand.
+        ASSERT_TRUE(ch->curWeaponMuzzle);
+        EXPECT_EQ(ch->curWeaponMuzzle->name, member.wand ? "Muzzle3" : "Muzzle");
+        EXPECT_EQ(ch->object()->findChild("Miotla") != nullptr, member.wand);
+        expectDressable(*ch, member);
+        expectAddons(*ch, member.addons);
+        ch->object()->destroyNow();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casts, CharacterTypes, testing::Values(0, 1, 2, 3, 6, 10, 11, 12, 13));
+
+}  // namespace
+}  // namespace skerry::game
