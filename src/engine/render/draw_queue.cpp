@@ -5,7 +5,6 @@
 
 #include "engine/render/lines.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scene.h"
 
 namespace skerry::engine {
 namespace {
@@ -69,12 +68,12 @@ void DrawQueue::gather(const View& view) {
     scratchPool.clear();
     // An unloaded scene took its renderers with it, and their vertices are all dead weight: otherwise each round would
     // add its world to the batch until the limit.
-    if (const int unloads = Scenes::unloadCount(); unloads != batchedUnloads) {
-        batchedUnloads = unloads;
+    const bool isSceneGone = std::ranges::any_of(batchedScenes, [](const Ref<Scene>& scene) { return !scene; });
+    batchedScenes = Scenes::loaded();
+    if (isSceneGone)
         staticPool.release();
-    } else if (staticPool.size() > kStaticBatchLimit) {
+    else if (staticPool.size() > kStaticBatchLimit)
         staticPool.clear();
-    }
 
     DetailGroup::selectAll(*this);
     for (Renderer* renderer : Renderer::running())

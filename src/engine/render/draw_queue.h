@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/vertex_pool.h"
 #include "engine/render/view.h"
+#include "engine/scene/scene.h"
 
 namespace skerry::engine {
 
@@ -84,7 +85,7 @@ private:
     std::vector<const DrawItem*> shadowItems;
     VertexPool scratchPool;
     VertexPool staticPool;
-    int batchedUnloads = 0;  ///< Scenes unloaded when the static batch started.
+    std::vector<Ref<Scene>> batchedScenes;  ///< Those loaded when the queue last gathered.
 };
 
 }  // namespace skerry::engine

@@ -24,7 +24,6 @@ struct Stage {
     Ref<Scene> active;
     std::deque<Request> requests;
     std::vector<Ref<SceneListener>> listeners;
-    int unloads = 0;
 };
 
 Stage& stage() {
@@ -117,10 +116,6 @@ std::vector<Ref<Scene>> Scenes::loaded() {
     return list;
 }
 
-int Scenes::unloadCount() {
-    return stage().unloads;
-}
-
 void Scenes::addListener(Ref<SceneListener> listener) {
     removeListener(listener);
     stage().listeners.push_back(listener);
@@ -184,7 +179,6 @@ void Scenes::unloadNow(std::span<const Ref<Scene>> scenes) {
         const auto slot = std::ranges::find(stage().scenes, scene, &std::unique_ptr<Scene>::get);
         if (slot == stage().scenes.end()) continue;
         names.push_back(scene->name());
-        ++stage().unloads;
         scene->expire();
         Scheduler::instance().bury(std::move(*slot));
         stage().scenes.erase(slot);

@@ -67,8 +67,6 @@ public:
     static Ref<Scene> find(std::string_view name);
     /// In the order of loading, the persistent one first.
     static std::vector<Ref<Scene>> loaded();
-    /// How many scenes have been unloaded since the program started.
-    static int unloadCount();
 
     static void addListener(Ref<SceneListener> listener);
     static void removeListener(const SceneListener* listener);
