@@ -65,7 +65,7 @@ int fail(const CLI::App& commandLine, const std::exception& error, int status) {
 void addLaunchOptions(CLI::App& commandLine) {
     LaunchOptions& options = Application::options;
     commandLine.set_version_flag("--version", "Skerry " SKERRY_VERSION);
-    commandLine.add_option("--edition", options.edition, "Which edition of the game to run")
+    commandLine.add_option("--edition", game::launchEdition, "Which edition of the game to run")
         ->check(CLI::Range(0, kLastEdition));
     commandLine.add_flag("--desktop", options.desktop, "Look and fire with the mouse, instead of using it as a finger");
     commandLine.add_option_function<std::string>("--size", setSize, "The window's size (1280x720)")->type_name("WxH");

@@ -5,6 +5,9 @@ namespace skerry::game {
 /// The scene that the game starts in.
 inline constexpr const char* kFirstScene = "MainMenu";
 
+/// The edition that the command line asked for. `installGame` makes it the running one.
+inline int launchEdition = 0;
+
 /// Makes the whole game known to an installed engine. Call it once.
 void installGame();
 

@@ -102,8 +102,8 @@ Ref<Object> createRoad(Object& stand) {
     const Ref<Object> road = Object::create("Road", &stand);
     const Ref<game::BezierSpline> spline = road->add<game::BezierSpline>();
     spline->walkLeft = spline->walkRight = true;
-    for (Vec3 point : {Vec3{0, 0, 0}, Vec3{0, 0, 30}, Vec3{20, 0, 40}, Vec3{40, 0, 40}, Vec3{60, 4, 40},
-                       Vec3{70, 6, 60}, Vec3{70, 6, 80}})
+    for (const Vec3& point : {Vec3{0, 0, 0}, Vec3{0, 0, 30}, Vec3{20, 0, 40}, Vec3{40, 0, 40}, Vec3{60, 4, 40},
+                              Vec3{70, 6, 60}, Vec3{70, 6, 80}})
         spline->AddPoint(point);
     spline->GenerateRoadAlongCurrentTerrain(false);
     return road;

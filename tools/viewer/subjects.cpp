@@ -104,7 +104,7 @@ void showExhibit(Sheet& sheet, const std::string& name, const StudioRequest& req
         triangles += pinMesh(*renderer, request, bounds);
     const Vec3 size = bounds.size();
     const float extent = std::max({size.x, size.y, size.z});
-    for (Vec2 view : request.views) {
+    for (const Vec2& view : request.views) {
         if (request.clips.empty()) {
             sheet.frame(bounds, view);
             sheet.shoot(format("{}  {}t  {:.2g} m", name, triangles, extent));
@@ -151,7 +151,7 @@ void showFromAfar(Sheet& sheet, const SceneRequest& request, const Ground* groun
         sheet.frame(bounds, {0, 90});
         sheet.shoot(format("{}  {:.0f} x {:.0f} m", request.name, bounds.size().x, bounds.size().z));
     }
-    for (Vec2 view : request.aerialViews) {
+    for (const Vec2& view : request.aerialViews) {
         sheet.frame(Bounds::around(bounds.center(), bounds.size() * 0.72f), view);
         sheet.shoot(request.name);
     }

@@ -42,7 +42,9 @@ AnimatorController::Layer readLayer(const Node& node, std::vector<std::string>& 
     }
     for (AnimatorController::State& state : layer.states) {
         const Node then = states[state.name]["then"];
-        if (then && !(state.then = layer.find(then.text()))) then.fail(format("unknown state '{}'", then.text()));
+        if (!then) continue;
+        state.then = layer.find(then.text());
+        if (!state.then) then.fail(format("unknown state '{}'", then.text()));
     }
     return layer;
 }

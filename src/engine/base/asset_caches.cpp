@@ -22,7 +22,8 @@ std::size_t AssetCaches::unloadUnused() {
     std::size_t total = 0;
     for (std::size_t dropped = 1; dropped > 0; total += dropped) {
         dropped = 0;
-        for (std::size_t i = 0; i < sweeps().size(); ++i) dropped += sweeps()[i]();
+        // By index, as a cache first used while another lets go of its assets adds its sweep then.
+        for (std::size_t i = 0; i < sweeps().size(); ++i) dropped += sweeps()[i]();  // NOLINT(modernize-loop-convert)
     }
     return total;
 }

@@ -1,5 +1,6 @@
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/node/node.h>  // The parser only declares it, which reads as a slip for our own `Node`.
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>

@@ -24,7 +24,7 @@ constexpr float kStratumDepth = 1.3f;
 void addPolygon(Mesh& mesh, const Polygon& points, Vec3 normal, auto colorAt) {
     if (mesh.submeshes.empty()) mesh.submeshes.emplace_back();
     const auto first = static_cast<uint32_t>(mesh.positions.size());
-    for (Vec3 point : points) {
+    for (const Vec3& point : points) {
         mesh.positions.push_back(point);
         mesh.normals.push_back(normal);
         mesh.colors.emplace_back(colorAt(point).withAlpha(1));
@@ -43,7 +43,7 @@ Vec3 normalOf(const Polygon& polygon) {
 
 Vec2 middleOf(const Polygon& polygon) {
     Vec2 sum;
-    for (Vec3 point : polygon) sum += planOf(point);
+    for (const Vec3& point : polygon) sum += planOf(point);
     return sum / static_cast<float>(polygon.size());
 }
 
@@ -63,7 +63,7 @@ public:
         if (isUntouched(first, last)) {
             addPlain(levelRectangle(planOf(field.corner(first)), planOf(field.corner(last)), field.baseLevel()));
         } else if (size > 1) {
-            for (Int2 quarter : {Int2(0, 0), Int2(1, 0), Int2(0, 1), Int2(1, 1)})
+            for (const Int2& quarter : {Int2(0, 0), Int2(1, 0), Int2(0, 1), Int2(1, 1)})
                 addSquare(first + quarter * (size / 2), size / 2);
         } else if (field.blockStep() > 0) {
             addBlock(first);
@@ -123,7 +123,7 @@ private:
     Cut cutAlong(const Polygon& polygon, const GroundFilter& filter) const {
         const auto passes = [&](Vec3 point) { return filter.passes(field, planOf(point)); };
         std::vector<std::pair<Vec3, bool>> outline;
-        for (Vec3 point : polygon) outline.emplace_back(point, passes(point));
+        for (const Vec3& point : polygon) outline.emplace_back(point, passes(point));
         // A narrow road can cross an edge and miss both its ends.
         for (size_t i = outline.size(), next = 0; filter.region && i-- > 0; next = i) {
             const Vec3 middle = (outline[i].first + outline[next].first) / 2.f;
@@ -165,7 +165,8 @@ private:
         addSolid(top);
 
         for (size_t i = 0; i < top.size(); ++i) {
-            const Vec3 from = top[i], to = top[(i + 1) % top.size()];
+            const Vec3& from = top[i];
+            const Vec3& to = top[(i + 1) % top.size()];
             const float foot = field.heightAt(planOf(from + to) - middle);
             if (foot >= from.y) continue;
             const auto side = [&](float upper, float lower) {
@@ -198,7 +199,7 @@ std::shared_ptr<Mesh> meshSurroundings(const HeightField& field) {
     const Vec2 edge = planOf(field.corner(field.cellCount()));
     Mesher mesher(field);
     for (float side : {-1.f, 1.f}) {
-        for (auto [from, to] :
+        for (const auto& [from, to] :
              {std::pair{Vec2(edge.x, -kHorizon), Vec2(kHorizon)}, {{-edge.x, edge.y}, {edge.x, kHorizon}}})
             mesher.addPlain(
                 levelRectangle(min(from * side, to * side), max(from * side, to * side), field.baseLevel()));

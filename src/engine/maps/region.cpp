@@ -42,7 +42,7 @@ Region Region::readPath(LineReader& in) {
     region.halfSize = Vec2(in.number() / 2);
     region.path = readMapPoints(in, 2);
     Bounds bounds;
-    for (Vec3 point : region.path) bounds.include(flat(point));
+    for (const Vec3& point : region.path) bounds.include(flat(point));
     region.center = planOf(bounds.center());
     region.pathReach = planOf(bounds.extents());
     region.readOptions(in);

@@ -26,7 +26,7 @@ void SpotLayout::readOption(LineReader& in) {
     if (readScatterOption(in)) return;
     const std::string& word = in.word();
     if (word == "at") {
-        for (Vec3 point : readMapPoints(in, 1)) marks.push_back({point});
+        for (const Vec3& point : readMapPoints(in, 1)) marks.push_back({point});
     } else if (word == "along") {
         readAlong(in);
     } else if (word == "repeat") {

@@ -54,14 +54,6 @@ float repeat(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.f, length);
 }
 
-float pingPong(float value, float length) {
-    return length - std::abs(repeat(value, 2 * length) - length);
-}
-
-bool approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 int roundToInt(float value) {
     return saturate(std::nearbyint(value));
 }
@@ -123,10 +115,6 @@ float angleBetween(Vec3 a, Vec3 b) {
     return std::atan2(length(cross(a, b)), dot(a, b)) * kRadToDeg;
 }
 
-float signedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return angleBetween(from, to) * signOf(dot(axis, cross(from, to)));
-}
-
 float yawOf(Vec3 direction) {
     return std::atan2(direction.x, direction.z) * kRadToDeg;
 }
@@ -142,8 +130,8 @@ Quat euler(Vec3 degrees) {
 
 Vec3 eulerOf(Quat rotation) {
     const glm::dmat3 axes = mat3_cast(normalize(glm::dquat(rotation)));
-    const glm::dvec3 right = axes[0];
-    const glm::dvec3 forward = axes[2];
+    const glm::dvec3& right = axes[0];
+    const glm::dvec3& forward = axes[2];
     const double level = std::hypot(forward.x, forward.z);
     const float pitch = toPositiveDegrees(std::atan2(-forward.y, level));
     if (level < 1e-4) return {pitch, toPositiveDegrees(std::atan2(-right.z, right.x)), 0};

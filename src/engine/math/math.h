@@ -56,8 +56,6 @@ float smoothStep(float from, float to, float t);
 float moveTowards(float from, float to, float maxStep);
 /// Wraps into 0..length.
 float repeat(float value, float length);
-float pingPong(float value, float length);
-bool approximately(float a, float b);
 
 /// These three saturate, and take not-a-number to 0. Halves round to even.
 int roundToInt(float value);
@@ -102,8 +100,6 @@ Vec3 project(Vec3 v, Vec3 onto);
 Vec3 projectOnPlane(Vec3 v, Vec3 normal);
 /// In 0..180; 0 when either is zero.
 float angleBetween(Vec3 a, Vec3 b);
-/// In -180..180, positive when clockwise seen from the tip of `axis`.
-float signedAngle(Vec3 from, Vec3 to, Vec3 axis);
 /// The heading of a direction: 0 along +z, 90 along +x.
 float yawOf(Vec3 direction);
 bool isFinite(Vec3 v);

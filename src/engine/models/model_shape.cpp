@@ -1,6 +1,7 @@
 #include "engine/models/model_shape.h"
 
 #include <map>
+#include <ranges>
 
 #include "engine/base/text.h"
 #include "engine/render/material.h"
@@ -133,9 +134,9 @@ bool isSkinColor(std::string_view word, LineReader ahead) {
 }  // namespace
 
 Color ShapeStyle::resolve(std::string word, const ScriptLine& line) const {
-    for (auto paint = paints.rbegin(); paint != paints.rend(); ++paint) {
+    for (const auto& [from, to] : std::views::reverse(paints)) {
         const size_t nameLength = std::min(word.find_first_of("*@"), word.size());
-        if (word.compare(0, nameLength, paint->first) == 0) word.replace(0, nameLength, paint->second);
+        if (word.compare(0, nameLength, from) == 0) word.replace(0, nameLength, to);
     }
     const auto found = colorNamed(word, line);
     if (!found) line.source.fail(format("unknown colour \"{}\"", word));

@@ -51,7 +51,9 @@ Ring inset(std::span<const Vec2> outline, float distance) {
 }
 
 void addGlobeTriangle(Surface& surface, const Ring& corners, int detail) {
-    const Vec3 a = corners[0], b = corners[1], c = corners[2];
+    const Vec3& a = corners[0];
+    const Vec3& b = corners[1];
+    const Vec3& c = corners[2];
     if (detail == 0) return surface.addFace(corners, a + b + c);
     const Vec3 ab = glm::normalize(a + b), bc = glm::normalize(b + c), ca = glm::normalize(c + a);
     for (const Ring& quarter : {Ring{a, ab, ca}, Ring{b, bc, ab}, Ring{c, ca, bc}, Ring{ab, bc, ca}})
@@ -87,7 +89,7 @@ void addCourse(Surface& surface, Vec3 size, std::span<const Vec4> holesFromLeft,
         for (float side : {-1.f, 1.f})
             surface.addFace(pane({left, bottom}, {right, top}, side * size.z / 2), {0, 0, side});
     };
-    for (Vec4 hole : holesFromLeft) {
+    for (const Vec4& hole : holesFromLeft) {
         if (lowCorner(hole).y > bottom || highCorner(hole).y < top) continue;
         fillTo(lowCorner(hole).x);
         left = highCorner(hole).x;
@@ -114,7 +116,7 @@ Surface frame(Vec4 hole, float depth) {
 /// Widens a side view of (z, y) points along x.
 Surface widened(std::span<const Vec2> sideView, float width) {
     Ring left, right;
-    for (Vec2 point : sideView) {
+    for (const Vec2& point : sideView) {
         left.emplace_back(-width / 2, point.y, point.x);
         right.emplace_back(width / 2, point.y, point.x);
     }
@@ -158,7 +160,7 @@ Surface box(Vec3 size, float bevel, Vec2 taper, Vec2 lean) {
 
 Surface lathe(std::span<const Vec2> profile, int sides) {
     std::vector<Ring> rings;
-    for (Vec2 point : profile) rings.push_back(raised(ring(Vec2(point.x), sides), point.y));
+    for (const Vec2& point : profile) rings.push_back(raised(ring(Vec2(point.x), sides), point.y));
     return solidOver(rings, profile.front() != profile.back());
 }
 
@@ -202,7 +204,7 @@ Surface blob(Vec3 radii, int detail) {
 
 Surface torus(float radius, float thickness, int sides) {
     std::vector<Vec2> profile;
-    for (Vec3 point : ring(Vec2(thickness / 2), std::clamp(sides / 2, 4, 8)))
+    for (const Vec3& point : ring(Vec2(thickness / 2), std::clamp(sides / 2, 4, 8)))
         profile.emplace_back(radius + point.x, point.z);
     profile.push_back(profile.front());
     return lathe(profile, sides);
@@ -230,14 +232,14 @@ Surface sweep(const Ring& section, std::span<const Vec3> path, float endScale) {
         const Vec3 up = glm::cross(along, side);
         const float scale = glm::mix(1.f, endScale, static_cast<float>(i) / static_cast<float>(last));
         Ring& points = rings.emplace_back();
-        for (Vec3 point : section) points.push_back(path[i] + scale * (point.x * side + point.z * up));
+        for (const Vec3& point : section) points.push_back(path[i] + scale * (point.x * side + point.z * up));
     }
     return solidOver(rings);
 }
 
 Surface sheet(std::span<const Vec3> points) {
     Surface surface;
-    for (Vec3 point : points) surface.corners.push_back({point});
+    for (const Vec3& point : points) surface.corners.push_back({point});
     for (unsigned i = 2; i < points.size(); ++i) {
         surface.faces.push_back({0, i - 1, i});
         surface.faces.push_back({0, i, i - 1});
@@ -250,7 +252,7 @@ Surface wall(Vec3 size, std::span<const Vec4> holes, bool framed) {
     addRim(surface, {-size.x / 2, 0}, {size.x / 2, size.y}, size.z, 1);
 
     std::set levels{0.f, size.y};
-    for (Vec4 hole : holes) {
+    for (const Vec4& hole : holes) {
         levels.insert({lowCorner(hole).y, highCorner(hole).y});
         if (framed)
             surface.append(frame(hole, size.z), 1);

@@ -63,7 +63,7 @@ Surface Surface::overRings(std::span<const Ring> rings, bool capped) {
     Surface surface;
     const auto count = static_cast<unsigned>(rings.front().size());
     for (size_t ring = 0; ring < rings.size(); ++ring)
-        for (Vec3 point : rings[ring]) surface.corners.push_back({point, static_cast<int>(ring)});
+        for (const Vec3& point : rings[ring]) surface.corners.push_back({point, static_cast<int>(ring)});
 
     const auto lastRing = static_cast<unsigned>(surface.corners.size()) - count;
     for (unsigned ring = 0; ring < lastRing; ring += count) {
@@ -93,7 +93,7 @@ void Surface::addCap(unsigned firstCorner, unsigned count, bool reversed) {
 
 void Surface::addFace(const Ring& points, Vec3 outward) {
     Face face;
-    for (Vec3 point : points) {
+    for (const Vec3& point : points) {
         face.push_back(static_cast<unsigned>(corners.size()));
         corners.push_back({point});
     }

@@ -31,10 +31,6 @@ Vec3 NavAgent::destination() const {
     return walker ? walker->destination() : object()->position();
 }
 
-void NavAgent::resetPath() {
-    if (walker) walker->forgetPath();
-}
-
 bool NavAgent::hasPath() const {
     return walker && walker->hasPath;
 }

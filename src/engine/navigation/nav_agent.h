@@ -38,7 +38,6 @@ public:
     bool setDestination(Vec3 target);
     /// Where it is heading; its own position without a path.
     Vec3 destination() const;
-    void resetPath();
     bool hasPath() const;
     /// A new destination waits for its path; usually until the end of this frame.
     bool isPathPending() const;

@@ -19,7 +19,6 @@ public:
     void build();
     /// Takes its ground away again.
     void clear();
-    bool isBuilt() const { return built; }
 
     void onEnable() override;
     void onDisable() override;

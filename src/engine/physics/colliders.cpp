@@ -128,11 +128,6 @@ void CapsuleCollider::setHeight(float height) {
     reshape();
 }
 
-void CapsuleCollider::setAxis(Axis axis) {
-    capsuleAxis = axis;
-    reshape();
-}
-
 Shape CapsuleCollider::shape() const {
     const int along = static_cast<int>(capsuleAxis);
     const Vec3 scale = abs(object()->worldScale());

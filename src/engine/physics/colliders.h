@@ -92,7 +92,6 @@ public:
     void setCenter(Vec3 center);
     void setRadius(float radius);
     void setHeight(float height);
-    void setAxis(Axis axis);
 
     Shape shape() const override;
     static void describe(Fields<CapsuleCollider>& fields);

@@ -113,10 +113,6 @@ std::optional<RayHit> Physics::sphereCast(const Ray& ray, float radius, float ma
     return Cast(ray, radius, maxDistance, mask).nearest();
 }
 
-std::vector<RayHit> Physics::sphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask) {
-    return Cast(ray, radius, maxDistance, mask).all();
-}
-
 std::vector<Ref<Collider>> Physics::overlapSphere(Vec3 center, float radius, LayerMask mask) {
     return overlapping(CapsuleShape{center, center, radius}, mask);
 }

@@ -41,8 +41,6 @@ public:
     static std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask mask = kDefaultMask);
     static std::optional<RayHit> sphereCast(const Ray& ray, float radius, float maxDistance = kInfinity,
                                             LayerMask mask = kDefaultMask);
-    static std::vector<RayHit> sphereCastAll(const Ray& ray, float radius, float maxDistance = kInfinity,
-                                             LayerMask mask = kDefaultMask);
 
     static std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask mask = kAllLayers);
     static std::vector<Ref<Collider>> overlapBox(Vec3 center, Vec3 halfSize, Quat rotation = kNoRotation,

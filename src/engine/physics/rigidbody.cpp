@@ -43,10 +43,6 @@ void Rigidbody::setAngularVelocity(Vec3 velocity) {
     if (simulated) simulated->wake();
 }
 
-Vec3 Rigidbody::velocityAt(Vec3 worldPoint) const {
-    return simulated ? linear + cross(angular, worldPoint - worldCenterOfMass()) : kZero;
-}
-
 void Rigidbody::addForce(Vec3 force) {
     if (simulated && isFinite(force)) pendingForce += force;
 }

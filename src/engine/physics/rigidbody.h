@@ -37,13 +37,11 @@ public:
     Vec3 angularVelocity() const { return kinematic ? kZero : angular; }
     void setAngularVelocity(Vec3 velocity);
     float speed() const { return length(velocity()); }
-    Vec3 velocityAt(Vec3 worldPoint) const;
 
     /// Forces in newtons and torques in newton metres act for the next step. A kinematic body ignores them.
     void addForce(Vec3 force);
     void addForceAt(Vec3 force, Vec3 worldPoint);
     void addTorque(Vec3 torque);
-    void addImpulse(Vec3 impulse) { setVelocity(linear + impulse / mass); }
 
     /// In metres along the object's axes. Until it is set, the middle of the colliders.
     Vec3 centerOfMass() const;

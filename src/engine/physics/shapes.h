@@ -27,8 +27,10 @@ struct HeightGrid {
     std::vector<float> heights;  ///< `samples.x` to a row.
 
     Vec3 point(int x, int z) const {
-        return {static_cast<float>(x) * spacing.x, heights[static_cast<std::size_t>(z * samples.x + x)],
-                static_cast<float>(z) * spacing.y};
+        return {
+            static_cast<float>(x) * spacing.x,
+            heights[static_cast<std::size_t>(z) * static_cast<std::size_t>(samples.x) + static_cast<std::size_t>(x)],
+            static_cast<float>(z) * spacing.y};
     }
 };
 

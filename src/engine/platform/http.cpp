@@ -1,7 +1,8 @@
 #include "engine/platform/http.h"
 
 #include <curl/curl.h>
-#include <strings.h>
+
+#include "engine/base/text.h"
 
 namespace skerry::engine {
 namespace {
@@ -90,7 +91,7 @@ const std::string& HttpRequest::error() const {
 
 bool isWebAddress(std::string_view url) {
     const auto hasScheme = [url](std::string_view scheme) {
-        return url.size() >= scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+        return equalsIgnoringCase(url.substr(0, scheme.size()), scheme);
     };
     return hasScheme("http://") || hasScheme("https://");
 }

@@ -30,9 +30,6 @@ Json Json::operator[](std::size_t index) const {
     return index < size() ? node->child((*node->value)[index]) : Json();
 }
 
-bool Json::isNull() const {
-    return !node || node->value->is_null();
-}
 bool Json::isArray() const {
     return node && node->value->is_array();
 }

@@ -17,7 +17,6 @@ public:
     Json operator[](std::string_view member) const;
     Json operator[](std::size_t index) const;
 
-    bool isNull() const;
     bool isArray() const;
     /// The number of an array's elements; 0 for any other value.
     std::size_t size() const;

@@ -58,7 +58,8 @@ struct UdpSocket::Handle {
 };
 
 UdpSocket::UdpSocket(IpFamily family) : handle(std::make_unique<Handle>()) {
-    openNonBlocking(handle->socket, family);
+    // A socket that could not be opened is left closed, so that each send reports the failure.
+    std::ignore = openNonBlocking(handle->socket, family);
 }
 
 UdpSocket::~UdpSocket() = default;

@@ -80,11 +80,6 @@ Ray Camera::viewportRay(Vec2 point) const {
     return {viewportToWorld({point, nearClip}), object()->toWorldDirection(local)};
 }
 
-Ray Camera::screenRay(Vec2 point) const {
-    const Rect rect = pixelRect();
-    return viewportRay((point - rect.min()) / rect.size());
-}
-
 Bitmap Camera::capture(Int2 size, int samples) const {
     Context& context = Context::require();
     const auto picture = Texture::renderTarget(size, samples);

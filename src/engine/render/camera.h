@@ -44,7 +44,6 @@ public:
     Vec3 worldToScreen(Vec3 point) const;
     Vec3 viewportToWorld(Vec3 point) const;
     Ray viewportRay(Vec2 point = {0.5f, 0.5f}) const;
-    Ray screenRay(Vec2 point) const;
 
     /// Draws the view now, without the interface, and reads it back. Works while disabled too.
     /// Throws `GraphicsError` when there is no graphics driver.

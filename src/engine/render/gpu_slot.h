@@ -9,8 +9,8 @@ template <class T>
 struct GpuSlot {
     GpuSlot() = default;
     GpuSlot(const GpuSlot&) {}
-    GpuSlot& operator=(const GpuSlot&) {
-        held.reset();
+    GpuSlot& operator=(const GpuSlot& other) {
+        if (this != &other) held.reset();
         return *this;
     }
 

@@ -30,7 +30,6 @@ class Event {
 public:
     /// The listener is dropped once `owner` is gone.
     void listen(Ref<Referent> owner, std::function<void()> listener);
-    void clearListeners() { listeners.clear(); }
     bool isEmpty() const { return bindings.empty() && listeners.empty(); }
 
     /// Calls the bindings, then the listeners. A binding written without an argument gets `value`.

@@ -20,7 +20,8 @@ std::deque<std::function<void()>>& hooksOf(Phase phase) {
 
 void runHooks(Phase phase) {
     const auto& hooks = hooksOf(phase);
-    for (std::size_t i = 0; i < hooks.size(); ++i) guarded(nullptr, hooks[i]);
+    // By index, as a hook may add another behind it.
+    for (std::size_t i = 0; i < hooks.size(); ++i) guarded(nullptr, hooks[i]);  // NOLINT(modernize-loop-convert)
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ void reportException(const Component* culprit) {
     } catch (const std::exception& error) {
         line.message = error.what();
     } catch (...) {
-        // Nothing more can be said of it.
+        line.message = "unknown exception";  // Nothing more can be said of it.
     }
     if (culprit) line.stack = format("{} on {}", culprit->typeName(), culprit->object()->path());
     Log::write(line);

@@ -36,10 +36,6 @@ void Object::destroyAfter(float seconds) {
     Scheduler::instance().destroyLater(this, seconds);
 }
 
-void Object::destroyChildren() {
-    for (const auto& child : childObjects) child->destroy();
-}
-
 void Object::destroyNow() {
     if (dying) return;
     finishTree();
@@ -63,7 +59,8 @@ void Object::finishTree() {
 }
 
 void Object::expireTree() {
-    for (std::size_t i = 0; i < attached.size(); ++i) attached[i]->finish();
+    // By index, as a component's last words may add another.
+    for (std::size_t i = 0; i < attached.size(); ++i) attached[i]->finish();  // NOLINT(modernize-loop-convert)
     for (const auto& component : attached) component->expire();
     for (const auto& child : childObjects) child->expireTree();
     active = false;

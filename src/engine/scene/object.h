@@ -40,7 +40,6 @@ public:
     void destroy();
     void destroyAfter(float seconds);
     void destroyNow();
-    void destroyChildren();
 
     int layer() const { return layerNumber; }
     void setLayer(int layer);
@@ -116,7 +115,6 @@ public:
     void rotateLocal(Vec3 degrees);
     /// Turns about the world's axes, in place.
     void rotateWorld(Vec3 degrees);
-    void rotateAround(Vec3 point, Vec3 axis, float degrees);
 
     Vec3 toWorldPoint(Vec3 localPoint) const;
     Vec3 toLocalPoint(Vec3 worldPoint) const;

@@ -102,11 +102,6 @@ void Object::rotateWorld(Vec3 degrees) {
     setRotation(euler(degrees) * rotation());
 }
 
-void Object::rotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = rotationAbout(axis, degrees);
-    setPose(point + turn * (position() - point), turn * rotation());
-}
-
 Vec3 Object::toWorldPoint(Vec3 localPoint) const {
     return transformPoint(worldMatrix(), localPoint);
 }

@@ -144,7 +144,7 @@ void Scheduler::destroyLater(Ref<Referent> objectOrComponent, float delay) {
 
 void Scheduler::runDestructions() {
     // Destroy callbacks may doom more, so the list grows under this loop.
-    for (std::size_t i = 0; i < doomed.size(); ++i) {
+    for (std::size_t i = 0; i < doomed.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (!isDue(doomed[i].due)) continue;
         const Ref<Referent> victim = doomed[i].victim;
         if (const auto object = victim.as<Object>()) object->destroyNow();

@@ -26,7 +26,6 @@ struct Shelf {
 std::map<Atlas::Key, Rect> pictures;
 std::vector<Shelf> shelves;
 bool full = false;
-int timesEmptied = 0;
 
 /// The bottom-left corner of a free place, with a pixel to spare all round.
 std::optional<Int2> reserve(Int2 size) {
@@ -71,11 +70,6 @@ void Atlas::tidy() {
     pictures.clear();
     shelves.clear();
     texture()->setImage(Bitmap(kSide, kSide, kBlank));
-    ++timesEmptied;
-}
-
-int Atlas::generation() {
-    return timesEmptied;
 }
 
 }  // namespace skerry::engine

@@ -32,8 +32,6 @@ public:
     static void tidy();
     /// Lets go of what `source` drew, as another may come to live at its address.
     static void forget(const void* source);
-    /// Counts the times that it was emptied; coordinates from an earlier count are void.
-    static int generation();
 };
 
 }  // namespace skerry::engine

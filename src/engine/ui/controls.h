@@ -68,7 +68,6 @@ public:
 
     float value() const { return current; }
     void setValue(float value);
-    float minValue() const { return min; }
     float maxValue() const { return max; }
     /// Pulls the value into the new range.
     void setRange(float low, float high);

@@ -1,4 +1,3 @@
-#include "engine/platform/application.h"
 #include "game/core/debug/debug_texts.h"
 #include "game/core/debug/developer_tools.h"
 #include "game/core/debug/virtual_debug_console.h"
@@ -26,7 +25,7 @@
 namespace skerry::game {
 
 void installCore() {
-    CurrentProjectType::type = Application::options.edition;
+    CurrentProjectType::type = launchEdition;
 
     registerComponents<Scene_MainMenu, Scene_Play, Scene_OmahaMap, Scene_TestForMiniGames, Scene_TestVeh,
                        island_scene_starter_to_delete>();

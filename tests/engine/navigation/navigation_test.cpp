@@ -174,7 +174,8 @@ TEST(NavAgent, ACrowdSwapsSidesThroughClutterAndTakesANewWallIntoAccount) {
     }
     std::vector<std::pair<Ref<NavAgent>, Vec3>> crowd;
     for (int i = 0; i < 64; ++i) {
-        const Vec3 start{static_cast<float>(i / 2) * 1.5f - 24, 0, i % 2 == 0 ? -24 : 24};
+        const int pair = i / 2;
+        const Vec3 start{static_cast<float>(pair) * 1.5f - 24, 0, i % 2 == 0 ? -24 : 24};
         crowd.emplace_back(maze.agentAt(start), -start);
     }
     const auto allArrived = [&] {

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 #include "game/characters/blocky_character.h"
+#include "game/modules.h"
 #include "game/player/appearance/character_addons.h"
 #include "game/player/appearance/character_clothes.h"
 #include "game/player/appearance/character_colors_sci_fi.h"
@@ -128,7 +129,7 @@ class CharacterTypes : public testing::TestWithParam<int> {};
 
 TEST_P(CharacterTypes, EachHasTheBonesAndPartsTheGameLooksFor) {
     const int edition = GetParam();
-    Application::options.edition = edition;
+    launchEdition = edition;
     TestRange range;
     CharactersManager& cast = *CharactersManager::instance;
     for (const CastMember& member : kCast) {

@@ -1,7 +1,6 @@
 #include <set>
 
 #include "engine/input/input.h"
-#include "engine/platform/application.h"
 #include "engine/render/renderer.h"
 #include "game/characters/spectator_camera.h"
 #include "game/core/edition_looks.h"
@@ -10,6 +9,7 @@
 #include "game/items/item_manager.h"
 #include "game/items/item_pickup.h"
 #include "game/modes/yard.h"
+#include "game/modules.h"
 #include "game/net/net_game.h"
 #include "game/player/appearance/character_clothes.h"
 #include "game/player/weapons/rocket.h"
@@ -77,7 +77,7 @@ TEST(PlayerCamera, StopsHalfWayToAWallBehind) {
 class PlayerCameraOfEdition : public testing::TestWithParam<int> {};
 
 TEST_P(PlayerCameraOfEdition, FramesThePlayerAtHisOwnSize) {
-    Application::options.edition = GetParam();
+    launchEdition = GetParam();
     TestRange range;
     const float scale = ScalesHelper::getCharScale();
     EXPECT_LT(distance(camera().position(), Vec3(0.56f, 1.48f, -1.15f) * scale), 0.06f * scale) << scale;

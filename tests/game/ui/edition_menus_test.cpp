@@ -1,6 +1,6 @@
-#include "engine/platform/application.h"
 #include "engine/ui/ui.h"
 #include "game/core/edition.h"
+#include "game/modules.h"
 #include "game/player/player_character.h"
 #include "support/test_world.h"
 
@@ -17,7 +17,7 @@ std::string_view routeIntoGame() {
 class EditionMenus : public testing::TestWithParam<int> {};
 
 TEST_P(EditionMenus, OpenTheirPagesAndStartAGame) {
-    Application::options.edition = GetParam();
+    launchEdition = GetParam();
     TestGame game;
     ASSERT_TRUE(isEdition(GetParam()));
     if (isEdition(10)) game.play("tap BUNNY");
