@@ -66,7 +66,14 @@ void DrawQueue::gather(const View& view) {
     current = view;
     entries.clear();
     scratchPool.clear();
-    if (staticPool.size() > kStaticBatchLimit) staticPool.clear();
+    // An unloaded scene took its renderers with it, and their vertices are all dead weight: otherwise each round would
+    // add its world to the batch until the limit.
+    const bool isSceneGone = std::ranges::any_of(batchedScenes, [](const Ref<Scene>& scene) { return !scene; });
+    batchedScenes = Scenes::loaded();
+    if (isSceneGone)
+        staticPool.release();
+    else if (staticPool.size() > kStaticBatchLimit)
+        staticPool.clear();
 
     DetailGroup::selectAll(*this);
     for (Renderer* renderer : Renderer::running())

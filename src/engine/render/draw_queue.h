@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/vertex_pool.h"
 #include "engine/render/view.h"
+#include "engine/scene/scene.h"
 
 namespace skerry::engine {
 
@@ -91,6 +92,7 @@ private:
     std::vector<const DrawItem*> shadowItems;
     VertexPool scratchPool;
     VertexPool staticPool;
+    std::vector<Ref<Scene>> batchedScenes;  ///< Those loaded when the queue last gathered.
 };
 
 }  // namespace skerry::engine

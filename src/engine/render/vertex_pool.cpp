@@ -34,4 +34,9 @@ void VertexPool::clear() {
     ++clearings;
 }
 
+void VertexPool::release() {
+    vertices = {};
+    ++clearings;
+}
+
 }  // namespace skerry::engine

@@ -33,6 +33,8 @@ public:
     /// Answers the index of the first new vertex.
     std::uint32_t append(const Mesh& mesh, const Mat4& pose);
     void clear();
+    /// Clears it and gives its memory back.
+    void release();
     /// Indices from another generation are void.
     std::uint32_t generation() const { return clearings; }
 

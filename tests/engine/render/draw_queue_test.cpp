@@ -59,6 +59,23 @@ TEST_F(DrawQueueTest, BatchedMeshesCanStillBeTintedMovedAndRemoved) {
     EXPECT_FLOAT_EQ(drawnBounds().max.x, 4.5f);
 }
 
+TEST_F(DrawQueueTest, TheStaticBatchStartsOverWhenAScenesRenderersAreGone) {
+    // As from one round to the next: the same world again, in a scene of its own that is then unloaded.
+    const auto batchOfAWorld = [&] {
+        Scenes::load("Additive_ProbeWindow", LoadMode::Additive);
+        world.step();
+        Scenes::setActive(*Scenes::find("Additive_ProbeWindow"));
+        for (int x = -4; x <= 4; x += 2) cubeAt(static_cast<float>(x), 10);
+        gather();
+        Scenes::unload("Additive_ProbeWindow");
+        world.step();
+        return queue.staticBatch().size();
+    };
+    const auto first = batchOfAWorld();
+    ASSERT_GT(first, 0u);
+    for (int round = 0; round < 3; ++round) EXPECT_EQ(batchOfAWorld(), first);
+}
+
 TEST_F(DrawQueueTest, MovingMeshesAreInstancedWhateverTheirTint) {
     const std::array cubes{cubeAt(-2, 10), cubeAt(2, 10)};
     gather();
