@@ -204,9 +204,12 @@ std::string contentName() {
 
 template <std::derived_from<Component> T>
 const ComponentType& componentTypeOf() {
-    static const ComponentType type{typeid(T), detail::contentName<T>(),
+    static const ComponentType type{typeid(T),
+                                    detail::contentName<T>(),
                                     []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                                    &detail::componentFields<T>, detail::callbacksOf<T>(), T::kExecutionOrder};
+                                    &detail::componentFields<T>,
+                                    detail::callbacksOf<T>(),
+                                    T::kExecutionOrder};
     return type;
 }
 
