@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/driver.h"
 
@@ -18,6 +20,8 @@ struct Budget {
 void report(std::string_view work, double figure, const Budget& budget);
 /// By the real clock.
 double secondsFor(const std::function<void()>& work);
+/// The maps that the topics of every map go through; all of them when empty.
+extern std::vector<std::string> chosenMaps;
 
 // The measurements. Each starts from wherever the last one has left the game.
 

@@ -34,6 +34,8 @@ int runTopics(const std::vector<std::string>& wanted) {
 
 }  // namespace
 
+std::vector<std::string> chosenMaps;
+
 void report(std::string_view work, double figure, const Budget& budget) {
     const bool kept = budget.isLeast ? figure >= budget.limit : figure <= budget.limit;
     fmt::print("{:<52}{:>10.{}f} {:<6} at {} {:<8g}{}\n", work, figure, figure < 100 ? 2 : 0, budget.unit,
@@ -57,6 +59,9 @@ int main(int argc, char** argv) {
     for (const Topic& topic : kTopics) names.push_back(topic.name);
     std::vector<std::string> wanted;
     addLaunchOptions(commandLine);
+    commandLine
+        .add_option("--map", chosenMaps, "Only this map, for the topics that go through every map; again for more")
+        ->allow_extra_args(false);
     commandLine.add_option("TOPIC", wanted, "What to measure; everything without one")->check(CLI::IsMember(names));
     return runProgram(commandLine, argc, argv, [&] { return runTopics(wanted); });
 }

@@ -83,7 +83,8 @@ double megabytesInUse() {
 std::vector<std::string> everyMap() {
     std::vector<std::string> maps;
     for (const std::string& file : Content::list("maps", ".yaml")) {
-        maps.push_back(replaceAll(std::filesystem::path(file).stem().string(), "Additive_", ""));
+        std::string map = replaceAll(std::filesystem::path(file).stem().string(), "Additive_", "");
+        if (chosenMaps.empty() || std::ranges::count(chosenMaps, map) > 0) maps.push_back(std::move(map));
     }
     return maps;
 }

@@ -111,7 +111,7 @@ void DrawQueue::addQuad(const Look& look, const std::array<Vertex, 4>& corners) 
 }
 
 void DrawQueue::add(DrawItem item) {
-    if (item.indices.empty()) return;
+    if (item.indices.empty() || (!selected.inView && !selected.inShadow)) return;
     item.distance = selected.distance;
     entries.push_back({item, selected});
 }

@@ -51,6 +51,13 @@ public:
     bool select(const Bounds& box, bool castsShadows, bool beyondFarClip = false);
     /// To the nearest point of the selected box, as `View::detailScale` counts it.
     float detailDistance() const { return selected.distance * view().detailScale; }
+    bool isSeen() const { return selected.inView; }
+    bool isShadowed() const { return selected.inShadow; }
+    /// Sends what is added next to the view, to the shadows or both, within what the last `select` chose.
+    void sendTo(bool inView, bool inShadow) {
+        selected.inView = inView;
+        selected.inShadow = inShadow;
+    }
 
     void addMesh(const Look& look, const Mesh& mesh, std::size_t submesh, const Mat4& pose);
     void addIndexed(const Look& look, const VertexPool& pool, std::span<const std::uint32_t> indices,

@@ -124,8 +124,10 @@ void ParticleSystem::submit(DrawQueue& queue) {
         const Color color = along(colors, particle.age, Color::white);
         if (width <= 0) continue;
         if (mesh && !mesh->submeshes.empty()) {
+            const bool isFar = farMesh && !farMesh->submeshes.empty() &&
+                               distance(position, queue.view().eye) * queue.view().detailScale > farDistance;
             const Mat4 pose = poseMatrix(position, euler(particle.angle, particle.spin, 0), Vec3(width));
-            queue.addMesh({plain.material, plain.texture, plain.tint * color}, *mesh, 0, pose);
+            queue.addMesh({plain.material, plain.texture, plain.tint * color}, isFar ? *farMesh : *mesh, 0, pose);
         } else {
             submitSquare(queue, particle, position, width, color);
         }
@@ -167,7 +169,9 @@ void ParticleSystem::describe(Fields<ParticleSystem>& fields) {
         .add("worldSpace", &ParticleSystem::worldSpace)
         .add("sizeOverLife", &ParticleSystem::sizeOverLife)
         .add("colors", &ParticleSystem::colors)
-        .add("mesh", &ParticleSystem::mesh);
+        .add("mesh", &ParticleSystem::mesh)
+        .add("farMesh", &ParticleSystem::farMesh)
+        .add("farDistance", &ParticleSystem::farDistance);
 }
 
 void ParticleSystem::onEnable() {

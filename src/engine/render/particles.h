@@ -32,6 +32,9 @@ public:
     std::vector<float> sizeOverLife{1};       ///< Evenly spaced keys.
     std::vector<Color> colors{Color::white};  ///< Evenly spaced over a particle's life.
     std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Mesh>
+        farMesh;  ///< A coarser copy for particles beyond `farDistance`, as `View::detailScale` counts it.
+    float farDistance = 15;
 
     ParticleSystem();
 

@@ -86,7 +86,20 @@ void MeshRenderer::submit(DrawQueue& queue) {
     if (queue.detailDistance() > cullDistance) return;
 
     const bool isFar = farMesh && queue.detailDistance() > farDistance;
-    const Mesh& shown = isFar ? *farMesh : *mesh;
+    // The detail that the far mesh leaves out is finer than a texel of the shadow map: the far mesh casts the shadow.
+    const bool isSeen = queue.isSeen();
+    const bool isShadowed = queue.isShadowed();
+    if (farMesh && !isFar && isShadowed) {
+        queue.sendTo(isSeen, false);
+        add(queue, *mesh, false);
+        queue.sendTo(false, true);
+        add(queue, *farMesh, true);
+        return;
+    }
+    add(queue, isFar ? *farMesh : *mesh, isFar);
+}
+
+void MeshRenderer::add(DrawQueue& queue, const Mesh& shown, bool isFar) {
     if (hasMoved) {
         for (std::size_t i = 0; i < shown.submeshes.size(); ++i) queue.addMesh(look(i), shown, i, lastPose);
         return;

@@ -75,6 +75,7 @@ private:
     };
 
     void notePose();
+    void add(DrawQueue& queue, const Mesh& shown, bool isFar);
 
     Mat4 lastPose{0};
     Bounds lastBounds;

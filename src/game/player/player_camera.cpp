@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "game/characters/character.h"
 #include "game/characters/character_editions.h"
@@ -48,6 +49,11 @@ constexpr float kEyesAhead = 0.5f;
 constexpr float kObstacleLookAhead = 1.25f;
 constexpr float kCrampedNearClip = 0.01f;
 
+// The dead player's view: back from the body, looking down on it, reached at this rate a second.
+constexpr float kFallenViewRadius = 3.5f;
+constexpr float kFallenViewPitch = 35;
+constexpr float kFallenViewEase = 3;
+
 constexpr float kScopeRecoil = 1;
 constexpr float kBoltRifleRecoil = 2.5f;
 
@@ -70,6 +76,18 @@ bool isFriendOf(const Character& other, const Character& player) {
     return other.team == player.team &&
            (GameMode_Base::isZombieGame() ||
             GameMode_Base::isAnyMode({TankAttack, TeamDeathMatch, CoopZombies, DefendBeach}));
+}
+
+/// Where a ragdoll lies: the middle of its limbs.
+Vec3 bodyCentre(const Character& ch) {
+    Vec3 sum;
+    int count = 0;
+    for (const Ref<Rigidbody>& limb : ch.ragdollBodies) {
+        if (!limb || limb->object() == ch.object()) continue;
+        sum += limb->object()->position();
+        ++count;
+    }
+    return count ? sum / float(count) : ch.object()->position() + kUp;
 }
 
 float pitchOf(Vec3 direction) {
@@ -221,6 +239,24 @@ void PlayerCharacter::runOrbitCamera(Camera& cam) {
     const Quat facing = lookRotation(-dirToCam);
     if (camTarget) camTarget->setPose(camOfs, facing);
     cam.object()->setPose(camOfs, facing);
+}
+
+void PlayerCharacter::watchFallenBody(Camera& cam) {
+    if (viewWeapon) viewWeapon->object()->destroy();
+    if (std::exchange(bPreparedForFPSView, false)) ch->restoreHiddenThirdPersonMeshes();
+
+    // The camera stays on the side it looked from, so the fall is seen the way it came.
+    const Vec3 body = bodyCentre(*ch);
+    const float yaw = camYaw * kDegToRad;
+    const float pitch = std::max(camPitch, kFallenViewPitch) * kDegToRad;
+    const Vec3 away =
+        normalized(Vec3(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)));
+    const auto behind = obstacleBetween(body, body + away * kFallenViewRadius, playerCamRayMask);
+    cam.nearClip = behind ? kCrampedNearClip : AutoCameraUpdater::defaultNearClipPlane;
+    const Vec3 wanted = body + away * (behind ? behind->distance / 2 : kFallenViewRadius);
+
+    const Vec3 place = lerp(cam.object()->position(), wanted, 1 - std::exp(-kFallenViewEase * Time::delta()));
+    if (distance(place, body) > 0.01f) cam.object()->setPose(place, lookRotation(body - place));
 }
 
 bool PlayerCharacter::isInPlane() const {

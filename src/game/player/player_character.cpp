@@ -5,6 +5,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/building/build_system.h"
 #include "game/building/buildable.h"
 #include "game/building/constructable.h"
@@ -14,6 +15,7 @@
 #include "game/characters/character_input.h"
 #include "game/characters/character_states.h"
 #include "game/characters/prop_camo.h"
+#include "game/characters/spectator_camera.h"
 #include "game/core/edition_looks.h"
 #include "game/core/input/system_input_controller.h"
 #include "game/core/system_main.h"
@@ -101,6 +103,10 @@ void PlayerCharacter::OnUpgradeValueChanged(const std::string&, float, float) {
 }
 
 void PlayerCharacter::onUpdate() {
+    const Ref<Camera> camera = Camera::main();
+    if (camera && !ch->isEnabled() && !ch->isAlive() && !SpectatorCamera::isSpectatorModeActive()) {
+        watchFallenBody(*camera);
+    }
     if (!System_InputController::singleton) return;
     if (ch->isZombie()) {
         ch->removeFromTurret();

@@ -232,6 +232,7 @@ private:
     Orbit chooseOrbit() const;
     Vec3 aimMountAndGetOrbitBase();
     void runOrbitCamera(Camera& cam);
+    void watchFallenBody(Camera& cam);
     void assistAim();
     void lookFromEyes(Camera& cam, float height);
 

@@ -78,6 +78,21 @@ TEST_F(DrawQueueTest, WhatIsOutOfSightIsLeftOutButMayStillCastAShadow) {
     EXPECT_EQ(queue.shadowCasters().size(), 1U);
 }
 
+TEST_F(DrawQueueTest, AFarMeshCastsTheShadowOfANearOne) {
+    const Ref<MeshRenderer> near = cubeAt(0, 5);
+    near->farMesh = Mesh::unitQuad();
+    near->farDistance = 20;
+    const Ref<MeshRenderer> far = cubeAt(1, 60);
+    far->farMesh = near->farMesh;
+    far->farDistance = 20;
+    gather();
+    std::vector<std::size_t> seen;
+    for (const DrawItem* item : queue.visible()) seen.push_back(item->indices.size());
+    EXPECT_EQ(seen, (std::vector<std::size_t>{36, 6}));
+    for (const DrawItem* item : queue.shadowCasters()) EXPECT_EQ(item->indices.size(), 6U);
+    EXPECT_FALSE(queue.shadowCasters().empty());
+}
+
 TEST_F(DrawQueueTest, BlendedThingsComeLastFromFarToNear) {
     for (const float z : {10.f, 30.f, 20.f}) cubeAt(0, z)->setMaterial(Material::find("Glass"));
     cubeAt(0, 15);

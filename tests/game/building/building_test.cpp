@@ -1,4 +1,6 @@
+#include "engine/physics/physics.h"
 #include "game/building/buildable.h"
+#include "game/world/system_water.h"
 #include "support/test_base.h"
 
 namespace skerry::game {
@@ -147,6 +149,34 @@ TEST(Building, LinksToTheGroundSurviveSavingUnmultiplied) {
     ASSERT_FALSE(before.empty());
     base.reload();
     EXPECT_EQ(links(), before);
+}
+
+/// Floors snap to every 4 m of height, wherever the sea stands on the map: a shore must rise to a level above it.
+TEST(Building, APierFromTheCastawayIsletStandsAboveTheSea) {
+    for (const char* map : {"FirstIsland", "Tarvian", "Tarvo_Dust"}) {
+        TestGame game;
+        // A new base starts in a falling plane; a loaded one on the spot.
+        const std::string start = format("base name={0} map={0} style=sandbox", map);
+        game.play(start);
+        DataSystem::Wrapper_SaveCurrent();
+        game.play(start + "\n wait 2\n give Plank 40\n give Hammer\n hold Hammer");
+        const float sea = System_Water::getWaterLevel();
+        // From the islet's dune east along the ground, then out along the pier as it grows.
+        for (int x = 24; x <= 44; x += 2)
+            game.play(
+                format("teleport {} {} 18\n wait 0.8\n face 90 40\n wait 0.3\n tap Place\n wait 0.3", x, sea + 6));
+
+        const std::vector<Ref<Buildable>>& pier = BuildSystem::Singleton->build;
+        ASSERT_FALSE(pier.empty()) << map;
+        bool reachesTheSea = false;
+        for (const Ref<Buildable>& floor : pier) {
+            const Vec3 at = floor->object()->position();
+            EXPECT_GT(at.y, sea + 0.5f) << map << " at x " << at.x;
+            const auto ground = Physics::raycast({at + Vec3(0, -0.5f, 0), -kUp}, 50, Layers::mask({"Default"}));
+            reachesTheSea |= !ground || ground->point.y < sea;
+        }
+        EXPECT_TRUE(reachesTheSea) << map;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "game/characters/spectator_camera.h"
 #include "game/core/edition_looks.h"
@@ -174,6 +175,31 @@ TEST(PlayerDeath, OfflineOnlyTheModesThatBringThePlayerBackLetHimSpectate) {
         EXPECT_FALSE(range.inp->bAim || range.inp->bAimScope || range.inp->bAttack);
         EXPECT_EQ(range.player->myPC->timeUntilAutoNetRespawn, 0) << "no network respawn offline";
         NetGame::gameType = MultiGameType::ERROR;
+    }
+}
+
+TEST(PlayerCamera, AfterDeathStepsBackFromTheBodyButStaysThisSideOfAWall) {
+    for (const bool wallBehind : {false, true}) {
+        TestRange range;
+        if (wallBehind) range.spawn("{at: [0, 2, -2.5], BoxCollider: {size: [10, 4, 1]}}");
+        range.inp->bAim = true;
+        range.run(0.5f);
+        // A player in good health survives any single hit.
+        for (int hit = 0; hit < 10 && !range.player->applyDamage_offline(nullptr, 1000, WP_Ak47); ++hit) {
+        }
+        range.run(3);
+        ASSERT_FALSE(SpectatorCamera::isSpectatorModeActive());
+        Vec3 body;
+        for (const auto& limb : range.player->ragdollBodies) body += limb->object()->position();
+        body /= float(range.player->ragdollBodies.size());
+        const Vec3 eye = camera().position();
+        EXPECT_GT(eye.y, body.y) << "looks down on it";
+        EXPECT_GT(dot(camera().forward(), normalized(body - eye)), 0.95f) << "looks at it";
+        if (wallBehind) {
+            EXPECT_GT(eye.z, -2) << "in front of the wall";
+        } else {
+            EXPECT_GT(distance(eye, body), 2.5f) << "clear of the head";
+        }
     }
 }
 

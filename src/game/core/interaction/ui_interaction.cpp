@@ -1,11 +1,16 @@
 #include "game/core/interaction/ui_interaction.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/ui.h"
 #include "game/core/interaction/system_interaction.h"
 #include "game/core/system_settings.h"
 #include "game/ui/hud/system_hud.h"
+#include "game/ui/hud/ui_hud.h"
 
 namespace skerry::game {
 namespace {
@@ -21,7 +26,55 @@ Vec2 keptInView(Vec2 point, Vec2 hintSize) {
     return max(min(point, highest), lowest);
 }
 
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+/// The touch controls on show, which a hint must leave free to be pressed. The look area behind them is no control.
+std::vector<Rect> hudControls() {
+    std::vector<Rect> rects;
+    const Ref<UI_HUD> hud = System_HUD::hud();
+    if (!hud || !hud->isVisible()) return rects;
+    const Rect screen = Screen::safeArea();
+    for (const Ref<Control>& control : hud->window->getAllInChildren<Control>()) {
+        const Rect rect = Placement::of(*control->object()).screenRect();
+        if (rect.width * rect.height < screen.width * screen.height / 4) rects.push_back(rect);
+    }
+    return rects;
+}
+
 }  // namespace
+
+Rect clearOfControls(Rect hint, std::span<const Rect> controls, Rect bounds) {
+    const auto isClear = [&](const Rect& rect) {
+        return std::none_of(controls.begin(), controls.end(), [&](const Rect& c) { return overlaps(rect, c); });
+    };
+    if (isClear(hint)) return hint;
+
+    constexpr float kGap = 4;  // Pixels between the hint and the control it sits beside.
+    std::vector<float> xs{hint.x}, ys{hint.y};
+    for (const Rect& c : controls) {
+        xs.insert(xs.end(), {c.x - hint.width - kGap, c.x + c.width + kGap});
+        ys.insert(ys.end(), {c.y - hint.height - kGap, c.y + c.height + kGap});
+    }
+    Rect best = hint;
+    float bestDistSq = kInfinity;
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Rect moved{x, y, hint.width, hint.height};
+            const float distSq = (x - hint.x) * (x - hint.x) + (y - hint.y) * (y - hint.y);
+            if (distSq >= bestDistSq || !inside(moved, bounds) || !isClear(moved)) continue;
+            best = moved;
+            bestDistSq = distSq;
+        }
+    }
+    return best;
+}
 
 void UI_Interaction::ShowInteractionHint(Interactionable& target) {
     hintBox->object()->setActive(true);
@@ -45,7 +98,14 @@ void UI_Interaction::UpdateInteraction(Interactionable& target) {
     const float pixelScale = minScale + nearness * kGrowthAtCamera * guiScale;
     hintBox->object()->setActive(nearness >= 0);
     hintBox->object()->setLocalScale(Vec3(pixelScale / guiScale));
-    hintBox->setScreenPosition(keptInView(camera->worldToScreen(position), hintBox->screenRect().size()));
+    const Rect laid = hintBox->screenRect();
+    const Vec2 point = keptInView(camera->worldToScreen(position), laid.size());
+    hintBox->setScreenPosition(point);
+    // The box hangs off the point by its pivot; that hang is kept while it steps aside from the controls.
+    const Rect there = hintBox->screenRect();
+    const std::vector<Rect> controls = hudControls();
+    const Rect clear = clearOfControls(there, controls, Screen::safeArea());
+    hintBox->setScreenPosition(point + clear.min() - there.min());
 }
 
 void UI_Interaction::HideInteractionHint() {
