@@ -27,7 +27,7 @@ std::string className(const std::type_info& id) {
 }
 
 void registerComponent(const ComponentType& type) {
-    const auto [entry, added] = registeredTypes().emplace(className(type.id), &type);
+    const auto [entry, added] = registeredTypes().emplace(type.name, &type);
     if (entry->second != &type) throw std::logic_error("two component classes are named " + entry->first);
 }
 
@@ -37,7 +37,7 @@ const ComponentType* findComponentType(std::string_view name) {
 }
 
 std::string Component::typeName() const {
-    return className(componentType->id);
+    return componentType->name;
 }
 
 void Component::setEnabled(bool on) {

@@ -33,6 +33,7 @@ enum Callback : std::uint8_t {
 /// What the engine knows of one component class.
 struct ComponentType {
     const std::type_info& id;
+    std::string name;  ///< What content calls the class.
     std::unique_ptr<Component> (*create)();
     const FieldTable* (*fields)();  ///< Null when the class describes none.
     std::uint8_t callbacks;
@@ -43,6 +44,7 @@ struct ComponentType {
 ///
 ///     static void describe(Fields<Subclass>& fields);   // what content may set and bind; what a copy keeps
 ///     static constexpr int kExecutionOrder = -10;       // lower runs earlier in each pass
+///     static constexpr std::string_view kContentName = "old__name";  // when content knows it by another name
 class Component : public Referent {
 public:
     static constexpr int kExecutionOrder = 0;
@@ -50,7 +52,7 @@ public:
     /// Never null, but not yet set in the constructor.
     Object* object() const { return owner; }
     const ComponentType& type() const { return *componentType; }
-    /// The class name without its namespace.
+    /// The name content knows the class by: as a rule the class name without its namespace.
     std::string typeName() const;
 
     bool isEnabled() const { return enabled; }
@@ -151,6 +153,9 @@ private:
     std::uint8_t listedFor = 0;  ///< The `Callback` passes whose lists hold this component.
 };
 
+/// Without its namespace.
+std::string className(const std::type_info& id);
+
 namespace detail {
 
 // A callback that the class leaves alone still has the type of a member of `Component`.
@@ -186,19 +191,29 @@ const FieldTable* componentFields() {
     }
 }
 
+template <class T>
+std::string contentName() {
+    if constexpr (requires { T::kContentName; }) {
+        return std::string(T::kContentName);
+    } else {
+        return className(typeid(T));
+    }
+}
+
 }  // namespace detail
 
 template <std::derived_from<Component> T>
 const ComponentType& componentTypeOf() {
-    static const ComponentType type{typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                                    &detail::componentFields<T>, detail::callbacksOf<T>(), T::kExecutionOrder};
+    static const ComponentType type{typeid(T),
+                                    detail::contentName<T>(),
+                                    []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+                                    &detail::componentFields<T>,
+                                    detail::callbacksOf<T>(),
+                                    T::kExecutionOrder};
     return type;
 }
 
-/// Without its namespace.
-std::string className(const std::type_info& id);
-
-/// Lets content name the classes, each by its own name.
+/// Lets content name the classes, each by its own name (or its `kContentName`).
 void registerComponent(const ComponentType& type);
 template <class... Types>
 void registerComponents() {

@@ -95,11 +95,9 @@ void CharacterAudio::OnShoot(bool bLocalPlayer, ItemType itemType, Ref<Weapon> w
     if (isSwung(itemType)) return play(audioFX, &AudioManager::throwGeneric, 0.7f);
     if (!weapon || !weapon->soundShoot) return;
     const std::shared_ptr<Sound> sound = usesWands() ? fromBank(&AudioManager::magicSpell) : weapon->soundShoot;
-    if (!bLocalPlayer) {
-        play(audioFX, sound);
-    } else if (itemType != ItemType::WP_Flamer) {
+    if (bLocalPlayer && itemType != ItemType::WP_Flamer) {
         play(audioFX, sound, usesWands() ? 0.65f : 0.5f);
-    } else if (isDue(lastShootSoundTime, weapon->soundShoot->length - kFlameOverlap)) {
+    } else if (!bLocalPlayer || isDue(lastShootSoundTime, weapon->soundShoot->length - kFlameOverlap)) {
         play(audioFX, sound);
     }
 }

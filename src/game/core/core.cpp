@@ -1,5 +1,7 @@
 #include "game/core/core.h"
 
+#include <ranges>
+
 #include "engine/base/asset_caches.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
@@ -127,7 +129,7 @@ void Core::QuitGame() {
 void Core::onUpdate() {
     if (!isSettled()) return;
     // By index, because a system may load or unload others.
-    for (std::size_t i = 0; i < loadedSystems.size(); ++i) {
+    for (std::size_t i = 0; i < loadedSystems.size(); ++i) {  // NOLINT(modernize-loop-convert)
         guarded(this, [i] { loadedSystems[i].system->OnUpdate(); });
     }
 }
@@ -163,7 +165,7 @@ void Core::onSceneUnloaded(const std::string& /*name*/) {
 
 std::vector<SystemType> Core::loadedTypesLastFirst() {
     std::vector<SystemType> types;
-    for (auto loaded = loadedSystems.rbegin(); loaded != loadedSystems.rend(); ++loaded) types.push_back(loaded->type);
+    for (const LoadedSystem& loaded : std::ranges::reverse_view(loadedSystems)) types.push_back(loaded.type);
     return types;
 }
 

@@ -34,7 +34,7 @@ void installCore() {
                        AutoQualityChooserGuard, DisableCullingHack, MenuCameraDirector>();
     registerComponents<GameSpecificObject, RemoveTarvoModelCredit, WorldReskinner, CensoredQuickGame>();
     registerComponents<MainPlay, RemoveInIOS, disable_lightmaps_on_start, Debug_DeathsNotifs, Debug_HUD,
-                       Debug_QuickNotifications, TestNetGameDownload, CreatePrefab, async__test, testl, Brenlo>();
+                       Debug_QuickNotifications, TestNetGameDownload, CreatePrefab, async_test, testl, Brenlo>();
     registerComponents<AudioManager, Single3DSound>();
     registerComponents<DataSystem, screenshootek>();
     registerComponents<HideAfterTime, RemoveAfterTime, DePoolAfterTime, ChanceToRemoveOnSpawn, RemoveInSinglePlayer,

@@ -75,8 +75,8 @@ void addBothEdges(Library& out, const Ring& hole, const Ring& outer) {
 
 void addOutlineEdges(Library& out, std::span<const Vec3> outline, Vec3 drop) {
     for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec3 from = outline[i];
-        const Vec3 to = outline[(i + 1) % outline.size()];
+        const Vec3& from = outline[i];
+        const Vec3& to = outline[(i + 1) % outline.size()];
         out.addQuadInv(from, to, to + drop, from + drop);
         out.markInvisibleWar(from, to, kOuterWall);
     }

@@ -94,7 +94,7 @@ void MeshData::addRect3D(float x, float z, float sizeX, float sizeZ, float h) {
     const std::array<Vec3, 4> bottom{{{x, 0, z}, {x + sizeX, 0, z}, {x + sizeX, 0, z + sizeZ}, {x, 0, z + sizeZ}}};
     const Vec3 up{0, h, 0};
     for (size_t i = 0; i < bottom.size(); ++i) {
-        const Vec3 next = bottom[(i + 1) % bottom.size()];
+        const Vec3& next = bottom[(i + 1) % bottom.size()];
         addQuad(bottom[i] + up, next + up, next, bottom[i]);
     }
     addQuadInv(bottom[0] + up, bottom[1] + up, bottom[2] + up, bottom[3] + up);

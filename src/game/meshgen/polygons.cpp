@@ -21,8 +21,8 @@ void Library::addPolyZ_OnlyEdges(std::span<const Vec2> poly, float minZ, float m
     constexpr float kRepeatsPerMetre = 0.15f;
     float travelled = 0;
     for (size_t i = 0; i < poly.size(); ++i) {
-        const Vec2 p = poly[i];
-        const Vec2 q = poly[(i + 1) % poly.size()];
+        const Vec2& p = poly[i];
+        const Vec2& q = poly[(i + 1) % poly.size()];
         const float from = kRepeatsPerMetre * travelled;
         travelled += glm::distance(p, q);
         const float to = kRepeatsPerMetre * travelled;
@@ -42,9 +42,9 @@ bool Library::isPolyYConvex(std::span<const Vec3> poly) {
     bool turnsLeft = false;
     bool turnsRight = false;
     for (size_t i = 0; i < poly.size(); ++i) {
-        const Vec3 a = poly[i];
-        const Vec3 b = poly[(i + 1) % poly.size()];
-        const Vec3 c = poly[(i + 2) % poly.size()];
+        const Vec3& a = poly[i];
+        const Vec3& b = poly[(i + 1) % poly.size()];
+        const Vec3& c = poly[(i + 2) % poly.size()];
         const float turn = CrossProductLength(a.x, a.z, b.x, b.z, c.x, c.z);
         turnsLeft |= turn < 0;
         turnsRight |= turn > 0;

@@ -49,7 +49,7 @@ bool VehicleAI::isAlive() const {
 }
 
 bool VehicleAI::applyDamage_offline(Ref<Character> other, float dam, ItemType atkWpn) {
-    if (v && !(other && other->team == team)) v->applyDamage_offline(other, dam, atkWpn);
+    if (v && (!other || other->team != team)) v->applyDamage_offline(other, dam, atkWpn);
     return false;
 }
 

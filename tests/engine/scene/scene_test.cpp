@@ -71,6 +71,12 @@ private:
     void onUpdate() override { journal.emplace_back("early"); }
 };
 
+/// Known to content by a name that C++ keeps for itself.
+class Renamed : public Component {
+public:
+    static constexpr std::string_view kContentName = "re__named";
+};
+
 /// Hears scenes come and go.
 class SceneWatcher : public Component, public SceneListener {
 public:
@@ -84,7 +90,7 @@ public:
 
 class SceneCore : public testing::Test {
 protected:
-    SceneCore() { registerComponents<Probe>(); }
+    SceneCore() { registerComponents<Probe, Renamed>(); }
 
     /// A probe that has started, with nothing in the journal yet.
     Ref<Probe> settledProbe(std::string_view description = "{name: A, Probe: {}}") {
@@ -389,6 +395,12 @@ TEST_F(SceneCore, FaultyContentNamesItsLineAndLeavesNothingBehind) {
         EXPECT_TRUE(findObjects("Faulty", true).empty()) << line;
     }
     EXPECT_EQ(takeJournal(), Journal{});
+}
+
+TEST_F(SceneCore, ContentNamesAClassByItsContentNameAlone) {
+    const auto renamed = world.spawn<Renamed>("{name: A, re__named: {}}");
+    EXPECT_EQ(renamed->typeName(), "re__named");
+    EXPECT_EQ(findComponentType("Renamed"), nullptr);
 }
 
 TEST(Time, TheScaleStretchesEngineTimeButNotTheRealClock) {

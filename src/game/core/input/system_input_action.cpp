@@ -113,7 +113,8 @@ void System_InputAction::UnregisterListener(const IActionInputListener* listener
 
 // A listener that fails must not cost the other actions their release.
 void System_InputAction::TriggerInputAction(TypeActionInput type, std::string_view actionName, float value) {
-    for (std::size_t i = 0; i < listeners.size(); ++i) {
+    // By index, because a listener may register another listener.
+    for (std::size_t i = 0; i < listeners.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (listeners[i]) guarded(nullptr, [&] { listeners[i]->OnInputAction(type, actionName, value); });
     }
 }
@@ -126,7 +127,7 @@ void System_InputAction::Load() {
 
 void System_InputAction::OnUpdate() {
     // By index, because a listener may register another action.
-    for (std::size_t i = 0; i < actions.size(); ++i) {
+    for (std::size_t i = 0; i < actions.size(); ++i) {  // NOLINT(modernize-loop-convert)
         InputAction& action = actions[i];
         if (!action.GetActive()) continue;
         const bool wasDown = action.downCount > 0;

@@ -18,7 +18,10 @@ class CreatePrefab : public Component {
 public:
     void DoCreatePrefab() {}
 };
-class async__test : public Component {};
+class async_test : public Component {
+public:
+    static constexpr std::string_view kContentName = "async__test";
+};
 class testl : public Component {};
 
 class Brenlo : public Component {

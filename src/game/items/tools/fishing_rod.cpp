@@ -1,5 +1,7 @@
 #include "game/items/tools/fishing_rod.h"
 
+#include <ranges>
+
 #include "engine/physics/physics.h"
 #include "engine/render/lines.h"
 #include "game/items/item_manager.h"
@@ -83,9 +85,9 @@ void FishingRodFloater::ResetFloater() {
 
 void FishingRodFloater::destroyAllChildren() {
     const auto children = object()->children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        (*child)->setParent(nullptr);
-        (*child)->destroy();
+    for (const auto& child : std::ranges::reverse_view(children)) {
+        child->setParent(nullptr);
+        child->destroy();
     }
     fish = nullptr;
 }

@@ -233,11 +233,11 @@ void CharacterAI::logic_GoToGoalPoint() {
 }
 
 void CharacterAI::logic_GoToRandomTarget() {
-    if (!target_random || (keepTravelling() && !agent->setDestination(target_random->object()->position()))) {
-        currentTask = AITask::None;
-    } else if (currentTask == AITask::GoToRandomTarget && agent->pathStatus() == PathStatus::Partial &&
-               hasReachedTarget2()) {
-        // As near as it gets, with water or a cliff between: a bot would otherwise wait at the shore for good.
+    // The last test: as near as it gets, with water or a cliff between, a bot would otherwise wait at the shore for
+    // good.
+    if (!target_random || (keepTravelling() && !agent->setDestination(target_random->object()->position())) ||
+        (currentTask == AITask::GoToRandomTarget && agent->pathStatus() == PathStatus::Partial &&
+         hasReachedTarget2())) {
         currentTask = AITask::None;
     }
 }

@@ -1,5 +1,7 @@
 #include "game/net/connection/protocol.h"
 
+#include <tuple>
+
 #include "engine/platform/config.h"
 #include "game/core/util/binary_utils.h"
 #include "game/net/net_game.h"
@@ -107,7 +109,8 @@ MasterLink::MasterLink(int port)
 }
 
 void MasterLink::send(ByteSpan datagram) {
-    if (remoteEndPoint) client.send(*remoteEndPoint, datagram);
+    // Datagrams may be lost on the way anyhow: one that could not leave is one more.
+    if (remoteEndPoint) std::ignore = client.send(*remoteEndPoint, datagram);
 }
 
 std::optional<Bytes> MasterLink::receive() {

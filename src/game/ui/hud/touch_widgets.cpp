@@ -45,7 +45,9 @@ void Input_Screen::onUpdate() {
 void Input_Screen::adopt(const Touch& touch) {
     const Finger finger{.id = touch.finger, .center = touch.position};
     if (fullScreen.id < 0) fullScreen = finger;
-    (touch.position.x < static_cast<float>(Screen::width() / 2) ? left : right) = finger;
+    // Whole pixels: on an odd width the middle column belongs to the right.
+    const int half = Screen::width() / 2;
+    (touch.position.x < static_cast<float>(half) ? left : right) = finger;
 }
 
 void Input_Screen::ResetFingerInputs() {

@@ -178,8 +178,10 @@ void Content_Play::offerCounts() {
     const Names groups = fixed ? Names() : inCapitals(System_Maps::getCountTeamsForGameMode(chosenMode()));
     setVisible(sliderTeamACount, !groups.empty());
     setVisible(sliderTeamBCount, groups.size() > 1);
-    sliderTeamACount->setValue(static_cast<float>(curMaxPlayersInTeam / 4));
-    sliderTeamBCount->setValue(static_cast<float>(curMaxPlayersInTeam / 4));
+    // A quarter of the total in whole players, both sides alike.
+    const int quarter = curMaxPlayersInTeam / 4;
+    sliderTeamACount->setValue(static_cast<float>(quarter));
+    sliderTeamBCount->setValue(static_cast<float>(quarter));
     if (groups.empty()) return;
 
     txtTeamAName->text = groups[0];

@@ -268,7 +268,7 @@ Task UI_MainMenu::FETCH_INFO_ABOUT_APP_VER() {
     }
 }
 
-Task UI_MainMenu::FETCH_INFO_ABOUT_APP_VER___FOR_CHARS_ONLY() {
+Task UI_MainMenu::FETCH_INFO_ABOUT_APP_VER_FOR_CHARS_ONLY() {
     StoreVersion version{};
     co_await lookUpStoreVersion(&version);
     if (version == StoreVersion::Older) bAllowChars = false;

@@ -13,7 +13,7 @@ namespace skerry::game {
 namespace {
 
 bool mayShowPromotions() {
-    return !(isEdition(13) && Device::current().platform == Platform::IOS);
+    return !isEdition(13) || Device::current().platform != Platform::IOS;
 }
 
 std::filesystem::path ImgsPath() {

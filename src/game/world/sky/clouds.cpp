@@ -1,6 +1,7 @@
 #include "game/world/sky/clouds.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/camera.h"
 #include "game/core/display/auto_camera_updater.h"
@@ -116,8 +117,8 @@ void CloudsGen::onUpdate() {
     const Ref<Camera> camera = Camera::main();
     const Vec3 eye = camera ? camera->object()->position() : kZero;
     for (const Ref<Object>& cloud : clouds) drift(*cloud, eye);
-    for (auto cloud = clouds.rbegin(); cloud != clouds.rend(); ++cloud)
-        if (!(*cloud)->isActiveSelf()) place(**cloud, eye);
+    for (const Ref<Object>& cloud : std::ranges::reverse_view(clouds))
+        if (!cloud->isActiveSelf()) place(*cloud, eye);
     enableStreamInHack = false;
 }
 

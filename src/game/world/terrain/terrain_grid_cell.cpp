@@ -114,7 +114,7 @@ void TerrainGridCell::takeTerrain(std::vector<float> heights) {
     tpo = TerrainPool::AllocTerrain();
     tpo->isFree = false;
     childTerrainObject = tpo->childTerrainObject;
-    childTerrain = tpo->_Terrain2;
+    childTerrain = tpo->Terrain2;
     terrainData = tpo->terrainData;
 
     for (float& height : heights) height = clamp01(height);

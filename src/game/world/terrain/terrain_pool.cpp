@@ -33,10 +33,10 @@ void TerrainPoolObject::prepareTerrainData() {
     childTerrainObject->setActive(false);
     childTerrainObject->tag = "Terrain";
     childTerrainObject->add<TerrainCollider>();
-    _Terrain2 = childTerrainObject->add<Terrain>();
-    _Terrain2->data = terrainData;
-    _Terrain2->pixelError = manager.heightmapPixelError;
-    if (manager.terrainMaterial) _Terrain2->setMaterial(manager.terrainMaterial);
+    Terrain2 = childTerrainObject->add<Terrain>();
+    Terrain2->data = terrainData;
+    Terrain2->pixelError = manager.heightmapPixelError;
+    if (manager.terrainMaterial) Terrain2->setMaterial(manager.terrainMaterial);
 }
 
 std::shared_ptr<TerrainPoolObject> TerrainPool::AllocTerrain() {

@@ -20,7 +20,7 @@ std::optional<RayHit> castFromTheSky(float x, float z, LayerMask layers);
 struct TerrainPoolObject {
     Ref<Object> childTerrainObject;
     std::shared_ptr<TerrainData> terrainData;
-    Ref<Terrain> _Terrain2;
+    Ref<Terrain> Terrain2;
     bool isFree = true;
 
     void prepareTerrainData();
