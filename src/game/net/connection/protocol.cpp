@@ -13,6 +13,17 @@ constexpr std::array<std::uint8_t, 12> kMappedPrefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 
 
 const Crc32 crc;
 
+int ipVersionOf(const Endpoint& endpoint) {
+    return endpoint.address.family == IpFamily::V4 ? 4 : 6;
+}
+
+/// The master host's endpoint for a new socket, announced before the socket is made.
+std::optional<Endpoint> startLink(int port) {
+    std::optional<Endpoint> endpoint = NetworkSettings::masterEndpoint(port);
+    if (endpoint) Log::info("UDP {} - START", ipVersionOf(*endpoint));
+    return endpoint;
+}
+
 }  // namespace
 
 Bytes NetSecurity::Encode(std::uint8_t type, ByteSpan body) {
@@ -103,9 +114,8 @@ IpAddress NetExtensions::MapToIPv4(const IpAddress& address) {
 }
 
 MasterLink::MasterLink(int port)
-    : remoteEndPoint(NetworkSettings::masterEndpoint(port)),
-      client(remoteEndPoint.value_or(Endpoint()).address.family) {
-    if (remoteEndPoint) Log::info("UDP {} - USED", remoteEndPoint->address.family == IpFamily::V4 ? 4 : 6);
+    : remoteEndPoint(startLink(port)), client(remoteEndPoint.value_or(Endpoint()).address.family) {
+    if (remoteEndPoint) Log::info("UDP {} - USED", ipVersionOf(*remoteEndPoint));
 }
 
 void MasterLink::send(ByteSpan datagram) {
