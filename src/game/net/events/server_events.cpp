@@ -27,6 +27,14 @@ const ServerEventTable& ServerEventTable::instance() {
     return table;
 }
 
+void ServerEventTable::logEachCopy(ServerEvent kind, std::string line) {
+    auto& reader = readers.at(static_cast<std::size_t>(kind));
+    reader = [line = std::move(line), readPayload = std::move(reader)](ByteReader& in) {
+        Log::info("{}", line);
+        return readPayload(in);
+    };
+}
+
 std::function<void()> ServerEventTable::read(ServerEvent kind, ByteReader& in) const {
     const auto& reader = readers.at(static_cast<std::size_t>(kind));
     return reader ? reader(in) : nullptr;

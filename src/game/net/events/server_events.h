@@ -141,6 +141,8 @@ public:
     void on(ServerEvent kind, Effect effect) {
         on(kind, std::function(effect));
     }
+    /// Writes the line to the log for every copy of that kind, a repeated one too, before its payload is read.
+    void logEachCopy(ServerEvent kind, std::string line);
 
 private:
     std::array<std::function<std::function<void()>(ByteReader&)>, 256> readers;

@@ -194,6 +194,7 @@ void addElementEvents(ServerEventTable& table) {
              [](u16 id, const Str& url, Md5 md5) { NetGame::Singleton->registerModel(id, url, md5); });
     table.on(SE_SpawnPhys, [](u16 id, u8 model, HalfVec position) { spawnPhys(id, model, position, {kZero}); });
     table.on(SE_SpawnPhysWithRot, spawnPhys);
+    for (const ServerEvent kind : {SE_SpawnPhys, SE_SpawnPhysWithRot}) table.logEachCopy(kind, "PHYS SPAWN RECEIVED");
 }
 
 void addRuleEvents(ServerEventTable& table) {
