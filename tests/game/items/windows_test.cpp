@@ -1,11 +1,15 @@
+#include <set>
+
 #include "engine/platform/config.h"
 #include "engine/platform/device.h"
 #include "engine/ui/ui.h"
 #include "game/building/screens/ui_extras.h"
 #include "game/items/box_of_items.h"
 #include "game/items/windows/ui_buy_items.h"
+#include "game/modules.h"
 #include "game/ui/money/system_gold.h"
 #include "game/ui/system_ui_items.h"
+#include "game/ui/system_ui_notification.h"
 #include "support/test_base.h"
 
 namespace skerry::game {
@@ -113,6 +117,62 @@ TEST(Extras, ChargeOnlyForWhatHappens) {
     EXPECT_EQ(priceOf("give_akm"), 0);
     EXPECT_FALSE(TestBase::inventory().hasItemAnyCount(WP_Ak47));
 }
+
+TEST(Extras, SayWhatTheyHaveGiven) {
+    TestGame game;
+    game.play("play map=Yard bots=1\nimmortal\nwait 1");
+    UI_Extras& extras = *System_UIItems::singleton->ui_extras;
+    const struct {
+        const char* id;
+        const char* message;
+        ItemType item;
+        int added;
+    } cases[] = {
+        {"give_machinegun", "You have received heavy machinegun and lot's of ammo!", Ammo_9mm, 300},
+        {"give_10fish", "You have received the Fishes!", Fish, 10},
+        {"give_wood", "You have received 20 Wood!", Plank, 20},
+        {"get_wood", "You have received 10 wood!", Plank, 10},
+        {"give_medkits", "You have received 5 first aid kits!", Bandage, 5},
+        {"give_Helmet_RX7GP", "You have received the Biker Helmet!", Helmet_rx7gp, 1},
+    };
+    System_Gold::GiveGold(100, 0);
+    for (const auto& [id, message, item, added] : cases) {
+        SCOPED_TRACE(id);
+        const int before = TestBase::count(item);
+        extras.OnExtrasRequestBuy({.id = id, .value = 1});
+        game.step();
+        EXPECT_EQ(System_UINotification::singleton->ui_notifications->txt_text->text, message);
+        EXPECT_EQ(TestBase::count(item) - before, added);
+    }
+}
+
+/// The titles of the guns' rows, in the order of the window.
+class ExtrasOfEdition : public testing::TestWithParam<std::pair<int, std::vector<std::string>>> {};
+
+TEST_P(ExtrasOfEdition, NameTheGunsAsTheEditionDoes) {
+    launchEdition = GetParam().first;
+    TestGame game;
+    game.play("play map=Yard bots=1\nimmortal\nwait 1");
+    const std::set<std::string_view> guns{"give_akm",     "give_gkm",     "give_enfield", "give_machinegun",
+                                          "give_bazooka", "give_flamer",  "give_shotgun", "give_sniper",
+                                          "give_pistol",  "give_revolver"};
+    std::vector<std::string> titles;
+    for (const Ref<UI_ExtrasItem>& row : System_UIItems::singleton->ui_extras->uiExtrasList) {
+        if (guns.contains(row->extra.id)) titles.push_back(row->extra.title);
+    }
+    EXPECT_EQ(titles, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, ExtrasOfEdition,
+    testing::Values(std::pair{0, std::vector<std::string>{"Get AKM", "Get GKM", "Get Rifle", "Get Heavy Machinegun",
+                                                          "Get Bazooka", "Get Flamer", "Get Shotgun", "Get Sniper",
+                                                          "Give Pistol", "Give Revolver"}},
+                    std::pair{13,
+                              std::vector<std::string>{"Get Fast Spelling Wand", "Get Quick Spelling Wand",
+                                                       "Get Medium Range Wand", "Get Heavy Spelling Wand",
+                                                       "Get Explosive Wand", "Get Flaming Wand", "Get Scatter Wand",
+                                                       "Get Long Range Wand", "Give Slight Wand", "Give Light Wand"}}));
 
 TEST(Extras, AVideoRowGrantsOnceAndOnlyForAFinishedVideo) {
     TestGame game;
