@@ -1,6 +1,7 @@
 #include "game/characters/character.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/colliders.h"
@@ -48,13 +49,16 @@ bool isWaterDeadly() {
     return Scene_Play::requestedMapName == "WorldTest" || GameMode_Base::isMode(AIGameMode::Arena);
 }
 
+constexpr LayerMask maskOf(std::span<const int> layers) {
+    LayerMask mask = 0;
+    for (const int layer : layers) mask |= layerBit(layer);
+    return mask;
+}
+
 }  // namespace
 
-const LayerMask Character::mask_shootableExceptCharAndHitboxes =
-    layerBit(Layer::Default) | layerBit(Layer::Constructable) | layerBit(Layer::Vehicle) | layerBit(Layer::Rock) |
-    layerBit(Layer::Buildable);
-const LayerMask Character::mask_shootable =
-    mask_shootableExceptCharAndHitboxes | layerBit(Layer::Character) | layerBit(Layer::Hitboxes);
+const LayerMask Character::mask_shootableExceptCharAndHitboxes = maskOf(shootableMaskExceptCharAndHitboxesStr);
+const LayerMask Character::mask_shootable = maskOf(shootableMaskStr);
 const LayerMask Character::shootableMaskInteger = mask_shootable;
 
 void Character::describe(Fields<Character>& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "game/characters/character_type.h"
 #include "game/characters/ground_type.h"
 #include "game/items/item_type.h"
+#include "game/layers.h"
 #include "game/modes/ai/ai_team.h"
 #include "game/prelude.h"
 
@@ -51,8 +53,14 @@ public:
     static constexpr Color teamColor_red{174 / 255.f, 1 / 255.f, 1 / 255.f, 1};
     static constexpr Color teamColor_blue{0, 98 / 255.f, 212 / 255.f, 1};
     static constexpr Vec3 screenHalfConstant{0.5f, 0.5f, 0.5f};  ///< The viewport's centre.
-    static const LayerMask mask_shootable;                       ///< Everything that stops a shot.
-    static const LayerMask shootableMaskInteger;                 ///< The same, for bullets and rockets.
+    /// The layers of everything that stops a shot.
+    static constexpr std::array shootableMaskStr{Layer::Default,  Layer::Constructable, Layer::Character,
+                                                 Layer::Hitboxes, Layer::Vehicle,       Layer::Rock,
+                                                 Layer::Buildable};
+    static constexpr std::array shootableMaskExceptCharAndHitboxesStr{Layer::Default, Layer::Constructable,
+                                                                      Layer::Vehicle, Layer::Rock, Layer::Buildable};
+    static const LayerMask mask_shootable;        ///< Of `shootableMaskStr`.
+    static const LayerMask shootableMaskInteger;  ///< The same, for bullets and rockets.
     static const LayerMask mask_shootableExceptCharAndHitboxes;
 
     /// Every character, living or dead, in order of creation.

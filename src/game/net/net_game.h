@@ -187,6 +187,8 @@ private:
     void updateNetGame_Spawning();
     void updateNetGame_Playing();
     void receivePackets();
+    void sendPackets_Connecting();
+    void sendPackets_Playing();
     bool isPacketDue(float interval);
     void forceSendPacketDisconnectMe();
     void onConnected(ByteReader& in);

@@ -8,6 +8,7 @@
 #include "game/core/util/helpers.h"
 #include "game/modes/yard.h"
 #include "game/net/networked_game_settings.h"
+#include "game/player/player_character.h"
 #include "game/ui/hud/notice_feeds.h"
 #include "game/ui/hud/system_hud.h"
 #include "game/ui/hud/touch_widgets.h"
@@ -170,6 +171,21 @@ TEST_F(HudTest, DamageShowsWhereItCameFrom) {
     }
     const Vec2 expected = Vec2(Screen::size) / 2.f + Vec2{100, 0};
     EXPECT_LT(distance(hud->img_damageIndicator->get<Widget>()->screenPosition(), expected), 1);
+}
+
+TEST_F(HudTest, TheLeftLabelCountsDownTheRunningModesAndNamesEachLivingFollower) {
+    Character& player = *localPlayer();
+    const Ref<CharacterAI> mate = yard.addBot(3, 0);
+    const Ref<CharacterAI> fallen = yard.addBot(-3, 0);
+    for (const Ref<CharacterAI>& bot : {mate, fallen}) bot->setLeader(&player);
+    mate->ch->health = 77.6f;
+    fallen->object()->destroy();
+    player.enableSuperJumpMode(5.5f);
+    player.enableInvisibleMode(10.5f);
+    player.enableFlyingMode(3.5f);
+    yard.step();
+    const std::string follower = toUpper(PlayerCharacter::getQueenName()) + ": 77HP \n";
+    EXPECT_EQ(hud->leftScreenLabels->text, "INVISIBILITY: 10\nFLYING: 3\nSUPER JUMP: 5\n" + follower);
 }
 
 TEST_F(HudTest, SpectatingOutlastsAWindowThatHidTheHud) {

@@ -28,7 +28,8 @@ namespace skerry::game {
 namespace {
 
 constexpr float kLoadDelay = 0.1f;
-constexpr const char* kTestSave = "testsave";
+// Saving drops the extension for its own, so the keys save and read one file.
+constexpr const char* kTestSave = "testsave.sav";
 
 struct TestBase {
     Key key;
@@ -36,7 +37,7 @@ struct TestBase {
 };
 
 constexpr TestBase kTestBases[] = {
-    {Key::F2, kTestSave},
+    {Key::F2, "testsave"},
     {Key::F3, "Premium_Big_Villa.sav"},
     {Key::F4, "Premium_Raft_House.sav"},
     {Key::F5, "Premium_Cozy_Home.sav"},

@@ -113,7 +113,11 @@ void NetGame::clearNetGame() {
 
 void NetGame::updateNetGame_Connecting() {
     receivePackets();
-    if (state == NetGameState::Connecting && isPacketDue(kConnectInterval)) link->send(connectMessage());
+    if (state == NetGameState::Connecting) sendPackets_Connecting();
+}
+
+void NetGame::sendPackets_Connecting() {
+    if (isPacketDue(kConnectInterval)) link->send(connectMessage());
 }
 
 void NetGame::updateNetGame_Spawning() {
@@ -139,9 +143,13 @@ void NetGame::updateNetGame_Playing() {
     if (hasRunOutOfEventNumbers()) {
         forceSendPacketDisconnectMe();
         returnToMenu(kReconnect);
-    } else if (isPacketDue(kStateInterval)) {
-        link->send(playerStateMessage());
+    } else {
+        sendPackets_Playing();
     }
+}
+
+void NetGame::sendPackets_Playing() {
+    if (isPacketDue(kStateInterval)) link->send(playerStateMessage());
 }
 
 void NetGame::receivePackets() {

@@ -155,7 +155,8 @@ void NetPlayer::glide() {
 
     const Vec3 to = behind >= kJumpDistance ? tgPos : moveTowards(from, tgPos, speed * Time::delta());
     object()->setPosition(to);
-    timeSinceDeltaBecameZero = normalized(to - from) == kZero ? timeSinceDeltaBecameZero + Time::delta() : 0;
+    const Vec3 lastMoveDelta = normalized(from - to);
+    timeSinceDeltaBecameZero = lastMoveDelta == kZero ? timeSinceDeltaBecameZero + Time::delta() : 0;
 }
 
 void NetPlayer::turn() {

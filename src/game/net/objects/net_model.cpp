@@ -65,7 +65,7 @@ Task NetModel::load() {
     co_await nextFrame();
 
     // An archive's name without an extension is taken by the archive itself.
-    const Path folder = cachePath.has_extension() ? Path(cachePath).replace_extension() : Path(cachePath) += ".d";
+    const Path unpackedPath = cachePath.has_extension() ? Path(cachePath).replace_extension() : Path(cachePath) += ".d";
     std::optional<Path> objPath;
     try {
         auto archive = std::make_unique<ZipArchive>(readFile(cachePath).value_or(Bytes()));
@@ -74,7 +74,7 @@ Task NetModel::load() {
         }
         co_await nextFrame();
         // Only what has been unpacked can be the model: an entry that leads out of the folder stays in the archive.
-        for (const Path& file : archive->extractAll(folder)) {
+        for (const Path& file : archive->extractAll(unpackedPath)) {
             if (file.extension() == ".obj") objPath = file;
         }
         co_await nextFrame();
