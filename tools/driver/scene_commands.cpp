@@ -119,8 +119,10 @@ void addSceneCommands(Driver& driver) {
         driver.step();
         driver.step();
     });
-    // shot FILE.png
-    driver.addCommand("shot", [](const Command& command) { Window::screenshot().save(command.word(0)); });
+    // shot FILE.png, or FILE.jpg
+    driver.addCommand("shot", [](const Command& command) {
+        if (!Window::screenshot().save(command.word(0))) throw CommandFailed("cannot write " + command.word(0));
+    });
     driver.addCommand("state", [&driver](const Command&) { printLine(driver.state()); });
     driver.addCommand("texts", [](const Command&) { printLine(Ui::visibleTexts()); });
 }

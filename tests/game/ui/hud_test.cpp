@@ -14,6 +14,7 @@
 #include "game/ui/hud/touch_widgets.h"
 #include "game/ui/hud/ui_hud.h"
 #include "game/ui/money/offers.h"
+#include "game/ui/system_ui_notification.h"
 
 namespace skerry::game {
 namespace {
@@ -130,6 +131,23 @@ TEST_F(HudTest, TargetsAreLargeAndApartOnEveryScreen) {
                 }
             }
         }
+    }
+}
+
+// A new base greets with a notice and, at once, a popup of two lines: both must stay readable.
+TEST_F(HudTest, TheFirstNoticeStaysClearOfATwoLinePopup) {
+    const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
+    const Ref<UI_Notification> popup = System_UINotification::singleton->ui_notifications;
+    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}}) {
+        Screen::size = size;
+        System_UINotification::SafeShow("Tap on Pause button (II) to find help - how to play? ");
+        System_HUD::TriggerFastNotifcation("Welcome to Base Survival! Build and defend your home!");
+        yard.step();
+        Ui::visibleTexts();  // lays the canvases out, as drawing would
+        const Rect above = Placement::of(*popup->img_bg->object()).screenRect();
+        const Rect notice = feed.child(0)->get<Widget>()->screenRect();
+        const bool apart = above.y >= notice.max().y || notice.y >= above.max().y;
+        EXPECT_TRUE(apart) << size.x << "x" << size.y;
     }
 }
 
