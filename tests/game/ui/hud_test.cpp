@@ -13,6 +13,7 @@
 #include "game/ui/hud/touch_widgets.h"
 #include "game/ui/hud/ui_hud.h"
 #include "game/ui/money/offers.h"
+#include "game/ui/system_ui_notification.h"
 
 namespace skerry::game {
 namespace {
@@ -142,6 +143,23 @@ TEST_F(HudTest, AFullFeedDropsItsOldestLineAndLinesFade) {
     yard.run(4);
     EXPECT_NEAR(feed.child(8)->get<OpacityGroup>()->opacity, 0.5f, 0.01f);
     yard.play("absent \"LINE 10\" 4.1");
+}
+
+TEST_F(HudTest, ATwoLineMessageLeavesTheNoticesReadableOnEveryScreen) {
+    const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
+    const Ref<UI_Notification> popup = System_UINotification::singleton->ui_notifications;
+    System_HUD::TriggerFastNotifcation("Welcome to base survival! Build and defend your home!");
+    System_UINotification::SafeShow("Tap on Pause button (II) to find help - how to play? ");
+    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}}) {
+        Screen::size = size;
+        yard.step();
+        Ui::hitsAt({});  // Lays the canvases out.
+        const Text& text = *popup->txt_text;
+        ASSERT_GT(text.preferredHeight(), 1.5f * text.size * text.lineSpacing) << "it takes two lines";
+        const Rect message = Placement::of(*popup->window).screenRect();
+        const Rect notice = Placement::of(*feed.child(0)).screenRect();
+        EXPECT_GE(message.y, notice.y + notice.height) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(HudTest, KillLinesNameOnlyRealWeapons) {
