@@ -33,7 +33,7 @@ Driver::Driver(DriverOptions options) : options(options) {
     // A fixed calendar too, as some rules draw from the date: one seed and one script give one result on any day.
     if (!options.realtime) Time::simulate(kScriptedCalendarStart);
     logReceiver = Log::addReceiver([this](const LogLine& line) {
-        if (line.kind >= LogKind::Error && !loggedError) loggedError = line.message;
+        if (line.kind >= LogKind::Error) loggedError = true;
     });
     addCharacterCommands(*this);
     Links::opener = [](const std::string& url) { Log::info("A browser would open {}", url); };
@@ -89,7 +89,8 @@ void Driver::step() {
         mostDrawCalls = std::max(mostDrawCalls, static_cast<double>(drawn.drawCalls));
         mostTriangles = std::max(mostTriangles, static_cast<double>(drawn.triangles));
     }
-    if (const auto error = std::exchange(loggedError, {})) throw CommandFailed("the game logged an error: " + *error);
+    // The log has already printed the error itself.
+    if (std::exchange(loggedError, false)) throw CommandFailed("the game logged the error above");
     if (Application::isQuitRequested()) throw CommandFailed("the game was told to quit");
 }
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,7 +95,7 @@ private:
     std::vector<std::function<void(nlohmann::json&)>> describers;
     FramePacer pacer;
     int logReceiver = 0;
-    std::optional<std::string> loggedError;
+    bool loggedError = false;
     std::vector<double> frameMs;
     int drawnFrames = 0;
     double drawCalls = 0;

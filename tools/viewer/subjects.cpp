@@ -218,20 +218,26 @@ void showWindow(Sheet& sheet, const std::string& name) {
         Frame::run(kFrameTime);
         sheet.add(Window::screenshot());
     };
-    // A window that starts closed would only show an empty screen as it starts.
+    // A window that starts closed, or on a canvas that starts hidden, would only show an empty screen as it starts.
+    const auto shootOpened = [&shoot](Object& window) {
+        window.setActive(true);
+        shoot();
+        window.setActive(false);
+    };
     const auto canvases = findComponents<Canvas>(true);
     if (std::ranges::any_of(canvases, [](const Ref<Canvas>& canvas) {
-            return std::ranges::any_of(canvas->object()->childList(),
+            return canvas->object()->isActiveSelf() &&
+                   std::ranges::any_of(canvas->object()->childList(),
                                        [](const auto& child) { return child->isActiveSelf(); });
         }))
         shoot();
     for (const auto& canvas : canvases) {
-        for (const Ref<Object>& window : canvas->object()->children()) {
-            if (window->isActiveSelf()) continue;
-            window->setActive(true);
-            shoot();
-            window->setActive(false);
+        if (!canvas->object()->isActiveSelf()) {
+            shootOpened(*canvas->object());
+            continue;
         }
+        for (const Ref<Object>& window : canvas->object()->children())
+            if (!window->isActiveSelf()) shootOpened(*window);
     }
     while (scene.roots().size() > earlierRoots) scene.roots().back()->destroyNow();
 }

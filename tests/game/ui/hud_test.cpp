@@ -163,6 +163,24 @@ TEST_F(HudTest, AFullFeedDropsItsOldestLineAndLinesFade) {
     yard.play("absent \"LINE 10\" 4.1");
 }
 
+TEST_F(HudTest, ALongMessageLeavesTheNoticesReadableOnEveryScreen) {
+    const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
+    const Ref<UI_Notification> popup = System_UINotification::singleton->ui_notifications;
+    System_HUD::TriggerFastNotifcation("Capture all flags!");
+    System_UINotification::SafeShow(
+        "Attackers must capture all the three flags to win the match! Defenders must defend flags!");
+    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}}) {
+        Screen::size = size;
+        yard.step();
+        Ui::hitsAt({});  // Lays the canvases out.
+        const Text& text = *popup->txt_text;
+        ASSERT_GT(text.preferredHeight(), 2.5f * text.size * text.lineSpacing) << "it takes three lines";
+        const Rect message = Placement::of(*popup->window).screenRect();
+        const Rect notice = Placement::of(*feed.child(0)).screenRect();
+        EXPECT_GE(message.y, notice.y + notice.height) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(HudTest, KillLinesNameOnlyRealWeapons) {
     const Object& feed = *System_HUD::singleton->ui_fastKillNotifications->object();
     const std::pair<ItemType, const char*> cases[]{
