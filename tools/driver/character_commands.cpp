@@ -8,6 +8,7 @@
 #include "game/player/player_character.h"
 #include "game/player/system_characters.h"
 #include "game/player/weapons/weapon_manager.h"
+#include "game/vehicles/vehicle.h"
 
 namespace skerry {
 namespace {
@@ -91,13 +92,26 @@ nlohmann::json pickupsNear(const Character& ch) {
     return near;
 }
 
+/// What the character sits in, mans or wears, if anything.
+std::string ridingOf(const Character& ch) {
+    if (ch.currentVehicle)
+        return format("{} seat {}", nameOf(ch.currentVehicle->getVehicleType()), ch.currentVehicleSeat);
+    if (ch.usingTurret) return "turret";
+    if (ch.curProp) return "prop";
+    return "";
+}
+
 void describeCharacters(nlohmann::json& state) {
     state["player"] = nullptr;
     if (PlayerCharacter::Singleton) {
         const Character& ch = *player().ch;
-        state["player"] = {
-            {"position", positionOf(ch)},         {"health", ch.health}, {"weapon", nameOf(ch.getCurWeaponItemType())},
-            {"clip", player().getCurClipCount()}, {"kills", ch.kills},   {"pickups", pickupsNear(ch)}};
+        state["player"] = {{"position", positionOf(ch)},
+                           {"health", ch.health},
+                           {"weapon", nameOf(ch.getCurWeaponItemType())},
+                           {"clip", player().getCurClipCount()},
+                           {"kills", ch.kills},
+                           {"pickups", pickupsNear(ch)},
+                           {"riding", ridingOf(ch)}};
     }
     state["characters"] = nlohmann::json::array();
     for (const Ref<Character>& ch : Character::chars) {
@@ -114,7 +128,9 @@ void describeCharacters(nlohmann::json& state) {
 }  // namespace
 
 void addCharacterCommands(Driver& driver) {
-    driver.addCommand("immortal", [](const Command&) { player().ch->isImmortal = true; });
+    driver.addCommand("immortal", [](const Command& command) {
+        player().ch->isImmortal = command.wordCount() == 0 || command.word(0) != "off";
+    });
     driver.addCommand("give", give);
     driver.addCommand("hold", [&](const Command& command) { hold(driver, itemNamed(command.word(0))); });
     driver.addCommand("teleport", [](const Command& command) {
