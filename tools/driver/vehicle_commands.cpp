@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/lines.h"
 #include "game/characters/character.h"
 #include "game/player/weapons/rocket.h"
@@ -19,13 +20,24 @@ nlohmann::json toJson(Vec3 v) {
     return {v.x, v.y, v.z};
 }
 
+/// Forward and sideways slip of each wheel on the ground.
+nlohmann::json slipsOf(const Vehicle& vehicle) {
+    nlohmann::json slips = nlohmann::json::array();
+    for (const VehicleWheel& wheel : vehicle.wheels) {
+        if (!wheel.collider || !wheel.collider->groundHit()) continue;
+        slips.push_back({wheel.collider->groundHit()->forwardSlip, wheel.collider->groundHit()->sidewaysSlip});
+    }
+    return slips;
+}
+
 nlohmann::json describeVehicle(Vehicle& vehicle) {
     nlohmann::json out = {{"type", nameOf(vehicle.getVehicleType())},
                           {"position", toJson(vehicle.object()->position())},
                           {"angles", toJson(vehicle.object()->angles())},
                           {"health", vehicle.curHealth},
                           {"driver", vehicle.owner ? vehicle.owner->getNickName() : ""},
-                          {"ai", vehicle.vehAI != nullptr}};
+                          {"ai", vehicle.vehAI != nullptr},
+                          {"slips", slipsOf(vehicle)}};
     if (const Ref<VehiclePhysics> physics = vehicle.object()->get<VehiclePhysics>()) {
         out["kmh"] = physics->GetSpeedKmh();
         out["controls"] = {physics->controlVertical, physics->controlHorizontal, physics->controlHandbrake};
