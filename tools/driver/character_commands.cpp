@@ -47,10 +47,10 @@ void hold(Driver& driver, ItemType type) {
                      nameOf(type) + " in hand");
 }
 
-/// Puts the player a few steps from the nearest living bot, facing it, and a little to its left so that the body does
-/// not hide it in third-person view.
+/// Puts the player a few steps from the nearest living bot, or as far as asked, facing it, and a little to its left so
+/// that the body does not hide it in third-person view.
 void meet(const Command& command) {
-    constexpr float kApart = 3.5f;
+    constexpr float kFewSteps = 3.5f;
     constexpr float kAside = 1.2f;
     const Vec3 here = player().ch->object()->position();
     Ref<Character> nearest;
@@ -66,7 +66,7 @@ void meet(const Command& command) {
     away.y = 0;
     away = length(away) > 0.1f ? normalize(away) : Vec3(0, 0, 1);
     const Vec3 right(-away.z, 0, away.x);
-    player().setPlayerPosition(bot + away * kApart - right * kAside);
+    player().setPlayerPosition(bot + away * command.number(1, kFewSteps) - right * kAside);
     player().clearVelocity();
     player().camYaw = glm::degrees(std::atan2(-away.x, -away.z)) + 180;
     player().camPitch = command.number(0, 0);
@@ -121,6 +121,7 @@ void describeCharacters(nlohmann::json& state) {
                                        {"health", ch->health},
                                        {"kills", ch->kills},
                                        {"bot", ch->myAI != nullptr},
+                                       {"weapon", nameOf(ch->getCurWeaponItemType())},
                                        {"task", ch->myAI ? nameOf(ch->myAI->currentTask) : ""}});
     }
 }
