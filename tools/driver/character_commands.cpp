@@ -8,6 +8,7 @@
 #include "game/player/player_character.h"
 #include "game/player/system_characters.h"
 #include "game/player/weapons/weapon_manager.h"
+#include "game/vehicles/vehicle.h"
 
 namespace skerry {
 namespace {
@@ -46,10 +47,10 @@ void hold(Driver& driver, ItemType type) {
                      nameOf(type) + " in hand");
 }
 
-/// Puts the player a few steps from the nearest living bot, facing it, and a little to its left so that the body does
-/// not hide it in third-person view.
+/// Puts the player a few steps from the nearest living bot, or as far as asked, facing it, and a little to its left so
+/// that the body does not hide it in third-person view.
 void meet(const Command& command) {
-    constexpr float kApart = 3.5f;
+    constexpr float kFewSteps = 3.5f;
     constexpr float kAside = 1.2f;
     const Vec3 here = player().ch->object()->position();
     Ref<Character> nearest;
@@ -65,7 +66,7 @@ void meet(const Command& command) {
     away.y = 0;
     away = length(away) > 0.1f ? normalize(away) : Vec3(0, 0, 1);
     const Vec3 right(-away.z, 0, away.x);
-    player().setPlayerPosition(bot + away * kApart - right * kAside);
+    player().setPlayerPosition(bot + away * command.number(1, kFewSteps) - right * kAside);
     player().clearVelocity();
     player().camYaw = glm::degrees(std::atan2(-away.x, -away.z)) + 180;
     player().camPitch = command.number(0, 0);
@@ -91,13 +92,26 @@ nlohmann::json pickupsNear(const Character& ch) {
     return near;
 }
 
+/// What the character sits in, mans or wears, if anything.
+std::string ridingOf(const Character& ch) {
+    if (ch.currentVehicle)
+        return format("{} seat {}", nameOf(ch.currentVehicle->getVehicleType()), ch.currentVehicleSeat);
+    if (ch.usingTurret) return "turret";
+    if (ch.curProp) return "prop";
+    return "";
+}
+
 void describeCharacters(nlohmann::json& state) {
     state["player"] = nullptr;
     if (PlayerCharacter::Singleton) {
         const Character& ch = *player().ch;
-        state["player"] = {
-            {"position", positionOf(ch)},         {"health", ch.health}, {"weapon", nameOf(ch.getCurWeaponItemType())},
-            {"clip", player().getCurClipCount()}, {"kills", ch.kills},   {"pickups", pickupsNear(ch)}};
+        state["player"] = {{"position", positionOf(ch)},
+                           {"health", ch.health},
+                           {"weapon", nameOf(ch.getCurWeaponItemType())},
+                           {"clip", player().getCurClipCount()},
+                           {"kills", ch.kills},
+                           {"pickups", pickupsNear(ch)},
+                           {"riding", ridingOf(ch)}};
     }
     state["characters"] = nlohmann::json::array();
     for (const Ref<Character>& ch : Character::chars) {
@@ -107,6 +121,7 @@ void describeCharacters(nlohmann::json& state) {
                                        {"health", ch->health},
                                        {"kills", ch->kills},
                                        {"bot", ch->myAI != nullptr},
+                                       {"weapon", nameOf(ch->getCurWeaponItemType())},
                                        {"task", ch->myAI ? nameOf(ch->myAI->currentTask) : ""}});
     }
 }
@@ -114,7 +129,9 @@ void describeCharacters(nlohmann::json& state) {
 }  // namespace
 
 void addCharacterCommands(Driver& driver) {
-    driver.addCommand("immortal", [](const Command&) { player().ch->isImmortal = true; });
+    driver.addCommand("immortal", [](const Command& command) {
+        player().ch->isImmortal = command.wordCount() == 0 || command.word(0) != "off";
+    });
     driver.addCommand("give", give);
     driver.addCommand("hold", [&](const Command& command) { hold(driver, itemNamed(command.word(0))); });
     driver.addCommand("teleport", [](const Command& command) {

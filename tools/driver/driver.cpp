@@ -45,6 +45,7 @@ Driver::Driver(DriverOptions options) : options(options) {
     addRoundCommands(*this);
     addBaseCommands(*this);
     addWorldCommands(*this);
+    addVehicleCommands(*this);
 }
 
 Driver::~Driver() {

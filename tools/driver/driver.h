@@ -114,6 +114,7 @@ void addMonkeyCommand(Driver& driver);
 void addSceneCommands(Driver& driver);
 void addSheetCommands(Driver& driver);
 void addRoundCommands(Driver& driver);
+void addVehicleCommands(Driver& driver);
 void addWorldCommands(Driver& driver);
 
 }  // namespace skerry

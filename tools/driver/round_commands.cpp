@@ -64,13 +64,14 @@ void playRound(Driver& driver, const Command& command) {
     driver.step();
 }
 
-void kill(const std::string& who) {
+/// Kills everybody meant, or only the first `most` of them.
+void kill(const std::string& who, int most) {
     const auto isMeant = [&who](const Character& ch) {
         if (who == "player") return bool(ch.myPC);
         return !ch.myPC && (who == "bots" || ch.team == enumerator<AITeam>(who));
     };
     for (const auto& ch : std::vector(Character::chars)) {
-        if (!ch->isAlive() || !isMeant(*ch)) continue;
+        if (!ch->isAlive() || !isMeant(*ch) || most-- <= 0) continue;
         ch->isImmortal = false;
         // The rules spare the player some hits, and never let a single one kill him in good health.
         constexpr int kMostHits = 100;
@@ -123,7 +124,9 @@ void addRoundCommands(Driver& driver) {
     driver.addState(describeRound);
     driver.addCommand("play", [&driver](const Command& command) { playRound(driver, command); });
     driver.addCommand("clock", [](const Command& command) { GameMode_BR::timeLeft = command.number(0); });
-    driver.addCommand("kill", [](const Command& command) { kill(command.word(0)); });
+    driver.addCommand("kill", [](const Command& command) {
+        kill(command.word(0), static_cast<int>(command.number(1, static_cast<float>(Character::chars.size()))));
+    });
 }
 
 }  // namespace skerry

@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "game/core/system_main.h"
 #include "game/core/util/helpers.h"
 #include "game/net/net_game.h"
 #include "game/vehicles/handling.h"
@@ -110,7 +111,7 @@ int VehiclePhysics::GetMoveDirection() const {
 }
 
 void VehiclePhysics::onPhysicsStep() {
-    if (!handlingData || (NetGame::isOnline() && waitForServerModels())) return;
+    if (!handlingData || (NetGame::isOnline() ? waitForServerModels() : holdStillWhilePaused())) return;
     runEngine();
     readPedals();
     pressOntoGround();
@@ -133,6 +134,14 @@ bool VehiclePhysics::waitForServerModels() {
     }
     rb->setKinematic(frozen || (vehicle->netVeh && vehicle->netVeh->holdsVehicle()));
     return frozen;
+}
+
+/// The engine's clock runs on behind the pause menu, so a vehicle is held where it is, keeping its speed for when the
+/// game goes on: a driver's held key or finger would drive it on, and even coasting it would roll for tens of metres.
+bool VehiclePhysics::holdStillWhilePaused() {
+    const bool paused = System_Main::isPaused();
+    rb->setKinematic(paused);
+    return paused;
 }
 
 void VehiclePhysics::runEngine() {

@@ -56,6 +56,7 @@ private:
     void tune(const VehicleWheel& wheel) const;
 
     bool waitForServerModels();
+    bool holdStillWhilePaused();
     void runEngine();
     void readPedals();
     void pressOntoGround();

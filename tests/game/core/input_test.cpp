@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/widget.h"
 #include "game/characters/character_input.h"
 #include "game/core/core.h"
 #include "game/core/input/system_input_controller.h"
@@ -151,6 +153,32 @@ TEST(ActionChooser, ReplacesItsListAndOutlivesItsListener) {
     EXPECT_FALSE(chooser.AreShownActions());
     chooser.HideActions();
     EXPECT_FALSE(chooser.AreShownActions());
+}
+
+TEST(ActionChooser, FitsItsWindowToAShortListAndScrollsALongOne) {
+    Yard yard;
+    UI_ActionChooser& chooser = *UI_ActionChooser::singleton;
+    const Object& frame = *chooser.window->findChild("Frame");
+    const auto show = [&](int count) {
+        std::vector<UIActionDef> actions;
+        for (int i = 0; i < count; ++i) actions.push_back({format("Order {}", i), "order"});
+        chooser.ShowActions(actions, nullptr);
+        yard.step();
+        layOut(*chooser.object());
+        return Placement::of(frame).screenRect();
+    };
+    const auto lastButton = [&] { return Placement::of(*chooser.actionsParent->childList().back()).screenRect(); };
+    const float unit = Placement::of(frame).scale.y;
+
+    const Rect tallest = show(12);
+    EXPECT_LT(lastButton().y, tallest.y);
+
+    const Rect fitted = show(3);
+    EXPECT_LT(fitted.height, tallest.height);
+    EXPECT_GT(lastButton().y, fitted.y);
+    EXPECT_LT(lastButton().y - fitted.y, 24 * unit);
+    EXPECT_NEAR(fitted.center().y, tallest.center().y, 1);
+    chooser.HideActions();
 }
 
 }  // namespace

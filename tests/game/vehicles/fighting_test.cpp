@@ -1,5 +1,6 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/renderer.h"
+#include "game/core/system_main.h"
 #include "game/modes/yard.h"
 #include "game/net/net_game.h"
 #include "game/player/weapons/weapon_manager.h"
@@ -51,6 +52,25 @@ TEST(Vehicles, ThePlayerGetsInDrivesAndLeavesItToStop) {
     EXPECT_FALSE(jeep->owner);
     EXPECT_EQ(jeep->get<VehiclePhysics>()->controlHandbrake, 0);
     EXPECT_EQ(jeep->get<VehiclePhysics>()->GetSpeedKmh(), 0);
+}
+
+TEST(Vehicles, ThePauseHoldsADrivenJeepWhereItIsAndTheGameGoesOnAtItsSpeed) {
+    Depot depot;
+    const auto jeep = depot.order("JeepSpawner", 2.2f, 1);
+    const auto physics = jeep->get<VehiclePhysics>();
+    depot.play("face 70 10\n expect \"enter the vehicle\" 1\n key Tab 0.1\n press W\n wait 1.5");
+    const float kmh = physics->GetSpeedKmh();
+    ASSERT_GT(kmh, 20);
+    depot.play("key Escape 0.1");
+    ASSERT_TRUE(System_Main::isPaused());
+    const Vec3 paused = jeep->object()->position();
+    depot.run(4);
+    EXPECT_LT(distance(jeep->object()->position(), paused), 0.01f);
+
+    depot.play("key Escape 0.1");
+    EXPECT_FALSE(System_Main::isPaused());
+    EXPECT_GT(physics->GetSpeedKmh(), kmh);
+    depot.play("release W");
 }
 
 TEST(Vehicles, BulletsWreckAJeepButOnlyShellsATankWhichCanBeRepaired) {

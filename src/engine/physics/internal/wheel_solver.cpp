@@ -62,8 +62,10 @@ void WheelSolver::solveAll() {
             WheelSolver(*body, wheels).solve();
             continue;
         }
+        // A kinematic body is only held, and its wheels keep their spin for when it is let go.
+        const bool held = carried && carried->isKinematic();
         for (WheelCollider* wheel : wheels) {
-            wheel->spin = 0;
+            if (!held) wheel->spin = 0;
             if (wheel->hit) wheel->hit->forwardSlip = wheel->hit->sidewaysSlip = 0;
         }
     }

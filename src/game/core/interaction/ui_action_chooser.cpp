@@ -1,6 +1,8 @@
 #include "game/core/interaction/ui_action_chooser.h"
 
 #include "engine/ui/graphics.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/widget.h"
 
 namespace skerry::game {
 
@@ -26,6 +28,26 @@ void UI_ActionChooser::ShowActions(std::vector<UIActionDef> actions, Ref<IListen
         item->owner = this;
         curItems.push_back(item);
     }
+    fitWindowToActions();
+}
+
+/// The window is as tall as its list needs, up to the height that the scene gives it, where a longer list scrolls.
+void UI_ActionChooser::fitWindowToActions() {
+    const Ref<Object> frameObject = window->findChild("Frame");
+    if (!frameObject) return;
+    Widget& frame = Widget::of(*frameObject);
+    if (tallestWindow <= 0) tallestWindow = frame.sizeWithin({}).y;
+
+    // The title bar and the margins between the frame and the list.
+    float around = 0;
+    for (Ref<Object> at = actionsParent->parent(); at && at != frameObject; at = at->parent()) {
+        if (const Ref<Widget> widget = at->get<Widget>()) around -= widget->extraSize.y;
+    }
+    const auto rows = static_cast<float>(curItems.size());
+    const float rowHeight = Widget::of(*actionButtonPrfb->object()).sizeWithin({}).y;
+    const Ref<Layout> list = actionsParent->get<Layout>();
+    const float gaps = list ? list->gap * std::max(rows - 1, 0.f) : 0;
+    frame.setHeight(std::min(tallestWindow, around + rows * rowHeight + gaps));
 }
 
 void UI_ActionChooser::HideActions() {

@@ -62,9 +62,12 @@ public:
     static void describe(Fields<UI_ActionChooser>& fields);
 
 private:
+    void fitWindowToActions();
+
     Ref<IListener_ActionChooser> listener;
     std::vector<UIActionDef> lastActions;
     std::vector<Ref<UI_ActionChooserItem>> curItems;
+    float tallestWindow = 0;  ///< The height of the window in the scene.
 };
 
 class System_ActionChooser : public ISystem {
