@@ -144,6 +144,15 @@ TEST_F(HudTest, AFullFeedDropsItsOldestLineAndLinesFade) {
     yard.play("absent \"LINE 10\" 4.1");
 }
 
+TEST_F(HudTest, TheCountLineKeepsToTheMiddleOfItsPill) {
+    const auto widthOf = [&](std::string_view line) {
+        hud->SetPlayerNum(line);
+        return hud->txt_playerCountTitle->preferredWidth();
+    };
+    // The tank battle's line begins with blanks.
+    EXPECT_EQ(widthOf("    0/4 FLAGS   29:59 TIMELEFT"), widthOf("0/4 FLAGS   29:59 TIMELEFT"));
+}
+
 TEST_F(HudTest, KillLinesNameOnlyRealWeapons) {
     const Object& feed = *System_HUD::singleton->ui_fastKillNotifications->object();
     const std::pair<ItemType, const char*> cases[]{
