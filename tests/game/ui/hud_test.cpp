@@ -13,6 +13,7 @@
 #include "game/ui/hud/touch_widgets.h"
 #include "game/ui/hud/ui_hud.h"
 #include "game/ui/money/offers.h"
+#include "game/ui/system_ui_notification.h"
 
 namespace skerry::game {
 namespace {
@@ -151,6 +152,32 @@ TEST_F(HudTest, TheCountLineKeepsToTheMiddleOfItsPill) {
     };
     // The tank battle's line begins with blanks.
     EXPECT_EQ(widthOf("    0/4 FLAGS   29:59 TIMELEFT"), widthOf("0/4 FLAGS   29:59 TIMELEFT"));
+}
+
+TEST_F(HudTest, NoticesStepBelowALongMessageUntilItHasGone) {
+    const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
+    const auto noticeRect = [&] { return Placement::of(*feed.child(0)).screenRect(); };
+    // The interface is laid out as it is drawn, and asking what it shows draws it.
+    const auto drawFrames = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            yard.step();
+            Ui::visibleTexts();
+        }
+    };
+    System_HUD::TriggerFastNotifcation("Find the evacuation point!", "", 30);
+    drawFrames(2);
+    const Rect resting = noticeRect();
+
+    System_UINotification::SafeShow(
+        "Please wait for world to load. Remember that you can harvest trees and rocks by "
+        "pressing attack key. Also search for items in the water.");
+    drawFrames(3);
+    ASSERT_TRUE(System_UINotification::PopupRect());
+    EXPECT_LT(noticeRect().max().y, System_UINotification::PopupRect()->min().y);
+    yard.run(25);
+    drawFrames(2);
+    EXPECT_FALSE(System_UINotification::PopupRect());
+    EXPECT_EQ(noticeRect(), resting);
 }
 
 TEST_F(HudTest, KillLinesNameOnlyRealWeapons) {
