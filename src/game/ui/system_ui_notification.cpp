@@ -29,6 +29,11 @@ void UI_Notification::Hide() {
     setShowing(false, kFadeSeconds);
 }
 
+std::optional<Rect> UI_Notification::coveredRect() const {
+    if (!img_bg || img_bg->fadeOpacity() <= 0) return std::nullopt;
+    return Placement::of(*img_bg->object()).screenRect();
+}
+
 void UI_Notification::setShowing(bool showing, float fadeSeconds) {
     cancelCalls(&UI_Notification::Hide);
     img_bg->get<Button>()->setEnabled(showing);
@@ -50,6 +55,11 @@ void System_UINotification::SafeShow(std::string_view text) {
 
 void System_UINotification::Show(std::string_view text) {
     if (ui_notifications) ui_notifications->Show(text);
+}
+
+std::optional<Rect> System_UINotification::PopupRect() {
+    const bool hasPopup = singleton && singleton->ui_notifications;
+    return hasPopup ? singleton->ui_notifications->coveredRect() : std::nullopt;
 }
 
 void System_UINotification::Load() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "game/core/system.h"
@@ -18,6 +19,8 @@ public:
     /// Replaces the message on show.
     void Show(std::string_view text);
     void Hide();
+    /// Where it lies on the screen, while any of it can be seen.
+    std::optional<Rect> coveredRect() const;
 
     void onCreate() override;
     static void describe(Fields<UI_Notification>& fields);
@@ -37,6 +40,8 @@ public:
     /// Drops the message while there is no popup.
     static void SafeShow(std::string_view text);
     void Show(std::string_view text);
+    /// Where the popup lies on the screen, while any of it can be seen.
+    static std::optional<Rect> PopupRect();
 
     void Load() override;
 };

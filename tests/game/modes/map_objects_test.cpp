@@ -175,5 +175,32 @@ TEST(Nav3D, PrefersShortHopsAndKnowsWhenThereIsNoWay) {
     EXPECT_TRUE(search->search(kZero, Vec3{200, 0, 0}).empty());
 }
 
+TEST(Nav3D, TheWalkerGoesRoundTheCornerToTheCameraAndWaitsWhereNoWayLeads) {
+    TestWorld world;
+    const auto search = world.spawn<Nav3D>();
+    // An L of three cells, and two cells apart from it.
+    for (const auto [x, y] : {std::pair{0, 0}, {0, 10}, {10, 10}, {40, 0}, {44, 0}}) {
+        search->nodes.push_back(
+            world.spawn<GridCell>(format("{{at: [{}, {}, 0], layer: Rock, SphereCollider: {{}}}}", x, y)));
+    }
+    const auto& cells = search->nodes;
+    for (const auto [a, b] : {std::pair{0, 1}, {1, 2}, {3, 4}}) cells[a]->connectTo(*cells[b]);
+    const auto camera = world.spawn("{at: [10, 11, 0], tag: MainCamera, Camera: {}}");
+    const auto walker = world.spawn("{at: [0, 0, 0], NavTester1: {speed: 5}}");
+
+    float widestBeforeTheCorner = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        world.step();
+        const Vec3 at = walker->position();
+        if (at.y < 9.9f) widestBeforeTheCorner = std::max(widestBeforeTheCorner, std::abs(at.x));
+    }
+    EXPECT_LT(distance(walker->position(), cells[2]->pos()), 0.1f);
+    EXPECT_LT(widestBeforeTheCorner, 0.01f) << "it cut the corner";
+
+    camera->setPosition({42, 1, 0});
+    world.run(2);
+    EXPECT_LT(distance(walker->position(), cells[2]->pos()), 0.1f);
+}
+
 }  // namespace
 }  // namespace skerry::game

@@ -142,8 +142,10 @@ TEST_F(HudTest, TheFirstNoticeStaysClearOfATwoLinePopup) {
         Screen::size = size;
         System_UINotification::SafeShow("Tap on Pause button (II) to find help - how to play? ");
         System_HUD::TriggerFastNotifcation("Welcome to Base Survival! Build and defend your home!");
-        yard.step();
-        Ui::visibleTexts();  // lays the canvases out, as drawing would
+        for (int frame = 0; frame < 3; ++frame) {  // the feed steps down in the frames after the popup shows
+            yard.step();
+            Ui::visibleTexts();  // lays the canvases out, as drawing would
+        }
         const Rect above = Placement::of(*popup->img_bg->object()).screenRect();
         const Rect notice = feed.child(0)->get<Widget>()->screenRect();
         const bool apart = above.y >= notice.max().y || notice.y >= above.max().y;
@@ -171,14 +173,51 @@ TEST_F(HudTest, ALongMessageLeavesTheNoticesReadableOnEveryScreen) {
         "Attackers must capture all the three flags to win the match! Defenders must defend flags!");
     for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}}) {
         Screen::size = size;
-        yard.step();
-        Ui::hitsAt({});  // Lays the canvases out.
+        for (int frame = 0; frame < 3; ++frame) {  // the feed steps down in the frames after the popup shows
+            yard.step();
+            Ui::hitsAt({});  // Lays the canvases out.
+        }
         const Text& text = *popup->txt_text;
         ASSERT_GT(text.preferredHeight(), 2.5f * text.size * text.lineSpacing) << "it takes three lines";
         const Rect message = Placement::of(*popup->window).screenRect();
         const Rect notice = Placement::of(*feed.child(0)).screenRect();
         EXPECT_GE(message.y, notice.y + notice.height) << size.x << "x" << size.y;
     }
+}
+
+TEST_F(HudTest, TheCountLineKeepsToTheMiddleOfItsPill) {
+    const auto widthOf = [&](std::string_view line) {
+        hud->SetPlayerNum(line);
+        return hud->txt_playerCountTitle->preferredWidth();
+    };
+    // The tank battle's line begins with blanks.
+    EXPECT_EQ(widthOf("    0/4 FLAGS   29:59 TIMELEFT"), widthOf("0/4 FLAGS   29:59 TIMELEFT"));
+}
+
+TEST_F(HudTest, NoticesStepBelowALongMessageUntilItHasGone) {
+    const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
+    const auto noticeRect = [&] { return Placement::of(*feed.child(0)).screenRect(); };
+    // The interface is laid out as it is drawn, and asking what it shows draws it.
+    const auto drawFrames = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            yard.step();
+            Ui::visibleTexts();
+        }
+    };
+    System_HUD::TriggerFastNotifcation("Find the evacuation point!", "", 30);
+    drawFrames(2);
+    const Rect resting = noticeRect();
+
+    System_UINotification::SafeShow(
+        "Please wait for world to load. Remember that you can harvest trees and rocks by "
+        "pressing attack key. Also search for items in the water.");
+    drawFrames(3);
+    ASSERT_TRUE(System_UINotification::PopupRect());
+    EXPECT_LT(noticeRect().max().y, System_UINotification::PopupRect()->min().y);
+    yard.run(25);
+    drawFrames(2);
+    EXPECT_FALSE(System_UINotification::PopupRect());
+    EXPECT_EQ(noticeRect(), resting);
 }
 
 TEST_F(HudTest, KillLinesNameOnlyRealWeapons) {

@@ -72,7 +72,8 @@ void UI_HUD::SetKeyValueBarVisible(bool visible, std::string_view key, std::stri
 }
 
 void UI_HUD::SetPlayerNum(std::string_view title) {
-    txt_playerCountTitle->text = AIManager::IsAnyRaftGameStyle() ? "" : title;
+    // The line sits in a pill that hugs it, so blanks at its ends would only push it off the middle.
+    txt_playerCountTitle->text = AIManager::IsAnyRaftGameStyle() ? "" : trim(title);
 }
 
 void UI_HUD::UpdatePlayerNum(int alive, int, int total, int) {
