@@ -1,5 +1,6 @@
 #include <future>
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/characters/character_input.h"
 #include "game/core/scenes/scene_play.h"
@@ -226,6 +227,19 @@ TEST(RemotePlayers, AreHurtOnlyByTheServer) {
     ASSERT_EQ(hits.size(), 1U);
     EXPECT_EQ(hits[0], format("0700{:02x}", match.player().curWeapon->damage));
     EXPECT_EQ(NetGame::Singleton->findNetPlayer(7)->ch->health, 100);
+}
+
+TEST(Chat, OpensWithTheReturnKeyWhereTheMouseLooks) {
+    Application::options.desktop = true;
+    {
+        Match match;
+        match.play("press Return\nrelease Return");
+        EXPECT_TRUE(Input::isTyping());
+        match.play("type \"hi\\n\"");
+        EXPECT_FALSE(Input::isTyping());
+        EXPECT_EQ(match.heard(CE_PlayerSay), Hexes{"686900"});
+    }
+    Application::options.desktop = false;
 }
 
 // The game has static state, so the second client is another process, and both keep real time.

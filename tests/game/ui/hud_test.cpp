@@ -9,6 +9,7 @@
 #include "game/modes/yard.h"
 #include "game/net/networked_game_settings.h"
 #include "game/player/player_character.h"
+#include "game/player/weapons/slider_sniper_zoom.h"
 #include "game/ui/hud/notice_feeds.h"
 #include "game/ui/hud/system_hud.h"
 #include "game/ui/hud/touch_widgets.h"
@@ -271,6 +272,18 @@ TEST_F(HudTest, SpectatingOutlastsAWindowThatHidTheHud) {
     EXPECT_TRUE(Ui::findControl("Pause"));
     hud->SetSpecMode(false);
     EXPECT_TRUE(Ui::findControl("Shoot"));
+}
+
+TEST_F(HudTest, TheWheelZoomsAScope) {
+    yard.play("give WP_Sniper\nhold WP_Sniper\nwait 1\ntap ToggleAim\nwait 0.5");
+    ASSERT_TRUE(hud->scope_zoom_slider->isActive());
+    const int wide = SliderSniperZoom::currentFOV;
+    Input::send(WheelEvent{2});
+    yard.step();
+    EXPECT_EQ(SliderSniperZoom::currentFOV, wide - 6);
+    Input::send(WheelEvent{-100});
+    yard.step();
+    EXPECT_EQ(hud->scope_zoom_slider->get<Slider>()->value(), hud->scope_zoom_slider->get<Slider>()->maxValue());
 }
 
 TEST_F(HudTest, ASecondChatLineWaitsAndKeepsItsText) {

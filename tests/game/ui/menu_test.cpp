@@ -65,6 +65,30 @@ TEST_F(MenuTest, ConsentIsAskedUntilItIsGiven) {
     game.play("expect \"YOUR PRIVACY\"");
 }
 
+TEST_F(MenuTest, ALinkButtonIsShownOnlyWithAnAddressAndOpensIt) {
+    struct Case {
+        const char* setting;
+        const char* button;
+        const char* open;
+    };
+    constexpr std::string_view kPage = "https://example.invalid/page";
+    for (const auto& [setting, button, open] : {Case{"links.social", "FOLLOW US", "tap AGREE\ntap \"FOLLOW US\""},
+                                                Case{"links.privacy", "LEARN MORE", "tap \"LEARN MORE\""}}) {
+        std::vector<std::string> opened;
+        const auto opener = std::exchange(Links::opener, [&](const std::string& url) { opened.push_back(url); });
+        Preferences::setInt("result_gdpr_sdk", 0);
+        game.driver.boot();
+        game.play(format("absent \"{}\"", button));
+
+        Config::set(setting, kPage);
+        game.driver.boot();
+        game.play(open);
+        EXPECT_EQ(opened, std::vector<std::string>{std::string(kPage)}) << button;
+        Config::set(setting, "");
+        Links::opener = opener;
+    }
+}
+
 TEST_F(MenuTest, TheSurvivalNoticeComesOncePerMenu) {
     const auto noticeAfterSurvival = [&] {
         game.play("tap SURVIVAL\nwait 0.2");

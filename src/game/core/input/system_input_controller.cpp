@@ -1,6 +1,7 @@
 #include "game/core/input/system_input_controller.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/ui.h"
 #include "game/building/build_system.h"
 #include "game/building/constructing_system.h"
 #include "game/building/screens/ui_upgrades.h"
@@ -95,6 +96,12 @@ void showUpgrades(System_Upgrades& upgrades) {
     upgrades.uiUpgrades->Show();
 }
 
+// Where the mouse looks around, it cannot reach the chat box.
+void startChatting() {
+    const Ref<UI_HUD> hud = System_HUD::hud();
+    if (hud && hud->field && hud->el_chat && hud->el_chat->isActive()) hud->field->focus();
+}
+
 void showItemShop() {
     if (!System_Main::IsSinglePlayer()) return System_UINotification::SafeShow("This is not available in Multiplayer!");
     call<UI_BuyItems::singleton, &UI_BuyItems::ShowItemShop>();
@@ -141,6 +148,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"itemShop", Key::B, Touch_buttonItemShop, showItemShop},
     {"toggleFlashlight", Key::X, Touch_buttonToggleFlashlight, switchFlashlight},
     {"useGrapple", Key::Z, Touch_buttonUseGrapple, onPlayer<useGrapple>},
+    {"Chat", Key::Return, std::nullopt, startChatting},
 });
 
 struct ControlMode {

@@ -1,5 +1,6 @@
 #include "game/player/weapons/slider_sniper_zoom.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 
@@ -7,6 +8,7 @@ namespace skerry::game {
 namespace {
 
 constexpr float kNarrowestView = 3;
+constexpr float kDegreesPerNotch = 3;
 
 }  // namespace
 
@@ -20,6 +22,11 @@ void SliderSniperZoom::onStart() {
     const Ref<Slider> sl = get<Slider>();
     sl->setRange(kNarrowestView, sl->maxValue());
     onValueChanged();
+}
+
+void SliderSniperZoom::onUpdate() {
+    // Turned away from the player, the wheel brings the view closer.
+    if (const float notches = Input::scroll()) deltaValue(-notches * kDegreesPerNotch);
 }
 
 void SliderSniperZoom::onValueChanged() {

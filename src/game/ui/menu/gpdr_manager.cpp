@@ -3,14 +3,19 @@
 #include "engine/platform/config.h"
 #include "engine/platform/links.h"
 #include "game/core/system_simply_data.h"
+#include "game/ui/visibility.h"
 
 namespace skerry::game {
 namespace {
 
 constexpr std::string_view kAdsConsentKey = "result_gdpr_sdk";
 
+std::string privacyPolicy() {
+    return Config::text("links.privacy");
+}
+
 void openPrivacyPolicy() {
-    Links::open(Config::text("links.privacy"));
+    Links::open(privacyPolicy());
 }
 
 }  // namespace
@@ -18,6 +23,7 @@ void openPrivacyPolicy() {
 void GPDRManager::ShowWindow() {
     const bool mustAsk = System_SimplyData::GetInt(kAdsConsentKey) != 1;
     window->setActive(mustAsk);
+    setVisible(button_learnMore, !privacyPolicy().empty());
     if (mustAsk) System_SimplyData::SetInt("saw_gdpr_window", 1);
 }
 
@@ -33,6 +39,7 @@ void GPDRManager::LearnMore() {
 
 void GPDRManager::describe(Fields<GPDRManager>& fields) {
     fields.add("window", &GPDRManager::window)
+        .add("button_learnMore", &GPDRManager::button_learnMore)
         .operation("Agree", &GPDRManager::Agree)
         .operation("Disaagre", &GPDRManager::Disaagre)
         .operation("LearnMore", &GPDRManager::LearnMore);

@@ -132,7 +132,7 @@ void UI_MainMenu::onDisable() {
 
 void UI_MainMenu::ShowRateButton() {
     setVisible(btn_rate, true);
-    setVisible(btn_likeFb, true);
+    setVisible(btn_likeFb, !Config::text("links.social").empty());
     setVisible(offlinePlay, true);
     setVisible(offlineFastPlay, !isEdition(1));
     setVisible(onlinePlay, !isOfflineOnlyEdition());

@@ -28,7 +28,7 @@ constexpr std::array kTopics{
           "Find a hammer and some wood, and you can build your own cover in the middle of a match.\n"
           "Defeated bots sometimes drop gold. Pick it up and it is yours to keep."},
     Topic{OnlineGamemodes, "Online Matches",
-          "Tap MULTIPLAYER to pick a server, or QUICK MATCH to join the first one with room.\n"
+          "Tap MULTIPLAYER to pick a server, or QUICK MATCH to have the host find you a game.\n"
           "Compete with players from all over the world, or build together with them."},
     Topic{AboutBuilding, "Building / Using Hammer",
           "Equip the hammer to build floors, walls, stairs, doors and more.\n"
