@@ -57,6 +57,13 @@ public:
         run(0.3f);
     }
 
+    /// Arms the player with a rifle and starts the switch to a pistol, which takes a while.
+    void startSwitchingToAPistol() {
+        arm(ItemType::WP_Ak47);
+        inventory->addItem(ItemType::WP_Makarov, 8);
+        System_Characters::onNextWeaponButton();
+    }
+
     /// Looks at a point from the player's own eyes.
     void lookAt(Vec3 point) {
         PlayerCharacter& driver = *player->myPC;

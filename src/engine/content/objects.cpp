@@ -248,18 +248,8 @@ bool Templates::has(std::string_view name) {
     return templateCatalogue().has(name);
 }
 
-std::vector<std::string> Templates::names() {
-    return templateCatalogue().names();
-}
-
 bool SceneFiles::has(std::string_view name) {
     return sceneFiles().contains(name);
-}
-
-std::vector<std::string> SceneFiles::names() {
-    std::vector<std::string> all;
-    for (const auto& [name, path] : sceneFiles()) all.push_back(name);
-    return all;
 }
 
 void SceneFiles::build(std::string_view name, Scene& scene) {

@@ -17,14 +17,12 @@ public:
     /// The dormant original, built on first use; give it to `instantiate`. Throws `ContentError` for an unknown name.
     static Ref<Object> get(std::string_view name);
     static bool has(std::string_view name);
-    static std::vector<std::string> names();
 };
 
 /// The scenes that content defines: each file of content/scenes and content/maps, named after the file.
 class SceneFiles {
 public:
     static bool has(std::string_view name);
-    static std::vector<std::string> names();
     /// Builds the scene's objects in `scene`, then creates and enables them if it is live.
     static void build(std::string_view name, Scene& scene);
 };

@@ -166,11 +166,6 @@ float angleBetween(Quat a, Quat b) {
     return 2 * std::atan2(length(Vec3(between.x, between.y, between.z)), std::abs(between.w)) * kRadToDeg;
 }
 
-Quat rotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = angleBetween(from, to);
-    return angle <= maxDegrees ? to : slerp(from, to, maxDegrees / angle);
-}
-
 Quat lerp(const Quat& from, const Quat& to, float t) {
     t = clamp01(t);
     return normalize(from * (1 - t) + to * (dot(from, to) < 0 ? -t : t));

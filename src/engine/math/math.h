@@ -116,7 +116,6 @@ Quat rotationAbout(Vec3 axis, float degrees);
 Quat lookRotation(Vec3 forward, Vec3 up = kUp);
 Quat fromToRotation(Vec3 from, Vec3 to);
 float angleBetween(Quat a, Quat b);
-Quat rotateTowards(Quat from, Quat to, float maxDegrees);
 /// Both take the shorter way and clamp `t`.
 Quat lerp(const Quat& from, const Quat& to, float t);
 Quat slerp(const Quat& from, const Quat& to, float t);

@@ -58,11 +58,6 @@ void NavSurface::submit() {
     built = true;
 }
 
-void NavSurface::clear() {
-    built = false;
-    NavWorld::instance().remove(*this);
-}
-
 void NavSurface::onEnable() {
     if (buildOnLoad || built) NavWorld::instance().buildWhenNeeded(*this);
 }

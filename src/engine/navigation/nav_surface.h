@@ -17,8 +17,6 @@ public:
 
     /// Collects the colliders as they are now, and rebuilds the tiles that have changed before it returns.
     void build();
-    /// Takes its ground away again.
-    void clear();
 
     void onEnable() override;
     void onDisable() override;

@@ -43,7 +43,6 @@ public:
 
     static int width() { return size.x; }
     static int height() { return size.y; }
-    static float aspect() { return static_cast<float>(size.x) / static_cast<float>(size.y); }
     static Rect safeArea() {
         return {insets.x, insets.y, static_cast<float>(size.x) - insets.x - insets.z,
                 static_cast<float>(size.y) - insets.y - insets.w};

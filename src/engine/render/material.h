@@ -50,7 +50,6 @@ public:
     std::shared_ptr<Texture> getTexture(PropertyId id) const;
     const Entry* lookUp(PropertyId id) const;
 
-    void clear() { entries.clear(); }
     /// Sets each key of a map that begins with an underscore.
     void read(const Node& map);
     static Properties fromContent(const Node& map);

@@ -45,7 +45,6 @@ public:
     void clear();
     /// From this system alone.
     void emit(int count);
-    bool isPlaying() const { return emitting; }
     /// Emitting, or with particles left.
     bool isAlive() const { return emitting || !particles.empty(); }
     int particleCount() const { return static_cast<int>(particles.size()); }

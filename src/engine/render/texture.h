@@ -37,7 +37,6 @@ public:
     Int2 size() const { return extent; }
     int width() const { return extent.x; }
     int height() const { return extent.y; }
-    const Bitmap& image() const { return pixels; }
     /// The nearest pixel, repeating beyond 0..1.
     Color sample(Vec2 uv) const;
 

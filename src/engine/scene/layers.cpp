@@ -42,8 +42,4 @@ LayerMask Layers::mask(std::initializer_list<std::string_view> names) {
     return bits;
 }
 
-std::string_view Layers::nameOf(int layer) {
-    return layerNames().at(layer);
-}
-
 }  // namespace skerry::engine

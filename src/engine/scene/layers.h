@@ -24,8 +24,6 @@ public:
     static int named(std::string_view name);
     static std::optional<int> find(std::string_view name);
     static LayerMask mask(std::initializer_list<std::string_view> names);
-    /// Empty for a layer without a name.
-    static std::string_view nameOf(int layer);
 };
 
 }  // namespace skerry::engine

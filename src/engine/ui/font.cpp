@@ -35,6 +35,23 @@ Bitmap whiteWith(const std::vector<std::uint8_t>& coverage, Int2 size) {
     return bitmap;
 }
 
+float nextTabStop(float pen, float size) {
+    const float stop = kTabStopInEms * size;
+    return (std::floor(pen / stop + 0.5f) + 1) * stop;
+}
+
+/// Measures the whole layout and moves each line's glyphs from the left of their line to their place in it.
+void alignLines(TextLayout& layout, const std::vector<Line>& lines, const TextFormat& format) {
+    const float lineHeight = format.size * format.lineSpacing;
+    layout.extent = {std::ranges::max(lines, {}, &Line::width).width, lineHeight * static_cast<float>(lines.size())};
+    float baseline = layout.extent.y - (lineHeight - format.size) / 2 - kBaseline * format.size;
+    for (std::size_t line = 0; line < lines.size(); ++line, baseline -= lineHeight) {
+        const std::size_t end = line + 1 < lines.size() ? lines[line + 1].firstGlyph : layout.glyphs.size();
+        const Vec2 start{(layout.extent.x - lines[line].width) * format.alignment, baseline};
+        for (std::size_t i = lines[line].firstGlyph; i < end; ++i) layout.glyphs[i].pen += start;
+    }
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -113,8 +130,7 @@ TextLayout Font::layOut(std::string_view text, const TextFormat& format) const {
         if (character == U'\n') {
             breakLine();
         } else if (character == U'\t') {
-            const float stop = kTabStopInEms * format.size;
-            pen = (std::floor(pen / stop + 0.5f) + 1) * stop;
+            pen = nextTabStop(pen, format.size);
         } else if (character >= U' ') {
             // A word moves to the next line whole; one that is longer than a line breaks where it must.
             const bool startsWord = i > 0 && characters[i - 1] == U' ';
@@ -127,15 +143,7 @@ TextLayout Font::layOut(std::string_view text, const TextFormat& format) const {
             if (character != U' ' || i + 1 == characters.size()) lines.back().width = pen;
         }
     }
-
-    const float lineHeight = format.size * format.lineSpacing;
-    layout.extent = {std::ranges::max(lines, {}, &Line::width).width, lineHeight * static_cast<float>(lines.size())};
-    float baseline = layout.extent.y - (lineHeight - format.size) / 2 - kBaseline * format.size;
-    for (std::size_t line = 0; line < lines.size(); ++line, baseline -= lineHeight) {
-        const std::size_t end = line + 1 < lines.size() ? lines[line + 1].firstGlyph : layout.glyphs.size();
-        const Vec2 start{(layout.extent.x - lines[line].width) * format.alignment, baseline};
-        for (std::size_t i = lines[line].firstGlyph; i < end; ++i) layout.glyphs[i].pen += start;
-    }
+    alignLines(layout, lines, format);
     return layout;
 }
 

@@ -29,7 +29,6 @@ public:
     static bool exists(std::string_view name);
     static std::shared_ptr<Sprite> fromContent(const Node& name);
 
-    const std::string& name() const { return spriteName; }
     /// As the file gives it.
     Vec2 size() const;
     /// A picture that is sharp at this many pixels along its longer side.

@@ -17,9 +17,7 @@ namespace {
 
 TEST(CharacterMounting, ATurretTakesBothWeaponsOfASwitchAndKeepsItsOwn) {
     TestRange range;
-    range.arm(ItemType::WP_Ak47);
-    range.inventory->addItem(ItemType::WP_Makarov, 8);
-    System_Characters::onNextWeaponButton();
+    range.startSwitchingToAPistol();
     range.player->myPC->bFirstPerson = true;
     const Ref<Turret> turret = range.spawn<Turret>("{use: Turret, at: [0, 0, 3]}");
     range.step(2);

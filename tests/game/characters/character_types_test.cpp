@@ -62,54 +62,58 @@ CharacterType rigOf(const CharacterAnimator& rig) {
     return rig.bBlocky() ? Blocky : Default;
 }
 
+void expectClothes(const Character& ch, const Object& body, bool fyndle) {
+    const Ref<CharacterClothes> clothes = ch.get<CharacterClothes>();
+    ASSERT_TRUE(clothes);
+    EXPECT_TRUE(body.findDescendant("bb_male_body"));
+    EXPECT_TRUE(body.findDescendant("Head_High") && body.findDescendant("Head_Low"));
+    EXPECT_EQ(clothes->bFyndle, fyndle);
+}
+
+void expectFullBodySkins(const Character& ch, const Object& body) {
+    const Ref<CharacterFullBodySkins> skins = ch.get<CharacterFullBodySkins>();
+    ASSERT_TRUE(skins);
+    ASSERT_TRUE(skins->bodyMat);
+    // The team's look finds the body by the name of its material.
+    const auto meshes = body.getAllInChildren<SkinnedMeshRenderer>();
+    EXPECT_TRUE(std::ranges::any_of(meshes, [&](const SkinnedMeshRenderer* mesh) {
+        return mesh->sharedMaterial()->name.starts_with(skins->bodyMat->name);
+    }));
+    skins->SetSkin(CharacterFullBodySkins::kGreen);
+    EXPECT_EQ(skins->GetSkinId(), CharacterFullBodySkins::kGreen);
+    if (const Ref<Object> hat = body.findDescendant("Wizards_hat_01")) {
+        EXPECT_EQ(hat->get<MeshRenderer>()->sharedMaterial()->mainTexture(), skins->texGreen);
+    }
+}
+
+void expectBlockySkins(const Character& ch) {
+    const Ref<BlockyCharacter> blocky = ch.get<BlockyCharacter>();
+    ASSERT_TRUE(blocky);
+    EXPECT_FALSE(blocky->skins.empty());
+    EXPECT_TRUE(std::ranges::all_of(blocky->skins, isFound));
+    EXPECT_FALSE(blocky->zombieTextures.empty());
+}
+
+void expectSciFiArmour(const Character& ch, const Object& body) {
+    const Ref<CharacterColorsSciFi> armour = ch.get<CharacterColorsSciFi>();
+    ASSERT_TRUE(armour);
+    armour->setLegsColor(Color::red);
+    armour->setTorsoColor(Color::red);
+    armour->setHeadColor(Color::red);
+    for (const char* part : {"Trooper_Legs", "Trooper_Torso", "Trooper_Head"}) {
+        const Ref<Object> found = body.findDescendant(part);
+        ASSERT_TRUE(found) << part;
+        EXPECT_EQ(found->get<Renderer>()->sharedMaterial()->getColor("_MaskedColorB"), Color::red) << part;
+    }
+}
+
 void expectDressable(const Character& ch, const CastMember& member) {
     const Object& body = *ch.object();
     switch (member.look) {
-        case Look::Clothes: {
-            const Ref<CharacterClothes> clothes = ch.get<CharacterClothes>();
-            ASSERT_TRUE(clothes);
-            EXPECT_TRUE(body.findDescendant("bb_male_body"));
-            EXPECT_TRUE(body.findDescendant("Head_High") && body.findDescendant("Head_Low"));
-            EXPECT_EQ(clothes->bFyndle, member.type == FyndleCharacter);
-            break;
-        }
-        case Look::FullBodySkin: {
-            const Ref<CharacterFullBodySkins> skins = ch.get<CharacterFullBodySkins>();
-            ASSERT_TRUE(skins);
-            ASSERT_TRUE(skins->bodyMat);
-            // The team's look finds the body by the name of its material.
-            const auto meshes = body.getAllInChildren<SkinnedMeshRenderer>();
-            EXPECT_TRUE(std::ranges::any_of(meshes, [&](const SkinnedMeshRenderer* mesh) {
-                return mesh->sharedMaterial()->name.starts_with(skins->bodyMat->name);
-            }));
-            skins->SetSkin(CharacterFullBodySkins::kGreen);
-            EXPECT_EQ(skins->GetSkinId(), CharacterFullBodySkins::kGreen);
-            if (const Ref<Object> hat = body.findDescendant("Wizards_hat_01")) {
-                EXPECT_EQ(hat->get<MeshRenderer>()->sharedMaterial()->mainTexture(), skins->texGreen);
-            }
-            break;
-        }
-        case Look::Blocky: {
-            const Ref<BlockyCharacter> blocky = ch.get<BlockyCharacter>();
-            ASSERT_TRUE(blocky);
-            EXPECT_FALSE(blocky->skins.empty());
-            EXPECT_TRUE(std::ranges::all_of(blocky->skins, isFound));
-            EXPECT_FALSE(blocky->zombieTextures.empty());
-            break;
-        }
-        case Look::SciFi: {
-            const Ref<CharacterColorsSciFi> armour = ch.get<CharacterColorsSciFi>();
-            ASSERT_TRUE(armour);
-            armour->setLegsColor(Color::red);
-            armour->setTorsoColor(Color::red);
-            armour->setHeadColor(Color::red);
-            for (const char* part : {"Trooper_Legs", "Trooper_Torso", "Trooper_Head"}) {
-                const Ref<Object> found = body.findDescendant(part);
-                ASSERT_TRUE(found) << part;
-                EXPECT_EQ(found->get<Renderer>()->sharedMaterial()->getColor("_MaskedColorB"), Color::red) << part;
-            }
-            break;
-        }
+        case Look::Clothes: expectClothes(ch, body, member.type == FyndleCharacter); break;
+        case Look::FullBodySkin: expectFullBodySkins(ch, body); break;
+        case Look::Blocky: expectBlockySkins(ch); break;
+        case Look::SciFi: expectSciFiArmour(ch, body); break;
         case Look::None: EXPECT_FALSE(body.findDescendant("bb_male_body")); break;
     }
 }

@@ -20,9 +20,7 @@ bool isBodyShown(const Character& ch) {
 
 TEST(CharacterWeapons, ASwitchLowersThenRaisesAndLeavesOneWeapon) {
     TestRange range;
-    range.arm(ItemType::WP_Ak47);
-    range.inventory->addItem(ItemType::WP_Makarov, 8);
-    System_Characters::onNextWeaponButton();
+    range.startSwitchingToAPistol();
     std::vector<CharWeaponState> states;
     for (int frame = 0; frame < 180; ++frame) {
         range.step();
@@ -200,9 +198,7 @@ TEST(CharacterTools, TheHookFliesOutAndPullsThePlayerToIt) {
 
 TEST(CharacterProps, WearingOneInMidSwitchEmptiesTheHandsAndLosingItBringsTheBodyBack) {
     TestRange range;
-    range.arm(ItemType::WP_Ak47);
-    range.inventory->addItem(ItemType::WP_Makarov, 8);
-    System_Characters::onNextWeaponButton();
+    range.startSwitchingToAPistol();
     range.player->myPC->bFirstPerson = true;
     range.step(2);
     const Ref<PropCamo> bush = range.spawn<PropCamo>("{use: DisguiseBush, at: [2, 0, 0]}");

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <span>
 
 namespace skerry::game {
 namespace {
@@ -40,6 +41,17 @@ Bytes furnishedFile() {
     file.put(/* bed */ 60, 6., 0., 1., 0., 0., 0., 1.);
     file.put(1, 8., 0., 9., 0., 0., 0., 1., 27, 55., 2, 8, 1, 2, 3, 4, 5, 6, 7);
     return file.data();
+}
+
+using Spoil = std::function<void(SavedBase&)>;
+
+/// Each spoil, done to an empty base, makes a file that reading refuses.
+void expectEachRefused(std::span<const Spoil> spoils) {
+    for (std::size_t i = 0; i < spoils.size(); ++i) {
+        SavedBase base;
+        spoils[i](base);
+        EXPECT_THROW(decodeBase(encodeBase(base)), DataError) << i;
+    }
 }
 
 TEST(SavedBase, AnEmptyOceanBaseIs98Bytes) {
@@ -111,7 +123,7 @@ TEST(SavedBase, RefusesAFileThatIsCutShortOrAbsurd) {
     EXPECT_THROW(decodeBase(endlessList), DataError);
 
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    const std::function<void(SavedBase&)> spoils[] = {
+    const Spoil spoils[] = {
         [&](SavedBase& b) { b.player.position.x = kNaN; },
         [&](SavedBase& b) { b.player.food = {.max = 0, .cur = 0}; },
         [&](SavedBase& b) { b.player.drink.cur = std::numeric_limits<float>::infinity(); },
@@ -120,16 +132,12 @@ TEST(SavedBase, RefusesAFileThatIsCutShortOrAbsurd) {
         },
         [&](SavedBase& b) { b.bots.push_back({.health = kNaN}); },
     };
-    for (std::size_t i = 0; i < std::size(spoils); ++i) {
-        SavedBase base;
-        spoils[i](base);
-        EXPECT_THROW(decodeBase(encodeBase(base)), DataError) << i;
-    }
+    expectEachRefused(spoils);
 }
 
 TEST(SavedBase, RefusesANumberThatNamesNothingOfOurs) {
     const auto unknown = []<class Enum>(Enum) { return static_cast<Enum>(1000); };
-    const std::function<void(SavedBase&)> spoils[] = {
+    const Spoil spoils[] = {
         [&](SavedBase& b) { b.inventory.push_back({.type = unknown(ItemType{})}); },
         [&](SavedBase& b) { b.inventory.push_back({.slotType = unknown(SlotType{})}); },
         [&](SavedBase& b) { b.parts.push_back({.type = unknown(BuildableType{})}); },
@@ -145,11 +153,7 @@ TEST(SavedBase, RefusesANumberThatNamesNothingOfOurs) {
         },
         [&](SavedBase& b) { b.bots.push_back({.task = unknown(AITask{})}); },
     };
-    for (std::size_t i = 0; i < std::size(spoils); ++i) {
-        SavedBase base;
-        spoils[i](base);
-        EXPECT_THROW(decodeBase(encodeBase(base)), DataError) << i;
-    }
+    expectEachRefused(spoils);
 }
 
 }  // namespace

@@ -267,7 +267,9 @@ TEST(Models, AreFetchedCheckedCachedAndWorn) {
     EXPECT_EQ(web.requestCount(), requests + 1);
     EXPECT_EQ(readFile(NetModel::cacheFolder() / "slab.zip"), changed);
     std::filesystem::remove_all(NetModel::cacheFolder());
+}
 
+TEST(Models, TakeOnlyPlainArchiveNamesAndWaitLongerAfterEachFailure) {
     for (const char* url :
          {"http://h/...zip", "http://h/..zip", "http://h/.zip", "http://h/", "http://h/a\\b.zip", "file:///a.zip"}) {
         EXPECT_FALSE(NetModel::archiveNameOf(url)) << url;

@@ -35,6 +35,13 @@ Vec3 vectorOf(const std::string& text) {
     return value;
 }
 
+/// Three halves of two bytes each.
+constexpr std::size_t kHalvesLength = 6;
+
+void addHex(Payload& payload, const std::string& digits) {
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) payload.u8(std::stoi(digits.substr(i, 2), nullptr, 16));
+}
+
 }  // namespace
 
 EventScript::EventScript(GameServer& server, const std::string& text) : server(server) {
@@ -123,56 +130,60 @@ Payload EventScript::payloadOf(const Step& step, const GameServer::Client& first
     for (const std::string& field : step.fields) {
         const std::size_t colon = field.find(':');
         if (colon == std::string::npos) throw std::runtime_error("a field needs a type: " + field);
-        const std::string type = field.substr(0, colon);
-        const std::string value = field.substr(colon + 1);
-        if (type == "u8") {
-            payload.u8(std::stoi(value));
-        } else if (type == "u16" || type == "i16") {
-            payload.u16(std::stoi(value));
-        } else if (type == "i32") {
-            payload.i32(std::stoi(value));
-        } else if (type == "f32") {
-            payload.f32(std::stof(value));
-        } else if (type == "half") {
-            payload.half(std::stof(value));
-        } else if (type == "text") {
-            payload.text(value);
-        } else if (type == "place") {
-            payload.place(vectorOf(value));
-        } else if (type == "halves") {
-            payload.halves(vectorOf(value));
-        } else if (type == "near") {
-            payload.place(first.record.position + vectorOf(value));
-        } else if (type == "nearhalves") {
-            payload.halves(first.record.position + vectorOf(value));
-        } else if (type == "from" || type == "fromhalves") {
-            // KIND:OFFSET[:LENGTH]; before anything is heard, zeros stand in.
-            const std::size_t second = value.find(':');
-            const auto kind = enumFromName<ClientEvent>(value.substr(0, second));
-            if (!kind || second == std::string::npos) throw std::runtime_error("no such client event: " + value);
-            const std::string rest = value.substr(second + 1);
-            const std::size_t offset = std::stoul(rest);
-            const std::size_t length = type == "fromhalves" ? 6 : std::stoul(rest.substr(rest.find(':') + 1));
-            const auto found = lastHeard->find(*kind);
-            Bytes piece(length);
-            if (found != lastHeard->end()) {
-                if (offset + length > found->second.size()) throw std::runtime_error("past the payload: " + value);
-                std::copy_n(found->second.begin() + static_cast<std::ptrdiff_t>(offset), length, piece.begin());
-            }
-            if (type == "from") {
-                payload.bytes(piece);
-            } else {
-                ByteReader in(piece);
-                payload.place(BinaryUtils::readHalfVec(in));
-            }
-        } else if (type == "hex") {
-            for (std::size_t i = 0; i + 1 < value.size(); i += 2)
-                payload.u8(std::stoi(value.substr(i, 2), nullptr, 16));
-        } else {
-            throw std::runtime_error("no such field type: " + type);
-        }
+        addField(payload, field.substr(0, colon), field.substr(colon + 1), first);
     }
     return payload;
+}
+
+void EventScript::addField(Payload& payload, const std::string& type, const std::string& value,
+                           const GameServer::Client& first) const {
+    if (type == "u8") {
+        payload.u8(std::stoi(value));
+    } else if (type == "u16" || type == "i16") {
+        payload.u16(std::stoi(value));
+    } else if (type == "i32") {
+        payload.i32(std::stoi(value));
+    } else if (type == "f32") {
+        payload.f32(std::stof(value));
+    } else if (type == "half") {
+        payload.half(std::stof(value));
+    } else if (type == "text") {
+        payload.text(value);
+    } else if (type == "place") {
+        payload.place(vectorOf(value));
+    } else if (type == "halves") {
+        payload.halves(vectorOf(value));
+    } else if (type == "near") {
+        payload.place(first.record.position + vectorOf(value));
+    } else if (type == "nearhalves") {
+        payload.halves(first.record.position + vectorOf(value));
+    } else if (type == "from") {
+        payload.bytes(heardPiece(value, std::nullopt));
+    } else if (type == "fromhalves") {
+        ByteReader in(heardPiece(value, kHalvesLength));
+        payload.place(BinaryUtils::readHalfVec(in));
+    } else if (type == "hex") {
+        addHex(payload, value);
+    } else {
+        throw std::runtime_error("no such field type: " + type);
+    }
+}
+
+Bytes EventScript::heardPiece(const std::string& value, std::optional<std::size_t> fixedLength) const {
+    // KIND:OFFSET[:LENGTH]; before anything is heard, zeros stand in.
+    const std::size_t second = value.find(':');
+    const auto kind = enumFromName<ClientEvent>(value.substr(0, second));
+    if (!kind || second == std::string::npos) throw std::runtime_error("no such client event: " + value);
+    const std::string rest = value.substr(second + 1);
+    const std::size_t offset = std::stoul(rest);
+    const std::size_t length = fixedLength ? *fixedLength : std::stoul(rest.substr(rest.find(':') + 1));
+    const auto found = lastHeard->find(*kind);
+    Bytes piece(length);
+    if (found != lastHeard->end()) {
+        if (offset + length > found->second.size()) throw std::runtime_error("past the payload: " + value);
+        std::copy_n(found->second.begin() + static_cast<std::ptrdiff_t>(offset), length, piece.begin());
+    }
+    return piece;
 }
 
 }  // namespace skerry::host

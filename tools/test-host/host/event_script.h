@@ -42,6 +42,10 @@ private:
     };
 
     Payload payloadOf(const Step& step, const GameServer::Client& first) const;
+    void addField(Payload& payload, const std::string& type, const std::string& value,
+                  const GameServer::Client& first) const;
+    /// The bytes of the last client event of a kind that `value` points at, `fixedLength` long or as long as it says.
+    Bytes heardPiece(const std::string& value, std::optional<std::size_t> fixedLength) const;
     static PlayerRecord playerOf(const Step& step, const GameServer::Client& first);
 
     /// Prints what the first client's state says that the events give no sign of.

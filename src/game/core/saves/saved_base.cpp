@@ -173,26 +173,45 @@ void readOldBody(Reader& reader, SavedBase& base) {
     }
 }
 
-/// Refuses the numbers that would poison the physics or the camera.
-void checkNumbers(const SavedBase& base) {
-    const auto check = [](std::initializer_list<float> numbers) {
-        for (const float number : numbers) {
-            if (std::isnan(number) || std::abs(number) > kWorldExtent) throw DataError("a number is out of all bounds");
-        }
-    };
-    const auto checkPoint = [&](Vec3 p) { check({p.x, p.y, p.z}); };
-    const auto checkPose = [&](const SavedBase::Pose& pose) {
-        checkPoint(pose.position);
-        check({pose.rotation.x, pose.rotation.y, pose.rotation.z, pose.rotation.w});
-    };
+void checkInBounds(std::initializer_list<float> numbers) {
+    for (const float number : numbers) {
+        if (std::isnan(number) || std::abs(number) > kWorldExtent) throw DataError("a number is out of all bounds");
+    }
+}
 
-    check({base.hour, base.player.cameraPitch, base.player.cameraYaw, base.player.health});
-    checkPose({base.player.position, base.player.cameraRotation});
-    for (const LifeBar& meter : {base.player.food, base.player.drink}) {
-        check({meter.max, meter.cur});
+void checkPoint(Vec3 p) {
+    checkInBounds({p.x, p.y, p.z});
+}
+
+void checkPose(const SavedBase::Pose& pose) {
+    checkPoint(pose.position);
+    checkInBounds({pose.rotation.x, pose.rotation.y, pose.rotation.z, pose.rotation.w});
+}
+
+void checkStation(const StationRecord& station) {
+    if (const auto* cooker = std::get_if<CookerRecord>(&station)) checkInBounds({cooker->timeLeft});
+    if (const auto* purifier = std::get_if<PurifierRecord>(&station)) checkInBounds({purifier->timeLeft});
+    if (const auto* palm = std::get_if<PalmBoxRecord>(&station))
+        checkInBounds({palm->totalGrowTime, palm->nowGrowTime});
+    if (const auto* plants = std::get_if<SeedBoxRecord>(&station)) {
+        for (const PlantRecord& plant : *plants) checkInBounds({plant.timeLeft, plant.totalTime});
+    }
+}
+
+void checkPlayer(const SavedBase::Player& player) {
+    checkInBounds({player.cameraPitch, player.cameraYaw, player.health});
+    checkPose({player.position, player.cameraRotation});
+    for (const LifeBar& meter : {player.food, player.drink}) {
+        checkInBounds({meter.max, meter.cur});
         // The meters are shown as a share of their full value.
         if (meter.max <= 0) throw DataError("a meter has no room");
     }
+}
+
+/// Refuses the numbers that would poison the physics or the camera.
+void checkNumbers(const SavedBase& base) {
+    checkInBounds({base.hour});
+    checkPlayer(base.player);
     for (const SavedBase::Part& part : base.parts) {
         for (const PartLink& link : part.links) {
             checkPoint(link.start);
@@ -200,21 +219,13 @@ void checkNumbers(const SavedBase& base) {
         }
     }
     for (const SavedBase::Pickup& pickup : base.pickups) checkPose(pickup.pose);
-    const auto checkStation = [&](const StationRecord& station) {
-        if (const auto* cooker = std::get_if<CookerRecord>(&station)) check({cooker->timeLeft});
-        if (const auto* purifier = std::get_if<PurifierRecord>(&station)) check({purifier->timeLeft});
-        if (const auto* palm = std::get_if<PalmBoxRecord>(&station)) check({palm->totalGrowTime, palm->nowGrowTime});
-        if (const auto* plants = std::get_if<SeedBoxRecord>(&station)) {
-            for (const PlantRecord& plant : *plants) check({plant.timeLeft, plant.totalTime});
-        }
-    };
     for (const SavedBase::Construct& construct : base.constructs) {
         checkPose(construct.pose);
         checkStation(construct.station);
     }
     for (const SavedBase::Bot& bot : base.bots) {
         checkPose(bot.pose);
-        check({bot.health});
+        checkInBounds({bot.health});
     }
 }
 

@@ -13,7 +13,6 @@ public:
     void BuildNavMesh() { build(); }
     /// Like the first build it is done when it returns, and agents keep walking on the tiles that have not changed.
     void MY_UpdateNavMesh() { build(); }
-    void RemoveData() { clear(); }
 
     Bounds correctBounds(const Bounds& b) const override;
 };

@@ -56,14 +56,24 @@ Task NetModel::load() {
     }
     Log::info("PATH:{},NAME:{}", path, *name);
     const Path cachePath = cacheFolder() / *name;
-    const std::optional<Md5> cached = bCanUseCache ? CalculateMD5_B(cachePath) : std::nullopt;
-    if (cached != md5) {
-        if (cached) Log::info("The cached {} is another: its digest is {}", *name, toHex(*cached));
-        co_await download(cachePath);
-    }
+    co_await fetchUnlessCached(cachePath);
     progress = 1;
     co_await nextFrame();
 
+    co_await unpack(cachePath);
+    if (!cachedObject) co_return;
+    co_await nextFrame();
+    co_await wear();
+}
+
+Task NetModel::fetchUnlessCached(Path cachePath) {
+    const std::optional<Md5> cached = bCanUseCache ? CalculateMD5_B(cachePath) : std::nullopt;
+    if (cached == md5) co_return;
+    if (cached) Log::info("The cached {} is another: its digest is {}", cachePath.filename().string(), toHex(*cached));
+    co_await download(cachePath);
+}
+
+Task NetModel::unpack(Path cachePath) {
     // An archive's name without an extension is taken by the archive itself.
     const Path unpackedPath = cachePath.has_extension() ? Path(cachePath).replace_extension() : Path(cachePath) += ".d";
     std::optional<Path> objPath;
@@ -85,9 +95,9 @@ Task NetModel::load() {
     }
     co_await nextFrame();
     if (objPath) cachedObject = importObjModel(*objPath);
-    if (!cachedObject) co_return;
-    co_await nextFrame();
+}
 
+Task NetModel::wear() {
     cachedObject->setParent(object());
     for (const Ref<Object>& shape : cachedObject->children()) {
         addMeshCollider(*shape);

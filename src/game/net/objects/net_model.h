@@ -37,7 +37,12 @@ public:
 
 private:
     Task load();
+    Task fetchUnlessCached(Path cachePath);
     Task download(Path cachePath);
+    /// Unpacks the archive into a folder beside it and imports the model that it holds.
+    Task unpack(Path cachePath);
+    /// Takes the model in as a child, with a collider for each of its meshes.
+    Task wear();
     bool isOurArchive(ByteSpan bytes) const { return engine::md5(bytes) == md5; }
 
     Ref<Object> cachedObject;
