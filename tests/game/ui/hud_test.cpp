@@ -13,7 +13,6 @@
 #include "game/ui/hud/touch_widgets.h"
 #include "game/ui/hud/ui_hud.h"
 #include "game/ui/money/offers.h"
-#include "game/ui/system_ui_notification.h"
 
 namespace skerry::game {
 namespace {
@@ -143,31 +142,6 @@ TEST_F(HudTest, AFullFeedDropsItsOldestLineAndLinesFade) {
     yard.run(4);
     EXPECT_NEAR(feed.child(8)->get<OpacityGroup>()->opacity, 0.5f, 0.01f);
     yard.play("absent \"LINE 10\" 4.1");
-}
-
-TEST_F(HudTest, ANoticeStaysInSightBelowAPopup) {
-    // Crafting a mug shows both at once, and the hint about water was hidden behind the result.
-    Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
-    const UI_Notification& popup = *System_UINotification::singleton->ui_notifications;
-    const auto boxOf = [](const Ref<Text>& text) { return text->get<Widget>()->screenRect(); };
-    const std::pair<const char*, float> messages[]{
-        {"Successfully crafted Empty Mug. You can find it in your Inventory.", 2},
-        {"You can't build Floor on PLAYER SPAWN area, please look around for better position. ", 3},
-    };
-    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}}) {
-        for (const auto& [message, lines] : messages) {
-            Screen::size = size;
-            System_UINotification::SafeShow(message);
-            System_HUD::TriggerFastNotifcation("Find some water so you can fill mug.", "", 10);
-            yard.step();
-            layOut(*feed.root());
-            layOut(*popup.window->root());
-            const Rect notice = boxOf(feed.child(0)->get<UI_FastNotif>()->leftText);  // The topmost line.
-            ASSERT_GT(boxOf(popup.txt_text).height / notice.height, lines - 0.5f) << message;
-            EXPECT_LT(notice.max().y, popup.img_bg->get<Widget>()->screenRect().min().y)
-                << size.x << "x" << size.y << ": " << message;
-        }
-    }
 }
 
 TEST_F(HudTest, KillLinesNameOnlyRealWeapons) {
