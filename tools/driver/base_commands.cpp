@@ -8,6 +8,7 @@
 #include "game/core/scenes/system_maps.h"
 #include "game/core/windows/system_load_screen.h"
 #include "game/items/system_inventory.h"
+#include "game/player/life_functions.h"
 #include "game/world/terrain_generator_state.h"
 
 namespace skerry {
@@ -43,6 +44,11 @@ void enterBase(Driver& driver, const Command& command) {
     driver.step();
 }
 
+void describeMeters(nlohmann::json& state) {
+    if (const Ref<PlayerLifeFunctionsSystem> life = PlayerLifeFunctionsSystem::Singleton)
+        state["meters"] = {{"food", life->food.cur}, {"drink", life->drink.cur}};
+}
+
 void describeBase(nlohmann::json& state) {
     if (!System_Inventory::singleton || !BuildSystem::Singleton || !ConstructingSystem::Singleton) return;
     state["inventory"] = nlohmann::json::object();
@@ -61,6 +67,7 @@ void describeBase(nlohmann::json& state) {
 void addBaseCommands(Driver& driver) {
     driver.addCommand("base", [&driver](const Command& command) { enterBase(driver, command); });
     driver.addState(describeBase);
+    driver.addState(describeMeters);
 }
 
 }  // namespace skerry

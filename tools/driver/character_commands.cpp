@@ -139,9 +139,11 @@ void addCharacterCommands(Driver& driver) {
         player().clearVelocity();
     });
     driver.addCommand("meet", meet);
-    driver.addCommand("face", [](const Command& command) {
+    // The camera follows in the next frame, so that a shot right after shows the new view.
+    driver.addCommand("face", [&driver](const Command& command) {
         player().camYaw = command.number(0) + 180;
         player().camPitch = command.number(1, 0);
+        driver.step();
     });
     driver.addState(describeCharacters);
 }

@@ -22,6 +22,10 @@ nlohmann::json rgb(Color color) {
     return {color.r, color.g, color.b};
 }
 
+void describeHour(nlohmann::json& state) {
+    if (const Ref<DaySky> sky = System_TimeOfDay::sky()) state["hour"] = sky->hour;
+}
+
 void describeWater(nlohmann::json& state) {
     state["sea"] = {{"level", System_Water::getWaterLevel()}};
     if (const Ref<Camera> camera = Camera::main()) state["sea"]["eye"] = camera->object()->position().y;
@@ -73,6 +77,7 @@ void describeMenu(nlohmann::json& state) {
 
 void addWorldCommands(Driver& driver) {
     driver.addState(describeWater);
+    driver.addState(describeHour);
     driver.addState(describeClouds);
     driver.addState(describeMenu);
     // hour H: sets the time of day, where the day has a cycle

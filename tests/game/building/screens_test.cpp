@@ -34,7 +34,13 @@ TEST(BaseScreens, ANewBaseNeedsAGoodName) {
 TEST(BaseScreens, RenamingMovesEveryFileAndOverwritesNone) {
     TestGame game;
     for (const char* file : {"Cove.sav", "Cove.sv2", "Reef.sv2"}) storeEmptyBase(file);
+    const auto pictureOf = [](std::string_view base) {
+        return Application::options.dataDir / "mapimgs" / format("{}.jpg", base);
+    };
+    ASSERT_FALSE(writeFile(pictureOf("Cove"), Bitmap(8, 8).encodeJpeg()));
+    ASSERT_FALSE(writeFile(pictureOf("Reef"), Bitmap(4, 4).encodeJpeg()));
     EXPECT_FALSE(DataSystem::renameBase("Cove", "Reef"));
+    EXPECT_EQ(Bitmap::load(pictureOf("Reef")).value().width, 4);
     game.play(R"(
         tap AGREE
         tap "BASE BUILDING"
@@ -42,7 +48,11 @@ TEST(BaseScreens, RenamingMovesEveryFileAndOverwritesNone) {
         tap NewName
         type "Home 2\n"
         tap RENAME
-        expect "Base was renamed!" 10
+        expect "Base was renamed!" 10)");
+    // The base keeps its picture.
+    EXPECT_FALSE(fileExists(pictureOf("Cove")));
+    EXPECT_EQ(Bitmap::load(pictureOf("Home_2")).value().width, 8);
+    game.play(R"(
         tap "LOAD BASE"
         absent COVE
         tap "HOME 2"

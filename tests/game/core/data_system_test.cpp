@@ -55,6 +55,16 @@ TEST(DataSystem, TheWorldComesBackAsItWasLeft) {
     EXPECT_EQ(mates[0]->myAI->myLeader, &base.player());
 }
 
+TEST(DataSystem, LeavingWhileThePlaneStillFliesComesBackAtTheBase) {
+    TestGame game;
+    const auto distanceOut = [] { return length(flat(PlayerCharacter::Singleton->object()->position())); };
+    game.play("base name=\"Castaway\"\nexpect \"STARTER PACK\" 10");
+    ASSERT_TRUE(PlayerCharacter::Singleton->ch->isInVehicle());
+    ASSERT_GT(distanceOut(), 1000);
+    game.play("key Escape 0.1\ntap \"MAIN MENU\"\nwait 1\nbase name=\"Castaway\"\nwait 1");
+    EXPECT_LT(distanceOut(), 5) << "the raft is at the origin";
+}
+
 TEST(DataSystem, APlayerWhoLeftDeadIsOfferedTheRevival) {
     TestBase base;
     base.play("give Plank 5\nkill player");

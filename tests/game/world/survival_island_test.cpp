@@ -1,5 +1,6 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
+#include "game/core/saves/data_system.h"
 #include "game/core/windows/system_load_screen.h"
 #include "game/items/item_pickup.h"
 #include "game/player/player_character.h"
@@ -31,6 +32,29 @@ TEST(SurvivalIsland, ANewBaseLandsOnTheIslandAmongSettledSupplies) {
         supplies += liesOnTheGround && !pickup->get<Rigidbody>() && !pickup->get<Collider>() && length(flat(at)) < 75;
     }
     EXPECT_GE(supplies, 30);
+}
+
+TEST(SurvivalIsland, AReloadedBaseHasTheGemsItSavedAndNoMore) {
+    const auto gems = [] {
+        std::vector<Ref<ItemPickup>> found;
+        for (const Ref<ItemPickup>& pickup : findComponents<ItemPickup>())
+            if (pickup->itemType == ItemType::GoldBar) found.push_back(pickup);
+        return found;
+    };
+    TestGame game;
+    game.play(R"(
+        base name="Hoard" map=RandomIsland
+        expect "STARTER PACK" 10
+        tap "NO, THANKS")");
+    const std::size_t placed = gems().size();
+    ASSERT_GT(placed, 1u);
+    gems().front()->object()->destroy();  // Taken by the player.
+    game.play("wait 0.1");
+    for (int load = 1; load <= 2; ++load) {
+        ASSERT_FALSE(DataSystem::save("Hoard"));
+        game.play("base name=\"Hoard\" map=RandomIsland\nwait 1");
+        EXPECT_EQ(gems().size(), placed - 1) << "after load " << load;
+    }
 }
 
 }  // namespace

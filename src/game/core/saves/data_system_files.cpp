@@ -6,6 +6,7 @@
 #include "engine/platform/files.h"
 #include "game/core/saves/data_system.h"
 #include "game/core/saves/saved_base.h"
+#include "game/core/saves/system_in_game_screenshoot.h"
 
 namespace skerry::game {
 namespace {
@@ -41,6 +42,7 @@ bool DataSystem::renameBase(const std::string& name, const std::string& newName)
         if (fileExists(from[i])) std::filesystem::rename(from[i], to[i], error);
         if (error) return false;
     }
+    System_InGameScreenshoot::RenameMapScreenshoot(name, newName);
     if (curMapName == name) curMapName = newName;
     return true;
 }

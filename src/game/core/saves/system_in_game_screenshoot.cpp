@@ -45,6 +45,13 @@ std::shared_ptr<Texture> System_InGameScreenshoot::GetMapScreenshoot(const std::
     return isPlainFileName(baseName) ? LoadImgFromFileExt(pictureOf(baseName)) : nullptr;
 }
 
+void System_InGameScreenshoot::RenameMapScreenshoot(const std::string& baseName, const std::string& newName) {
+    if (ImgsPath.empty() || !isPlainFileName(baseName) || !isPlainFileName(newName)) return;
+    std::error_code error;
+    if (fileExists(pictureOf(baseName))) std::filesystem::rename(pictureOf(baseName), pictureOf(newName), error);
+    if (error) Log::warning("Could not move the picture of {}: {}", baseName, error.message());
+}
+
 std::shared_ptr<Texture> System_InGameScreenshoot::LoadImgFromFileExt(const Path& path) {
     std::optional<Bitmap> picture = Bitmap::load(path);
     return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;

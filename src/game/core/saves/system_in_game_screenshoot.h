@@ -26,6 +26,8 @@ public:
     void TakeMapScreenshoot(const std::string& baseName);
     /// Null when the base has no picture.
     static std::shared_ptr<Texture> GetMapScreenshoot(const std::string& baseName);
+    /// Lets a renamed base keep its picture; one without a picture is left alone.
+    static void RenameMapScreenshoot(const std::string& baseName, const std::string& newName);
     /// Null when the file is missing or is no picture.
     static std::shared_ptr<Texture> LoadImgFromFileExt(const std::filesystem::path& path);
 

@@ -33,6 +33,10 @@ Vec3 AirDropPlane::GetSeatLocalPosition(int) const {
     return kDown;
 }
 
+Vec3 AirDropPlane::passengerLandingPoint() const {
+    return withY(target, surfaceHeightAt(target) + 1);
+}
+
 void AirDropPlane::onCreate() {
     drone.start(*object(), engineSound, kEngineRange);
 }

@@ -23,6 +23,8 @@ public:
     std::shared_ptr<Sound> engineSound;
 
     Vec3 GetSeatLocalPosition(int seat) const override;
+    /// Where a passenger comes down: over the target, just above the ground or the water.
+    Vec3 passengerLandingPoint() const;
 
     void onCreate() override;
     void onStart() override;

@@ -209,8 +209,16 @@ Vec3 TerrainManager::findNearEdgePosition() {
 }
 
 void TerrainManager::placeInTurn(const Templates& templates, int count) {
-    for (int i = 0; !templates.empty() && i < count; ++i)
-        RUIN_PlaceSingle(0.1f, templates[i % templates.size()], 0.25f);
+    // A loaded base's file holds the boxes and gems that were still lying about, so placing more would add to them
+    // at every load. Their places are drawn all the same, for the rest of the island to come out as before.
+    const bool isInTheFile = DataSystem::lastMapSource == LastMapSource::Loaded;
+    Vec3 unused;
+    for (int i = 0; !templates.empty() && i < count; ++i) {
+        if (isInTheFile)
+            RUIN_FindSuitableLowestPointRadius(0.1f, unused);
+        else
+            RUIN_PlaceSingle(0.1f, templates[i % templates.size()], 0.25f);
+    }
 }
 
 void TerrainManager::resetItemsAndGems() {
