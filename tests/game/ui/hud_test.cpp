@@ -151,6 +151,24 @@ TEST_F(HudTest, TheFirstNoticeStaysClearOfATwoLinePopup) {
     }
 }
 
+// A new island greets with its longest message while the starter pack is offered: the offer's title must show.
+TEST_F(HudTest, TheLongestGreetingStaysAboveTheStarterPack) {
+    const Ref<UI_Notification> popup = System_UINotification::singleton->ui_notifications;
+    Dialog_BaseBetterStart::singleton->Show();
+    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}}) {
+        Screen::size = size;
+        System_UINotification::SafeShow(
+            "Please wait for world to load. Remember that you can harvest trees and rocks by pressing attack key. Also "
+            "search for items in the water.");
+        yard.step();
+        Ui::visibleTexts();  // lays the canvases out, as drawing would
+        const Rect above = Placement::of(*popup->img_bg->object()).screenRect();
+        const Rect offer =
+            Placement::of(*Dialog_BaseBetterStart::singleton->window->findDescendant("Frame")).screenRect();
+        EXPECT_GE(above.y, offer.max().y) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(HudTest, AFullFeedDropsItsOldestLineAndLinesFade) {
     yard.run(60);
     const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
