@@ -151,21 +151,29 @@ TEST_F(HudTest, TheFirstNoticeStaysClearOfATwoLinePopup) {
     }
 }
 
-// A new island greets with its longest message while the starter pack is offered: the offer's title must show.
-TEST_F(HudTest, TheLongestGreetingStaysAboveTheStarterPack) {
+// A new island greets with its longest message, a notice and then the starter pack: all must stay readable.
+TEST_F(HudTest, TheLongestGreetingStaysClearOfTheNoticeAndTheStarterPack) {
+    const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
     const Ref<UI_Notification> popup = System_UINotification::singleton->ui_notifications;
-    Dialog_BaseBetterStart::singleton->Show();
+    const Ref<Dialog_BaseBetterStart> offer = Dialog_BaseBetterStart::singleton;
+    const auto laidOut = [&](const Object& part) {
+        yard.step();
+        Ui::visibleTexts();  // lays the canvases out, as drawing would
+        return std::pair{Placement::of(*popup->img_bg->object()).screenRect(), Placement::of(part).screenRect()};
+    };
     for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}}) {
         Screen::size = size;
         System_UINotification::SafeShow(
             "Please wait for world to load. Remember that you can harvest trees and rocks by pressing attack key. Also "
             "search for items in the water.");
-        yard.step();
-        Ui::visibleTexts();  // lays the canvases out, as drawing would
-        const Rect above = Placement::of(*popup->img_bg->object()).screenRect();
-        const Rect offer =
-            Placement::of(*Dialog_BaseBetterStart::singleton->window->findDescendant("Frame")).screenRect();
-        EXPECT_GE(above.y, offer.max().y) << size.x << "x" << size.y;
+        System_HUD::TriggerFastNotifcation("Welcome to Base Survival! Build and defend your home!");
+        const auto [above, notice] = laidOut(*feed.child(0));
+        EXPECT_GE(above.y, notice.max().y) << size.x << "x" << size.y;
+
+        offer->Show();
+        const auto [overOffer, window] = laidOut(*offer->window->findDescendant("Frame"));
+        EXPECT_GE(overOffer.y, window.max().y) << size.x << "x" << size.y;
+        offer->Response_No();
     }
 }
 
