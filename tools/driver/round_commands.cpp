@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "game/characters/character.h"
+#include "game/core/saves/data_system.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/scenes/system_maps.h"
 #include "game/core/windows/system_load_screen.h"
@@ -12,6 +13,7 @@
 #include "game/modes/raids/enemy_boat.h"
 #include "game/modes/round/game_mode_br.h"
 #include "game/modes/round/game_zone.h"
+#include "game/ui/windows/ui_load_screen.h"
 #include "game/world/system_water.h"
 #include "game/world/terrain/terrain_manager.h"
 #include "game/world/terrain_generator_state.h"
@@ -42,6 +44,7 @@ void requestRound(const Command& command) {
 
     Scene_Play::clearAllNewGamePrefs();
     Scene_Play::requestedMapName = map;
+    DataSystem::chooseIsland(map);
     Scene_Play::prefs_singleplayer_gamemode_id = enumerator<AIGameMode>(command.option("mode", "0"));
     Scene_Play::prefs_singleplayer_opponents_team_a = *groupA;
     Scene_Play::prefs_singleplayer_opponents_team_b = *groupB;
@@ -53,7 +56,7 @@ void requestRound(const Command& command) {
 
 void playRound(Driver& driver, const Command& command) {
     requestRound(command);
-    Scenes::load("Play");
+    startRequestedGame();
     driver.step();
     const auto isRunning = [] {
         const bool hasGround =

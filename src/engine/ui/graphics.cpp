@@ -71,12 +71,17 @@ void RawImage::describe(Fields<RawImage>& fields) {
         .add("keepAspect", &RawImage::keepAspect);
 }
 
+const std::string& Text::drawnText() const {
+    const auto sign = signs.find(text);
+    return sign == signs.end() ? text : sign->second;
+}
+
 float Text::preferredWidth() const {
-    return face().layOut(text, formatAt(size, kInfinity)).extent.x;
+    return face().layOut(drawnText(), formatAt(size, kInfinity)).extent.x;
 }
 
 float Text::preferredHeight() const {
-    if (text.empty()) return 0;
+    if (drawnText().empty()) return 0;
     return layoutIn({Placement::of(*object()).size.x, kInfinity}).extent.y;
 }
 
@@ -86,18 +91,19 @@ TextFormat Text::formatAt(float fontSize, float width) const {
 
 const TextLayout& Text::layoutIn(Vec2 room) const {
     if (fit >= TextFit::Height || !wrap) room.y = kInfinity;
-    if (cache.text == text && cache.font == &face() && cache.size == size && cache.room == room) return cache.layout;
+    const std::string& drawn = drawnText();
+    if (cache.text == drawn && cache.font == &face() && cache.size == size && cache.room == room) return cache.layout;
 
-    cache = {.text = text, .font = &face(), .size = size, .room = room};
+    cache = {.text = drawn, .font = &face(), .size = size, .room = room};
     for (float shrink = 1; shrink >= kSmallestShrink; shrink *= kShrinkStep) {
-        cache.layout = face().layOut(text, formatAt(size * shrink, room.x));
+        cache.layout = face().layOut(drawn, formatAt(size * shrink, room.x));
         if (cache.layout.extent.x <= room.x + 1 && cache.layout.extent.y <= room.y + size / 2) break;
     }
     return cache.layout;
 }
 
 void Text::paint(Painter& painter, Color shown) const {
-    if (text.empty()) return;
+    if (drawnText().empty()) return;
     const TextLayout& layout = layoutIn(painter.exactSize());
     const Vec2 corner = (painter.exactSize() - layout.extent) * fractionsOf(align);
     painter.text(face(), layout, corner, shown, shadow ? kTextShadowOpacity : 0);
@@ -120,7 +126,8 @@ void Text::describe(Fields<Text>& fields) {
         .add("align", &Text::align)
         .add("fit", &Text::fit)
         .add("wrap", &Text::wrap)
-        .add("shadow", &Text::shadow);
+        .add("shadow", &Text::shadow)
+        .add("signs", &Text::signs);
 }
 
 }  // namespace skerry::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +86,8 @@ public:
     TextFit fit = TextFit::None;
     bool wrap = false;
     bool shadow = false;  ///< For text that stands directly on the world.
+    /// Whole texts drawn as a sign instead, as two letters o for an endless count: the text itself stays as it is.
+    std::map<std::string, std::string, std::less<>> signs;
 
     /// Of the longest line, unwrapped.
     float preferredWidth() const;
@@ -106,6 +110,8 @@ private:
     };
 
     Font& face() const { return font ? *font : *Font::regular(); }
+    /// The text, or the sign that stands for it.
+    const std::string& drawnText() const;
     TextFormat formatAt(float fontSize, float width) const;
     const TextLayout& layoutIn(Vec2 room) const;
 

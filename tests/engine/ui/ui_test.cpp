@@ -210,6 +210,21 @@ TEST_F(UiTest, TextWrapsAtSpacesAndInsideWordsThatAreTooLong) {
     EXPECT_EQ(lines("a\n\nb", 100), 3);
 }
 
+TEST_F(UiTest, AWholeTextWithASignIsDrawnAsTheSign) {
+    show("{name: Count, Text: {size: 26, signs: {oo: \"∞\"}}}");
+    const Ref<Text> count = part<Text>("Count");
+    const auto widthOf = [](std::string_view text) {
+        return Font::regular()->layOut(text, {.size = 26, .lineSpacing = 1.25f}).extent.x;
+    };
+    for (const auto& [text, drawn] : {std::pair{"oo", "∞"}, {"7/30", "7/30"}, {"wood", "wood"}, {"ooo", "ooo"}}) {
+        count->text = text;
+        EXPECT_FLOAT_EQ(count->preferredWidth(), widthOf(drawn)) << text;
+    }
+    EXPECT_NE(widthOf("∞"), widthOf("oo"));
+    count->text = "oo";
+    EXPECT_EQ(Ui::visibleTexts(), std::vector<std::string>{"oo"});
+}
+
 TEST_F(UiTest, AWindowOfPanelsIconsAndTextIsOneBatch) {
     show("{use: Window, with: {title: Shop, body: [{use: GoldButton, with: {text: Buy}}, {use: Toggle}]}}");
     DrawList list;

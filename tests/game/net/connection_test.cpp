@@ -242,6 +242,47 @@ TEST(Chat, OpensWithTheReturnKeyWhereTheMouseLooks) {
     Application::options.desktop = false;
 }
 
+/// Another player, who knocks, may take his team and a place, and is then heard no more: just enough to be counted.
+class Stranger {
+public:
+    Stranger(const host::GameServer& server, int seed) : server(server.socket.port()), seed(seed) {
+        send(C2G::C2G_Connect, ByteWriter().i32(seed).u8(18).u8(0).u8(0).u8(1).bytes(asBytes("Stranger")).u8(0));
+    }
+
+    /// Takes its team and its place at once.
+    void play(Vec3 place) {
+        ByteWriter state;
+        state.i32(seed).i16(0).u8(2).i16(1).u8(static_cast<int>(CE_RequestTeamAssign));
+        state.u8(static_cast<int>(CE_RequestRespawnAtPos)).f32(place.x).f32(place.y).f32(place.z);
+        state.f32(place.x).f32(place.y).f32(place.z).u8(0).u8(0).u8(0).u32(0).u16(0);
+        send(C2G::C2G_PlayerState, state);
+    }
+    void sayGoodbye() { send(C2G::C2G_Disconnect, ByteWriter().i32(seed)); }
+
+private:
+    void send(C2G type, const ByteWriter& body) { socket.send(server, NetSecurity::Encode(type, body)); }
+
+    host::DatagramPort socket;
+    std::uint16_t server;
+    int seed;
+};
+
+// The count of players left standing must not go on counting one who has gone, however he went, nor one who is still
+// knocking and whom nobody sees.
+TEST(Deathmatch, CountsOnlyThePlayersInTheMatch) {
+    for (const bool saysGoodbye : {true, false}) {
+        Match match;
+        host::Deathmatch rules(match.server);
+        Stranger stranger(match.server, 4242);
+        const Stranger knocking(match.server, 4343);
+        match.run(0.5f);
+        stranger.play(Match::kCenter);
+        match.play("expect \"ALIVE 2\" 2");
+        if (saysGoodbye) stranger.sayGoodbye();
+        match.play(saysGoodbye ? "expect \"ALIVE 1\" 2" : "expect \"ALIVE 1\" 65");
+    }
+}
+
 // The game has static state, so the second client is another process, and both keep real time.
 TEST(TwoClients, SeeChatWithAndKillEachOther) {
     Lobby game({.realtime = true});

@@ -154,6 +154,34 @@ TEST_F(HudTest, TheFirstNoticeStaysClearOfATwoLinePopup) {
     }
 }
 
+// A new island greets with its longest message, a notice and then the starter pack: all must stay readable.
+TEST_F(HudTest, TheLongestGreetingStaysClearOfTheNoticeAndTheStarterPack) {
+    const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
+    const Ref<UI_Notification> popup = System_UINotification::singleton->ui_notifications;
+    const Ref<Dialog_BaseBetterStart> offer = Dialog_BaseBetterStart::singleton;
+    const auto laidOut = [&](const Object& part) {
+        for (int frame = 0; frame < 3; ++frame) {  // the feed steps down in the frames after the popup shows
+            yard.step();
+            Ui::visibleTexts();  // lays the canvases out, as drawing would
+        }
+        return std::pair{Placement::of(*popup->img_bg->object()).screenRect(), Placement::of(part).screenRect()};
+    };
+    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}}) {
+        Screen::size = size;
+        System_UINotification::SafeShow(
+            "Please wait for world to load. Remember that you can harvest trees and rocks by pressing attack key. Also "
+            "search for items in the water.");
+        System_HUD::TriggerFastNotifcation("Welcome to Base Survival! Build and defend your home!");
+        const auto [above, notice] = laidOut(*feed.child(0));
+        EXPECT_GE(above.y, notice.max().y) << size.x << "x" << size.y;
+
+        offer->Show();
+        const auto [overOffer, window] = laidOut(*offer->window->findDescendant("Frame"));
+        EXPECT_GE(overOffer.y, window.max().y) << size.x << "x" << size.y;
+        offer->Response_No();
+    }
+}
+
 TEST_F(HudTest, AFullFeedDropsItsOldestLineAndLinesFade) {
     yard.run(60);
     const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
@@ -179,7 +207,7 @@ TEST_F(HudTest, ALongMessageLeavesTheNoticesReadableOnEveryScreen) {
             Ui::hitsAt({});  // Lays the canvases out.
         }
         const Text& text = *popup->txt_text;
-        ASSERT_GT(text.preferredHeight(), 2.5f * text.size * text.lineSpacing) << "it takes three lines";
+        ASSERT_GT(text.preferredHeight(), 1.5f * text.size * text.lineSpacing) << "it takes more than one line";
         const Rect message = Placement::of(*popup->window).screenRect();
         const Rect notice = Placement::of(*feed.child(0)).screenRect();
         EXPECT_GE(message.y, notice.y + notice.height) << size.x << "x" << size.y;

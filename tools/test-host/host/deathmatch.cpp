@@ -21,6 +21,7 @@ void introduce(GameServer::Client& listener, const GameServer::Client& other) {
 
 Deathmatch::Deathmatch(GameServer& server) : server(server) {
     server.onEvent = [this](Client& client, const NetEventData& event) { onEvent(client, event); };
+    server.onLeave = [this] { announceCounts(); };
 }
 
 void Deathmatch::update(float seconds) {
@@ -80,12 +81,18 @@ void Deathmatch::hurt(Client& victim, const Client& attacker, int damage) {
     }
 }
 
+/// Only those in the match: one still knocking is not seen by the others either.
+int Deathmatch::countPlaying() const {
+    return static_cast<int>(std::ranges::count_if(server.clients, &Client::isPlaying));
+}
+
 int Deathmatch::countAlive() const {
-    return static_cast<int>(std::ranges::count_if(server.clients, [](const Client& c) { return c.record.health > 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(server.clients, [](const Client& c) { return c.isPlaying && c.record.health > 0; }));
 }
 
 void Deathmatch::announceCounts() {
-    server.tellAll(SE_AlivePlayersCount, Payload().u8(countAlive()).u8(server.clients.size()));
+    server.tellAll(SE_AlivePlayersCount, Payload().u8(countAlive()).u8(countPlaying()));
 }
 
 }  // namespace skerry::host

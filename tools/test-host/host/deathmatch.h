@@ -20,6 +20,7 @@ private:
     void welcome(Client& client);
     void respawn(Client& client, ByteSpan place);
     void hurt(Client& victim, const Client& attacker, int damage);
+    int countPlaying() const;
     int countAlive() const;
     void announceCounts();
 

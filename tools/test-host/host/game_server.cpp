@@ -59,7 +59,8 @@ void GameServer::update(float seconds) {
             Log::info("The host dropped a datagram: {}", error.what());
         }
     }
-    clients.remove_if([seconds](Client& client) { return (client.silentSeconds += seconds) > kSecondsUntilGivenUp; });
+    for (Client& client : clients) client.silentSeconds += seconds;
+    drop([](const Client& client) { return client.silentSeconds > kSecondsUntilGivenUp; });
 
     secondsUntilStates -= seconds;
     if (secondsUntilStates > 0) return;
@@ -78,7 +79,11 @@ void GameServer::tellAll(ServerEvent kind, const Payload& payload) {
 
 void GameServer::disconnect(const Client& client, std::string_view reason) {
     socket.send(client.peer, NetSecurity::Encode(G2C::G2C_Disconnect, Payload().text(reason).out));
-    clients.remove_if([&](const Client& other) { return &other == &client; });
+    drop([&](const Client& other) { return &other == &client; });
+}
+
+void GameServer::drop(const std::function<bool(const Client&)>& leaves) {
+    if (clients.remove_if(leaves) > 0 && onLeave) onLeave();
 }
 
 void GameServer::handle(const DatagramPort::Datagram& datagram) {
@@ -89,7 +94,7 @@ void GameServer::handle(const DatagramPort::Datagram& datagram) {
     const auto client = std::ranges::find(clients, seed, &Client::seed);
     if (client == clients.end()) return;
     if (type == C2G::C2G_PlayerState) readState(*client, in);
-    if (type == C2G::C2G_Disconnect) clients.erase(client);
+    if (type == C2G::C2G_Disconnect) drop([&](const Client& other) { return &other == &*client; });
 }
 
 void GameServer::accept(std::uint16_t peer, int seed, ByteReader& in) {

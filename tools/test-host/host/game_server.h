@@ -64,6 +64,7 @@ public:
     Bytes physics;                     ///< The physics block of each state; empty for none.
     std::vector<Bytes> log;            ///< The latest datagrams that have arrived.
     std::function<void(Client&, const NetEventData&)> onEvent;
+    std::function<void()> onLeave;  ///< After a client has said goodbye, fallen silent or been sent away.
 
     void update(float seconds);
     Client* find(int id);
@@ -76,6 +77,8 @@ private:
     void readState(Client& client, ByteReader& in);
     void readEvents(Client& client, ByteReader& in);
     void sendState(const Client& client);
+    /// Drops the clients for which `leaves` holds and tells the rules if any went.
+    void drop(const std::function<bool(const Client&)>& leaves);
 
     int nextID = 1;
     float secondsUntilStates = 0;

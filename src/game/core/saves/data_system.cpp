@@ -128,15 +128,6 @@ void requestPlay(const std::string& mapScene, AIGameMode mode, RaftGameStyle sty
     Core::LoadScene("Play");
 }
 
-void chooseTerrain(const std::string& mapScene) {
-    if (isEdition(1, 10, 12)) {
-        if (System_Maps::isGeneratedIsland(mapScene)) DataSystem::setupTarvoSeedFromPrefPreffered();
-    } else if (mapScene == "DoubleIsland" || mapScene == "RandomIsland" || mapScene == "RandomIsland_Zembra") {
-        Scene_Play::pref_randomTerrainPellgrimLevel = Random::range(0, 10);
-        Scene_Play::pref_randomTerrainPellgrimSeed = Random::range(0, 10000);
-    }
-}
-
 }  // namespace
 
 void System_DataSystem::Load() {
@@ -190,7 +181,16 @@ void DataSystem::Wrapper_Create(const std::string& name, const std::string& mapS
                                 RaftGameStyle style) {
     requestPlay(mapScene, mode, style);
     Scene_Play::requestedSaveNameToCreate = name;
-    chooseTerrain(mapScene);
+    chooseIsland(mapScene);
+}
+
+void DataSystem::chooseIsland(const std::string& mapScene) {
+    if (isEdition(1, 10, 12)) {
+        if (System_Maps::isGeneratedIsland(mapScene)) setupTarvoSeedFromPrefPreffered();
+    } else if (mapScene == "DoubleIsland" || mapScene == "RandomIsland" || mapScene == "RandomIsland_Zembra") {
+        Scene_Play::pref_randomTerrainPellgrimLevel = Random::range(0, 10);
+        Scene_Play::pref_randomTerrainPellgrimSeed = Random::range(0, 10000);
+    }
 }
 
 void DataSystem::setupTarvoSeedFromPrefPreffered() {

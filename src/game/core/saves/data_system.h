@@ -40,6 +40,8 @@ public:
     /// The map and terrain from a base's header; "Ocean" for an old or unreadable file.
     static std::string Wrapper_GetSceneNameForSaveName(const std::string& name, int& level, int& seed);
     static void setupTarvoSeedFromPrefPreffered();
+    /// Picks the level and seed of a generated island as a new game does; other maps are left alone.
+    static void chooseIsland(const std::string& mapScene);
     /// @}
 
     /// @name The base being played
