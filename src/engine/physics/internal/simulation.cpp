@@ -11,6 +11,7 @@
 #include "engine/physics/internal/collider_index.h"
 #include "engine/physics/internal/joint_link.h"
 #include "engine/physics/internal/simulated_body.h"
+#include "engine/physics/internal/solver_rows.h"
 #include "engine/physics/internal/wheel_solver.h"
 #include "engine/scene/time.h"
 
@@ -240,7 +241,7 @@ struct Simulation::State {
     btDefaultCollisionConfiguration configuration;
     Dispatcher dispatcher{configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    VectorSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     ParticipantFilter filter;
 
