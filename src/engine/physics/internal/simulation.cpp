@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <map>
+#include <unordered_set>
 
 #include "engine/physics/internal/collider_index.h"
 #include "engine/physics/internal/joint_link.h"
@@ -200,11 +201,14 @@ struct Simulation::State {
 
     void updateJoints() {
         std::erase_if(links, [](const auto& link) { return !link->follow(); });
+        // A heap of ragdolls has hundreds of joints, so they are not looked for one by one.
+        std::unordered_set<const Joint*> served;
+        for (const auto& link : links) served.insert(link->joint);
         for (SimulatedBody* body : bodies) {
             if (!body->isAwake()) continue;
-            for (const Ref<Joint>& joint : body->owner.object()->getAll<Joint>()) {
-                const auto serves = [&joint](const auto& link) { return link->joint == joint; };
-                if (joint->isRunning() && std::none_of(links.begin(), links.end(), serves)) {
+            for (const auto& component : body->owner.object()->components()) {
+                auto* joint = dynamic_cast<Joint*>(component.get());
+                if (joint && joint->isRunning() && served.insert(joint).second) {
                     links.push_back(std::make_unique<JointLink>(*joint, *body, world));
                 }
             }
