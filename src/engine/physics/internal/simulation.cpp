@@ -26,6 +26,9 @@ constexpr int kSolverRounds = 12;
 /// goes.
 constexpr int kSceneryReview = 25;
 constexpr float kSceneryMargin = 0.3f;
+/// The limbs of a body, and bodies in a heap, want much the same scenery. A search reaches this much farther, and
+/// serves every body whose surroundings it covers.
+constexpr float kSharedGathering = 1;
 /// A change this near wakes a body. It reaches from a hull to the ground under the wheels.
 constexpr float kWakingDistance = 1.2f;
 
@@ -155,6 +158,11 @@ struct Scenery {
 }  // namespace
 
 struct Simulation::State {
+    struct Gathering {
+        Bounds region;
+        LayerMask meets = 0;
+    };
+
     State() {
         gDeactivationTime = kSecondsToFallAsleep;
         gCompoundChildShapePairCallback = layersMeet;
@@ -219,12 +227,21 @@ struct Simulation::State {
         const bool reviewing = steps % kSceneryReview == 0;
         if (!body.isAwake() && !reviewing) return;
         const float travel = body.solid.getLinearVelocity().length() * kStep;
-        const Bounds region = grown(body.bounds(), reviewing ? kWakingDistance : kSceneryMargin + travel);
-        ColliderIndex::instance().visitWithin(region, body.participant.meets, [this](ColliderEntry& entry) {
+        const Bounds wanted = grown(body.bounds(), reviewing ? kWakingDistance : kSceneryMargin + travel);
+        const LayerMask meets = body.participant.meets;
+        const auto covers = [&](const Gathering& done) {
+            return (done.meets & meets) == meets && done.region.contains(wanted.min) &&
+                   done.region.contains(wanted.max);
+        };
+        if (std::any_of(gathered.begin(), gathered.end(), covers)) return;
+
+        const Bounds region = grown(wanted, kSharedGathering);
+        ColliderIndex::instance().visitWithin(region, meets, [this](ColliderEntry& entry) {
             if (entry.isSolid() && !entry.isSimulated()) {
                 scenery.try_emplace(entry.id, entry, world).first->second.wantedAt = steps;
             }
         });
+        gathered.push_back({region, meets});
     }
 
     void forgetUnwantedScenery() {
@@ -252,6 +269,7 @@ struct Simulation::State {
     std::vector<SimulatedBody*> bodies;  ///< Parents before their children, the order in which poses are written.
     std::vector<std::unique_ptr<JointLink>> links;
     std::map<std::uint64_t, Scenery> scenery;
+    std::vector<Gathering> gathered;  ///< In this step.
     int steps = 0;
 };
 
@@ -303,6 +321,7 @@ void Simulation::step() {
     WheelSolver::wakeDrivenBodies();
     for (SimulatedBody* body : state->bodies) body->accelerate();
     WheelSolver::solveAll();
+    state->gathered.clear();
     for (SimulatedBody* body : state->bodies) {
         if (body->isAwake()) body->stopShortOfScenery();
         state->gatherScenery(*body);
