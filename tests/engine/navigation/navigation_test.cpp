@@ -165,6 +165,26 @@ TEST(NavAgent, FollowsAMovingGoalOverHillsWithItsFeetOnTheGround) {
     EXPECT_LT(length(flat(agent->object()->position() - Vec3(20, 0, -15))), 1);
 }
 
+TEST(NavAgent, TwoThatMeetHeadOnKeepTheirRoomWhereverTheyMeet) {
+    // Walkers see each other through cells a few metres wide, so some of these meet across the edge of a cell.
+    for (const float meeting : {0.f, 1.9f, 3.7f, -6.2f}) {
+        SCOPED_TRACE(meeting);
+        Maze maze;
+        const auto east = maze.agentAt({meeting - 8, 0, meeting});
+        const auto west = maze.agentAt({meeting + 8, 0, meeting});
+        east->setDestination({meeting + 8, 0, meeting});
+        west->setDestination({meeting - 8, 0, meeting});
+        float closest = kInfinity;
+        for (int frame = 0; frame < 360; ++frame) {
+            maze.step();
+            closest = std::min(closest, distance(east->object()->position(), west->object()->position()));
+        }
+        EXPECT_GT(closest, east->radius + west->radius - 0.1f);
+        EXPECT_TRUE(isAt(*east, {meeting + 8, 0, meeting}, 0.5f));
+        EXPECT_TRUE(isAt(*west, {meeting - 8, 0, meeting}, 0.5f));
+    }
+}
+
 TEST(NavAgent, ACrowdSwapsSidesThroughClutterAndTakesANewWallIntoAccount) {
     Maze maze;
     RandomStream random(3);

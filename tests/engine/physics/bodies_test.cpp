@@ -20,6 +20,20 @@ TEST(Bodies, ComeToRestOnTheGroundAndFallWhenItGoes) {
     EXPECT_LT(table->object()->position().y, -2);
 }
 
+TEST(Bodies, FallingSideBySideOrFarApartEachLandOnTheirOwnBlocks) {
+    // Bodies near each other share their searches for scenery; those far apart cannot.
+    constexpr std::array kPlaces{0.f, 0.8f, 30.f};
+    TestYard yard;
+    yard.floor->destroy();
+    std::vector<Ref<Object>> crates;
+    for (const float x : kPlaces) {
+        yard.block({x, -0.5f, 0}, {1, 1, 1});
+        crates.push_back(yard.spawn(format("{{at: [{}, 2, 0], Rigidbody: {{}}, BoxCollider: {{size: 0.5}}}}", x)));
+    }
+    yard.run(2);
+    for (const auto& crate : crates) EXPECT_NEAR(crate->position().y, 0.25f, 0.05f) << crate->position().x;
+}
+
 TEST(Bodies, CollideColliderByColliderAsTheirLayersSay) {
     for (const auto* underneath : {"BoxCollider: {size: [9, 1, 9]}", "BoxCollider: {size: [9, 1, 9]}, Rigidbody: {}"}) {
         TestYard yard;

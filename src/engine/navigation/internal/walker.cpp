@@ -44,10 +44,47 @@ void Walker::advanceAll(float seconds) {
     if (walkers.empty()) return;
     for (Walker* walker : walkers) walker->settle();
     planSome();
-    const std::vector<Neighbour> neighbours = gatherNeighbours();
+    NeighbourGrid neighbours(gatherNeighbours());
     for (Walker* walker : walkers) {
-        if (walker->isOnMesh) walker->advance(seconds, neighbours);
+        if (walker->isOnMesh) walker->advance(seconds, neighbours.around(*walker->written));
     }
+}
+
+Walker::NeighbourGrid::NeighbourGrid(std::vector<Neighbour> gathered) : all(std::move(gathered)) {
+    // A walker dodges those within its range, and is pushed by those that overlap it.
+    float widest = 0;
+    for (const Neighbour& other : all) widest = std::max(widest, other.radius);
+    width = std::max(kNeighbourRange, 2 * widest);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto [x, z] = spotOf(all[i].position);
+        filed.emplace_back(cellOf(x, z), i);
+    }
+    std::ranges::sort(filed);
+}
+
+std::pair<int, int> Walker::NeighbourGrid::spotOf(Vec3 place) const {
+    const auto cell = [this](float along) {
+        constexpr float kFarthestCell = 1e6f;
+        return static_cast<int>(
+            std::isfinite(along) ? std::clamp(std::floor(along / width), -kFarthestCell, kFarthestCell) : 0);
+    };
+    return {cell(place.x), cell(place.z)};
+}
+
+std::span<const Walker::Neighbour> Walker::NeighbourGrid::around(Vec3 place) {
+    picked.clear();
+    const auto [x, z] = spotOf(place);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dz = -1; dz <= 1; ++dz) {
+            const std::int64_t cell = cellOf(x + dx, z + dz);
+            auto entry = std::ranges::lower_bound(filed, std::pair{cell, std::size_t{0}});
+            for (; entry != filed.end() && entry->first == cell; ++entry) picked.push_back(entry->second);
+        }
+    }
+    std::ranges::sort(picked);
+    near.clear();
+    for (const std::size_t i : picked) near.push_back(all[i]);
+    return near;
 }
 
 void Walker::planSome() {

@@ -2,8 +2,11 @@
 
 #include <recastnavigation/DetourPathCorridor.h>
 
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/navigation/internal/nav_mesh.h"
 #include "engine/navigation/nav_agent.h"
@@ -49,6 +52,25 @@ private:
         Vec3 from;
         Vec3 to;
         float progress = 0;
+    };
+
+    /// The neighbours in square cells, each as wide as the farthest at which one of them can matter to a walker.
+    class NeighbourGrid {
+    public:
+        explicit NeighbourGrid(std::vector<Neighbour> all);
+        /// Those in the cells around `place`, in the order in which they were gathered: the sums over them come out
+        /// as they would over all of them.
+        std::span<const Neighbour> around(Vec3 place);
+
+    private:
+        std::int64_t cellOf(int x, int z) const { return (static_cast<std::int64_t>(x) << 32) ^ (z & 0xffffffff); }
+        std::pair<int, int> spotOf(Vec3 place) const;
+
+        std::vector<Neighbour> all;
+        float width = 1;
+        std::vector<std::pair<std::int64_t, std::size_t>> filed;  ///< By cell, and within one in the first order.
+        std::vector<std::size_t> picked;
+        std::vector<Neighbour> near;
     };
 
     static void planSome();

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/physics/character_controller.h"
@@ -40,6 +41,18 @@ float reachFrom(const Object& root, const ColliderEntry& entry) {
     for (; bone != &root; bone = bone->parent()) reach += distance(bone->position(), bone->parent()->position());
     return reach;
 }
+
+/// Meets the tree's boxes as Bullet keeps them, as converting every one of them costs more than the test.
+struct Overlap {
+    explicit Overlap(const Bounds& region)
+        : region(region), volume(btDbvtVolume::FromMM(toBullet(region.min), toBullet(region.max))) {}
+
+    bool operator()(const Bounds& bounds) const { return region.intersects(bounds); }
+    bool operator()(const btDbvtVolume& box) const { return Intersect(volume, box); }
+
+    Bounds region;
+    btDbvtVolume volume;
+};
 
 }  // namespace
 
@@ -154,8 +167,15 @@ void ColliderIndex::search(LayerMask mask, const Reaches& reaches, const Visit& 
     const auto offer = [&](ColliderEntry& entry) {
         if ((layerBit(entry.layer) & mask) != 0 && reaches(entry.bounds)) visit(entry);
     };
+    const auto reachesNode = [&](const btDbvtNode& node) {
+        if constexpr (std::is_invocable_v<const Reaches&, const btDbvtVolume&>) {
+            return reaches(node.volume);
+        } else {
+            return reaches(Bounds{fromBullet(node.volume.Mins()), fromBullet(node.volume.Maxs())});
+        }
+    };
     const auto descend = [&](const auto& self, const btDbvtNode& node) -> void {
-        if (!reaches(Bounds{fromBullet(node.volume.Mins()), fromBullet(node.volume.Maxs())})) return;
+        if (!reachesNode(node)) return;
         if (node.isleaf()) return offer(*static_cast<ColliderEntry*>(node.data));
         self(self, *node.childs[0]);
         self(self, *node.childs[1]);
@@ -173,7 +193,7 @@ void ColliderIndex::search(LayerMask mask, const Reaches& reaches, const Visit& 
 }
 
 void ColliderIndex::visitWithin(const Bounds& region, LayerMask mask, const Visitor& visit) {
-    search(mask, [&region](const Bounds& bounds) { return region.intersects(bounds); }, visit);
+    search(mask, Overlap(region), visit);
 }
 
 void ColliderIndex::visitAlong(const Ray& ray, float radius, float maxDistance, LayerMask mask,

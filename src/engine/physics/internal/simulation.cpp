@@ -7,10 +7,12 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <map>
+#include <unordered_set>
 
 #include "engine/physics/internal/collider_index.h"
 #include "engine/physics/internal/joint_link.h"
 #include "engine/physics/internal/simulated_body.h"
+#include "engine/physics/internal/solver_rows.h"
 #include "engine/physics/internal/wheel_solver.h"
 #include "engine/scene/time.h"
 
@@ -24,6 +26,9 @@ constexpr int kSolverRounds = 12;
 /// goes.
 constexpr int kSceneryReview = 25;
 constexpr float kSceneryMargin = 0.3f;
+/// The limbs of a body, and bodies in a heap, want much the same scenery. A search reaches this much farther, and
+/// serves every body whose surroundings it covers.
+constexpr float kSharedGathering = 1;
 /// A change this near wakes a body. It reaches from a hull to the ground under the wheels.
 constexpr float kWakingDistance = 1.2f;
 
@@ -153,6 +158,11 @@ struct Scenery {
 }  // namespace
 
 struct Simulation::State {
+    struct Gathering {
+        Bounds region;
+        LayerMask meets = 0;
+    };
+
     State() {
         gDeactivationTime = kSecondsToFallAsleep;
         gCompoundChildShapePairCallback = layersMeet;
@@ -199,11 +209,14 @@ struct Simulation::State {
 
     void updateJoints() {
         std::erase_if(links, [](const auto& link) { return !link->follow(); });
+        // A heap of ragdolls has hundreds of joints, so they are not looked for one by one.
+        std::unordered_set<const Joint*> served;
+        for (const auto& link : links) served.insert(link->joint);
         for (SimulatedBody* body : bodies) {
             if (!body->isAwake()) continue;
-            for (const Ref<Joint>& joint : body->owner.object()->getAll<Joint>()) {
-                const auto serves = [&joint](const auto& link) { return link->joint == joint; };
-                if (joint->isRunning() && std::none_of(links.begin(), links.end(), serves)) {
+            for (const auto& component : body->owner.object()->components()) {
+                auto* joint = dynamic_cast<Joint*>(component.get());
+                if (joint && joint->isRunning() && served.insert(joint).second) {
                     links.push_back(std::make_unique<JointLink>(*joint, *body, world));
                 }
             }
@@ -214,12 +227,21 @@ struct Simulation::State {
         const bool reviewing = steps % kSceneryReview == 0;
         if (!body.isAwake() && !reviewing) return;
         const float travel = body.solid.getLinearVelocity().length() * kStep;
-        const Bounds region = grown(body.bounds(), reviewing ? kWakingDistance : kSceneryMargin + travel);
-        ColliderIndex::instance().visitWithin(region, body.participant.meets, [this](ColliderEntry& entry) {
+        const Bounds wanted = grown(body.bounds(), reviewing ? kWakingDistance : kSceneryMargin + travel);
+        const LayerMask meets = body.participant.meets;
+        const auto covers = [&](const Gathering& done) {
+            return (done.meets & meets) == meets && done.region.contains(wanted.min) &&
+                   done.region.contains(wanted.max);
+        };
+        if (std::any_of(gathered.begin(), gathered.end(), covers)) return;
+
+        const Bounds region = grown(wanted, kSharedGathering);
+        ColliderIndex::instance().visitWithin(region, meets, [this](ColliderEntry& entry) {
             if (entry.isSolid() && !entry.isSimulated()) {
                 scenery.try_emplace(entry.id, entry, world).first->second.wantedAt = steps;
             }
         });
+        gathered.push_back({region, meets});
     }
 
     void forgetUnwantedScenery() {
@@ -240,13 +262,14 @@ struct Simulation::State {
     btDefaultCollisionConfiguration configuration;
     Dispatcher dispatcher{configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    VectorSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     ParticipantFilter filter;
 
     std::vector<SimulatedBody*> bodies;  ///< Parents before their children, the order in which poses are written.
     std::vector<std::unique_ptr<JointLink>> links;
     std::map<std::uint64_t, Scenery> scenery;
+    std::vector<Gathering> gathered;  ///< In this step.
     int steps = 0;
 };
 
@@ -298,6 +321,7 @@ void Simulation::step() {
     WheelSolver::wakeDrivenBodies();
     for (SimulatedBody* body : state->bodies) body->accelerate();
     WheelSolver::solveAll();
+    state->gathered.clear();
     for (SimulatedBody* body : state->bodies) {
         if (body->isAwake()) body->stopShortOfScenery();
         state->gatherScenery(*body);
