@@ -1,4 +1,5 @@
 #include "engine/navigation/nav_surface.h"
+#include "game/core/windows/system_pause_menu.h"
 #include "game/items/box_of_items.h"
 #include "game/items/system_inventory.h"
 #include "game/modes/raids/air_drop_box.h"
@@ -44,6 +45,35 @@ TEST(AirDrop, CrateLandsSmokesAndOpensWhileThePlaneGoesAway) {
     EXPECT_TRUE(smoke->isActive());
     EXPECT_EQ(crate->get<BoxOfItems>()->netBoxID, 7);
     EXPECT_TRUE(yard.runUntil([&] { return !plane; }, 40));
+}
+
+TEST(AirDrop, CrateHangsInTheAirWhileTheGameIsPaused) {
+    Yard yard;
+    GameMode_BR::Singleton->timeUntilNextAirDrop = 1000;
+    const auto plane = System_AirDrop::airDropMgr->doAirDrop(Yard::kCenter, 0, 0, AirDropMode::Items, 1);
+    ASSERT_TRUE(yard.runUntil([&] { return plane->bDroppedCargo; }, 15));
+    yard.run(1);
+    const auto crate = findComponent<AirDropBox>();
+    const float height = crate->object()->position().y;
+    ASSERT_GT(height, Yard::kCenter.y + 5);
+
+    System_PauseMenu::ShowPauseMenu();
+    yard.run(3);
+    // The pause takes hold in the frame after the window opens.
+    EXPECT_NEAR(crate->object()->position().y, height, 0.2f);
+    EXPECT_FALSE(crate->bLanded);
+    System_PauseMenu::HidePauseMenu();
+    yard.run(0.5f);
+    EXPECT_LT(crate->object()->position().y, height - 1) << "it falls on at its old speed";
+    ASSERT_TRUE(yard.runUntil([&] { return crate->bLanded; }, 15));
+
+    crate->timeToSmokeRemovalSeconds = 1;
+    System_PauseMenu::ShowPauseMenu();
+    yard.run(2);
+    EXPECT_TRUE(crate->object()->findChild("WhiteSmoke")) << "the smoke's time waits for the game";
+    System_PauseMenu::HidePauseMenu();
+    yard.run(1.5f);
+    EXPECT_FALSE(crate->object()->findChild("WhiteSmoke"));
 }
 
 TEST(AirDrop, IsAnnouncedOnlyWhenAPlaneComes) {
