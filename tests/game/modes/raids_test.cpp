@@ -68,12 +68,18 @@ TEST(AirDrop, CrateHangsInTheAirWhileTheGameIsPaused) {
     ASSERT_TRUE(yard.runUntil([&] { return crate->bLanded; }, 15));
 
     crate->timeToSmokeRemovalSeconds = 1;
+    const Ref<Object> chute = crate->chute;
+    ASSERT_TRUE(chute);
     System_PauseMenu::ShowPauseMenu();
+    yard.run(0.1f);
+    const float chuteHeight = chute->position().y;
     yard.run(2);
     EXPECT_TRUE(crate->object()->findChild("WhiteSmoke")) << "the smoke's time waits for the game";
+    EXPECT_EQ(chute->position().y, chuteHeight) << "and so does the parachute";
     System_PauseMenu::HidePauseMenu();
     yard.run(1.5f);
     EXPECT_FALSE(crate->object()->findChild("WhiteSmoke"));
+    EXPECT_LT(chute->position().y, chuteHeight - 5);
 }
 
 TEST(AirDrop, IsAnnouncedOnlyWhenAPlaneComes) {
