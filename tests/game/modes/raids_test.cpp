@@ -192,7 +192,7 @@ TEST(Raids, StoppedBoatLinksEachSideFromItsLowerCorner) {
         << links[0]->endPoint.y << ' ' << links[0]->endPoint.z;
 }
 
-TEST(Heli, WaitsInactiveThenFliesInAndLowersItsRope) {
+TEST(Heli, WaitsInactiveOrPausedAndOtherwiseFliesInAndLowersItsRope) {
     Yard yard;
     yard.spawn("{EvacuationHeliManager: {pfb_heli: \"template:EvacuationHeli\"}}");
     yard.step();
@@ -202,7 +202,14 @@ TEST(Heli, WaitsInactiveThenFliesInAndLowersItsRope) {
     EXPECT_LT(distance(heli->object()->position(), Yard::kCenter + Vec3{0, 60, 300}), 0.5f);
 
     heli->object()->setActive(true);
-    yard.run(12);
+    yard.run(2);
+    System_PauseMenu::ShowPauseMenu();
+    yard.run(0.1f);
+    const Vec3 paused = heli->object()->position();
+    yard.run(2);
+    EXPECT_EQ(heli->object()->position(), paused) << "it waits while the game is paused";
+    System_PauseMenu::HidePauseMenu();
+    yard.run(10);
     EXPECT_TRUE(heli->hasStartedEvacuation);
     EXPECT_TRUE(yard.runUntil([&] { return !heli->hasStartedEvacuation; }, 5));
     EXPECT_LT(distance(heli->object()->position(), heli->tg), 2.1f);
