@@ -124,7 +124,7 @@ Placement Placement::of(const Object& object) {
 }
 
 Vec2 Widget::sizeWithin(Vec2 parentSize) const {
-    return clamp((anchorMax - anchorMin) * parentSize + extraSize, Vec2(0), Vec2(maxWidth, kInfinity));
+    return clamp((anchorMax - anchorMin) * parentSize + extraSize, Vec2(0), Vec2(maxWidth, maxHeight));
 }
 
 void Widget::setSize(Vec2 size) {
@@ -186,6 +186,7 @@ void Widget::describe(Fields<Widget>& fields) {
         .add("position", &Widget::position)
         .add("extraSize", &Widget::extraSize)
         .add("maxWidth", &Widget::maxWidth)
+        .add("maxHeight", &Widget::maxHeight)
         .add("grow", &Widget::grow)
         .add("clips", &Widget::clips);
 }

@@ -36,6 +36,7 @@ public:
     Vec2 position;     ///< Of the pivot, from the point between the anchors that has the same fraction.
     Vec2 extraSize;    ///< Beyond the distance between the anchors.
     float maxWidth = kInfinity;
+    float maxHeight = kInfinity;
     float grow = 0;      ///< In a list: its share of the length that the others leave.
     bool clips = false;  ///< Descendants are neither drawn nor touched outside it.
 

@@ -55,6 +55,7 @@ TEST_F(UiTest, RectShorthandsPlaceWidgets) {
         {"rect: [fill 10 30, fill 20 40]", {20, 80, 1520, 1080}},
         {"rect: [part 0.5 1 8 0, part 0 0.25 0 10]", {816, 920, 784, 280}},
         {"rect: fill 10, Widget: {maxWidth: 400}", {400, 20, 800, 1160}},
+        {"rect: fill 10, Widget: {maxHeight: 300}", {20, 300, 1560, 600}},
         {"rect: [right 0 100, top 0 50], scale: 0.5", {1500, 1150, 100, 50}},
     };
     for (const auto& [keys, expected] : cases) {

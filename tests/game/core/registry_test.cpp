@@ -4,6 +4,7 @@
 #include "engine/base/asset_caches.h"
 #include "engine/platform/application.h"
 #include "engine/render/texture.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/ui.h"
 #include "game/core/edition.h"
 #include "game/core/scenes/all_systems.h"
@@ -240,6 +241,27 @@ TEST(SimplyDialog, ShowsTheButtonsOfItsTypeAndAnyOfThemCloses) {
         game.play(format("tap \"{}\"", button));
         EXPECT_FALSE(dialog->IsVisibile()) << button;
     }
+}
+
+TEST(SimplyDialog, AMessageWithoutAnswersLeavesNoEmptyBandUnderItsText) {
+    TestGame game;
+    const auto measure = [&](auto show) {
+        show("Ahoy", "Is anyone there?", false);
+        game.step();
+        const Dialog_SimplyDialog& dialog = *Dialog_SimplyDialog::singleton;
+        layOut(*dialog.object());
+        const Rect frame = Placement::of(*dialog.object()->findDescendant("Frame")).screenRect();
+        const Rect message = Placement::of(*dialog.txt_content->object()).screenRect();
+        return std::pair{frame.height, message.y - frame.y};
+    };
+    // Shown twice each way round, so that neither kind keeps the other's size.
+    const auto [questionHeight, questionBelow] = measure(&System_SimplyDialog::SHOW_YESNO_DIALOG);
+    const auto [messageHeight, messageBelow] = measure(&System_SimplyDialog::SHOW_MESSAGEBOX_DIALOG);
+    EXPECT_LT(messageHeight, questionHeight - 40);
+    EXPECT_LT(messageBelow, questionBelow - 40) << "the space under the text is where the answers were";
+    EXPECT_EQ(measure(&System_SimplyDialog::SHOW_YESNO_DIALOG).first, questionHeight);
+    EXPECT_EQ(measure(&System_SimplyDialog::SHOW_MESSAGEBOX_DIALOG).first, messageHeight);
+    Dialog_SimplyDialog::singleton->HIDE_WINDOW();
 }
 
 TEST(MapCatalogue, OfferWhatEachModeHas) {

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/quality.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/ui.h"
 #include "game/core/debug/virtual_debug_console.h"
 #include "game/core/edition_looks.h"
@@ -19,6 +20,7 @@
 #include "game/core/util/helpers.h"
 #include "game/core/util/resource_manager.h"
 #include "game/ui/menu/ui_main_menu.h"
+#include "game/ui/windows/ui_settings.h"
 #include "game/world/seascape.h"
 #include "game/world/system_water.h"
 #include "support/test_world.h"
@@ -75,6 +77,27 @@ TEST(Settings, ReachTheDisplayAtOnceAndClamped) {
     game.step();
     EXPECT_EQ(camera->farClip, 1024);
     EXPECT_EQ(camera->clear, CameraClear::Sky);
+}
+
+TEST(Settings, ASmallerInterfaceShrinksAWindowThatFillsTheScreen) {
+    TestGame game;
+    System_Settings::ShowSettingsWindow();
+    const Object& window = *System_Settings::singleton->ui_settings->optionsWindow;
+    const auto onScreen = [&](float guiScale) {
+        System_Settings::SetGUIScale(guiScale);
+        game.step();
+        layOut(*window.parent());
+        return Placement::of(*window.findChild("Frame")).screenRect();
+    };
+    const Rect largest = onScreen(0);
+    EXPECT_GT(largest.height, 0.9f * static_cast<float>(Screen::height()));
+    for (const auto [guiScale, canvasHeight] : {std::pair{0.5f, 700.f}, {1, 800}}) {
+        const Rect smaller = onScreen(guiScale);
+        EXPECT_NEAR(smaller.height, largest.height * 600 / canvasHeight, 1) << guiScale;
+        EXPECT_NEAR(smaller.width, largest.width * 600 / canvasHeight, 1) << guiScale;
+        EXPECT_NEAR(smaller.center().y, largest.center().y, 1) << guiScale;
+    }
+    System_Settings::SetGUIScale(0);
 }
 
 TEST(AudioManager, TheSeaIsLoudNearItAndTheWindHigherUp) {

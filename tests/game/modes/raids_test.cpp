@@ -1,4 +1,5 @@
 #include "engine/navigation/nav_surface.h"
+#include "game/core/windows/system_pause_menu.h"
 #include "game/items/box_of_items.h"
 #include "game/items/system_inventory.h"
 #include "game/modes/raids/air_drop_box.h"
@@ -44,6 +45,41 @@ TEST(AirDrop, CrateLandsSmokesAndOpensWhileThePlaneGoesAway) {
     EXPECT_TRUE(smoke->isActive());
     EXPECT_EQ(crate->get<BoxOfItems>()->netBoxID, 7);
     EXPECT_TRUE(yard.runUntil([&] { return !plane; }, 40));
+}
+
+TEST(AirDrop, CrateHangsInTheAirWhileTheGameIsPaused) {
+    Yard yard;
+    GameMode_BR::Singleton->timeUntilNextAirDrop = 1000;
+    const auto plane = System_AirDrop::airDropMgr->doAirDrop(Yard::kCenter, 0, 0, AirDropMode::Items, 1);
+    ASSERT_TRUE(yard.runUntil([&] { return plane->bDroppedCargo; }, 15));
+    yard.run(1);
+    const auto crate = findComponent<AirDropBox>();
+    const float height = crate->object()->position().y;
+    ASSERT_GT(height, Yard::kCenter.y + 5);
+
+    System_PauseMenu::ShowPauseMenu();
+    yard.run(3);
+    // The pause takes hold in the frame after the window opens.
+    EXPECT_NEAR(crate->object()->position().y, height, 0.2f);
+    EXPECT_FALSE(crate->bLanded);
+    System_PauseMenu::HidePauseMenu();
+    yard.run(0.5f);
+    EXPECT_LT(crate->object()->position().y, height - 1) << "it falls on at its old speed";
+    ASSERT_TRUE(yard.runUntil([&] { return crate->bLanded; }, 15));
+
+    crate->timeToSmokeRemovalSeconds = 1;
+    const Ref<Object> chute = crate->chute;
+    ASSERT_TRUE(chute);
+    System_PauseMenu::ShowPauseMenu();
+    yard.run(0.1f);
+    const float chuteHeight = chute->position().y;
+    yard.run(2);
+    EXPECT_TRUE(crate->object()->findChild("WhiteSmoke")) << "the smoke's time waits for the game";
+    EXPECT_EQ(chute->position().y, chuteHeight) << "and so does the parachute";
+    System_PauseMenu::HidePauseMenu();
+    yard.run(1.5f);
+    EXPECT_FALSE(crate->object()->findChild("WhiteSmoke"));
+    EXPECT_LT(chute->position().y, chuteHeight - 5);
 }
 
 TEST(AirDrop, IsAnnouncedOnlyWhenAPlaneComes) {
@@ -156,7 +192,7 @@ TEST(Raids, StoppedBoatLinksEachSideFromItsLowerCorner) {
         << links[0]->endPoint.y << ' ' << links[0]->endPoint.z;
 }
 
-TEST(Heli, WaitsInactiveThenFliesInAndLowersItsRope) {
+TEST(Heli, WaitsInactiveOrPausedAndOtherwiseFliesInAndLowersItsRope) {
     Yard yard;
     yard.spawn("{EvacuationHeliManager: {pfb_heli: \"template:EvacuationHeli\"}}");
     yard.step();
@@ -166,7 +202,14 @@ TEST(Heli, WaitsInactiveThenFliesInAndLowersItsRope) {
     EXPECT_LT(distance(heli->object()->position(), Yard::kCenter + Vec3{0, 60, 300}), 0.5f);
 
     heli->object()->setActive(true);
-    yard.run(12);
+    yard.run(2);
+    System_PauseMenu::ShowPauseMenu();
+    yard.run(0.1f);
+    const Vec3 paused = heli->object()->position();
+    yard.run(2);
+    EXPECT_EQ(heli->object()->position(), paused) << "it waits while the game is paused";
+    System_PauseMenu::HidePauseMenu();
+    yard.run(10);
     EXPECT_TRUE(heli->hasStartedEvacuation);
     EXPECT_TRUE(yard.runUntil([&] { return !heli->hasStartedEvacuation; }, 5));
     EXPECT_LT(distance(heli->object()->position(), heli->tg), 2.1f);

@@ -1,6 +1,8 @@
 #include "game/core/windows/system_simply_dialog.h"
 
+#include "engine/ui/layouts.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widget.h"
 #include "game/net/net_game.h"
 
 namespace skerry::game {
@@ -20,8 +22,25 @@ void showDialog(SimplyDialogType type, std::string_view title, std::string_view 
 
 void Dialog_SimplyDialog::setType(SimplyDialogType type) {
     if (type == SimplyDialogType::Bad) return;
-    bt_yes->object()->setActive(type == SimplyDialogType::YesNo);
-    bt_no->object()->setActive(type == SimplyDialogType::YesNo);
+    const bool hasAnswers = type == SimplyDialogType::YesNo;
+    bt_yes->object()->setActive(hasAnswers);
+    bt_no->object()->setActive(hasAnswers);
+    fitWindowToAnswers(hasAnswers);
+}
+
+/// A message without answers gives up the answers' row, so that no empty band stays under its text.
+void Dialog_SimplyDialog::fitWindowToAnswers(bool hasAnswers) {
+    const Ref<Object> frameObject = object()->findDescendant("Frame");
+    const Ref<Object> answers = bt_yes->object()->parent();
+    if (!frameObject || !answers) return;
+    Widget& frame = Widget::of(*frameObject);
+    if (fullHeight <= 0) fullHeight = frame.sizeWithin({}).y;
+
+    float row = Widget::of(*answers).sizeWithin({}).y;
+    if (const Ref<Object> column = answers->parent(); column && column->get<Layout>())
+        row += column->get<Layout>()->gap;
+    answers->setActive(hasAnswers);
+    frame.setHeight(hasAnswers ? fullHeight : fullHeight - row);
 }
 
 void Dialog_SimplyDialog::ON_YES() {

@@ -34,7 +34,10 @@ public:
     static void describe(Fields<Dialog_SimplyDialog>& fields);
 
 private:
+    void fitWindowToAnswers(bool hasAnswers);
     void close(void (*tellServer)());
+
+    float fullHeight = 0;  ///< The height of the window in the scene, with its answers.
 };
 
 /// Brings in that window. Until it has arrived nothing is shown.

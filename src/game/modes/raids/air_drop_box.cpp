@@ -1,6 +1,7 @@
 #include "game/modes/raids/air_drop_box.h"
 
 #include "engine/physics/rigidbody.h"
+#include "game/core/system_main.h"
 #include "game/items/box_of_items.h"
 
 namespace skerry::game {
@@ -21,9 +22,18 @@ void AirDropBox::onStart() {
 }
 
 void AirDropBox::onUpdate() {
+    if (holdStillWhilePaused()) return;
     if (!bLanded) return watchForLanding();
     timeToSmokeRemovalSeconds -= Time::delta();
     if (smoke && timeToSmokeRemovalSeconds <= 0) smoke->destroy();
+}
+
+/// The engine's clock runs on behind the pause menu, so the falling crate is held where it hangs, keeping its speed for
+/// when the game goes on; its stillness and smoke clocks wait too.
+bool AirDropBox::holdStillWhilePaused() {
+    const bool paused = System_Main::isPaused();
+    if (rb) rb->setKinematic(paused);
+    return paused;
 }
 
 void AirDropBox::watchForLanding() {
@@ -45,12 +55,14 @@ void AirDropBox::describe(Fields<AirDropBox>& fields) {
 }
 
 void AnimateParachuteFall::onUpdate() {
+    if (System_Main::isPaused()) return;
     constexpr float kSinkSpeed = 5;
     object()->moveBy(kDown * kSinkSpeed * Time::delta());
     if (object()->position().y < -100) object()->destroy();
 }
 
 void ParachuteFallWithoutPlayer::onUpdate() {
+    if (System_Main::isPaused()) return;
     constexpr float kSinkSpeed = 3;
     constexpr float kLifetime = 5;
     elapsedTime += Time::delta();

@@ -21,6 +21,7 @@ public:
     static void describe(Fields<AirDropBox>& fields);
 
 private:
+    bool holdStillWhilePaused();
     void watchForLanding();
     void land();
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/lines.h"
 #include "game/characters/character.h"
+#include "game/core/system_main.h"
 #include "game/modes/mode_support.h"
 #include "game/world/terrain/terrain_manager.h"
 
@@ -47,6 +48,7 @@ void Heli::onCreate() {
 }
 
 void Heli::onPhysicsStep() {
+    if (System_Main::isPaused()) return;
     rotor->rotateLocal({0, 0, kRotorDegreesPerSecond * Time::delta()});
     if (!moving) return;
     if (const Vec3 way = tg - object()->position(); length(way) > kHoversWithin) {
