@@ -6,6 +6,20 @@
 namespace skerry::engine {
 namespace {
 
+/// A body that has stood for a moment, and now goes limp with every limb moving at that velocity.
+std::vector<Ref<Rigidbody>> topple(TestYard& yard, Vec3 push) {
+    const auto human = yard.spawn("{use: HumanBody, turn: 30}");
+    yard.run(0.3f);
+    human->get<Animator>()->setEnabled(false);
+    auto limbs = human->getAllInChildren<Rigidbody>();
+    for (const auto& limb : limbs) {
+        limb->object()->setLayer(Layers::named("Character"));
+        limb->setKinematic(false);
+        limb->setVelocity(push);
+    }
+    return limbs;
+}
+
 TEST(Bodies, ComeToRestOnTheGroundAndFallWhenItGoes) {
     TestYard yard;
     const auto table = yard.spawn<Rigidbody>(R"({at: [0, 3, 0], scale: 2, Rigidbody: {}, children: [
@@ -207,6 +221,36 @@ TEST(Joints, ARagdollFallsAndComesToRestWithinThreeSecondsWithNoLimbStretched) {
             const Vec3 socket = joint->connectedBody->object()->toWorldPoint(joint->connectedAnchor.value());
             EXPECT_LT(distance(socket, joint->object()->position()), 0.01f);
         }
+    }
+}
+
+TEST(Joints, AFallenBodySleepsAsOneSoonAfterItLiesStillAndNeverInMidAir) {
+    // Still enough that nobody could tell it from asleep.
+    constexpr float kStillSpeed = 0.08f;
+    constexpr float kStillSpin = 0.25f;
+    constexpr float kLongestWait = 0.2f;
+    // Tipped over, knocked down, and thrown straight up, to hang at the top for a moment.
+    constexpr std::array kPushes{Vec3(0, 0, 0.3f), Vec3(3, 0, 0), Vec3(0, 3, 0), Vec3(0, 4, 0), Vec3(0, 5, 0)};
+    for (int fall = 0; fall < 10; ++fall) {
+        const Vec3 push = euler(0, 40.f * static_cast<float>(fall), 0) * kPushes[fall % kPushes.size()];
+        SCOPED_TRACE(format("fall {}", fall));
+        TestYard yard;
+        const auto limbs = topple(yard, push);
+        const auto all = [&](const auto& test) { return std::all_of(limbs.begin(), limbs.end(), test); };
+        double stillSince = Time::preciseNow();
+        const bool slept = yard.runUntil(
+            [&] {
+                if (all([](const auto& limb) { return limb->speed() == 0; })) return true;
+                const bool still = all([&](const auto& limb) {
+                    return limb->speed() < kStillSpeed && length(limb->angularVelocity()) < kStillSpin;
+                });
+                if (!still) stillSince = Time::preciseNow();
+                return false;
+            },
+            4);
+        ASSERT_TRUE(slept);
+        EXPECT_LE(Time::preciseNow() - stillSince, kLongestWait);
+        for (const auto& limb : limbs) EXPECT_LT(limb->worldCenterOfMass().y, 0.6f) << limb->object()->name;
     }
 }
 

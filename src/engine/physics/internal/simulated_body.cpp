@@ -15,6 +15,9 @@ constexpr float kSleepSpeed = 0.08f;  ///< Metres a second.
 constexpr float kSleepSpin = 0.25f;   ///< Radians a second.
 /// Limbs never quite stop twitching against their limits.
 constexpr float kLimbSleepFactor = 4;
+/// How long a body has to stay under its own thresholds before it may be still, rather than turning at the top of a
+/// leap.
+constexpr float kSecondsOfStillness = 0.15f;
 /// Thin limbs spin too easily for joints to hold them, so they turn like fatter ones.
 constexpr float kLimbPlumpness = 0.3f;
 constexpr float kLimbAngularDrag = 1.5f;
@@ -247,6 +250,19 @@ void SimulatedBody::stopShortOfScenery() {
         const float excess = clamp01(1 - (ahead->distance - core) / travel);
         solid.setLinearVelocity(toBullet(velocity - project(velocity, ahead->normal) * excess));
     }
+}
+
+bool SimulatedBody::isStill() const {
+    return solid.getDeactivationTime() >= kSecondsOfStillness && solid.getLinearVelocity().length() < kSleepSpeed &&
+           solid.getAngularVelocity().length() < kSleepSpin;
+}
+
+void SimulatedBody::fallAsleep() {
+    solid.setActivationState(ISLAND_SLEEPING);
+    solid.setLinearVelocity(btVector3(0, 0, 0));
+    solid.setAngularVelocity(btVector3(0, 0, 0));
+    owner.linear = owner.angular = kZero;
+    secondsAwake = 0;
 }
 
 void SimulatedBody::finishStep() {

@@ -47,6 +47,10 @@ public:
 
     bool isAwake() const { return solid.isActive(); }
     void wake() { solid.activate(); }
+    /// Moving too slowly for anybody to see, and for longer than it hangs at the top of a leap.
+    bool isStill() const;
+    /// Stops it where it stands, as Bullet does once a whole island has dozed for long enough.
+    void fallAsleep();
     /// Has its shape made anew before the next step.
     void reshape() { shapeIsStale = true; }
     /// Reshapes if that collider has moved within the body, or changed its size.

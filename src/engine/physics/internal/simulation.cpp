@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/physics/internal/collider_index.h"
@@ -249,6 +250,23 @@ struct Simulation::State {
         std::erase_if(scenery, [this](const auto& item) { return steps - item.second.wantedAt > 2 * kSceneryReview; });
     }
 
+    /// A fallen body lies still long before its last limb has stopped twitching for as long as Bullet waits, so an
+    /// island made of nothing but limbs sleeps as soon as every one of them is still.
+    void sleepStillRagdolls() {
+        stillIslands.clear();
+        for (SimulatedBody* body : bodies) {
+            if (!body->isAwake() || body->solid.getIslandTag() < 0) continue;
+            const auto [island, _] = stillIslands.try_emplace(body->solid.getIslandTag(), true);
+            island->second = island->second && body->participant.isLimb && body->isStill();
+        }
+        for (SimulatedBody* body : bodies) {
+            const auto island = stillIslands.find(body->solid.getIslandTag());
+            if (body->isAwake() && island != stillIslands.end() && island->second) {
+                body->fallAsleep();
+            }
+        }
+    }
+
     void reportBrokenJoints() {
         std::vector<Ref<Joint>> broken;
         for (const auto& link : links) {
@@ -269,7 +287,8 @@ struct Simulation::State {
     std::vector<SimulatedBody*> bodies;  ///< Parents before their children, the order in which poses are written.
     std::vector<std::unique_ptr<JointLink>> links;
     std::map<std::uint64_t, Scenery> scenery;
-    std::vector<Gathering> gathered;  ///< In this step.
+    std::vector<Gathering> gathered;             ///< In this step.
+    std::unordered_map<int, bool> stillIslands;  ///< By Bullet's number, whether all its bodies are still limbs.
     int steps = 0;
 };
 
@@ -334,6 +353,7 @@ void Simulation::step() {
         body->finishStep();
         body->show(1);
     }
+    state->sleepStillRagdolls();
     state->reportBrokenJoints();
 }
 
