@@ -13,78 +13,47 @@ play map=RandomIsland_Zembra mode=CoopZombies bots=0
 overview $work/campaign.png
 EOF
 
-$drive - <<EOF
-play map=Pizzeria mode=0 bots=1
-overview
-play map=NewMap mode=0 bots=1
-overview
-play map=MagicCastle3 mode=0 bots=1
-overview
-play map=MagicCastle2 mode=0 bots=1
-overview
-play map=MagicCastle mode=0 bots=1
-overview
-play map=Pallidors mode=0 bots=1
-overview
-play map=Ocean mode=OceanSurvival bots=0
-overview
-play map=TurretArena mode=Arena bots=0
-overview
-play map=TankArena mode=Arena bots=0
-overview
-play map=FirstIsland mode=0 bots=1
-overview
-play map=Arena mode=Arena bots=0
-overview
-play map=Arena2 mode=Arena bots=0
-overview
-play map=Arena3 mode=Arena bots=0
-overview
-play map=Arena4 mode=Arena bots=0
-overview
-play map=TarviaDefend3 mode=DefendBeach bots=1,1
-overview
-play map=TarviaBeach mode=DefendBeach bots=1,1
-overview
-play map=TarviaDefend2 mode=DefendBeach bots=1,1
-overview
-play map=Dropout mode=DropOutGame bots=1
-overview
-play map=Maze mode=MazeGame bots=1
-wait 3
-overview
-play map=TankLand3 mode=TankAttack bots=0
-overview
-play map=TankLand mode=TankAttack bots=0
-overview
-play map=TankLand2 mode=TankAttack bots=0
-overview
-play map=Frontline mode=DefendBeach bots=1,1
-overview
-play map=WorldTest mode=0 bots=1
-overview
-play map=Tarvian mode=0 bots=1
-overview
-play map=BuildingLava mode=BaseBuilding bots=0
-overview
-play map=BuildingFlat mode=BaseBuilding bots=0
-overview
-play map=TeamArena1 mode=TeamDeathMatch bots=1,1
-overview
-play map=TeamArena2 mode=0 bots=1
-overview
-play map=MP_SkyWorld mode=TankAttack bots=0
-overview
-play map=Fyndle1 mode=0 bots=1
-overview
-play map=Tarvo_Dust mode=0 bots=1
-overview
-play map=TurretDefence mode=DefendBeach bots=1,1
-overview
-play map=RandomIsland mode=OceanSurvival bots=0
-overview
-play map=DoubleIsland mode=OceanSurvival bots=0
-overview
-picture $work/campaign.png
-sheet $sheet 6
-EOF
+# Map, mode and bots, one map a line; the maze lays out its walls in its first seconds.
+maps='Pizzeria 0 1
+NewMap 0 1
+MagicCastle3 0 1
+MagicCastle2 0 1
+MagicCastle 0 1
+Pallidors 0 1
+Ocean OceanSurvival 0
+TurretArena Arena 0
+TankArena Arena 0
+FirstIsland 0 1
+Arena Arena 0
+Arena2 Arena 0
+Arena3 Arena 0
+Arena4 Arena 0
+TarviaDefend3 DefendBeach 1,1
+TarviaBeach DefendBeach 1,1
+TarviaDefend2 DefendBeach 1,1
+Dropout DropOutGame 1
+Maze MazeGame 1
+TankLand3 TankAttack 0
+TankLand TankAttack 0
+TankLand2 TankAttack 0
+Frontline DefendBeach 1,1
+WorldTest 0 1
+Tarvian 0 1
+BuildingLava BaseBuilding 0
+BuildingFlat BaseBuilding 0
+TeamArena1 TeamDeathMatch 1,1
+TeamArena2 0 1
+MP_SkyWorld TankAttack 0
+Fyndle1 0 1
+Tarvo_Dust 0 1
+TurretDefence DefendBeach 1,1
+RandomIsland OceanSurvival 0
+DoubleIsland OceanSurvival 0'
+
+echo "$maps" | while read -r map mode bots; do
+    echo "play map=$map mode=$mode bots=$bots"
+    [ "$map" = Maze ] && echo "wait 3"
+    echo overview
+done > "$work/script.play"
+printf 'picture %s\nsheet %s 6\n' "$work/campaign.png" "$sheet" >> "$work/script.play"
+$drive "$work/script.play"
