@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 
 #include "bench/bench.h"
@@ -26,15 +27,38 @@ namespace {
 constexpr double kFrameBudgetMs = 1.1;
 constexpr float kFightSeconds = 20;
 
+/// How many die, and so how many fallen bodies are simulated, moves the cost of a fight by a tenth either way from one
+/// seed to the next; so a fight is played from several, and each twice, as on a shared machine the slower run times the
+/// neighbours as much as the game.
+constexpr std::array kFightSeeds{1, 2, 3};
+constexpr int kRunsPerSeed = 2;
+
 void startFight(Driver& driver, int characters) {
     driver.run(format("play map=FirstIsland mode=Deathmatch bots={}\n immortal\n wait 2", characters - 1));
     driver.takeFigures();
 }
 
+Driver::Figures quickestRun(Driver& driver, int characters, int seed) {
+    Driver::Figures quickest;
+    for (int run = 0; run < kRunsPerSeed; ++run) {
+        Random::seed(static_cast<std::uint64_t>(seed));
+        startFight(driver, characters);
+        driver.wait(kFightSeconds);
+        const Driver::Figures figures = driver.takeFigures();
+        if (run == 0 || figures.meanMs < quickest.meanMs) quickest = figures;
+    }
+    return quickest;
+}
+
+/// The mean frame over the seeds, and the worst of their 99th percentiles.
 Driver::Figures fight(Driver& driver, int characters) {
-    startFight(driver, characters);
-    driver.wait(kFightSeconds);
-    return driver.takeFigures();
+    Driver::Figures overall;
+    for (const int seed : kFightSeeds) {
+        const Driver::Figures figures = quickestRun(driver, characters, seed);
+        overall.meanMs += figures.meanMs / kFightSeeds.size();
+        overall.p99Ms = std::max(overall.p99Ms, figures.p99Ms);
+    }
+    return overall;
 }
 
 /// A bare animated body that runs from place to place, and casts a shot's ray in every frame.
@@ -212,7 +236,9 @@ void measureFights(Driver& driver) {
     const auto small = fight(driver, 32);
     report("a fight of 32, not drawing: a frame", small.meanMs, {kFrameBudgetMs, "ms"});
     report("  its 99th percentile", small.p99Ms, {4, "ms"});
-    report("  a fight of 64 over that", fight(driver, 64).meanMs / small.meanMs, {2.3, "times"});
+    const auto large = fight(driver, 64);
+    report("a fight of 64, not drawing: a frame", large.meanMs, {kFrameBudgetMs * 2.3, "ms"});
+    report("  over the fight of 32", large.meanMs / small.meanMs, {2.3, "times"});
 }
 
 void measureAgents(Driver& driver) {
