@@ -152,6 +152,7 @@ struct Bounds {
     Vec3 closestPoint(Vec3 point) const;
     /// The box around this one after `matrix` has moved it.
     Bounds transformed(const Mat4& matrix) const;
+    bool operator==(const Bounds&) const = default;
 };
 
 /// A rectangle from its bottom-left corner.

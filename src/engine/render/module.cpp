@@ -12,7 +12,7 @@
 namespace skerry::engine {
 
 void installRender() {
-    registerComponents<Atmosphere, Camera, DetailGroup, Light, LineRenderer, MeshRenderer, ParticleSystem,
+    registerComponents<Atmosphere, Camera, DetailGroup, GrassCover, Light, LineRenderer, MeshRenderer, ParticleSystem,
                        SkinnedMeshRenderer, Terrain, TrailRenderer, WorldText>();
     Frame::add(Phase::Input, Window::followSize);
     Frame::add(Phase::Effects, [] { ParticleSystem::advanceAll(Time::delta()); });

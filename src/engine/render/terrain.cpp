@@ -22,6 +22,7 @@ struct PatchTree {
     std::vector<PatchTree> quarters;
     std::optional<Mesh> ground;
     std::optional<Mesh> grass;
+    std::vector<Bounds> bare;  ///< The covers that its grass was grown around, in the terrain's space.
 
     PatchTree(const TerrainData& data, TerrainPatch patch) : patch(patch) {
         const Vec2 square = Vec2(data.size.x, data.size.z) / static_cast<float>(data.resolution - 1);
@@ -61,9 +62,31 @@ public:
           root(*data, {.stride = std::max((data->resolution - 1) / TerrainPatch::kSquares, 1)}) {}
 
     bool isCurrent() const { return data == terrain.data && revision == data->revision(); }
-    void submit(DrawQueue& queue) { submit(queue, root, terrain.object()->position()); }
+    void submit(DrawQueue& queue) {
+        const Vec3 origin = terrain.object()->position();
+        if (coversSeen != GrassCover::revision()) followCovers(root, origin);
+        coversSeen = GrassCover::revision();
+        submit(queue, root, origin);
+    }
 
 private:
+    /// Only the grass that a cover came onto or left is grown again.
+    void followCovers(PatchTree& node, Vec3 origin) {
+        if (node.grass && coversOver(node, origin) != node.bare) node.grass.reset();
+        for (PatchTree& quarter : node.quarters) followCovers(quarter, origin);
+    }
+
+    static std::vector<Bounds> coversOver(const PatchTree& node, Vec3 origin) {
+        std::vector<Bounds> over;
+        for (GrassCover* cover : GrassCover::enabled()) {
+            const Bounds& box = cover->box();
+            if (box.isEmpty()) continue;
+            const Bounds local{box.min - origin, box.max - origin};
+            if (local.intersects(node.box)) over.push_back(local);
+        }
+        return over;
+    }
+
     void submit(DrawQueue& queue, PatchTree& node, Vec3 origin) {
         const Bounds box{node.box.min + origin, node.box.max + origin + kUp};
         if (!queue.select(box, terrain.castsShadows)) return;
@@ -83,7 +106,10 @@ private:
 
         if (!terrain.drawsFoliage || data->grass.empty() || !node.quarters.empty() || range > terrain.grassDistance)
             return;
-        if (!node.grass) node.grass = buildGrassMesh(*data, node.patch, terrain.grassDensity);
+        if (!node.grass) {
+            node.bare = coversOver(node, origin);
+            node.grass = buildGrassMesh(*data, node.patch, terrain.grassDensity, node.bare);
+        }
         if (!node.grass->submeshes.empty()) queue.addMesh(Look::of(*grassMaterial), *node.grass, 0, pose);
     }
 
@@ -99,7 +125,45 @@ private:
     std::shared_ptr<const TerrainData> data;
     std::uint32_t revision;
     PatchTree root;
+    std::uint32_t coversSeen = GrassCover::revision();
 };
+
+namespace {
+
+std::vector<GrassCover*> covers;
+std::uint32_t coverChanges = 0;
+
+}  // namespace
+
+void GrassCover::onEnable() {
+    bare.reset();
+    covers.push_back(this);
+    ++coverChanges;
+}
+
+void GrassCover::onDisable() {
+    std::erase(covers, this);
+    ++coverChanges;
+}
+
+const Bounds& GrassCover::box() {
+    if (bare) return *bare;
+    bare.emplace();
+    for (const Ref<Renderer>& shown : object()->getAllInChildren<Renderer>()) bare->include(shown->bounds());
+    if (!bare->isEmpty()) {
+        bare->min.y -= kBelow;
+        bare->max.y += kAbove;
+    }
+    return *bare;
+}
+
+const std::vector<GrassCover*>& GrassCover::enabled() {
+    return covers;
+}
+
+std::uint32_t GrassCover::revision() {
+    return coverChanges;
+}
 
 Terrain::Terrain() = default;
 Terrain::~Terrain() = default;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -93,6 +95,30 @@ private:
 
     std::array<Ref<Terrain>, 4> adjoining;
     std::unique_ptr<Meshes> meshes;
+};
+
+/// Keeps tufts off the ground under what its object and children show, while it is enabled: a floor built on grass
+/// hides the grass under it, and the grass grows back when the floor goes. Its size is taken when a terrain first asks
+/// for it, so the object should be in its place by the next frame, and stay there.
+class GrassCover : public Component {
+public:
+    /// Tufts rooted this far below what it shows would still reach through, and those on ground this far above it would
+    /// stand in it.
+    static constexpr float kBelow = 1;
+    static constexpr float kAbove = 0.5f;
+
+    void onEnable() override;
+    void onDisable() override;
+    static void describe(Fields<GrassCover>& /*fields*/) {}
+
+    /// In the world; empty when it shows nothing.
+    const Bounds& box();
+    static const std::vector<GrassCover*>& enabled();
+    /// Changes whenever a cover comes or goes.
+    static std::uint32_t revision();
+
+private:
+    std::optional<Bounds> bare;
 };
 
 }  // namespace skerry::engine

@@ -1,5 +1,7 @@
 #include "engine/render/terrain_meshes.h"
 
+#include <algorithm>
+
 #include "engine/math/random.h"
 
 namespace skerry::engine {
@@ -97,7 +99,7 @@ Mesh buildGroundMesh(const TerrainData& data, TerrainPatch patch, std::array<boo
     return mesh;
 }
 
-Mesh buildGrassMesh(const TerrainData& data, TerrainPatch patch, float density) {
+Mesh buildGrassMesh(const TerrainData& data, TerrainPatch patch, float density, std::span<const Bounds> bare) {
     Mesh mesh;
     RandomStream random = streamFor(patch);
     const auto squares = static_cast<float>(data.resolution - 1);
@@ -108,10 +110,13 @@ Mesh buildGrassMesh(const TerrainData& data, TerrainPatch patch, float density) 
     for (int clump = 0; clump < clumps; ++clump) {
         const Vec2 middle = start + Vec2{random.value(), random.value()} * share;
         for (int tuft = 0; tuft < kTuftsInAClump; ++tuft) {
-            const Vec2 uv = clamp(middle + random.inUnitCircle() * 0.9f / extent, 0.f, 1.f);
+            // Each tuft has a stream of its own, so that leaving one out changes none of the others.
+            RandomStream own(random.next());
+            const Vec2 uv = clamp(middle + own.inUnitCircle() * 0.9f / extent, 0.f, 1.f);
             if (data.grass[splatIndex(data, uv)] == 0) continue;
             const Vec3 root(uv.x * extent.x, data.heightAt(uv.x, uv.y) - 0.03f, uv.y * extent.y);
-            addTuft(mesh, data.grassStyle, root, colorAt(data, Int2(round(uv * squares))), random);
+            if (std::ranges::any_of(bare, [&](const Bounds& box) { return box.contains(root); })) continue;
+            addTuft(mesh, data.grassStyle, root, colorAt(data, Int2(round(uv * squares))), own);
         }
     }
     return mesh;

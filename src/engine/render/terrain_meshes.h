@@ -16,7 +16,8 @@ struct TerrainPatch {
 
 /// In the terrain's space. `skirts` says on which of its left, top, right and bottom edges a crack could show.
 Mesh buildGroundMesh(const TerrainData& data, TerrainPatch patch, std::array<bool, 4> skirts, float skirtDepth);
-/// `density` is in clumps to the square metre.
-Mesh buildGrassMesh(const TerrainData& data, TerrainPatch patch, float density);
+/// `density` is in clumps to the square metre. No tuft is rooted inside the `bare` boxes, which are in the terrain's
+/// space; the others stand as they would without them.
+Mesh buildGrassMesh(const TerrainData& data, TerrainPatch patch, float density, std::span<const Bounds> bare = {});
 
 }  // namespace skerry::engine

@@ -1,5 +1,8 @@
 #include "game/ui/system_ui_notification.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/base/utf8.h"
 #include "engine/ui/ui.h"
 
@@ -8,6 +11,57 @@ namespace {
 
 constexpr float kSecondsPerCharacter = 0.15f;
 constexpr float kFadeSeconds = 1;
+constexpr float kGapToTheHud = 4;  ///< Canvas units.
+/// Canvas units that it may hang lower: enough to clear the row of buttons at the top, not so much that a long message
+/// reaches down to a window in the middle of the screen.
+constexpr float kMostDrop = 24;
+constexpr float kLeastScale = 0.5f;  ///< Where it cannot keep clear at all, it still stays readable.
+
+std::vector<HudCorner*> corners;
+
+bool meetsVertically(const Rect& a, const Rect& b) {
+    return a.y < b.max().y && b.y < a.max().y;
+}
+
+/// How far a rectangle must shrink about the middle of its top edge to leave the corners a gap; 0 when it cannot.
+float scaleToClear(const Rect& popup, std::span<const Rect> hud, float gap) {
+    const float middle = popup.center().x;
+    float half = popup.width / 2;
+    for (const Rect& corner : hud) {
+        if (!meetsVertically(popup, corner)) continue;
+        if (corner.max().x <= middle) {
+            half = std::min(half, middle - corner.max().x - gap);
+        } else if (corner.x >= middle) {
+            half = std::min(half, corner.x - middle - gap);
+        } else {
+            half = 0;
+        }
+    }
+    return std::max(half, 0.f) * 2 / popup.width;
+}
+
+struct Place {
+    float drop = 0;  ///< Pixels.
+    float scale = 1;
+};
+
+/// It stays where it rests or hangs just below one of the corners, wherever it has to shrink least; of equal places
+/// the highest.
+Place bestPlace(const Rect& resting, std::span<const Rect> hud, float unit) {
+    const float gap = kGapToTheHud * unit;
+    std::vector<float> drops{0};
+    for (const Rect& corner : hud) drops.push_back(resting.max().y - corner.y + gap);
+    std::ranges::sort(drops);
+    Place best{.scale = -1};
+    for (const float drop : drops) {
+        if (drop < 0 || drop > kMostDrop * unit) continue;
+        const Rect lowered{resting.x, resting.y - drop, resting.width, resting.height};
+        const float scale = std::min(scaleToClear(lowered, hud, gap), 1.f);
+        if (scale > best.scale) best = {drop, scale};
+    }
+    best.scale = std::max(best.scale, kLeastScale);
+    return best;
+}
 
 }  // namespace
 
@@ -16,6 +70,11 @@ void UI_Notification::onCreate() {
     System_UINotification::singleton->ui_notifications = this;
     window->setActive(true);
     setShowing(false, 0);
+    restingPosition = Widget::of(*img_bg->object()).position;
+}
+
+void UI_Notification::onUpdate() {
+    keepClearOfTheHud();
 }
 
 void UI_Notification::Show(std::string_view text) {
@@ -34,6 +93,20 @@ std::optional<Rect> UI_Notification::coveredRect() const {
     return Placement::of(*img_bg->object()).screenRect();
 }
 
+void UI_Notification::keepClearOfTheHud() {
+    Object& popup = *img_bg->object();
+    Widget& widget = Widget::of(popup);
+    widget.position = restingPosition;
+    popup.setLocalScale(kOne);
+    if (!coveredRect()) return;
+
+    const Placement placement = Placement::of(popup);
+    const float unit = placement.scale.y;
+    const auto [drop, scale] = bestPlace(placement.screenRect(), HudCorner::shownRects(), unit);
+    widget.position.y -= drop / unit;
+    popup.setLocalScale(Vec3(scale, scale, 1));
+}
+
 void UI_Notification::setShowing(bool showing, float fadeSeconds) {
     cancelCalls(&UI_Notification::Hide);
     img_bg->get<Button>()->setEnabled(showing);
@@ -47,6 +120,20 @@ void UI_Notification::describe(Fields<UI_Notification>& fields) {
         .add("window", &UI_Notification::window)
         .add("reactionTimeSecs", &UI_Notification::reactionTimeSecs)
         .operation("Hide", &UI_Notification::Hide);
+}
+
+void HudCorner::onEnable() {
+    corners.push_back(this);
+}
+
+void HudCorner::onDisable() {
+    std::erase(corners, this);
+}
+
+std::vector<Rect> HudCorner::shownRects() {
+    std::vector<Rect> shown;
+    for (const HudCorner* corner : corners) shown.push_back(Placement::of(*corner->object()).screenRect());
+    return shown;
 }
 
 void System_UINotification::SafeShow(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "game/core/system.h"
 #include "game/ui/widgets_fwd.h"
@@ -23,10 +24,26 @@ public:
     std::optional<Rect> coveredRect() const;
 
     void onCreate() override;
+    void onUpdate() override;
     static void describe(Fields<UI_Notification>& fields);
 
 private:
     void setShowing(bool showing, float fadeSeconds);
+    /// Where a narrow screen leaves it no room between the corners of the HUD, it hangs lower or shrinks, or both.
+    void keepClearOfTheHud();
+
+    Vec2 restingPosition;  ///< Of the popup's widget, where nothing is in the way.
+};
+
+/// A part of the HUD at the top of the screen that the message popup leaves uncovered.
+class HudCorner : public Component {
+public:
+    void onEnable() override;
+    void onDisable() override;
+    static void describe(Fields<HudCorner>& /*fields*/) {}
+
+    /// On the screen, of those that are shown.
+    static std::vector<Rect> shownRects();
 };
 
 /// How every part of the game tells the player of a result or a refusal.

@@ -4,6 +4,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/quality.h"
 #include "engine/render/terrain.h"
+#include "engine/render/terrain_meshes.h"
 #include "support/test_world.h"
 
 namespace skerry::engine {
@@ -161,6 +162,59 @@ TEST_F(DrawQueueTest, TerrainIsCoarserFromAfarAndFollowsEdits) {
     terrain->data->at(33, 33) = 0.5f;
     terrain->data->markChanged();
     EXPECT_FLOAT_EQ(drawnBounds().max.y, 54) << "a peak between the coarse samples must not vanish";
+}
+
+/// Flat ground with grass all over it, 32 metres square.
+std::shared_ptr<TerrainData> meadow() {
+    auto data = std::make_shared<TerrainData>(33);
+    data->size = {32, 10, 32};
+    data->grass.assign(static_cast<std::size_t>(data->splatResolution) * data->splatResolution, 1);
+    return data;
+}
+
+/// The grass vertices well inside a square of ground, above its roots.
+int bladesWithin(std::span<const Vec3> points, Vec2 low, Vec2 high) {
+    return static_cast<int>(std::ranges::count_if(
+        points, [&](Vec3 p) { return p.y > 0.05f && p.x > low.x && p.x < high.x && p.z > low.y && p.z < high.y; }));
+}
+
+TEST(TerrainGrass, NoTuftIsRootedUnderACoverAndTheOthersStandAsBefore) {
+    const auto data = meadow();
+    const TerrainPatch whole{.stride = 2};
+    const Mesh open = buildGrassMesh(*data, whole, 0.3f);
+    const Bounds cover{{8, -1, 8}, {16, 1, 16}};
+    const Mesh covered = buildGrassMesh(*data, whole, 0.3f, std::span(&cover, 1));
+
+    EXPECT_GT(bladesWithin(open.positions, {9, 9}, {15, 15}), 50);
+    EXPECT_EQ(bladesWithin(covered.positions, {9, 9}, {15, 15}), 0);
+    EXPECT_EQ(bladesWithin(covered.positions, {17, 0}, {32, 32}), bladesWithin(open.positions, {17, 0}, {32, 32}));
+    auto before = open.positions;
+    const auto lexical = [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
+    std::ranges::sort(before, lexical);
+    for (const Vec3& point : covered.positions)
+        ASSERT_TRUE(std::ranges::binary_search(before, point, lexical)) << "a tuft outside the cover moved";
+}
+
+TEST_F(DrawQueueTest, GrassLeavesTheGroundUnderACoverAndGrowsBackWhenItGoes) {
+    const auto terrain = world.spawn<Terrain>("{at: [-16, 0, 0]}");
+    terrain->data = meadow();
+    terrain->grassDensity = 1;
+    const auto grassUnderTheBox = [&] {
+        std::vector<Vec3> points;
+        for (const DrawItem* item : gather())
+            for (const std::uint32_t index : item->indices)
+                points.push_back(item->pool ? item->pool->vertices.at(item->firstVertex + index).position
+                                            : transformPoint(item->pose, item->mesh->positions.at(index)));
+        return bladesWithin(points, {-3.5f, 6.5f}, {3.5f, 13.5f});
+    };
+    const int grown = grassUnderTheBox();
+    ASSERT_GT(grown, 0);
+
+    const auto box = world.spawn("{at: [0, 0.5, 10], scale: [8, 1, 8], MeshRenderer: {mesh: UnitCube}}");
+    box->add<GrassCover>();
+    EXPECT_EQ(grassUnderTheBox(), 0);
+    box->destroyNow();
+    EXPECT_EQ(grassUnderTheBox(), grown);
 }
 
 TEST(TerrainData, HeightsLieOnTheDrawnTriangles) {

@@ -214,6 +214,29 @@ TEST_F(HudTest, ALongMessageLeavesTheNoticesReadableOnEveryScreen) {
     }
 }
 
+// On a 4:3 screen a long message has no room at its place between the vitals and the buttons at the top.
+TEST_F(HudTest, ALongMessageLeavesTheTopOfTheHudUncoveredAndReadable) {
+    const Object& popup = *System_UINotification::singleton->ui_notifications->img_bg->object();
+    System_UINotification::SafeShow(
+        "Attackers must capture all the three flags to win the match! Defenders must defend flags!");
+    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}}) {
+        Screen::size = size;
+        for (int frame = 0; frame < 3; ++frame) {  // it moves in the frames after it shows
+            yard.step();
+            Ui::visibleTexts();  // lays the canvases out, as drawing would
+        }
+        const Rect message = Placement::of(popup).screenRect();
+        const std::vector<Rect> corners = HudCorner::shownRects();
+        ASSERT_GE(corners.size(), 3U) << "the vitals, the gold and a button";
+        for (const Rect& corner : corners) {
+            const bool apart = corner.max().x <= message.x || message.max().x <= corner.x ||
+                               corner.max().y <= message.y || message.max().y <= corner.y;
+            EXPECT_TRUE(apart) << size.x << "x" << size.y;
+        }
+        EXPECT_GE(popup.localScale().x, 0.6f) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(HudTest, TheCountLineKeepsToTheMiddleOfItsPill) {
     const auto widthOf = [&](std::string_view line) {
         hud->SetPlayerNum(line);
