@@ -1,6 +1,7 @@
 #include "support/test_world.h"
 
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/scene/frame.h"
 
 namespace skerry {
@@ -34,6 +35,8 @@ TestWorld::TestWorld() {
 }
 
 TestWorld::~TestWorld() {
+    // Fingers and keys a test leaves down would otherwise still be down in the next one.
+    Input::send(FocusLostEvent{});
     Scenes::clear();
     Log::removeReceiver(logReceiver);
     for (const std::string& error : errors) ADD_FAILURE() << "logged an error: " << error;
