@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/ui.h"
 #include "game/building/build_system.h"
 #include "game/building/constructable.h"
 #include "game/building/constructing_system.h"
@@ -18,6 +19,7 @@
 #include "game/net/objects/net_element.h"
 #include "game/net/objects/net_model.h"
 #include "game/net/objects/net_phys_obj.h"
+#include "game/ui/system_ui_notification.h"
 #include "game/vehicles/turret.h"
 #include "game/vehicles/vehicle.h"
 #include "support/zip.h"
@@ -201,6 +203,38 @@ TEST(ServerEvents, ShrinkTheZoneAroundUs) {
     EXPECT_NEAR(System_GameZone::gameZone->radius, 7, 1);
     EXPECT_NEAR(static_cast<double>(match.heard(CE_PlayerZoneDamage).size()), 3, 1);
     EXPECT_EQ(match.player().health, 100);
+}
+
+// A server may turn its zone on before it says how big the zone is and where it lies; until then the zone is not known,
+// and nobody is outside it.
+TEST(ServerEvents, LeaveTheZoneHarmlessUntilItsSizeArrives) {
+    Match match;
+    const auto warned = [] {
+        return System_UINotification::singleton->ui_notifications->txt_text->text.find("outside game zone") !=
+               std::string::npos;
+    };
+    const auto warnedWithin = [&](float seconds) {
+        bool seen = false;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            match.step();
+            seen = seen || warned();
+        }
+        return seen;
+    };
+    match.tell(SE_SetGameZone, Payload().u8(1));
+    EXPECT_FALSE(warnedWithin(3));
+    EXPECT_TRUE(match.heard(CE_PlayerZoneDamage).empty());
+
+    // A size without a place leaves the zone where the map has it, about us.
+    match.tell(SE_SetGameZoneRadius, Payload().half(30).half(0));
+    EXPECT_FALSE(warnedWithin(3));
+    EXPECT_TRUE(match.heard(CE_PlayerZoneDamage).empty());
+    EXPECT_NEAR(System_GameZone::gameZone->radius, 30, 0.1f);
+
+    match.tell(SE_SetGameZonePos, Payload().halves(Match::kCenter + kRight * 50.f));
+    EXPECT_TRUE(warnedWithin(1));
+    match.run(1.5f);
+    EXPECT_FALSE(match.heard(CE_PlayerZoneDamage).empty());
 }
 
 TEST(PhysicsObjects, FollowTheServerUntilTheyAreOurs) {
