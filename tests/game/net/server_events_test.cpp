@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/ui.h"
@@ -269,20 +267,16 @@ TEST(Models, AreFetchedCheckedCachedAndWorn) {
         match.tell(SE_RegisterModel, Payload().u16(id).text(url).bytes(md5(archive)));
         return NetGame::Singleton->findModelForID(id);
     };
-    const auto await = [&](auto condition) {
-        return match.runUntil([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(1)), condition(); },
-                              600);
-    };
 
     const Vec3 place = Match::kCenter + Vec3(10, 5, 0);
     match.tell(SE_SetElementModel, Payload().u16(3).u16(1));
     match.tell(SE_SetElementPos, Payload().u16(3).place(place));
     match.tell(SE_SetElementScale, Payload().u16(3).place(Vec3(4)));
     const auto first = registerAs(1, web.serve("/slab.zip", asBytes("an error page")));
-    ASSERT_TRUE(await([&] { return web.requestCount() >= 2; }));
+    ASSERT_TRUE(match.runUntilDoneElsewhere([&] { return web.requestCount() >= 2; }));
     match.play("expect DOWNLOADING:");
     web.serve("/slab.zip", archive);
-    ASSERT_TRUE(await([&] { return first->isReady(); }));
+    ASSERT_TRUE(match.runUntilDoneElsewhere([&] { return first->isReady(); }));
     match.step(2);
     const auto hit = Physics::raycast({place + Vec3(3, 1, 0), kDown}, 2);
     EXPECT_TRUE(hit && hit->object->root()->name == "Element3");
@@ -297,7 +291,7 @@ TEST(Models, AreFetchedCheckedCachedAndWorn) {
     const Bytes changed = makeZip({{"slab.obj", "v 0 0 0\nv 0 0 1\nv 1 0 0\nf 1 2 3\n"}});
     web.serve("/slab.zip", changed);
     match.tell(SE_RegisterModel, Payload().u16(3).text(web.addressOf("/slab.zip")).bytes(md5(changed)));
-    ASSERT_TRUE(await([] { return NetGame::Singleton->findModelForID(3)->isReady(); }));
+    ASSERT_TRUE(match.runUntilDoneElsewhere([] { return NetGame::Singleton->findModelForID(3)->isReady(); }));
     EXPECT_EQ(web.requestCount(), requests + 1);
     EXPECT_EQ(readFile(NetModel::cacheFolder() / "slab.zip"), changed);
     std::filesystem::remove_all(NetModel::cacheFolder());
