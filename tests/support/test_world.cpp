@@ -1,5 +1,7 @@
 #include "support/test_world.h"
 
+#include <thread>
+
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/scene/frame.h"
@@ -57,6 +59,14 @@ void TestWorld::run(float seconds) {
 bool TestWorld::runUntil(const std::function<bool()>& condition, float seconds) {
     for (const double end = Time::preciseNow() + seconds; !condition(); step()) {
         if (Time::preciseNow() >= end) return false;
+    }
+    return true;
+}
+
+bool TestWorld::runUntilDoneElsewhere(const std::function<bool()>& condition, std::chrono::seconds patience) {
+    for (const auto end = std::chrono::steady_clock::now() + patience; !condition(); step()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,8 +42,12 @@ public:
     /// Frames are 1/60 s long.
     void step(int frames = 1);
     void run(float seconds);
-    /// False if the condition has not come true in that time.
+    /// False if the condition has not come true in that much engine time, which races far ahead of the real clock.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition, float seconds);
+    /// For what another thread or process brings about, such as a download: steps until the condition holds, leaving
+    /// the other side a moment each frame, and gives up only after that much real time.
+    [[nodiscard]] bool runUntilDoneElsewhere(const std::function<bool()>& condition,
+                                             std::chrono::seconds patience = std::chrono::seconds(60));
 
     /// The errors logged since the last call, which then no longer fail the test.
     std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }

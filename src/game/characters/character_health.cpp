@@ -119,7 +119,7 @@ void Character::updateZoneDamage() {
         bPassedKillBelowPlaneY = false;
     }
     if (bKillUnderWater && isInDeepWater(height)) applyDamage_offline(nullptr, 1, ItemType::Zone);
-    if (System_GameZone::gameZone && !isWithinGameZone()) takeGameZoneDamage();
+    if (System_GameZone::isOutsideGameZone(object()->position())) takeGameZoneDamage();
     if (const float damage = fallingOffDamage(height); damage > 0) applyDamage_offline(nullptr, damage, ItemType::Zone);
 }
 

@@ -173,6 +173,10 @@ public:
     void gameZone_setGameZonePos(Vec3 centre);
     /// `speed` is added to the radius each second, so a zone shrinks when it is negative.
     void gameZone_setGameZoneRadius(float radius, float speed);
+    /// The server has turned its zone on but not yet said how big it is, so nobody can be said to be outside it.
+    static bool isGameZoneSizeAwaited() {
+        return isOnline() && Singleton && Singleton->zone.gameZoneEnabled && !Singleton->zone.sizeArrived;
+    }
 
 private:
     struct Zone {
@@ -181,6 +185,8 @@ private:
         Vec3 net_gzPos;
         float net_gzRadius = 0;
         float net_gzSpeed = 0;
+        bool placeArrived = false;  ///< Until then the zone keeps the map's place.
+        bool sizeArrived = false;  ///< Until then `net_gzRadius` means nothing, and the zone neither shrinks nor hurts.
     };
 
     void updateNetGame_Connecting();

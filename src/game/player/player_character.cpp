@@ -156,7 +156,7 @@ void PlayerCharacter::updateCrosshair() {
 void PlayerCharacter::warnOutsideGameZone() {
     if (timeUntilNextLeftZoneWarning > 0) {
         timeUntilNextLeftZoneWarning -= Time::delta() * System_Main::gameSpeed;
-    } else if (System_GameZone::gameZone && !ch->isWithinGameZone()) {
+    } else if (System_GameZone::isOutsideGameZone(ch->object()->position())) {
         System_UINotification::SafeShow(
             "WARNING!!! You are outside game zone - you are taking damage! Get back into game zone fast!");
         timeUntilNextLeftZoneWarning = kZoneWarningInterval;

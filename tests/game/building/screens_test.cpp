@@ -99,11 +99,12 @@ TEST(PremadeBases, ShowThePicturesThatDecodeAndCacheThem) {
     ASSERT_FALSE(writeFile(damaged, asBytes("garbled")));
 
     // The damaged cache file is given up and deleted; the next visit downloads that picture again.
-    for (const auto& [pictures, seconds] : {std::pair{1, 600.0f}, {2, 600.0f}, {2, 0.1f}}) {
+    // Cached pictures show at once; the others wait for the web server's thread, on the real clock.
+    for (const auto& [pictures, cached] : {std::pair{1, false}, {2, false}, {2, true}}) {
         game.driver.boot();
         UI_MainMenu::singleton->ChangeActiveContent(findComponent<GetBasesManager>(true));
         const auto isShown = [&] { return std::ssize(findComponents<UIBasePreviewImage>()) == pictures; };
-        EXPECT_TRUE(game.runUntil(isShown, seconds)) << pictures;
+        EXPECT_TRUE(cached ? game.runUntil(isShown, 0.1f) : game.runUntilDoneElsewhere(isShown)) << pictures;
         if (pictures == 1) EXPECT_FALSE(fileExists(damaged));
     }
     EXPECT_TRUE(fileExists(cacheOf("Mid_Base_1.jpg")));

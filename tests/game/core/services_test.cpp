@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/digest.h"
@@ -253,11 +251,7 @@ TEST(ResourceManager, UnpacksADownloadAndLeavesNoArchive) {
     TestWorld world;
     host::WebServer server;
     world.spawn<ResourceManager>()->FetchResource(server.serve("/a.zip", makeZip({{"x/y.txt", "y"}})), "testzip");
-    const auto hasArrived = [] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return fileExists(dataDir() / "Resources/testzip/x/y.txt");
-    };
-    ASSERT_TRUE(world.runUntil(hasArrived, 600));
+    ASSERT_TRUE(world.runUntilDoneElsewhere([] { return fileExists(dataDir() / "Resources/testzip/x/y.txt"); }));
     EXPECT_TRUE(listFiles(dataDir() / "ResourcesZipTemp").empty());
 }
 

@@ -103,7 +103,8 @@ TEST(QuickPlay, SearchesUntilCancelledAndSaysWhenNobodyListens) {
     lobby.play("expect \"[2] Searching for game...\" 3\ntap CANCEL\nabsent Searching");
     EXPECT_EQ(lobby.host.lobbyRequests, std::vector<Bytes>{fromHex("02 0700 00000000")});
 
-    Config::set("master.lobby_port", std::to_string(host::RequestPort().port()));
+    const host::RefusingPort nobody;
+    Config::set("master.lobby_port", std::to_string(nobody.port()));
     System_Multiplayer::RequestQuickPlay();
     lobby.play("expect \"Cannot connect to server.\" 1\ntap CANCEL\nabsent \"Cannot connect\"");
 }

@@ -1,7 +1,6 @@
-#include <thread>
-
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/ui.h"
 #include "game/building/build_system.h"
 #include "game/building/constructable.h"
 #include "game/building/constructing_system.h"
@@ -18,6 +17,7 @@
 #include "game/net/objects/net_element.h"
 #include "game/net/objects/net_model.h"
 #include "game/net/objects/net_phys_obj.h"
+#include "game/ui/system_ui_notification.h"
 #include "game/vehicles/turret.h"
 #include "game/vehicles/vehicle.h"
 #include "support/zip.h"
@@ -203,6 +203,38 @@ TEST(ServerEvents, ShrinkTheZoneAroundUs) {
     EXPECT_EQ(match.player().health, 100);
 }
 
+// A server may turn its zone on before it says how big the zone is and where it lies; until then the zone is not known,
+// and nobody is outside it.
+TEST(ServerEvents, LeaveTheZoneHarmlessUntilItsSizeArrives) {
+    Match match;
+    const auto warned = [] {
+        return System_UINotification::singleton->ui_notifications->txt_text->text.find("outside game zone") !=
+               std::string::npos;
+    };
+    const auto warnedWithin = [&](float seconds) {
+        bool seen = false;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            match.step();
+            seen = seen || warned();
+        }
+        return seen;
+    };
+    match.tell(SE_SetGameZone, Payload().u8(1));
+    EXPECT_FALSE(warnedWithin(3));
+    EXPECT_TRUE(match.heard(CE_PlayerZoneDamage).empty());
+
+    // A size without a place leaves the zone where the map has it, about us.
+    match.tell(SE_SetGameZoneRadius, Payload().half(30).half(0));
+    EXPECT_FALSE(warnedWithin(3));
+    EXPECT_TRUE(match.heard(CE_PlayerZoneDamage).empty());
+    EXPECT_NEAR(System_GameZone::gameZone->radius, 30, 0.1f);
+
+    match.tell(SE_SetGameZonePos, Payload().halves(Match::kCenter + kRight * 50.f));
+    EXPECT_TRUE(warnedWithin(1));
+    match.run(1.5f);
+    EXPECT_FALSE(match.heard(CE_PlayerZoneDamage).empty());
+}
+
 TEST(PhysicsObjects, FollowTheServerUntilTheyAreOurs) {
     Match match;
     const Vec3 high = Match::kCenter + Vec3(10, 8, 0);
@@ -235,20 +267,16 @@ TEST(Models, AreFetchedCheckedCachedAndWorn) {
         match.tell(SE_RegisterModel, Payload().u16(id).text(url).bytes(md5(archive)));
         return NetGame::Singleton->findModelForID(id);
     };
-    const auto await = [&](auto condition) {
-        return match.runUntil([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(1)), condition(); },
-                              600);
-    };
 
     const Vec3 place = Match::kCenter + Vec3(10, 5, 0);
     match.tell(SE_SetElementModel, Payload().u16(3).u16(1));
     match.tell(SE_SetElementPos, Payload().u16(3).place(place));
     match.tell(SE_SetElementScale, Payload().u16(3).place(Vec3(4)));
     const auto first = registerAs(1, web.serve("/slab.zip", asBytes("an error page")));
-    ASSERT_TRUE(await([&] { return web.requestCount() >= 2; }));
+    ASSERT_TRUE(match.runUntilDoneElsewhere([&] { return web.requestCount() >= 2; }));
     match.play("expect DOWNLOADING:");
     web.serve("/slab.zip", archive);
-    ASSERT_TRUE(await([&] { return first->isReady(); }));
+    ASSERT_TRUE(match.runUntilDoneElsewhere([&] { return first->isReady(); }));
     match.step(2);
     const auto hit = Physics::raycast({place + Vec3(3, 1, 0), kDown}, 2);
     EXPECT_TRUE(hit && hit->object->root()->name == "Element3");
@@ -263,7 +291,7 @@ TEST(Models, AreFetchedCheckedCachedAndWorn) {
     const Bytes changed = makeZip({{"slab.obj", "v 0 0 0\nv 0 0 1\nv 1 0 0\nf 1 2 3\n"}});
     web.serve("/slab.zip", changed);
     match.tell(SE_RegisterModel, Payload().u16(3).text(web.addressOf("/slab.zip")).bytes(md5(changed)));
-    ASSERT_TRUE(await([] { return NetGame::Singleton->findModelForID(3)->isReady(); }));
+    ASSERT_TRUE(match.runUntilDoneElsewhere([] { return NetGame::Singleton->findModelForID(3)->isReady(); }));
     EXPECT_EQ(web.requestCount(), requests + 1);
     EXPECT_EQ(readFile(NetModel::cacheFolder() / "slab.zip"), changed);
     std::filesystem::remove_all(NetModel::cacheFolder());

@@ -184,7 +184,7 @@ TEST_F(PictureTest, AStreamedImageHiddenMidDownloadGetsItsPictureNextTime) {
     game.step();
     image->object()->setActive(true);
     image->OnShow();
-    ASSERT_TRUE(game.runUntil([&] { return image->img->texture != nullptr; }, 3600));
+    ASSERT_TRUE(game.runUntilDoneElsewhere([&] { return image->img->texture != nullptr; }));
     EXPECT_EQ(image->img->texture->width(), 3);
 }
 

@@ -122,4 +122,19 @@ void RequestPort::poll(const Answer& answer) {
     sockets->callers.remove_if([&](Sockets::Caller& caller) { return sockets->serve(caller, answer); });
 }
 
+struct RefusingPort::Socket {
+    asio::io_context context;
+    tcp::socket handle{context, tcp::v4()};
+};
+
+RefusingPort::RefusingPort() : socket(std::make_unique<Socket>()) {
+    socket->handle.bind({kLoopback, 0});
+}
+
+RefusingPort::~RefusingPort() = default;
+
+std::uint16_t RefusingPort::port() const {
+    return socket->handle.local_endpoint().port();
+}
+
 }  // namespace skerry::host

@@ -68,4 +68,18 @@ private:
     std::unique_ptr<Sockets> sockets;
 };
 
+/// A TCP port that is held but never listens, so that every connection to it is refused: neither another listener nor
+/// a connection's own end can take it meanwhile, as they could a port that was merely closed.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+
+    std::uint16_t port() const;
+
+private:
+    struct Socket;
+    std::unique_ptr<Socket> socket;
+};
+
 }  // namespace skerry::host

@@ -4,6 +4,7 @@
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_br.h"
 #include "game/modes/round/map_rules.h"
+#include "game/net/net_game.h"
 
 namespace skerry::game {
 
@@ -48,6 +49,10 @@ void System_GameZone::Load() {
 
 bool System_GameZone::isWithinGameZone(Vec3 p) {
     return gameZone && gameZone->distanceFromCenter(p) <= gameZone->radius;
+}
+
+bool System_GameZone::isOutsideGameZone(Vec3 p) {
+    return gameZone && !NetGame::isGameZoneSizeAwaited() && !isWithinGameZone(p);
 }
 
 Vec3 System_GameZone::getRandomPointWithinZone(float radiusScale) {

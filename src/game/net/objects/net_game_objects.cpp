@@ -177,19 +177,21 @@ void NetGame::gameZone_setGameZone(bool enabled) {
 
 void NetGame::gameZone_setGameZonePos(Vec3 centre) {
     zone.net_gzPos = centre;
+    zone.placeArrived = true;
     if (System_GameZone::gameZone) System_GameZone::gameZone->SetPos(centre);
 }
 
 void NetGame::gameZone_setGameZoneRadius(float radius, float speed) {
     zone.net_gzRadius = radius;
     zone.net_gzSpeed = speed;
+    zone.sizeArrived = true;
 }
 
 void NetGame::updateNetGameZone(float seconds) {
-    if (!zone.gameZoneEnabled) return;
+    if (!zone.gameZoneEnabled || !zone.sizeArrived) return;
     zone.net_gzRadius = std::max(zone.net_gzRadius + zone.net_gzSpeed * seconds, 0.f);
     if (!System_GameZone::gameZone) return;
-    System_GameZone::gameZone->SetPos(zone.net_gzPos);
+    if (zone.placeArrived) System_GameZone::gameZone->SetPos(zone.net_gzPos);
     System_GameZone::gameZone->SetRadius(zone.net_gzRadius);
 }
 
