@@ -9,6 +9,7 @@
 #include "engine/render/debug_gui.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/render/window.h"
 #include "engine/scene/time.h"
 #include "game/characters/character.h"
 #include "game/core/windows/system_load_screen.h"
@@ -78,6 +79,8 @@ Task MazeGeneratorUI::growAndBuild() {
     raiseMaze();
     co_await waitSeconds(kSecondsUntilEverybodyIsIn);
     postMazeInit();
+    // The guns just handed out go to the graphics card while the screen still hides the maze.
+    Window::prepare();
     // The camera and the water's tint take two frames to catch up with the player at his new place.
     for (int frame = 0; frame < kFramesToFollowThePlayer; ++frame) co_await nextFrame();
     System_LoadScreen::HideLoadScreen();
