@@ -65,6 +65,8 @@ void playRound(Driver& driver, const Command& command) {
     };
     driver.waitUntil(isRunning, 60, "the round to start");
     driver.step();
+    // A map that builds itself in its first frames raises the loading screen again meanwhile.
+    driver.waitUntil(isRunning, 60, "the map to be built");
 }
 
 /// Kills everybody meant, or only the first `most` of them.

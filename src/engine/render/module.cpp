@@ -17,6 +17,7 @@ void installRender() {
     Frame::add(Phase::Input, Window::followSize);
     Frame::add(Phase::Effects, [] { ParticleSystem::advanceAll(Time::delta()); });
     Frame::add(Phase::Draw, Window::draw);
+    Frame::add(Phase::Loaded, Window::prepare);
     Frame::add(Phase::Shutdown, Window::close);
 }
 

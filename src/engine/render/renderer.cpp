@@ -40,6 +40,14 @@ Look Renderer::look(std::size_t slot) const {
     return Look::of(*sharedMaterial(slot), overrides);
 }
 
+std::vector<const Texture*> Renderer::textures() const {
+    std::vector<const Texture*> used;
+    for (std::size_t slot = 0; slot < std::max<std::size_t>(materials.size(), 1); ++slot) {
+        if (const Texture* texture = look(slot).texture) used.push_back(texture);
+    }
+    return used;
+}
+
 const std::vector<Renderer*>& Renderer::running() {
     return renderers;
 }

@@ -34,6 +34,8 @@ public:
 
     /// Hands the triangles for one view to the queue.
     virtual void submit(DrawQueue& queue) = 0;
+    /// Those of its materials, as it draws them.
+    std::vector<const Texture*> textures() const;
     static const std::vector<Renderer*>& running();
 
     static void describe(Fields<Renderer>& fields);

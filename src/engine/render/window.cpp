@@ -43,6 +43,10 @@ void Window::draw() {
     }
 }
 
+void Window::prepare() {
+    if (Context::current()) Context::current()->pipeline().prepare();
+}
+
 Bitmap Window::screenshot() {
     Bitmap image = Context::require().pipeline().drawScreen().read();
     for (Color32& pixel : image.pixels) pixel.a = 255;

@@ -35,6 +35,8 @@ public:
 
     /// Draws every camera and the overlays.
     static void draw();
+    /// Readies the graphics card for the world as it now stands, when there is a context already.
+    static void prepare();
     /// Draws the screen now and reads it back.
     static Bitmap screenshot();
     static FrameStats lastFrame();

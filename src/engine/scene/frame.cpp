@@ -63,7 +63,7 @@ void Frame::run(float realSeconds, bool draw) {
 
     scheduler.resumeTasks(Wait::Kind::EndOfFrame);
     scheduler.runDestructions();
-    Scenes::carryOutRequests();
+    if (Scenes::carryOutRequests()) runHooks(Phase::Loaded);
     scheduler.freeBuried();
     AssetCaches::carryOutRequest();
 }

@@ -18,6 +18,7 @@ enum class Phase {
     Effects,    ///< Particles, trails and sound follow the final poses.
     Layout,
     Draw,      ///< Only in frames that are drawn. End-of-frame tasks, destruction and scene loads follow.
+    Loaded,    ///< Only in frames that loaded a scene, after the loads.
     Shutdown,  ///< Not part of a frame: once, after the last scene is gone, last added first.
 };
 

@@ -131,17 +131,20 @@ void Scenes::clear() {
     Scheduler::instance().freeBuried();
 }
 
-void Scenes::carryOutRequests() {
+bool Scenes::carryOutRequests() {
+    bool loadedAny = false;
     while (!stage().requests.empty()) {
         const Request request = std::move(stage().requests.front());
         stage().requests.pop_front();
         if (request.mode) {
             loadNow(request.name, *request.mode);
+            loadedAny = true;
         } else if (const Ref<Scene> scene = find(request.name)) {
             unloadNow({&scene, 1});
         }
         Scheduler::instance().runDestructions();
     }
+    return loadedAny;
 }
 
 void Scenes::loadNow(const std::string& name, LoadMode mode) {

@@ -77,7 +77,8 @@ public:
 private:
     friend class Frame;
 
-    static void carryOutRequests();
+    /// Whether it loaded any scene.
+    static bool carryOutRequests();
     static void loadNow(const std::string& name, LoadMode mode);
     static void unloadNow(std::span<const Ref<Scene>> scenes);
 };

@@ -1,3 +1,4 @@
+#include "engine/base/asset_caches.h"
 #include "engine/content/content.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
@@ -95,6 +96,26 @@ TEST(Picture, OverlayIsClippedAndFollowsTextureEdits) {
     texture.setPixel(0, 0, Color::blue);
     EXPECT_EQ(Window::screenshot().at(15, 5).toColor(), Color::blue);
     EXPECT_EQ(Window::lastFrame().triangles, 2);
+}
+
+TEST(Picture, WhatIsReadiedAheadStaysRightAndTheNoiseOutlastsTheCaches) {
+    TestWorld world;
+    const auto camera = world.spawn<Camera>("{Camera: {clear: Color, background: '000000'}}");
+    EXPECT_EQ(seenAt(*camera, {3, 2, 8}), Color::black);
+
+    // A quad that comes after the first picture, as a loaded world does, is readied before it is drawn.
+    const auto quad =
+        world.spawn<MeshRenderer>("{at: [3, 2, 8], MeshRenderer: {mesh: UnitQuad, material: {shader: Unlit/Texture}}}");
+    const auto texture = std::make_shared<Texture>(1, 1, Color::red);
+    quad->ownMaterial()->setMainTexture(texture);
+    Window::prepare();
+    EXPECT_EQ(seenAt(*camera, {3, 2, 8}), Color::red);
+    texture->setPixel(0, 0, Color::blue);
+    EXPECT_EQ(seenAt(*camera, {3, 2, 8}), Color::blue);
+
+    const std::weak_ptr<Texture> noise = Texture::find("Noise");
+    AssetCaches::unloadUnused();
+    EXPECT_FALSE(noise.expired());
 }
 
 struct Probe : Component {

@@ -4,6 +4,7 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "game/core/windows/system_load_screen.h"
 #include "game/modes/round/maze_generator_ui.h"
 #include "yard.h"
 
@@ -81,6 +82,16 @@ TEST(Maze, StandsWhereItsPlanSaysAsOneMeshOrSeveral) {
             }
         }
     }
+}
+
+TEST(Maze, GrowsBehindTheLoadingScreen) {
+    TestGame game;
+    game.play("play map=Maze mode=MazeGame bots=4");
+    // The round is shown only once its maze stands and can be walked.
+    EXPECT_FALSE(System_LoadScreen::IsLoadingScreenVisible());
+    ASSERT_TRUE(MazeGeneratorUI::myMazeObject);
+    const Vec3 middle = MazeGeneratorUI::mazeBounds.center();
+    EXPECT_TRUE(Navigation::nearestPoint(withY(middle, MazeGeneratorUI::mazeBounds.min.y), 10));
 }
 
 TEST(Maze, HasAWalkableWayToEachExitAndIsWonByLeavingIt) {

@@ -8,6 +8,7 @@
 #include "engine/render/debug_gui.h"
 #include "engine/render/lighting.h"
 #include "engine/render/quality.h"
+#include "engine/render/renderer.h"
 
 namespace skerry::engine {
 namespace {
@@ -105,7 +106,7 @@ void Pipeline::drawCamera(const Camera& camera, const Texture& target, Rect view
     viewBuffer.fill(std::span(&lighting.uniforms, 1));
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer.id());
     activate(TextureUnit::Noise);
-    GpuTexture::bind(*Texture::find("Noise"));
+    GpuTexture::bind(*noise);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (view.hasShadows) drawShadows();
@@ -125,6 +126,17 @@ void Pipeline::drawCamera(const Camera& camera, const Texture& target, Rect view
     if (camera.clear == CameraClear::Sky && !camera.orthographic) fillView(Look::of(*Environment::current().sky));
     drawItems({blended, items.end()}, variant, framebuffer);
     framebuffer.resolve();
+}
+
+void Pipeline::prepare() {
+    activate(TextureUnit::Noise);
+    GpuTexture::bind(*noise);
+    activate(TextureUnit::Main);
+    // Hidden ones too, such as a gun's muzzle flash, which would otherwise arrive with the first shot.
+    for (const Ref<Renderer>& renderer : findComponents<Renderer>(true)) {
+        for (const Texture* texture : renderer->textures()) GpuTexture::bind(*texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 const Program& Pipeline::programFor(const Shader& shader, Variant variant) {

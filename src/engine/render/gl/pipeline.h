@@ -22,6 +22,9 @@ public:
     /// `viewport` is a share of the target.
     void drawCamera(const Camera& camera, const Texture& target, Rect viewport);
     FrameStats stats() const { return counted; }
+    /// Sends the noise and the textures of every running renderer to the card, so that a world just loaded does not
+    /// wait for them in its first frame.
+    void prepare();
 
 private:
     using Items = std::span<const DrawItem* const>;
@@ -45,6 +48,8 @@ private:
     DrawList overlay;
     FrameStats counted;
     std::map<std::pair<const Shader*, Variant>, Program> programs;
+    /// Held for good, as making it anew after the caches let go of it would cost a frame.
+    std::shared_ptr<Texture> noise = Texture::find("Noise");
     std::shared_ptr<Texture> screen;
     std::shared_ptr<Texture> smoothedScreen;
     int screenSamples = 0;

@@ -1,5 +1,6 @@
 #include "game/core/windows/system_load_screen.h"
 
+#include "engine/render/window.h"
 #include "game/ui/visibility.h"
 #include "game/ui/windows/ui_load_screen.h"
 
@@ -10,6 +11,8 @@ void System_LoadScreen::ShowLoadScreen() {
 }
 
 void System_LoadScreen::HideLoadScreen() {
+    // What came into the world behind the screen goes to the graphics card before the first frame that shows it.
+    Window::prepare();
     if (singleton) setVisible(singleton->loadScreen, false);
 }
 

@@ -9,8 +9,10 @@
 #include "engine/render/debug_gui.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/render/window.h"
 #include "engine/scene/time.h"
 #include "game/characters/character.h"
+#include "game/core/windows/system_load_screen.h"
 #include "game/items/item_pickup.h"
 #include "game/modes/ai/nav_mesh_surface.h"
 #include "game/modes/mode_support.h"
@@ -29,6 +31,8 @@ constexpr float kEscapeDistance = 10;
 constexpr float kSecondsInsideToCount = 10;
 constexpr float kSecondsOutsideToWin = 1;
 constexpr float kSecondsUntilNextRound = 15;
+constexpr float kSecondsUntilEverybodyIsIn = 0.1f;
+constexpr int kFramesToFollowThePlayer = 2;
 
 Color hueColor(float turns) {
     const Vec3 rgb = clamp(abs(mod(turns * 6 + Vec3{0, 4, 2}, 6.f) - 3.f) - 1.f, 0.f, 1.f);
@@ -62,6 +66,9 @@ void MazeGeneratorUI::Generate() {
 Task MazeGeneratorUI::growAndBuild() {
     // The map's scene must have become the active one before objects are made in it.
     co_await nextFrame();
+    // The round waits behind the loading screen while its maze grows, its navigation is built and everybody is put
+    // in it: a few frames and then two long ones.
+    if (!debugImage) System_LoadScreen::ShowLoadScreen();
     const Algorithm algorithm = generatorAlgorithm == Algorithm::None ? Random::pick(algorithms) : generatorAlgorithm;
     co_await mazeGenerator->traverse(
         algorithm, [this](const Maze::Edge& edge) { DrawEdge(edge); }, [this] { ApplyTexture(); });
@@ -70,7 +77,13 @@ Task MazeGeneratorUI::growAndBuild() {
     generateEntrances();
     finishGeometry();
     raiseMaze();
-    callAfter(0.1f, &MazeGeneratorUI::postMazeInit);
+    co_await waitSeconds(kSecondsUntilEverybodyIsIn);
+    postMazeInit();
+    // The guns just handed out go to the graphics card while the screen still hides the maze.
+    Window::prepare();
+    // The camera and the water's tint take two frames to catch up with the player at his new place.
+    for (int frame = 0; frame < kFramesToFollowThePlayer; ++frame) co_await nextFrame();
+    System_LoadScreen::HideLoadScreen();
 }
 
 void MazeGeneratorUI::DrawEdge(const Maze::Edge& edge) {
