@@ -22,6 +22,11 @@ std::optional<Bitmap> loadImage(std::string_view name) {
     return std::nullopt;
 }
 
+AssetCache<Texture>& contentTextures() {
+    static AssetCache<Texture> loaded;
+    return loaded;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::renderTarget(Int2 size, int samples) {
@@ -32,7 +37,7 @@ std::shared_ptr<Texture> Texture::renderTarget(Int2 size, int samples) {
 }
 
 std::shared_ptr<Texture> Texture::find(std::string_view name) {
-    static AssetCache<Texture> loaded;
+    AssetCache<Texture>& loaded = contentTextures();
     if (const auto known = loaded.entries.find(name); known != loaded.entries.end()) return known->second;
     auto image = loadImage(name);
     if (!image) return nullptr;
@@ -41,6 +46,12 @@ std::shared_ptr<Texture> Texture::find(std::string_view name) {
     texture->filter = TextureFilter::Mipmapped;
     texture->repeats = true;
     return loaded.entries[std::string(name)] = texture;
+}
+
+std::vector<std::shared_ptr<Texture>> Texture::loaded() {
+    std::vector<std::shared_ptr<Texture>> found;
+    for (const auto& [name, texture] : contentTextures().entries) found.push_back(texture);
+    return found;
 }
 
 std::shared_ptr<Texture> Texture::fromContent(const Node& node) {

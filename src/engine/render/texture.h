@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/enum.h"
 #include "engine/render/bitmap.h"
@@ -31,6 +32,8 @@ public:
     /// The shared, repeating texture of content/textures/NAME.svg, .png or .jpg, or the engine's own "Noise".
     /// Null when there is none.
     static std::shared_ptr<Texture> find(std::string_view name);
+    /// Those of content that are loaded now, whatever uses them.
+    static std::vector<std::shared_ptr<Texture>> loaded();
     /// A name for `find`, or `{color: COLOUR}` for a single pixel.
     static std::shared_ptr<Texture> fromContent(const Node& node);
 
@@ -39,6 +42,9 @@ public:
     int height() const { return extent.y; }
     /// The nearest pixel, repeating beyond 0..1.
     Color sample(Vec2 uv) const;
+
+    /// It has been sent to the graphics card.
+    bool isOnCard() const { return gpu.held != nullptr; }
 
     /// Pixels outside the texture are ignored.
     void setPixel(int x, int y, Color32 color);

@@ -116,6 +116,13 @@ TEST(Picture, WhatIsReadiedAheadStaysRightAndTheNoiseOutlastsTheCaches) {
     const std::weak_ptr<Texture> noise = Texture::find("Noise");
     AssetCaches::unloadUnused();
     EXPECT_FALSE(noise.expired());
+
+    // So is a loaded texture of content that nothing in the world shows yet, such as a flash for guns still to come.
+    AssetCaches::unloadUnused();
+    const auto flash = Texture::find("effects/flash");
+    ASSERT_FALSE(flash->isOnCard());
+    Window::prepare();
+    EXPECT_TRUE(flash->isOnCard());
 }
 
 struct Probe : Component {

@@ -132,10 +132,12 @@ void Pipeline::prepare() {
     activate(TextureUnit::Noise);
     GpuTexture::bind(*noise);
     activate(TextureUnit::Main);
-    // Hidden ones too, such as a gun's muzzle flash, which would otherwise arrive with the first shot.
+    // Hidden ones too, such as a gun's muzzle flash, which would otherwise arrive with the first shot; and those of
+    // content that nothing in the world shows yet, such as the flash of a gun that is handed out later.
     for (const Ref<Renderer>& renderer : findComponents<Renderer>(true)) {
         for (const Texture* texture : renderer->textures()) GpuTexture::bind(*texture);
     }
+    for (const auto& texture : Texture::loaded()) GpuTexture::bind(*texture);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
