@@ -79,10 +79,10 @@ private:
     static std::vector<Bounds> coversOver(const PatchTree& node, Vec3 origin) {
         std::vector<Bounds> over;
         for (GrassCover* cover : GrassCover::enabled()) {
-            const Bounds& box = cover->box();
-            if (box.isEmpty()) continue;
-            const Bounds local{box.min - origin, box.max - origin};
-            if (local.intersects(node.box)) over.push_back(local);
+            for (const Bounds& box : cover->boxes()) {
+                const Bounds local{box.min - origin, box.max - origin};
+                if (local.intersects(node.box)) over.push_back(local);
+            }
         }
         return over;
     }
@@ -146,13 +146,15 @@ void GrassCover::onDisable() {
     ++coverChanges;
 }
 
-const Bounds& GrassCover::box() {
+const std::vector<Bounds>& GrassCover::boxes() {
     if (bare) return *bare;
     bare.emplace();
-    for (const Ref<Renderer>& shown : object()->getAllInChildren<Renderer>()) bare->include(shown->bounds());
-    if (!bare->isEmpty()) {
-        bare->min.y -= kBelow;
-        bare->max.y += kAbove;
+    for (const Ref<Renderer>& shown : object()->getAllInChildren<Renderer>()) {
+        Bounds box = shown->bounds();
+        if (box.isEmpty()) continue;
+        box.min.y -= kBelow;
+        box.max.y += kAbove;
+        bare->push_back(box);
     }
     return *bare;
 }

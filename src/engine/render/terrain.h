@@ -111,14 +111,14 @@ public:
     void onDisable() override;
     static void describe(Fields<GrassCover>& /*fields*/) {}
 
-    /// In the world; empty when it shows nothing.
-    const Bounds& box();
+    /// In the world, one for each thing shown, so that a wide crown high above the ground bares nothing under it.
+    const std::vector<Bounds>& boxes();
     static const std::vector<GrassCover*>& enabled();
     /// Changes whenever a cover comes or goes.
     static std::uint32_t revision();
 
 private:
-    std::optional<Bounds> bare;
+    std::optional<std::vector<Bounds>> bare;
 };
 
 }  // namespace skerry::engine

@@ -31,13 +31,19 @@ protected:
         return calls;
     }
 
-    /// Of the triangles as they would be drawn.
-    Bounds drawnBounds() {
-        Bounds box;
+    /// The corners of the triangles as they would be drawn.
+    std::vector<Vec3> drawnPoints() {
+        std::vector<Vec3> points;
         for (const DrawItem* item : gather())
             for (const std::uint32_t index : item->indices)
-                box.include(item->pool ? item->pool->vertices.at(item->firstVertex + index).position
-                                       : transformPoint(item->pose, item->mesh->positions.at(index)));
+                points.push_back(item->pool ? item->pool->vertices.at(item->firstVertex + index).position
+                                            : transformPoint(item->pose, item->mesh->positions.at(index)));
+        return points;
+    }
+
+    Bounds drawnBounds() {
+        Bounds box;
+        for (const Vec3& point : drawnPoints()) box.include(point);
         return box;
     }
 
@@ -199,14 +205,7 @@ TEST_F(DrawQueueTest, GrassLeavesTheGroundUnderACoverAndGrowsBackWhenItGoes) {
     const auto terrain = world.spawn<Terrain>("{at: [-16, 0, 0]}");
     terrain->data = meadow();
     terrain->grassDensity = 1;
-    const auto grassUnderTheBox = [&] {
-        std::vector<Vec3> points;
-        for (const DrawItem* item : gather())
-            for (const std::uint32_t index : item->indices)
-                points.push_back(item->pool ? item->pool->vertices.at(item->firstVertex + index).position
-                                            : transformPoint(item->pose, item->mesh->positions.at(index)));
-        return bladesWithin(points, {-3.5f, 6.5f}, {3.5f, 13.5f});
-    };
+    const auto grassUnderTheBox = [&] { return bladesWithin(drawnPoints(), {-3.5f, 6.5f}, {3.5f, 13.5f}); };
     const int grown = grassUnderTheBox();
     ASSERT_GT(grown, 0);
 
@@ -215,6 +214,24 @@ TEST_F(DrawQueueTest, GrassLeavesTheGroundUnderACoverAndGrowsBackWhenItGoes) {
     EXPECT_EQ(grassUnderTheBox(), 0);
     box->destroyNow();
     EXPECT_EQ(grassUnderTheBox(), grown);
+}
+
+// A station with a plant grown in it: the crown hangs high over the grass, and only its pot and stem stand in it.
+TEST_F(DrawQueueTest, GrassGrowsUnderWhatACoverHoldsHighAboveIt) {
+    const auto terrain = world.spawn<Terrain>("{at: [-16, 0, 0]}");
+    terrain->data = meadow();
+    terrain->grassDensity = 1;
+    const auto underTheCrown = [&] { return bladesWithin(drawnPoints(), {-3.5f, 6.5f}, {-1.5f, 13.5f}); };
+    const auto underThePot = [&] { return bladesWithin(drawnPoints(), {-0.5f, 9.5f}, {0.5f, 10.5f}); };
+    const int crowned = underTheCrown();
+    ASSERT_GT(crowned, 0);
+    ASSERT_GT(underThePot(), 0);
+
+    const auto pot = world.spawn("{at: [0, 1, 10], scale: [2, 2, 2], MeshRenderer: {mesh: UnitCube}}");
+    world.spawn("{at: [0, 5, 10], scale: [8, 1, 8], MeshRenderer: {mesh: UnitCube}}")->setParent(pot.get());
+    pot->add<GrassCover>();
+    EXPECT_EQ(underThePot(), 0);
+    EXPECT_EQ(underTheCrown(), crowned);
 }
 
 TEST(TerrainData, HeightsLieOnTheDrawnTriangles) {
