@@ -1,9 +1,11 @@
 #include "engine/math/math.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/text.h"
 #include "engine/math/random.h"
+#include "support/scripted_draws.h"
 
 namespace skerry::engine {
 namespace {
@@ -72,6 +74,52 @@ TEST(Math, ShapedDrawsKeepToTheirShapesAndReseedingRepeatsThem) {
     EXPECT_GT(farthest, 0.99f);
     Random::seed(7);
     EXPECT_EQ(Random::range(-1.f, 1.f), first);
+}
+
+TEST(Math, ScriptedDrawsGiveTheirValuesAndLogEveryRange) {
+    {
+        ScriptedDraws draws{7, 0.25f, Vec3{0, 1, 0}};
+        EXPECT_EQ(Random::range(0, 10), 7);
+        EXPECT_EQ(Random::value(), 0.25f);
+        EXPECT_EQ(Random::onUnitSphere(), kUp);
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"int [0, 10)", "float [0, 1]", "on sphere"}));
+    }
+    for (const auto ends : {ScriptedDraws::Ends::Low, ScriptedDraws::Ends::High}) {
+        ScriptedDraws draws(ends);
+        const bool low = ends == ScriptedDraws::Ends::Low;
+        EXPECT_EQ(Random::range(0, 10), low ? 0 : 9);
+        EXPECT_EQ(Random::range(0.1f, 0.2f), low ? 0.1f : 0.2f);
+        EXPECT_EQ(Random::range(3, 3), 3);
+        EXPECT_NEAR(length(Random::inUnitSphere()), 1.f, 1e-6f);
+    }
+}
+
+TEST(Math, ScriptedDrawsFailOnAnotherCountKindOrRange) {
+    EXPECT_NONFATAL_FAILURE({ ScriptedDraws draws{3}; }, "never asked for");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDraws draws{3};
+            Random::range(0, 3);
+        },
+        "cannot give 3");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDraws draws{3};
+            Random::range(0.f, 10.f);
+        },
+        "scripted as a int");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDraws draws{};
+            Random::range(0, 10);
+        },
+        "was not scripted");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDraws draws{1.5f};
+            Random::range(0.f, 1.f);
+        },
+        "cannot give 1.5");
 }
 
 }  // namespace
