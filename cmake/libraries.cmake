@@ -8,7 +8,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 bullet openal imgui stb yaml-cpp tinyobjloader libcurl zlib libzip libmd)
+    sdl2 SDL2_image glesv2 bullet openal imgui stb yaml-cpp tinyobjloader libcurl zlib libzip libmd libutf8proc)
 
 # These ship neither a usable CMake package nor a pkg-config file.
 foreach(name Recast Detour DetourCrowd meshoptimizer)

@@ -23,9 +23,13 @@ int endOf(int min, int max, ScriptedDraws::Ends ends) {
 
 }  // namespace
 
-ScriptedDraws::ScriptedDraws(std::initializer_list<Value> values) : values(values) { Random::replace(this); }
+ScriptedDraws::ScriptedDraws(std::initializer_list<Value> values) : values(values) {
+    Random::replace(this);
+}
 
-ScriptedDraws::ScriptedDraws(Ends ends) : ends(ends) { Random::replace(this); }
+ScriptedDraws::ScriptedDraws(Ends ends) : ends(ends) {
+    Random::replace(this);
+}
 
 ScriptedDraws::ScriptedDraws(std::initializer_list<Value> values, Ends afterwards) : values(values), ends(afterwards) {
     Random::replace(this);
@@ -52,7 +56,8 @@ const T* ScriptedDraws::take(const std::string& draw) {
 int ScriptedDraws::range(int min, int max) {
     const int* scripted = take<int>("int [" + std::to_string(min) + ", " + std::to_string(max) + ")");
     if (!scripted) return endOf(min, max, ends.value_or(Ends::Low));
-    const bool inside = min == max ? *scripted == min : std::min(min, max) <= *scripted && *scripted < std::max(min, max);
+    const bool inside =
+        min == max ? *scripted == min : std::min(min, max) <= *scripted && *scripted < std::max(min, max);
     if (!inside) ADD_FAILURE() << "draw " << log.size() << " (" << log.back() << ") cannot give " << *scripted;
     return *scripted;
 }

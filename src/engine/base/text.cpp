@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/base/utf8.h"
+
 namespace skerry::engine {
 namespace {
-
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {
@@ -31,19 +25,15 @@ std::string toText(float value) {
 }
 
 std::string toUpper(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), upper);
-    return result;
+    return mapCharacters(text, upperCase);
 }
 
 std::string toLower(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), lower);
-    return result;
+    return mapCharacters(text, lowerCase);
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, {}, lower, lower);
+    return toLower(a) == toLower(b);
 }
 
 std::string_view trim(std::string_view text) {

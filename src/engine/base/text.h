@@ -14,7 +14,8 @@ using fmt::format;
 /// The shortest form with at most 7 significant digits: "0.25", "3", "1.234568E+07".
 std::string toText(float value);
 
-/// Case changes touch ASCII letters only.
+/// Case changes map every letter by the Unicode tables, one character for one ("ż" to "Ż"); bytes that are
+/// not UTF-8 pass unchanged.
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);

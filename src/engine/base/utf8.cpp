@@ -1,9 +1,9 @@
 #include "engine/base/utf8.h"
 
+#include <utf8proc.h>
+
 #include <bit>
-#include <clocale>
 #include <cstdint>
-#include <cwctype>
 
 namespace skerry::engine {
 
@@ -35,9 +35,65 @@ std::string encodeUtf8(std::u32string_view text) {
     return bytes;
 }
 
-bool isLetterOrDigit(char32_t character) {
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    return character <= 0xFFFF && (unicode ? iswalnum_l(character, unicode) : std::iswalnum(character));
+namespace {
+
+utf8proc_category_t categoryOf(char32_t character) {
+    return utf8proc_category(static_cast<utf8proc_int32_t>(character));
+}
+
+}  // namespace
+
+bool isLetter(char32_t character) {
+    switch (categoryOf(character)) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO: return true;
+        default: return false;
+    }
+}
+
+bool isUpperLetter(char32_t character) {
+    return categoryOf(character) == UTF8PROC_CATEGORY_LU;
+}
+
+bool isLowerLetter(char32_t character) {
+    return categoryOf(character) == UTF8PROC_CATEGORY_LL;
+}
+
+bool isDecimalOrOtherNumber(char32_t character) {
+    const auto category = categoryOf(character);
+    return category == UTF8PROC_CATEGORY_ND || category == UTF8PROC_CATEGORY_NO;
+}
+
+bool isNumber(char32_t character) {
+    return isDecimalOrOtherNumber(character) || categoryOf(character) == UTF8PROC_CATEGORY_NL;
+}
+
+char32_t upperCase(char32_t character) {
+    return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(character)));
+}
+
+char32_t lowerCase(char32_t character) {
+    return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(character)));
+}
+
+std::string mapCharacters(std::string_view text, char32_t (*map)(char32_t)) {
+    std::string result;
+    result.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    for (std::size_t at = 0; at < text.size();) {
+        utf8proc_int32_t character = 0;
+        const auto length = utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(text.size() - at), &character);
+        if (length <= 0) {
+            result += text[at++];
+            continue;
+        }
+        result += encodeUtf8(std::u32string(1, map(static_cast<char32_t>(character))));
+        at += static_cast<std::size_t>(length);
+    }
+    return result;
 }
 
 int utf16Length(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 
+#include "engine/base/text.h"
 #include "engine/base/utf8.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
@@ -252,6 +253,36 @@ TEST(Utf8, SurvivesARoundTripAndMalformedBytes) {
     EXPECT_EQ(encodeUtf8(decodeUtf8("aé€😀")), "aé€😀");
     EXPECT_EQ(utf16Length("aé€😀"), 5);
     EXPECT_EQ(decodeUtf8("\x80z\xE2\x82"), U"\uFFFDz\uFFFD");
+}
+
+TEST(Utf8, CasesAndClassesFollowTheUnicodeTables) {
+    for (const auto& [text, upper, lower] : {std::tuple{"Żó_7", "ŻÓ_7", "żó_7"},
+                                             {"привет", "ПРИВЕТ", "привет"},
+                                             {"ΣΟΦΊΑ", "ΣΟΦΊΑ", "σοφία"},
+                                             {"a\xFF"
+                                              "b",
+                                              "A\xFF"
+                                              "B",
+                                              "a\xFF"
+                                              "b"}}) {
+        EXPECT_EQ(toUpper(text), upper) << text;
+        EXPECT_EQ(toLower(text), lower) << text;
+    }
+    EXPECT_TRUE(equalsIgnoringCase("ŻÓŁW", "żółw"));
+    struct Case {
+        char32_t character;
+        bool letter, decimalOrOther, number;
+    };
+    for (const auto& [character, letter, decimalOrOther, number] :
+         {Case{U'ż', true, false, false}, Case{U'字', true, false, false}, Case{U'7', false, true, true},
+          Case{U'½', false, true, true}, Case{U'٣', false, true, true}, Case{U'Ⅻ', false, false, true},
+          Case{U'_', false, false, false}, Case{U' ', false, false, false}, Case{U'\uFFFD', false, false, false}}) {
+        EXPECT_EQ(isLetter(character), letter) << static_cast<int>(character);
+        EXPECT_EQ(isDecimalOrOtherNumber(character), decimalOrOther) << static_cast<int>(character);
+        EXPECT_EQ(isNumber(character), number) << static_cast<int>(character);
+    }
+    EXPECT_TRUE(isUpperLetter(U'Ż'));
+    EXPECT_TRUE(isLowerLetter(U'ó'));
 }
 
 }  // namespace

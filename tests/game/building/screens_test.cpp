@@ -1,6 +1,7 @@
 #include "engine/platform/config.h"
 #include "engine/platform/files.h"
 #include "engine/render/bitmap.h"
+#include "game/building/screens/base_screens.h"
 #include "game/building/screens/premade_bases.h"
 #include "game/building/system_upgrades.h"
 #include "game/core/saves/saved_base.h"
@@ -29,6 +30,13 @@ TEST(BaseScreens, ANewBaseNeedsAGoodName) {
     game.play("tap BaseName\ntype \"0\\n\"\ntap CREATE");
     EXPECT_TRUE(game.runUntil([] { return DataSystem::isMapExisting("Taken_10"); }, 10));
     EXPECT_EQ(Scene_Play::pref_wantedRaftGameStyle, RaftGameStyle::Survival);
+}
+
+TEST(BaseScreens, ABaseNameTakesLettersNumbersAndSpaces) {
+    for (const auto& [name, allowed] :
+         {std::pair{"Żółw ½", true}, {"Ⅻ 2", true}, {"𝐀", true}, {"a-b", false}, {"a_b", false}, {"", false}}) {
+        EXPECT_EQ(UI_NewBase::IsAlphaNum(name), allowed) << name;
+    }
 }
 
 TEST(BaseScreens, RenamingMovesEveryFileAndOverwritesNone) {

@@ -198,6 +198,13 @@ TEST_F(MenuTest, ANewGameNeedsAUsableNameAndSeed) {
     }
 }
 
+TEST(NewGameName, TakesLettersNumbersAndSpacesOfTheBasicPlane) {
+    for (const auto& [name, allowed] :
+         {std::pair{"Żółw ½", true}, {"Ⅻ", false}, {"a_b", false}, {"𝐀", false}, {"", false}, {"٣ 字", true}}) {
+        EXPECT_EQ(Content_NewGame::IsAlphaNum(name), allowed) << name;
+    }
+}
+
 TEST_F(MenuTest, AServersMapIsCheckedBeforeTheMenuIsLeft) {
     const auto join = [](const char* map) {
         UI_MainMenu::singleton->OnMultiplayerServerConnectionRequestResult({}, {.map = map});

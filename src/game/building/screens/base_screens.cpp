@@ -67,7 +67,10 @@ void UI_NewBase::onCreate() {
 }
 
 bool UI_NewBase::IsAlphaNum(std::string_view str) {
-    return Content_NewGame::IsAlphaNum(str);
+    const auto isAllowed = [](char32_t character) {
+        return character == U' ' || isLetter(character) || isNumber(character);
+    };
+    return !str.empty() && std::ranges::all_of(decodeUtf8(str), isAllowed);
 }
 
 void UI_NewBase::Show() {

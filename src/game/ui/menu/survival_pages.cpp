@@ -48,7 +48,11 @@ void Content_NewGame::ReqClose() {
 }
 
 bool Content_NewGame::IsAlphaNum(std::string_view text) {
-    const auto isAllowed = [](char32_t character) { return character == U' ' || isLetterOrDigit(character); };
+    // Counted in 16-bit units, so a character beyond the basic plane is two halves that are neither letters nor
+    // numbers.
+    const auto isAllowed = [](char32_t character) {
+        return character <= 0xFFFF && (character == U' ' || isLetter(character) || isDecimalOrOtherNumber(character));
+    };
     return !text.empty() && std::ranges::all_of(decodeUtf8(text), isAllowed);
 }
 
