@@ -28,6 +28,13 @@ refused 1 skerry: env SDL_VIDEODRIVER=none "${skerry[@]}"
 refused 1 'no graphics driver' env SDL_VIDEODRIVER=offscreen LIBGL_DRIVERS_PATH=/nonexistent "${skerry[@]}"
 refused 2 'line 2' "$bin/skerry-drive" - <<< $'wait 0\njump'
 refused 1 'line 1' "$bin/skerry-drive" - <<< 'tap "NO SUCH BUTTON"'
+refused 2 'cannot read the script' "$bin/skerry-drive" "$scratch"
+# Numbers beyond what a command can take are refused before anything is built from them.
+refused 2 'from 0 to 128' "$bin/skerry-drive" - <<< 'play map=Pizzeria bots=99999,99999'
+refused 2 'from 1 to 10000' "$bin/skerry-drive" - <<< $'play map=Pizzeria bots=1,0\ngive Plank 1e10'
+refused 2 'from 0 to 1000' "$bin/skerry-drive" - <<< $'play map=Pizzeria bots=1,0\nkill bots 1e10'
+refused 2 'up to 10000000' "$bin/skerry-drive" - <<< 'clock 3e9'
+refused 2 'from 0 to 86400' "$bin/skerry-drive" - <<< 'clock 1e6'
 # A misspelt field names its file and line, once, and the game goes on without a sound device.
 content=$bin
 until [[ -f $content/content/palette.yaml || $content == / ]]; do content=$(dirname "$content"); done

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -10,9 +11,13 @@ using namespace skerry;
 namespace {
 
 std::string readScript(const std::string& path) {
+    if (path == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+    std::error_code error;
     std::ifstream file(path);
-    if (path != "-" && !file) throw UsageError("cannot read the script " + path);
-    return {std::istreambuf_iterator<char>(path == "-" ? std::cin : file), {}};
+    if (!file || std::filesystem::is_directory(path, error)) throw UsageError("cannot read the script " + path);
+    std::string script{std::istreambuf_iterator<char>(file), {}};
+    if (file.bad()) throw UsageError("cannot read the script " + path);
+    return script;
 }
 
 }  // namespace

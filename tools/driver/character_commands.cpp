@@ -24,6 +24,9 @@ PlayerCharacter& player() {
     return *PlayerCharacter::Singleton;
 }
 
+/// More than any chest or backpack could hold, so every real use fits.
+constexpr int kMostGiven = 10000;
+
 ItemType itemNamed(const std::string& name) {
     const auto type = enumFromName<ItemType>(name);
     if (!type) throw UsageError("there is no item " + name);
@@ -34,7 +37,7 @@ void give(const Command& command) {
     const ItemType type = itemNamed(command.word(0));
     if (!System_Inventory::singleton || !WeaponManager::Singleton) throw CommandFailed("there is no inventory");
     const int usual = std::max(WeaponManager::Singleton->getMaxClipSizeForItemType(type), 1);
-    const int count = static_cast<int>(command.number(1, static_cast<float>(usual)));
+    const int count = command.wholeNumber(1, 1, kMostGiven, usual);
     if (!System_Inventory::singleton->receiveItem(type, count)) throw CommandFailed("there is no room for it");
 }
 

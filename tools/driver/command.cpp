@@ -56,6 +56,19 @@ const std::string& Command::word(std::size_t index) const {
 float Command::number(std::size_t index) const {
     const auto value = parseFloat(word(index));
     if (!value || !std::isfinite(*value)) throw UsageError(format("expected a number, not '{}'", word(index)));
+    if (std::abs(*value) > kLargestNumber) {
+        throw UsageError(
+            format("'{}' takes numbers up to {}, not {}", verb, static_cast<int>(kLargestNumber), word(index)));
+    }
+    return *value;
+}
+
+int Command::wholeNumber(std::size_t index, int min, int max, int fallback) const {
+    if (index >= words.size()) return fallback;
+    const auto value = parseInt(word(index));
+    if (!value || *value < min || *value > max) {
+        throw UsageError(format("'{}' takes a whole number from {} to {}, not {}", verb, min, max, word(index)));
+    }
     return *value;
 }
 

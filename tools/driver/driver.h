@@ -29,8 +29,14 @@ public:
     const std::string& name() const { return verb; }
     std::size_t wordCount() const { return words.size(); }
     const std::string& word(std::size_t index) const;
+    /// A plain word read as a number; one beyond ±`kLargestNumber` is refused, so that no command turns it into an
+    /// integer that overflows.
     float number(std::size_t index) const;
     float number(std::size_t index, float fallback) const { return index < words.size() ? number(index) : fallback; }
+    /// A plain word read as a whole number from `min` to `max`, or `fallback` when it is missing.
+    int wholeNumber(std::size_t index, int min, int max, int fallback) const;
+
+    static constexpr float kLargestNumber = 1e7f;
 
     const std::string& option(std::string_view key) const;
     std::string option(std::string_view key, std::string_view fallback) const;

@@ -33,12 +33,22 @@ E enumerator(const std::string& text) {
     return *value;
 }
 
+/// A day: longer than any round runs, and small enough for the clock's minutes and seconds to be whole numbers.
+constexpr float kLongestClock = 86400;
+/// Characters that one kill command can take: more than a round ever holds.
+constexpr int kMostCharacters = 1000;
+/// Bots in one group: twice the largest fight the bench plays, far beyond what the play page offers.
+constexpr int kMostBots = 128;
+
 void requestRound(const Command& command) {
     command.allowOptions({"map", "mode", "bots", "team", "difficulty", "bazookas", "flamers"});
     const std::vector<std::string> bots = split(command.option("bots", "8,0") + ",0", ',');
     const auto groupA = parseInt(bots[0]);
     const auto groupB = parseInt(bots[1]);
-    if (!groupA || !groupB) throw UsageError("bots takes one or two numbers, as in 12,12");
+    const auto counts = [](std::optional<int> group) { return group && *group >= 0 && *group <= kMostBots; };
+    if (!counts(groupA) || !counts(groupB)) {
+        throw UsageError(format("bots takes one or two numbers from 0 to {}, as in 12,12", kMostBots));
+    }
     const std::string map = command.option("map", "FirstIsland");
     if (!System_Maps::isMapKnown(map)) throw CommandFailed(format("there is no map \"{}\"", map));
 
@@ -128,9 +138,16 @@ void describeRound(nlohmann::json& state) {
 void addRoundCommands(Driver& driver) {
     driver.addState(describeRound);
     driver.addCommand("play", [&driver](const Command& command) { playRound(driver, command); });
-    driver.addCommand("clock", [](const Command& command) { GameMode_BR::timeLeft = command.number(0); });
+    driver.addCommand("clock", [](const Command& command) {
+        const float seconds = command.number(0);
+        if (seconds < 0 || seconds > kLongestClock) {
+            throw UsageError(
+                format("'clock' takes seconds from 0 to {}, not {}", toText(kLongestClock), command.word(0)));
+        }
+        GameMode_BR::timeLeft = seconds;
+    });
     driver.addCommand("kill", [](const Command& command) {
-        kill(command.word(0), static_cast<int>(command.number(1, static_cast<float>(Character::chars.size()))));
+        kill(command.word(0), command.wholeNumber(1, 0, kMostCharacters, static_cast<int>(Character::chars.size())));
     });
 }
 
