@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 
 namespace skerry::engine {
@@ -17,7 +18,53 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 using Bytes = std::vector<std::uint8_t>;
 
 Stream readFrom(const void* data, std::size_t size) {
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {nullptr, &SDL_RWclose};
     return {SDL_RWFromConstMem(data, static_cast<int>(size)), &SDL_RWclose};
+}
+
+int bigEndian(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = 0; i < count; ++i) value = value << 8 | bytes[at + i];
+    return value;
+}
+
+std::optional<Int2> pngSize(std::span<const std::uint8_t> bytes) {
+    // The signature, then the header chunk's length and name, then its width and height.
+    constexpr std::size_t kWidthAt = 16;
+    if (bytes.size() < kWidthAt + 8 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+    const auto side = [&](std::size_t at) {
+        const auto value = static_cast<std::uint32_t>(bigEndian(bytes, at, 2)) << 16 | bigEndian(bytes, at + 2, 2);
+        return static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<int>::max()));
+    };
+    return Int2{side(kWidthAt), side(kWidthAt + 4)};
+}
+
+bool isFrameStart(std::uint8_t marker) {
+    // SOF0 to SOF15, less the markers that share their range: DHT, JPG and DAC.
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+std::optional<Int2> jpegSize(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xFF) return std::nullopt;
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {
+            ++at;  // a fill byte
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;  // a marker without a length
+            continue;
+        }
+        const auto length = static_cast<std::size_t>(bigEndian(bytes, at + 2, 2));
+        if (isFrameStart(marker)) {
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            return Int2{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
 }
 
 /// Surfaces hold their top row first.
@@ -44,7 +91,9 @@ Bytes encode(const Bitmap& image, const std::function<int(SDL_Surface*, SDL_RWop
 
     // Room for a picture that does not compress at all.
     constexpr std::size_t kHeaderRoom = 4096;
-    Bytes bytes(image.pixels.size() * (sizeof(Color32) + 2) + kHeaderRoom);
+    const std::size_t room = image.pixels.size() * (sizeof(Color32) + 2) + kHeaderRoom;
+    if (room > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
+    Bytes bytes(room);
     const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
     if (write(surface.get(), stream.get()) != 0) return {};
     bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
@@ -63,7 +112,18 @@ void Bitmap::paste(const Bitmap& source, int x, int y) {
             at(x + column, y + row) = source.at(column, row);
 }
 
-std::optional<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes) {
+std::optional<Int2> Bitmap::sizeOf(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t kPng[]{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() >= sizeof kPng && std::memcmp(bytes.data(), kPng, sizeof kPng) == 0) return pngSize(bytes);
+    if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) return jpegSize(bytes);
+    return std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes, int largest) {
+    const auto size = sizeOf(bytes);
+    if (!size || size->x > std::min(largest, kLargestSide) || size->y > std::min(largest, kLargestSide)) {
+        return std::nullopt;
+    }
     const Stream stream = readFrom(bytes.data(), bytes.size());
     if (!stream) return std::nullopt;
     if (IMG_isPNG(stream.get())) return takeSurface(IMG_LoadPNG_RW(stream.get()));
@@ -71,11 +131,11 @@ std::optional<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes) {
     return std::nullopt;
 }
 
-std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
+std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, int largest) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
-    return decode(Bytes(std::istreambuf_iterator<char>(in), {}));
+    return decode(Bytes(std::istreambuf_iterator<char>(in), {}), largest);
 }
 
 std::optional<Bitmap> Bitmap::fromSvg(std::string_view svg, Int2 size) {

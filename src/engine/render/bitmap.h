@@ -45,9 +45,14 @@ struct Bitmap {
     /// Copies `source` in with its bottom-left corner at (x, y). What falls outside is dropped.
     void paste(const Bitmap& source, int x, int y);
 
-    /// PNG or JPEG; nothing for anything else.
-    static std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes);
-    static std::optional<Bitmap> load(const std::filesystem::path& file);
+    /// Far beyond any texture or screenshot of the game, and small enough that no size computed from it overflows.
+    static constexpr int kLargestSide = 16384;
+
+    /// The width and height that a PNG or JPEG header gives, read without decoding the picture.
+    static std::optional<Int2> sizeOf(std::span<const std::uint8_t> bytes);
+    /// PNG or JPEG no wider and no higher than `largest`; nothing for anything else, checked before decoding.
+    static std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes, int largest = kLargestSide);
+    static std::optional<Bitmap> load(const std::filesystem::path& file, int largest = kLargestSide);
     /// Fitted into `size`, or at the drawing's own size for zero.
     static std::optional<Bitmap> fromSvg(std::string_view svg, Int2 size = {});
 

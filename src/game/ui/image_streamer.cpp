@@ -8,6 +8,18 @@
 #include "game/core/util/asset_helpers.h"
 
 namespace skerry::game {
+namespace {
+
+/// Says once for each address why its picture is not shown.
+void refuseIfTooLarge(const std::string& address, std::span<const std::uint8_t> body) {
+    static std::set<std::string> refused;
+    const auto size = Bitmap::sizeOf(body);
+    const int largest = ImageStreamer::kLargestBanner;
+    if (!size || (size->x <= largest && size->y <= largest) || !refused.insert(address).second) return;
+    Log::warning("Refused the picture from {}: {} x {} is larger than a banner", address, size->x, size->y);
+}
+
+}  // namespace
 
 Task fetchImage(std::string address, std::filesystem::path cacheFile, std::shared_ptr<FetchingBannerData> fetched) {
     if (const auto cached = ImageStreamer::LoadImgFromFileExt(cacheFile)) {
@@ -17,7 +29,8 @@ Task fetchImage(std::string address, std::filesystem::path cacheFile, std::share
 
     HttpRequest request(address);
     while (!request.isDone()) co_await nextFrame();
-    auto bitmap = request.succeeded() ? Bitmap::decode(request.body()) : std::nullopt;
+    if (request.succeeded()) refuseIfTooLarge(address, request.body());
+    auto bitmap = request.succeeded() ? Bitmap::decode(request.body(), ImageStreamer::kLargestBanner) : std::nullopt;
     if (!bitmap) {
         fetched->fetchingState = FetchingBannerDataState::CantDownload;
         co_return;
@@ -33,7 +46,7 @@ std::filesystem::path ImageStreamer::ImgsPath() {
 }
 
 std::shared_ptr<Texture> ImageStreamer::LoadImgFromFileExt(const std::filesystem::path& path) {
-    auto bitmap = Bitmap::load(path);
+    auto bitmap = Bitmap::load(path, kLargestBanner);
     return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
 }
 

@@ -27,6 +27,8 @@ Task fetchImage(std::string address, std::filesystem::path cacheFile, std::share
 class ImageStreamer : public Component {
 public:
     static inline Ref<ImageStreamer> singleton;
+    /// Wider or higher than any banner is shown, in pixels: a picture beyond it is refused before it is decoded.
+    static constexpr int kLargestBanner = 2048;
 
     static std::filesystem::path ImgsPath();
     /// Null for a file that is no PNG or JPEG.

@@ -152,6 +152,9 @@ TEST(Bitmap, SurvivesItsFileFormatsTheRightWayUpAndRefusesOthers) {
     cutShort.resize(40);
     EXPECT_FALSE(Bitmap::decode(cutShort));
     EXPECT_FALSE(Bitmap::decode({}));
+    EXPECT_EQ(Bitmap::sizeOf(Bitmap(5, 3).encodeJpeg()), Int2(5, 3));
+    EXPECT_EQ(Bitmap::sizeOf(picture.encodePng()), Int2(32, 32));
+    EXPECT_FALSE(Bitmap::decode(picture.encodePng(), 31));
     const auto topHalf = Bitmap::fromSvg(R"(<svg width="2" height="2"><rect width="2" height="1"/></svg>)", {8, 8});
     EXPECT_EQ(topHalf->at(4, 6).a, 255);
     EXPECT_EQ(topHalf->at(4, 1).a, 0);

@@ -160,6 +160,30 @@ TEST_F(PictureTest, OnlyWhatDecodesIsCachedAndADamagedFileIsFetchedAgain) {
     EXPECT_EQ(server.requestCount(), 2);
 }
 
+TEST_F(PictureTest, APictureLargerThanABannerIsRefusedBeforeItIsDecodedAndSaidOnce) {
+    std::vector<std::string> warnings;
+    const int receiver = Log::addReceiver([&](const LogLine& line) {
+        if (line.kind == LogKind::Warning) warnings.push_back(line.message);
+    });
+    // A header that claims a huge picture: decoding it would take gigabytes.
+    Bytes huge = Bitmap(1, 1).encodePng();
+    for (const int at : {16, 20}) std::ranges::copy(Bytes{0, 0, 0x59, 0xD8}, huge.begin() + at);
+    EXPECT_EQ(Bitmap::sizeOf(huge), Int2(23000, 23000));
+    const std::string address = server.serve("/huge", huge);
+    const int largest = ImageStreamer::kLargestBanner;
+    const std::string wide = server.serve("/wide", Bitmap(largest + 1, 1).encodePng());
+    const std::string widest = server.serve("/widest", Bitmap(largest, 2).encodeJpeg());
+    for (const auto& [from, state] : {std::pair{address, FetchingBannerDataState::CantDownload},
+                                      {address, FetchingBannerDataState::CantDownload},
+                                      {wide, FetchingBannerDataState::CantDownload},
+                                      {widest, FetchingBannerDataState::Loaded}}) {
+        EXPECT_EQ(fetch(from, ImageStreamer::ImgsPath() / "b.png").first, state) << from;
+    }
+    Log::removeReceiver(receiver);
+    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_TRUE(std::ranges::all_of(warnings, [](const std::string& text) { return contains(text, "Refused"); }));
+}
+
 TEST_F(PictureTest, ABannerShowsOnceAndOpensOnlyWebLinks) {
     std::vector<std::string> opened;
     const auto opener = std::exchange(Links::opener, [&](const std::string& url) { opened.push_back(url); });
