@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <limits>
+#include <stdexcept>
 
 namespace skerry::engine {
 namespace {
@@ -36,14 +38,32 @@ std::error_code writeNewFile(const Path& path, ByteSpan bytes, DiskSync sync) {
 
 }  // namespace
 
-std::optional<Bytes> readFile(const Path& path) {
+std::optional<std::uintmax_t> fileSize(const Path& path) {
     std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
     const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    Bytes bytes(size);
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
-    return bytes;
+    return error ? std::nullopt : std::optional(size);
+}
+
+std::optional<Bytes> readFile(const Path& path) {
+    return readFileStart(path, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<Bytes> readFileStart(const Path& path, std::size_t count) {
+    const auto size = fileSize(path);
+    if (!size) return std::nullopt;
+    try {
+        Bytes bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(*size, count)));
+        std::ifstream file(path, std::ios::binary);
+        if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+            return std::nullopt;
+        }
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    } catch (const std::length_error&) {
+        return std::nullopt;
+    }
 }
 
 std::error_code writeFile(const Path& path, ByteSpan bytes, DiskSync sync) {

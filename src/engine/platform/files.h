@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -12,8 +13,12 @@ namespace skerry::engine {
 
 using Path = std::filesystem::path;
 
-/// The whole of a regular file; nothing when it is missing or unreadable.
+/// The whole of a regular file; nothing when it is missing, unreadable or too large to hold in memory.
 std::optional<Bytes> readFile(const Path& path);
+/// At most the first `count` bytes of a regular file; nothing as for `readFile`.
+std::optional<Bytes> readFileStart(const Path& path, std::size_t count);
+/// The size of a regular file in bytes; nothing when it is not one.
+std::optional<std::uintmax_t> fileSize(const Path& path);
 
 /// Whether a write waits until the bytes are on the disk. That survives a power cut, but can take a frame's time.
 enum class DiskSync { Wait, Skip };

@@ -94,23 +94,55 @@ TEST(DataSystem, ADamagedFileLeadsToTheMenuAndStaysAsItIs) {
     }
 }
 
+TEST(DataSystem, AHugeFileIsListedByItsHeaderAndRefusedWhole) {
+    TestWorld world;
+    SavedBase island;
+    island.header = {
+        .version = SavedBase::Header().version, .mapScene = "RandomIsland", .terrainLevel = 3, .terrainSeed = 77};
+    ASSERT_FALSE(writeFile(saved("Huge.sv2"), encodeBase(island)));
+    // Sparse, so the disk holds almost none of it.
+    std::filesystem::resize_file(saved("Huge.sv2"), DataSystem::kLargestSave + 1);
+    int level = 0, seed = 0;
+    EXPECT_EQ(DataSystem::Wrapper_GetSceneNameForSaveName("Huge", level, seed), "RandomIsland");
+    EXPECT_EQ(std::pair(level, seed), std::pair(3, 77));
+    EXPECT_TRUE(DataSystem::read("Huge"));
+    EXPECT_TRUE(contains(DataSystem::lastReadErrorText, "is too large to be a base")) << DataSystem::lastReadErrorText;
+    EXPECT_EQ(fileSize(saved("Huge.sv2")), DataSystem::kLargestSave + 1);
+}
+
 TEST(DataSystem, TheLastGoodSaveOutlivesAFailedOneAndATestBase) {
     TestBase base;
     const auto good = readFile(saved("Home.sv2"));
     base.play("give Plank 5");
 
-    // A folder that takes no new file, and a disk that is full.
-    const auto unwritable = [] { std::filesystem::create_directories(saved("Home.sv2.bak") / "in the way"); };
+    // A folder in the way of the first copy, a disk that is full, and a folder where the save itself goes.
+    const auto inTheWay = [](const char* name) {
+        return [=] { std::filesystem::create_directories(saved(name) / "in the way"); };
+    };
     const auto full = [] { std::filesystem::create_symlink("/dev/full", saved("Home.sv2.bak.part")); };
-    for (const auto& fault : {std::function<void()>(unwritable), std::function<void()>(full)}) {
-        base.play("absent \"Not enough disk space\" 0");
-        fault();
+    const Bytes saveItself = *good;
+    struct Fault {
+        std::function<void()> cause;
+        const char* notice;
+        bool oldSaveStays;
+    };
+    for (const auto& [cause, notice, oldSaveStays] :
+         {Fault{inTheWay("Home.sv2.bak"), "Could not save the base: Is a directory!", true},
+          Fault{full, "Not enough disk space to save!", true},
+          Fault{[] {
+                    std::filesystem::remove(saved("Home.sv2"));
+                    std::filesystem::create_directories(saved("Home.sv2") / "in the way");
+                },
+                "Could not save the base: Is a directory!", false}}) {
+        base.play("absent \"Could not save\" 0\nabsent \"Not enough disk\" 0");
+        cause();
         EXPECT_TRUE(DataSystem::save("Home"));
-        base.play("expect \"Not enough disk space to save!\"\nwait 6");
-        EXPECT_EQ(readFile(saved("Home.sv2")), good);
-        std::filesystem::remove_all(saved("Home.sv2.bak"));
-        std::filesystem::remove(saved("Home.sv2.bak.part"));
+        base.play(format("expect \"{}\"\nwait 8", notice));
+        if (oldSaveStays) EXPECT_EQ(readFile(saved("Home.sv2")), good) << notice;
+        for (const char* left : {"Home.sv2.bak", "Home.sv2.bak.part"}) std::filesystem::remove_all(saved(left));
     }
+    std::filesystem::remove_all(saved("Home.sv2"));
+    ASSERT_FALSE(writeFile(saved("Home.sv2"), saveItself));
 
     base.play("key F1 0.1\nkey F2 0.1");
     DataSystem::Wrapper_SaveMapChanges();

@@ -79,16 +79,24 @@ bool store(const Bytes& file, const std::string& fileName) {
                                       error ? ", " + error.message() : ""));
     };
 
-    if (const std::error_code error = writeFile(pretest, file)) {
-        report("exceptionPretest", error);
-        System_UINotification::SafeShow("Not enough disk space to save!");
+    // Every failure is shown and logged with its own cause, so that a folder in the way is not blamed on the disk.
+    const auto fail = [&](std::string_view outcome, std::error_code error) {
+        report(outcome, error);
+        Log::warning("Could not save {}: {}", path.string(), error.message());
+        System_UINotification::SafeShow(error == std::errc::no_space_on_device
+                                            ? std::string("Not enough disk space to save!")
+                                            : format("Could not save the base: {}!", error.message()));
         return false;
-    }
+    };
+    if (const std::error_code error = writeFile(pretest, file)) return fail("exceptionPretest", error);
     std::error_code error;
     std::filesystem::rename(pretest, path, error);
-    if (error) removeFile(pretest);
-    report(error ? "EXCeptionWriteDisk" : "Successfully saved", error);
-    return !error;
+    if (error) {
+        removeFile(pretest);
+        return fail("EXCeptionWriteDisk", error);
+    }
+    report("Successfully saved");
+    return true;
 }
 
 bool failRead(std::string text) {
@@ -257,6 +265,10 @@ bool DataSystem::read(const std::string& name) {
     lastReadErrorText.clear();
     if (bIsBusyWriting) return failRead(format("Read: {} not reading because i am writing", name));
     const Path path = getFullSavePath(name);
+    // No base of the game comes near this; a larger file is refused before it is read into memory.
+    if (fileSize(path).value_or(0) > kLargestSave) {
+        return failRead(format("[LEX] {} is too large to be a base: {} bytes", path.string(), *fileSize(path)));
+    }
     const std::optional<Bytes> file = readFile(path);
     if (!file) return failRead(format("[LEX] Could not open {}", path.string()));
 

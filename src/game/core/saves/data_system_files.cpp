@@ -70,7 +70,9 @@ std::vector<std::string> DataSystem::getSavesListNew() {
 }
 
 std::string DataSystem::Wrapper_GetSceneNameForSaveName(const std::string& name, int& level, int& seed) {
-    const Bytes file = readFile(getFullSavePath(name)).value_or(Bytes());
+    // The header alone: listing a base must not read the whole of a file that may be huge.
+    constexpr std::size_t kHeaderBytes = 4096;
+    const Bytes file = readFileStart(getFullSavePath(name), kHeaderBytes).value_or(Bytes());
     ByteReader reader(file);
     SavedBase::Header header;
     try {
