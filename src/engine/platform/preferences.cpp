@@ -21,6 +21,7 @@ struct Store {
     Values values;
     Path file;
     bool changed = false;
+    bool failing = false;  ///< The last write failed; said once until one succeeds.
 } store;
 
 template <class T>
@@ -123,8 +124,9 @@ void Preferences::flush() {
     if (!store.changed || store.file.empty()) return;
     // Statistics change in the middle of a fight, where waiting for the disk would be felt.
     const std::error_code error = writeFile(store.file, serialise(store.values), DiskSync::Skip);
-    if (error) Log::warning("Cannot write {}: {}", store.file.string(), error.message());
+    if (error && !store.failing) Log::warning("Cannot write {}: {}", store.file.string(), error.message());
     store.changed = bool(error);
+    store.failing = bool(error);
 }
 
 }  // namespace skerry::engine

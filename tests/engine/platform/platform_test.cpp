@@ -62,6 +62,30 @@ TEST(Preferences, ReachTheDiskByThemselves) {
     EXPECT_EQ(Preferences::getInt("name", 5), 5);
 }
 
+TEST(Preferences, SayOnceThatTheyCannotBeWrittenUntilTheyCan) {
+    TestWorld world;
+    int warnings = 0;
+    const int receiver = Log::addReceiver([&](const LogLine& line) { warnings += line.kind == LogKind::Warning; });
+    const Path file = dataDir() / "blocked" / "preferences.bin";
+    std::filesystem::create_directories(file / "in the way");
+    Preferences::open(file);
+    for (const int value : {1, 2, 3}) {
+        Preferences::setInt("gold", value);
+        world.run(1.1f);
+    }
+    EXPECT_EQ(warnings, 1);
+    std::filesystem::remove_all(file);
+    world.run(1.1f);
+    EXPECT_TRUE(fileExists(file));
+    // A failure after a good write is news again.
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in the way");
+    Preferences::setInt("gold", 4);
+    world.run(1.1f);
+    Log::removeReceiver(receiver);
+    EXPECT_EQ(warnings, 2);
+}
+
 TEST(Preferences, KeepEveryDamagedFile) {
     TestWorld world;
     const Path file = dataDir() / "profile" / "preferences.bin";
