@@ -44,11 +44,14 @@ void PlayerVehicleController::onUpdate() {
     if (!_veh) _veh = get<Vehicle>();
     if (!_vehicle || !_veh) return;
 
-    if (_veh->isLocalPlayerInside()) {
+    if (!_veh->owner) {
+        // A tank AI drives on its own; anything else rolls to a stop, its handbrake left as the driver left it.
+        if (!_veh->vehAI) _vehicle->setControls(0, 0, _vehicle->controlHandbrake);
+    } else if (_veh->isLocalPlayerInside()) {
         const Vec2 stick = playersStick();
         _vehicle->setControls(stick.y, stick.x, Input::isHeld(Key::Space) ? 1 : 0);
-    } else if (_veh->owner || !_veh->vehAI) {
-        _vehicle->setControls(0, 0);
+    } else {
+        _vehicle->setControls(0, 0, 0);
     }
 }
 

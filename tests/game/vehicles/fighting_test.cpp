@@ -49,9 +49,23 @@ TEST(Vehicles, ThePlayerGetsInDrivesAndLeavesItToStop) {
     EXPECT_GT(jeep->object()->position().z, Yard::kCenter.z + 8);
 
     depot.play("press W\n press Space\n wait 0.1\n key G 0.1\n release W\n release Space\n wait 4");
+    const auto physics = jeep->get<VehiclePhysics>();
     EXPECT_FALSE(jeep->owner);
-    EXPECT_EQ(jeep->get<VehiclePhysics>()->controlHandbrake, 0);
-    EXPECT_EQ(jeep->get<VehiclePhysics>()->GetSpeedKmh(), 0);
+    // Left as the driver left it: on.
+    EXPECT_EQ(physics->controlHandbrake, 1);
+    EXPECT_EQ(physics->controlVertical, 0);
+    EXPECT_TRUE(depot.runUntil([&] { return physics->GetSpeedKmh() < 0.01f; }, 15));
+    const Vec3 parked = jeep->object()->position();
+    depot.run(3);
+    EXPECT_LT(distance(jeep->object()->position(), parked), 0.05f);
+
+    // Another driver's vehicle gets no controls of ours, its handbrake off.
+    const Ref<Character> bot = Character::chars.front()->myAI ? Character::chars.front() : Character::chars.back();
+    bot->warpToVehicle(jeep, 0);
+    physics->setControls(1, 1, 1);
+    depot.step();
+    EXPECT_EQ(std::tuple(physics->controlVertical, physics->controlHorizontal, physics->controlHandbrake),
+              std::tuple(0.f, 0.f, 0.f));
 }
 
 TEST(Vehicles, ThePauseHoldsADrivenJeepWhereItIsAndTheGameGoesOnAtItsSpeed) {
