@@ -71,7 +71,7 @@ public:
 
 private:
     void fillEquipmentTiles();
-    void fillBackpackTiles(int capacity);
+    void fillBackpackTiles(int shownPage, int capacity);
 
     // ui_inventory_figure.cpp
     void makePresentationCharacter();
@@ -111,7 +111,7 @@ public:
     void Hide();
 
 private:
-    void placeBesideTile();
+    void keepOnScreen();
 };
 
 }  // namespace skerry::game

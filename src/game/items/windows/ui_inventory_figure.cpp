@@ -70,8 +70,6 @@ void dressFromPreferences(CharacterClothes& clothes) {
 void UI_Inventory::showPresentationCharacter() {
     RTWorld->setActive(true);
     portrait->texture = RTWorld->getInChildren<Camera>()->target;
-    if (!equipmentChrGO) makePresentationCharacter();
-    startTask(garageSetPresentationCharacterLookFromPrefs());
 }
 
 void UI_Inventory::makePresentationCharacter() {
