@@ -134,9 +134,10 @@ TEST(FishingRod, CatchesOnlyAfterTheBite) {
         base.play("tap Shoot");
         ASSERT_TRUE(base.runUntil([&] { return rod->inst->state != pullWhen; }, 1));
         // Only a bitten float comes back with a fish hanging on it.
-        EXPECT_EQ(rod->inst->fish != nullptr, pullWhen == FishingRoadFloaterState::CaughtByFishAndStopped);
+        const auto hanging = [&] { return rod->inst->object()->children().size(); };
+        EXPECT_EQ(hanging(), pullWhen == FishingRoadFloaterState::CaughtByFishAndStopped ? 1U : 0U);
         ASSERT_TRUE(base.runUntil([&] { return !rod->isFloaterThrown(); }, 5));
-        EXPECT_FALSE(rod->inst->fish);
+        EXPECT_EQ(hanging(), 0U);
     }
     EXPECT_EQ(fish(), 1);
 }
