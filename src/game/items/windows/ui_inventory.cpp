@@ -236,7 +236,9 @@ void UI_Inventory::OnStartedDraggingItemBox(Ref<UI_ItemBox> draggableItem) {
 void UI_Inventory::ClearAfterDragging() {
     oneDrop->setActive(false);
     for (const Ref<UI_ItemBox>& tile : equipmentItems) tile->UpdateColor();
-    for (const Ref<UI_ItemBox>& tile : inventoryItems) tile->UpdateColor();
+    for (const Ref<UI_ItemBox>& tile : inventoryItems) {
+        if (tile->itemType != ItemType::None) tile->UpdateColor();
+    }
 }
 
 void UI_Inventory::OnInventoryModified() {

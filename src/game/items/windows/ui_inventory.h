@@ -67,6 +67,10 @@ public:
     void OnEndedDraggingItemBox() { ClearAfterDragging(); }
     void ClearAfterDragging();
 
+    /// Puts an object and all that it holds on a render layer.
+    static void SetLayer(int newLayer, Object& trans);
+    void UpdateAll() {}
+
     void OnInventoryModified() override;
 
 private:

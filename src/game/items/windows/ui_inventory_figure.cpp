@@ -75,6 +75,7 @@ void UI_Inventory::showPresentationCharacter() {
 void UI_Inventory::makePresentationCharacter() {
     equipmentChrGO =
         CharactersManager::instance->spawnCharacter(look::storedModel(), characterPoint->position(), false, false);
+    SetLayer(Layers::named("RenderTarget_Inventory"), *equipmentChrGO);
     Character& figure = *equipmentChrGO->get<Character>();
 
     equipmentChrGO->setParent(characterPoint);
@@ -94,7 +95,13 @@ void UI_Inventory::internalSetPresentationCharacterLookFromPrefs() {
     if (!equipmentChrGO) return;
     if (const auto blocky = equipmentChrGO->get<BlockyCharacter>()) blocky->setModelAndSkinColorFromPrefs();
     if (const auto clothes = equipmentChrGO->get<CharacterClothes>()) dressFromPreferences(*clothes);
-    equipmentChrGO->setLayerWithChildren(Layers::named("RenderTarget_Inventory"));
+    // What dressing adds (hats, addons) would otherwise be left out of the figure's picture.
+    SetLayer(Layers::named("RenderTarget_Inventory"), *equipmentChrGO);
+}
+
+void UI_Inventory::SetLayer(int newLayer, Object& trans) {
+    trans.setLayer(newLayer);
+    for (const Ref<Object>& child : trans.children()) SetLayer(newLayer, *child);
 }
 
 Task UI_Inventory::garageSetPresentationCharacterLookFromPrefs() {
