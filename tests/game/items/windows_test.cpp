@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "engine/platform/config.h"
 #include "engine/platform/device.h"
@@ -142,6 +143,19 @@ TEST(Shop, TakesGoldOnlyForWhatIsDelivered) {
     base.fillBackpack();
     base.play("tap WOOD\ntap BUY");
     EXPECT_EQ(System_Gold::GetGold(), 2);
+
+    // Typing what is no number leaves the amount and the field as they are; a number is taken and clamped.
+    UI_BuyItems& shop = *UI_BuyItems::singleton;
+    const int least = std::max(shop.GetMinItemAmount(None), 1);
+    const int before = shop.ItemShop_ItemAmount;
+    for (const auto& [typed, amount, field] : {std::tuple{"ab", before, std::string("ab")},
+                                               {"-3", least, std::to_string(least)},
+                                               {"9", std::max(9, least), std::to_string(std::max(9, least))}}) {
+        shop.ItemShop_Amount->setText(typed);
+        shop.OnItemAmountChangedFromUI(typed);
+        EXPECT_EQ(shop.ItemShop_ItemAmount, amount) << typed;
+        EXPECT_EQ(shop.ItemShop_Amount->text(), field) << typed;
+    }
 }
 
 TEST(Extras, ChargeOnlyForWhatHappens) {
