@@ -45,6 +45,7 @@ public:
 
 private:
     bool add(ItemStack stack) {
+        // A negative count would make a slot that holds less than nothing.
         if (stack.count < 0 || (stack.type == ItemType::WP_Harpoon && isEdition(8))) return false;
         if (stack.type == ItemType::GoldBar) return stack.count > 0;
         if (holdsLoot(stack.type)) return freeSlots() >= FlotsamLoot::kMostStacks;
