@@ -61,7 +61,8 @@ void UI_BuyItems::ShowItemShop() {
 
 void UI_BuyItems::InitItemShop() {
     if (!ItemManager::Singleton) return;
-    for (const ItemType type : enumValues<ItemType>()) {
+    for (int number = 0; number < static_cast<int>(TotalItemsCount); ++number) {
+        const auto type = static_cast<ItemType>(number);
         if (!ShopItemAvailability::canBuyItem(type) || !ItemManager::Singleton->findPickupForItemType(type)) continue;
         allItems.push_back(UI_ItemBox::create(Prefab_ItemInfoBox, *BuyableWindowContent,
                                               {.type = UI_ItemBoxType::ItemShop, .itemType = type}));
