@@ -34,9 +34,10 @@ Vec3 ItemsSpawnBox::getRandomPos() {
 }
 
 void ItemRotateInAir::onStart() {
-    if (const Ref<Rigidbody> body = get<Rigidbody>()) {
-        body->setKinematic(true);
-        body->destroy();
+    rb = get<Rigidbody>();
+    if (rb) {
+        rb->setKinematic(true);
+        rb->destroy();
     }
 }
 
