@@ -22,7 +22,8 @@ namespace {
 constexpr float kCrateStaysSeconds = 60;
 constexpr float kCrateStaysWithin = 100;
 
-/// `times` a number from `least` up to but without `beyond`. For a gun that is the rounds in its clip.
+/// `times` a number from `least` up to but without `beyond`; a `beyond` of `least` gives `least` without a draw. For a
+/// gun that is the rounds in its clip.
 struct Supply {
     ItemType type;
     int least;
@@ -32,7 +33,7 @@ struct Supply {
 
 constexpr Supply kAirDropSupplies[] = {
     {ItemType::Ammo_9mm, 5, 15, 10}, {ItemType::FirstAidKit, 1, 3},
-    {ItemType::Bandage, 1, 5},       {ItemType::WP_Bazooka, 1, 2},
+    {ItemType::Bandage, 1, 5},       {ItemType::WP_Bazooka, 1, 1},
     {ItemType::Ammo_Rocket, 2, 15},  {ItemType::WP_Ak47, 13, 28},
     {ItemType::Pills, 1, 5},         {ItemType::Ammo_9mm, 5, 15, 10},
     {ItemType::ColaDrink, 1, 4},     {ItemType::Adrenaline, 1, 4},
@@ -61,7 +62,10 @@ SlotPtr ItemContainer::registerSlot(ItemType t) {
 }
 
 void ItemContainer::removeEmptySlots() {
-    std::erase_if(items, [](const SlotPtr& slot) { return slot->isSpent(); });
+    std::erase_if(items, [](const SlotPtr& slot) {
+        // A gun with an empty clip is still a gun: it stays in the chest rather than vanish from it.
+        return slot->type == ItemType::None || (slot->count == 0 && !System_Items::isGunOrMelee(slot->type));
+    });
 }
 
 bool ItemContainer::canStore(ItemType t, int count) const {
@@ -114,7 +118,8 @@ void BoxOfItems::onUpdate() {
     totalTimeOfExistence += Time::delta();
     const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;
     if (totalTimeOfExistence <= kCrateStaysSeconds || !player) return;
-    if (distance(player->object()->position(), object()->position()) > kCrateStaysWithin) object()->destroy();
+    const float apart = distanceSquared(player->object()->position(), object()->position());
+    if (apart > kCrateStaysWithin * kCrateStaysWithin) object()->destroy();
 }
 
 void BoxOfItems::onDestroy() {
@@ -133,7 +138,8 @@ void BoxOfItems::setupRandomContents() {
     const int draws = GameMode_Base::isMode(AIGameMode::Arena) ? Random::range(4, 8) : Random::range(2, 5);
     for (int i = 0; i < draws; ++i) {
         const Supply& supply = Random::pick(kAirDropSupplies);
-        addItem(supply.type, supply.times * Random::range(supply.least, supply.beyond));
+        const int drawn = supply.beyond == supply.least ? supply.least : Random::range(supply.least, supply.beyond);
+        addItem(supply.type, supply.times * drawn);
     }
 }
 
@@ -160,7 +166,7 @@ void BoxOfItems::readFrom(std::span<const ItemStack> contents) {
 }
 
 bool BoxOfItems::tryAddItem(SlotPtr srcSlot, ItemType t, int count) {
-    if (System_Items::isGunOrMelee(t)) return tryAddWeapon(srcSlot);
+    if (System_Items::isGunOrMelee(t)) return tryAddWeapon(srcSlot, t);
     if (!canStore(t, count)) return false;
     if (NetGame::isOnline()) {
         inventory().takeFunds(t, count);
@@ -172,7 +178,9 @@ bool BoxOfItems::tryAddItem(SlotPtr srcSlot, ItemType t, int count) {
     return true;
 }
 
-bool BoxOfItems::tryAddWeapon(const SlotPtr& srcSlot) {
+bool BoxOfItems::tryAddWeapon(const SlotPtr& srcSlot, ItemType t) {
+    if (!inventory().hasItemAnyCount(t)) return false;
+    // A slot that has already left the inventory would be copied into the chest and still be kept elsewhere.
     if (inventory().getSlotId(srcSlot) < 0) return false;
     if (NetGame::isOnline()) {
         NetGame::onLocalPlayerTryAddItemToChest(this, srcSlot->type, srcSlot->count);
@@ -189,13 +197,16 @@ bool BoxOfItems::tryAddWeapon(const SlotPtr& srcSlot) {
 bool BoxOfItems::tryTakeItem(SlotPtr slot, ItemType t, int count) {
     const bool wholeSlot = System_Items::isGunOrMelee(t);
     if (wholeSlot) count = slot->count;
-    if (calculateTotalItemCount(t) < count || !inventory().canFit(t, count)) return false;
+    if (calculateTotalItemCount(t) < count) return false;
+    // What the player has no room for stays in the box instead of being lost on the way.
+    if (!inventory().canFit(t, count)) return false;
     if (NetGame::isOnline()) {
         NetGame::onLocalPlayerTryTakeItemFromChest(this, t, count);
         return false;
     }
     if (wholeSlot) {
         std::erase(items, slot);
+        removeEmptySlots();
     } else {
         removePieces(t, count);
     }
@@ -250,8 +261,11 @@ bool TradingTest::tryAddItem(SlotPtr, ItemType t, int count) {
 }
 
 bool TradingTest::tryTakeItem(SlotPtr, ItemType t, int count) {
-    if (calculateTotalItemCount(t) < count || !inventory().receiveItem(t, count)) return false;
+    if (calculateTotalItemCount(t) < count) return false;
+    // What the player has no room for stays in the box instead of being lost on the way.
+    if (!inventory().canFit(t, count)) return false;
     removePieces(t, count);
+    inventory().addItem(t, count);
     return true;
 }
 

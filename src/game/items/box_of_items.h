@@ -76,7 +76,7 @@ public:
     void OnLocalPlayerInteraction() override;
 
 private:
-    bool tryAddWeapon(const SlotPtr& srcSlot);
+    bool tryAddWeapon(const SlotPtr& srcSlot, ItemType t);
 
     Ref<MeshRenderer> mr;
 };

@@ -30,11 +30,14 @@ constexpr int kContainerPercent = 15;
 constexpr int kContainerRolls = 5;
 
 /// Where one item of a wave lies: on which side of the middle, along and across the current, and at least how far.
+/// The item in the middle of a wave takes no draws.
 struct WaveSpot {
     float along = 0;
     float across = 0;
     float leastAlong = 0.2f;
     float leastAcross = 0.2f;
+
+    bool isMiddle() const { return along == 0 && across == 0; }
 };
 
 const std::vector<WaveSpot> kWaves[] = {
@@ -95,6 +98,10 @@ void FloatingItemsSystem::updateFloatingItems(float dt) {
 
 void FloatingItemsSystem::spawnWave() {
     for (const WaveSpot& spot : Random::pick(kWaves)) {
+        if (spot.isMiddle()) {
+            spawnNextFloatingItem(0, 0);
+            continue;
+        }
         const float along = spot.along * Random::range(spot.leastAlong, 1.f);
         const float across = spot.across * Random::range(spot.leastAcross, 1.f);
         spawnNextFloatingItem(along, across);
@@ -111,6 +118,7 @@ void FloatingItemsSystem::drift(Vec3 step) {
         if (pickup->ownerNet || pickup->attachedToHook) return false;
         Object& item = *pickup->object();
         if (item.position().z > lostAt) {
+            pickup->setEnabled(false);
             item.setActive(false);
             item.destroy();
             return true;
@@ -121,20 +129,25 @@ void FloatingItemsSystem::drift(Vec3 step) {
 }
 
 void FloatingItemsSystem::spawnNextFloatingItem(float ofsAlong, float ofsCross) {
+    if (!isFloatingItemsSystemEnabled()) return;
+    const ItemType type = pickType();
+    if (type == ItemType::None) return;
     // The items appear around the base, so without one there is nowhere to put them.
-    if (!isFloatingItemsSystemEnabled() || !BuildSystem::Singleton) return;
-    const Ref<ItemPickup> pickup = ItemManager::Singleton->instantiateItemPickup(pickType());
+    if (!BuildSystem::Singleton) return;
+    const Vec3 position = pickPosition(ofsAlong, ofsCross);
+    const Ref<ItemPickup> pickup = ItemManager::Singleton->instantiateItemPickup(type);
     if (!pickup) return;
 
     ScalesHelper::fixWorldItemScale(pickup);
     Object& item = *pickup->object();
     if (!item.get<Collider>()) item.add<BoxCollider>();
-    item.setPosition(pickPosition(ofsAlong, ofsCross));
+    item.setPosition(position);
     item.setAngles({-90, Random::range(0.f, 360.f), 0});
     floating.push_back(pickup);
 }
 
 ItemType FloatingItemsSystem::pickType() const {
+    // An empty list is no list to pick from: it gives nothing, as a list of `None` would.
     if (itemPrefabs.empty()) return ItemType::None;
     for (int roll = 1;; ++roll) {
         const ItemType type = Random::pick(itemPrefabs);
@@ -149,8 +162,10 @@ Vec3 FloatingItemsSystem::pickPosition(float ofsAlong, float ofsCross) const {
     const Vec3 across = normalized(cross(kUp, waterDirection));
 
     if (Scene_Play::requestedMapName == "Ocean") {
-        const float side = Random::range(metres(base.minX) - kSideMargin, metres(base.maxX) + kSideMargin);
-        return waterDirection * (metres(base.minZ) - kUpstream + ofsAlong) + across * (side + ofsCross);
+        Vec3 position = waterDirection * (metres(base.minZ) - kUpstream);
+        position += across * Random::range(metres(base.minX) - kSideMargin, metres(base.maxX) + kSideMargin);
+        position += waterDirection * ofsAlong;
+        return position + across * ofsCross;
     }
     const float width = metres(std::max(base.maxX - base.minX, 4));
     return flat(playerPosition()) - waterDirection * kUpstream + across * Random::range(-width, width);
@@ -179,6 +194,7 @@ void DroppedItemWaterPhysics::onPhysicsStep() {
     rb->drag = rb->angularDrag = kWaterDrag;
     rb->addForce(kUp * depth * (kLift - kLiftLostPerSecond * timeSpendInWater));
     if (height < kSeaBed) {
+        setEnabled(false);
         object()->setActive(false);
         object()->destroy();
     }

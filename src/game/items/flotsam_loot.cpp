@@ -9,7 +9,8 @@ namespace {
 
 using enum ItemType;
 
-/// `times` a number from `least` up to but without `beyond`. A draw of `None` gives nothing, but counts as a find.
+/// `times` a number from `least` up to but without `beyond`; a `beyond` of `least` gives `least` without a draw. A draw
+/// of `None` gives nothing, but counts as a find.
 struct Draw {
     ItemType type;
     int least;
@@ -28,8 +29,8 @@ const std::vector<Draw> kRows[] = {
     {{Ammo_9mm, 1, 5, 5}},
     {{Ammo_Flamer, 1, 5, 15}},
     {{Bandage, 1, 3}, {FirstAidKit, 0, 2}},
-    {{BottleOfWater, 0, 3}},
-    {{WP_Revolver, 1, 2}},
+    {{BottleOfWater, 0, 3}, {Bandage, 0, 1}},
+    {{WP_Revolver, 1, 1}},
     {{ColaDrink, 0, 2}},
     {{Ammo_Shotgun, 5, 25}},
     {{Scrap, 0, 2}, {Leaves, 0, 2}, {Potato, 0, 2}, {Rope, 0, 2}, {None, 0, 2}},
@@ -64,7 +65,10 @@ constexpr Wording kListing[] = {
 std::map<ItemType, int> drawCounts() {
     const std::vector<Draw>& row = Random::pick(kRows);
     std::map<ItemType, int> counts{{Plank, Random::range(1, 3)}};
-    for (const Draw& draw : row) counts[draw.type] = draw.times * Random::range(draw.least, draw.beyond);
+    for (const Draw& draw : row) {
+        const int drawn = draw.beyond == draw.least ? draw.least : Random::range(draw.least, draw.beyond);
+        counts[draw.type] = draw.times * drawn;
+    }
     if (std::ranges::none_of(kRealFinds, [&](ItemType type) { return counts[type] > 0; })) counts[Scrap] = 1;
     return counts;
 }

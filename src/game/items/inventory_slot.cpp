@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/items/system_items.h"
+#include "game/player/weapons/weapon_manager.h"
 
 namespace skerry::game {
 
 bool InventorySlot::isSpent() const {
-    return type == ItemType::None || (count <= 0 && !System_Items::isGunOrMelee(type));
+    const bool inWeaponSlot = slotType == SlotType::Weapon1 || slotType == SlotType::Weapon2 ||
+                              slotType == SlotType::Weapon3 || slotType == SlotType::Weapon4;
+    // Without a weapon manager no item is in the weapon table.
+    const bool isWeapon = WeaponManager::Singleton && WeaponManager::Singleton->isWeapon(type);
+    return count == 0 && !isWeapon && !inWeaponSlot;
 }
 
 int countItems(const SlotList& slots, ItemType type) {

@@ -17,7 +17,8 @@ struct InventorySlot {
         count = 0;
         type = ItemType::None;
     }
-    /// Whether nothing is left of it. A gun with an empty clip is still a gun.
+    /// Whether the inventory lets it go: a count of 0, unless it is a weapon of the weapon table (a gun with an empty
+    /// clip) or lies in a weapon slot, which it keeps even once it holds nothing.
     bool isSpent() const;
 };
 

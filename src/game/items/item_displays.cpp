@@ -18,6 +18,7 @@ void ItemsSpawnBox::RecalculateBounds() {
     for (const Ref<MeshRenderer>& renderer : object()->getAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh) continue;
         const Bounds own = renderer->mesh->bounds();
+        // The marker's own mesh already lies where the marker is: its local position would count the marker twice.
         const Vec3 offset = renderer->object() == object() ? kZero : renderer->object()->localPosition();
         bounds.include(Bounds::around(own.center() + offset, own.size()));
     }
@@ -33,9 +34,10 @@ Vec3 ItemsSpawnBox::getRandomPos() {
 }
 
 void ItemRotateInAir::onStart() {
-    if (const Ref<Rigidbody> body = get<Rigidbody>()) {
-        body->setKinematic(true);
-        body->destroy();
+    rb = get<Rigidbody>();
+    if (rb) {
+        rb->setKinematic(true);
+        rb->destroy();
     }
 }
 

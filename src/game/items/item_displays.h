@@ -8,6 +8,7 @@
 // The small companions of the pickups.
 
 namespace skerry::engine {
+class Rigidbody;
 class Sprite;
 class Text;
 }  // namespace skerry::engine
@@ -32,6 +33,8 @@ public:
 /// Keeps an item on display hanging in the air and turning.
 class ItemRotateInAir : public Component {
 public:
+    Ref<Rigidbody> rb;  ///< The body that it had, if any; it is taken away.
+
     void onStart() override;
     void onUpdate() override;
 };

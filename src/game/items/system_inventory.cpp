@@ -18,10 +18,11 @@ constexpr int kBackpackSlots = 64;
 constexpr int kRaftBackpackSlots = 140;
 constexpr int kContainerSlots = 100000;
 
-/// In the order in which an item tries them.
+/// In the order in which an item tries them: every slot type but `Any` and `Backpack`, by number. `Fists` takes
+/// nothing, and is tried all the same.
 constexpr SlotType kEquipmentSlots[] = {SlotType::Head,       SlotType::Chest,   SlotType::Weapon1,
                                         SlotType::Weapon2,    SlotType::Weapon3, SlotType::Throwable,
-                                        SlotType::Consumable, SlotType::Weapon4};
+                                        SlotType::Consumable, SlotType::Fists,   SlotType::Weapon4};
 
 template <class Predicate>
 SlotPtr firstSlot(const SlotList& slots, Predicate matches) {

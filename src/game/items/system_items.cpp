@@ -64,22 +64,24 @@ constexpr Row kItems[] = {
     {EnergyDrink, "Energy Drink", kBoosts, ItemClass::Consumable, 5},
     {ColaDrink, "Cola Drink", kBoosts, ItemClass::Consumable, 5},
     {Potato, "Raw Potato", "Use this on cooker, plant this in seedbox or eat it raw", ItemClass::Consumable, 50},
-    {Potato_Cooked, "Cooked Potato", kMeal, ItemClass::Consumable, 50},
     {Fish, "Raw Tench Fish", kRawFish, ItemClass::Consumable, 50},
     {Fish_Cooked, "Cooked Tench Fish", kMeal, ItemClass::Consumable, 50},
+    {Potato_Cooked, "Cooked Potato", kMeal, ItemClass::Consumable, 50},
     {Fish2, "Raw Cod Fish", kRawFish, ItemClass::Consumable, 50},
     {Fish2_Cooked, "Cooked Cod Fish", kMeal, ItemClass::Consumable, 50},
-    {DrinkableWaterMug, "Drinkable Water Mug", kDrink, ItemClass::Consumable, 50},
 
     {EmptyMug, "Empty Mug", "Fill it with water and use on the water purifier", ItemClass::Standard, 50},
     {SaltWaterMug, "Salt Water Mug", "Use this on water purifier to get drinkable water", ItemClass::Standard, 50},
+    {DrinkableWaterMug, "Drinkable Water Mug", kDrink, ItemClass::Consumable, 50},
+    {Leaves, "Leaves", "Useful for crafting rope", ItemClass::Standard, 200},
     {Seeds, "Palm Seed", "Can be planted in the palm box", ItemClass::Standard, 200},
-    {Leaves, "Leaves", kMaterial, ItemClass::Standard, 200},
     {Rope, "Rope", kMaterial, ItemClass::Standard, 200},
     {Stone, "Stone", kMaterial, ItemClass::Standard, 200},
     {Nails, "Nails", kMaterial, ItemClass::Standard, 200},
     {Plank, "Wood", kMaterial, ItemClass::Standard, 200},
     {Scrap, "Metal", kMaterial, ItemClass::Standard, 200},
+    // The leaves once more, with the description that stays.
+    {Leaves, "Leaves", kMaterial, ItemClass::Standard, 200},
 
     {Vest1, "Vest", "", ItemClass::Vest},
     {Helmet_M88, "Assault Helmet", kHelmet, ItemClass::Helmet},
@@ -93,12 +95,13 @@ constexpr Row kItems[] = {
     {Ammo_9mm, "Ammo", "Ammo for guns", ItemClass::Ammo, 500},
     {Ammo_Rocket, "Rocket", "Ammo for Bazooka", ItemClass::Ammo, 500},
     {Ammo_Flamer, "Fuel", "Fuel for Flamer", ItemClass::Ammo, 5000},
-    {Ammo_Shotgun, "Shotgun Shells", "Ammo for Shotgun", ItemClass::Ammo, 500},
-
     {GoldBar, "Gold", "", ItemClass::Standard, 500},
+    {Ammo_Shotgun, "Shotgun Shells", "Ammo for Shotgun", ItemClass::Ammo, 500},
     {WP_Turret1, "Turret", "", ItemClass::Standard},
-    {Zone, "Zone", "", ItemClass::Standard},
 };
+
+/// Stored after the station items.
+constexpr Row kZone{Zone, "Zone", "", ItemClass::Standard};
 
 constexpr int kStationStack = 500;
 
@@ -163,6 +166,7 @@ void System_Items::Load() {
         if (isStationItem(type))
             SetItemDesc(type, recordOf({type, nameOf(type), "", ItemClass::Standard, kStationStack}));
     }
+    SetItemDesc(Zone, recordOf(kZone));
     singleton = this;
 }
 
@@ -176,9 +180,8 @@ void System_Items::SetItemDesc(ItemType itemType, ItemInfo desc) {
 }
 
 float System_Items::getGoldValue(ItemType t) {
-    if (const Price* price = findPrice(t)) return AIManager::IsAnyRaftGameStyle() ? price->onARaft : price->usual;
-
     const CraftableDef* recipe = System_Crafting::singleton->FindDefForItem(t);
+    if (const Price* price = findPrice(t)) return AIManager::IsAnyRaftGameStyle() ? price->onARaft : price->usual;
     if (!recipe) return kDefaultPrice;
     float total = 0;
     for (const auto [type, count] : recipe->stacks()) total += getGoldValue(type) * static_cast<float>(count);

@@ -1,5 +1,6 @@
 #include <array>
 #include <set>
+#include <tuple>
 
 #include "game/items/box_of_items.h"
 #include "game/items/flotsam_loot.h"
@@ -9,6 +10,7 @@
 #include "game/items/system_items.h"
 #include "game/player/life_functions.h"
 #include "game/ui/money/system_gold.h"
+#include "support/scripted_draws.h"
 #include "support/test_base.h"
 
 namespace skerry::game {
@@ -77,15 +79,25 @@ TEST(Inventory, EquipsIntoFreePlacesAndKeepsEmptyGuns) {
     inventory.equipInventorySlot(pistol, false);
     base.play("expect \"You have no place in your equipment to equip Pistol!\"");
 
+    // A weapon slot that is emptied stays in its place with no item, and so keeps the place taken.
     inventory.removeAllItemsOfType(WP_G36);
+    const SlotPtr emptied = inventory.getInventorySlotOfSlotType(SlotType::Weapon2);
+    ASSERT_TRUE(emptied);
+    EXPECT_EQ(emptied->type, None);
     inventory.equipInventorySlot(pistol, false);
-    EXPECT_EQ(pistol->slotType, SlotType::Weapon2);
+    EXPECT_EQ(pistol->slotType, SlotType::Backpack);
 
     inventory.addItem(Plank, 1);
-    EXPECT_FALSE(inventory.trySwapInventorySlots(pistol, inventory.slots.back()));
-    inventory.addItem(Grenade, 1);
-    inventory.dropOneInventorySlot(inventory.getInventorySlotOfSlotType(SlotType::Throwable));
-    EXPECT_FALSE(inventory.hasItemAnyCount(Grenade));
+    EXPECT_FALSE(inventory.trySwapInventorySlots(inventory.getInventorySlotOfSlotType(SlotType::Weapon1),
+                                                 inventory.slots.back()));
+
+    // The last piece dropped: what the weapon table lists keeps its slot, anything else goes.
+    for (const auto [item, place, keeps] :
+         {std::tuple{Grenade, SlotType::Throwable, true}, {Bandage, SlotType::Consumable, false}}) {
+        inventory.addItem(item, 1);
+        inventory.dropOneInventorySlot(inventory.getInventorySlotOfSlotType(place));
+        EXPECT_EQ(inventory.hasItemAnyCount(item), keeps) << nameOf(item);
+    }
 }
 
 TEST(FlotsamLoot, AlwaysHoldsWoodAndSomethingElse) {
@@ -98,6 +110,47 @@ TEST(FlotsamLoot, AlwaysHoldsWoodAndSomethingElse) {
         for (const ItemStack stack : loot.stacks) seen.insert(stack.type);
     }
     EXPECT_EQ(seen.size(), 15U);
+}
+
+TEST(FlotsamLoot, DrawsEachRowAsItIsWritten) {
+    const struct {
+        std::initializer_list<ScriptedDraws::Value> draws;
+        std::vector<std::string> asked;
+        std::vector<ItemStack> stacks;
+        std::string text;
+    } cases[] = {
+        // Water, then a bandage draw that can only be 0; no real find, so a piece of metal.
+        {{10, 2, 2, 0},
+         {"int [0, 15)", "int [1, 3)", "int [0, 3)", "int [0, 1)"},
+         {{BottleOfWater, 2}, {Scrap, 1}, {Plank, 2}},
+         "2 water bottles, 1 metal, 2 wood"},
+        // The revolver takes no draw of its own, and is listed without a count.
+        {{11, 1},
+         {"int [0, 15)", "int [1, 3)"},
+         {{WP_Revolver, 1}, {Scrap, 1}, {Plank, 1}},
+         " revolver, 1 metal, 1 wood"},
+        // A blank draw counts as a find; the metal after it always gives 1.
+        {{5, 2, 1, 1},
+         {"int [0, 15)", "int [1, 3)", "int [1, 3)", "int [1, 2)"},
+         {{Scrap, 1}, {Plank, 2}},
+         "1 metal, 2 wood"},
+        // Fish comes last, with its own draw for the kind: 6 or more is the tench.
+        {{6, 1, 2, 6},
+         {"int [0, 15)", "int [1, 3)", "int [1, 3)", "int [0, 10)"},
+         {{Plank, 1}, {Fish, 2}},
+         "1 wood, 2 fish"},
+        {{6, 1, 1, 5},
+         {"int [0, 15)", "int [1, 3)", "int [1, 3)", "int [0, 10)"},
+         {{Plank, 1}, {Fish2, 1}},
+         "1 wood, 1 fish"},
+    };
+    for (const auto& [script, asked, stacks, text] : cases) {
+        ScriptedDraws draws(script);
+        const FlotsamLoot loot = FlotsamLoot::roll();
+        EXPECT_EQ(draws.asked(), asked) << text;
+        EXPECT_EQ(loot.stacks, stacks) << text;
+        EXPECT_EQ(loot.text, text);
+    }
 }
 
 TEST(Crafting, KeepsTheIngredientsUnlessThePieceFits) {
@@ -151,6 +204,19 @@ TEST(Chest, SplitsStacksAndLosesNothing) {
     EXPECT_FALSE(chest->tryTakeItem(chest->items[1], Plank, 180));
     EXPECT_FALSE(chest->tryTakeItem(chest->items[0], WP_Ak47, 1));
     EXPECT_EQ(countsOf(chest->items), (std::vector{0, 100, 80}));
+}
+
+TEST(Chest, FillsACrateDrawByDraw) {
+    TestBase base;
+    const auto crate = base.place<BoxOfItems>(Cn_Chest);
+    crate->items.clear();
+    // Two supplies: the bazooka comes alone and draws nothing more; 9 mm rounds come in tens.
+    ScriptedDraws draws{2, 3, 0, 7};
+    crate->setupRandomContents();
+    EXPECT_EQ(draws.asked(), (std::vector<std::string>{"int [2, 5)", "int [0, 17)", "int [0, 17)", "int [5, 15)"}));
+    ASSERT_EQ(crate->items.size(), 2U);
+    EXPECT_EQ(crate->items[0]->type, WP_Bazooka);
+    EXPECT_EQ(countsOf(crate->items), (std::vector{1, 70}));
 }
 
 TEST(LifeFunctions, DrainHurtAndAreRefilled) {

@@ -6,6 +6,7 @@
 #include "game/items/tools/harvestable_object_counter.h"
 #include "game/items/tools/hook_logic.h"
 #include "game/player/weapons/weapon.h"
+#include "support/scripted_draws.h"
 #include "support/test_base.h"
 
 namespace skerry::game {
@@ -40,6 +41,46 @@ TEST(Flotsam, DriftsUntilPausedOrCaught) {
     const Vec3 paused = free->object()->position();
     base.run(1);
     EXPECT_EQ(free->object()->position(), paused);
+}
+
+TEST(Flotsam, DrawsAWaveAsItIsWritten) {
+    // "place" stands for the draw across the current, whose range follows the base.
+    const struct {
+        ItemType drifting;
+        std::initializer_list<ScriptedDraws::Value> draws;
+        std::vector<std::string> asked;
+        std::size_t spawned;
+    } cases[] = {
+        // The one item in the middle of the current takes no draws for its offsets.
+        {ItemType::Plank,
+         {4, 0, 1.f, 10.f, 10.f},
+         {"int [0, 5)", "int [0, 1)", "place", "float [0, 360]", "float [5, 30]"},
+         1},
+        // The place is drawn before it turns out that the item has no pickup to make.
+        {ItemType::Zone, {4, 0, 1.f, 10.f}, {"int [0, 5)", "int [0, 1)", "place", "float [5, 30]"}, 0},
+        {ItemType::Plank,
+         {0, 0.75f, 0.75f, 0, 1.f, 10.f, 0, 1.f, 10.f, 10.f},
+         {"int [0, 5)", "float [0.5, 1]", "float [0.5, 1]", "int [0, 1)", "place", "float [0, 360]", "int [0, 1)",
+          "place", "float [0, 360]", "float [5, 30]"},
+         2},
+    };
+    for (const auto& [drifting, script, asked, spawned] : cases) {
+        TestBase base;
+        emptyTheSea();
+        FloatingItemsSystem& sea = *FloatingItemsSystem::Singleton;
+        sea.itemPrefabs = {drifting};
+        sea.timeUntilNextItem = 0.05f;
+        const std::size_t before = sea.floating.size();
+        ScriptedDraws draws(script);
+        sea.updateFloatingItems(0.1f);
+
+        std::vector<std::string> seen = draws.asked();
+        for (std::size_t i = 0; i < seen.size() && i < asked.size(); ++i) {
+            if (asked[i] == "place" && seen[i].starts_with("float [")) seen[i] = "place";
+        }
+        EXPECT_EQ(seen, asked) << nameOf(drifting);
+        EXPECT_EQ(sea.floating.size() - before, spawned) << nameOf(drifting);
+    }
 }
 
 TEST(GrapplingHook, BringsBackWhatFitsAndLeavesTheRestAdrift) {
@@ -93,9 +134,10 @@ TEST(FishingRod, CatchesOnlyAfterTheBite) {
         base.play("tap Shoot");
         ASSERT_TRUE(base.runUntil([&] { return rod->inst->state != pullWhen; }, 1));
         // Only a bitten float comes back with a fish hanging on it.
-        EXPECT_EQ(rod->inst->fish != nullptr, pullWhen == FishingRoadFloaterState::CaughtByFishAndStopped);
+        const auto hanging = [&] { return rod->inst->object()->children().size(); };
+        EXPECT_EQ(hanging(), pullWhen == FishingRoadFloaterState::CaughtByFishAndStopped ? 1U : 0U);
         ASSERT_TRUE(base.runUntil([&] { return !rod->isFloaterThrown(); }, 5));
-        EXPECT_FALSE(rod->inst->fish);
+        EXPECT_EQ(hanging(), 0U);
     }
     EXPECT_EQ(fish(), 1);
 }

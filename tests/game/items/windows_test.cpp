@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "engine/platform/config.h"
 #include "engine/platform/device.h"
@@ -6,6 +8,8 @@
 #include "game/building/screens/ui_extras.h"
 #include "game/items/box_of_items.h"
 #include "game/items/windows/ui_buy_items.h"
+#include "game/items/windows/ui_inventory.h"
+#include "game/items/windows/ui_item_box.h"
 #include "game/modules.h"
 #include "game/ui/money/system_gold.h"
 #include "game/ui/system_ui_items.h"
@@ -58,6 +62,54 @@ TEST(InventoryWindow, MovesItemsByDraggingAndByItsMenu) {
     EXPECT_EQ(base.count(WP_Ak47), 7);
 }
 
+TEST(InventoryWindow, DimsWholeTilesAndDragsACopyThatStandsForNoSlot) {
+    TestBase base;
+    base.play("give Plank 12\ngive Helmet_M88\nkey I 0.1");
+    UI_Inventory& window = *System_UIItems::singleton->ui_inventory;
+    const auto opacity = [](const UI_ItemBox& tile) { return tile.object()->get<OpacityGroup>()->opacity; };
+    const auto tileOf = [&](SlotType place) {
+        return *std::ranges::find(window.equipmentItems, place, &UI_ItemBox::slotType);
+    };
+    // The whole tile fades, so its texts with it; a placeholder only has a paler background.
+    EXPECT_FLOAT_EQ(opacity(*tileOf(SlotType::Weapon1)), 0.6f);
+    EXPECT_FLOAT_EQ(opacity(*window.inventoryItems.back()), 1);
+    EXPECT_FLOAT_EQ(window.inventoryItems.back()->img_bg->color.a, 0.35f);
+
+    const struct {
+        Ref<UI_ItemBox> tile;
+        bool copyHasSlot;
+        std::string count;
+        float copyOpacity;
+    } cases[] = {
+        {window.inventoryItems.front(), false, "", 0.5f},
+        // The copy of an equipment tile stands for its slot and is refreshed, which makes it opaque again.
+        {tileOf(SlotType::Head), true, "", 1},
+    };
+    for (const auto& [tile, copyHasSlot, count, copyOpacity] : cases) {
+        tile->object()->setLocalScale(Vec3(0.97f));
+        tile->OnBeginDrag(Vec2(100, 100));
+        const Ref<UI_ItemBox> copy = tile->draggingItem;
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->inventorySlot != nullptr, copyHasSlot) << tile->txt_name->text;
+        EXPECT_EQ(copy->txt_num->text, count) << tile->txt_name->text;
+        EXPECT_EQ(copy->object()->localScale(), Vec3(1));
+        EXPECT_FLOAT_EQ(opacity(*copy), copyOpacity);
+        EXPECT_TRUE(window.isDragging);
+        tile->CleanupDraggingAfterDragging();
+        EXPECT_FALSE(window.isDragging);
+        EXPECT_FLOAT_EQ(tile->img_bg->color.a, 1);
+    }
+
+    // The menu opens where the finger is, hanging from it.
+    const Vec2 finger = Ui::findControl("WOOD").value() + Vec2(7, -5);
+    const Vec2 at = finger / Vec2(Screen::size);
+    base.play(format("finger 1 down {} {}\nfinger 1 up {} {}", at.x, at.y, at.x, at.y));
+    ASSERT_TRUE(window.dropdownMenu->IsShowing);
+    const Rect menu = Widget::of(*window.dropdownMenu->object()).screenRect();
+    EXPECT_NEAR(menu.x, finger.x, 1);
+    EXPECT_NEAR(menu.y + menu.height, finger.y, 1);
+}
+
 TEST(TransferWindow, MovesTheChosenAmount) {
     TestBase base;
     const auto chest = base.place<BoxOfItems>(Cn_Chest);
@@ -91,6 +143,19 @@ TEST(Shop, TakesGoldOnlyForWhatIsDelivered) {
     base.fillBackpack();
     base.play("tap WOOD\ntap BUY");
     EXPECT_EQ(System_Gold::GetGold(), 2);
+
+    // Typing what is no number leaves the amount and the field as they are; a number is taken and clamped.
+    UI_BuyItems& shop = *UI_BuyItems::singleton;
+    const int least = std::max(shop.GetMinItemAmount(None), 1);
+    const int before = shop.ItemShop_ItemAmount;
+    for (const auto& [typed, amount, field] : {std::tuple{"ab", before, std::string("ab")},
+                                               {"-3", least, std::to_string(least)},
+                                               {"9", std::max(9, least), std::to_string(std::max(9, least))}}) {
+        shop.ItemShop_Amount->setText(typed);
+        shop.OnItemAmountChangedFromUI(typed);
+        EXPECT_EQ(shop.ItemShop_ItemAmount, amount) << typed;
+        EXPECT_EQ(shop.ItemShop_Amount->text(), field) << typed;
+    }
 }
 
 TEST(Extras, ChargeOnlyForWhatHappens) {

@@ -42,7 +42,7 @@ bool isItemWindowOpen() {
 }
 
 bool isShopOpen() {
-    return isOpen(UI_BuyItems::singleton, &UI_BuyItems::IsItemShopVisible) ||
+    return isOpen(UI_BuyItems::singleton, &UI_BuyItems::IsVisible) ||
            isOpen(&System_UIItems::ui_extras, &UI_Extras::isVisible) ||
            isOpen(&System_UIItems::ui_anims, &UI_AnimsWin::isVisible) ||
            isOpen(&System_Upgrades::uiUpgrades, &UIUpgrades::IsVisibile) ||

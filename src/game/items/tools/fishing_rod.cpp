@@ -63,9 +63,8 @@ void FishingRodFloater::fly() {
 
 void FishingRodFloater::onTakeOut() {
     if (state != State::CaughtByFish && state != State::CaughtByFishAndStopped) {
-        state = State::TakenOut_NoFish;
         fishType = ItemType::None;
-        destroyAllChildren();
+        state = State::TakenOut_NoFish;
         return;
     }
     state = State::TakenOut_Fish;
@@ -74,7 +73,6 @@ void FishingRodFloater::onTakeOut() {
         model->setEnabled(false);
         model->object()->setParent(object());
         model->object()->setLocalPose(kZero, kNoRotation);
-        fish = model->object();
     }
 }
 
@@ -86,32 +84,33 @@ void FishingRodFloater::ResetFloater() {
 void FishingRodFloater::destroyAllChildren() {
     const auto children = object()->children();
     for (const auto& child : std::ranges::reverse_view(children)) {
-        child->setParent(nullptr);
         child->destroy();
+        child->setParent(nullptr);
     }
-    fish = nullptr;
 }
 
 void FishingRod::describe(Fields<FishingRod>& fields) {
     fields.add("pfb_floater", &FishingRod::pfb_floater);
 }
 
-void FishingRod::onCreate() {
+void FishingRod::onStart() {
     endPoint = object()->findDescendant("EndPos");
     lr = get<LineRenderer>();
+    // The line shows from a cast to the end of the reel-in, whatever the template says.
     lr->setEnabled(false);
 }
 
 void FishingRod::onUpdate() {
-    if (inst && (inst->state == State::TakenOut_NoFish || inst->state == State::TakenOut_Fish)) reelIn();
-}
-
-void FishingRod::onLateUpdate() {
+    if (!inst) return;
     if (isFloaterThrown()) lr->points = {endPoint->position(), inst->object()->position()};
+    if (inst->state == State::TakenOut_NoFish || inst->state == State::TakenOut_Fish) reelIn();
 }
 
 void FishingRod::onDestroy() {
-    if (inst) inst->object()->destroy();
+    if (!inst) return;
+    inst->setEnabled(false);
+    inst->object()->setActive(false);
+    inst->object()->destroy();
 }
 
 bool FishingRod::isFloaterThrown() const {
@@ -149,6 +148,7 @@ void FishingRod::reelIn() {
 
 void FishingRod::landCatch() {
     if (inst->fishType != ItemType::None) {
+        // A fish that finds no room is not worth a congratulation.
         const bool added = System_Inventory::singleton->addItem(inst->fishType, 1);
         System_UINotification::SafeShow(added ? "Congratulations! You have caught fish!"
                                               : System_Inventory::kNoRoomMessage);

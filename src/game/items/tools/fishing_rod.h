@@ -18,7 +18,7 @@ public:
     float timeLeftUntilFish = 0;
     float timeGoDown = 0;  ///< Seconds of dipping left.
     Vec3 velocity{};
-    Ref<Object> fish;                    ///< The catch hanging on the float while it is reeled in.
+    Ref<Object> fish;                    ///< Kept for the template; the catch hangs on the float as its child.
     ItemType fishType = ItemType::None;  ///< The catch that is being reeled in.
     static inline Ray sr{{}, {}};        ///< The flight test, reused by every float.
 
@@ -44,9 +44,8 @@ public:
     Ref<LineRenderer> lr;
 
     static void describe(Fields<FishingRod>& fields);
-    void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
-    void onLateUpdate() override;
     void onDestroy() override;
 
     bool isFloaterThrown() const;

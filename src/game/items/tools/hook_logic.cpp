@@ -58,15 +58,13 @@ void HookLogic::onStart() {
     lr = get<LineRenderer>();
     if (lr) lr->points.assign(2, object()->position());
     rb = object()->getOrAdd<Rigidbody>();
+    // The hook is moved by hand, in flight as in the hand: gravity must not pull it away.
     rb->setKinematic(true);
     ensureThatBCExists();
 }
 
 void HookLogic::onUpdate() {
     if (_hookState == HookState::FlyingToTarget) updateFlyToTarget();
-}
-
-void HookLogic::onLateUpdate() {
     if (lr && ownerHand) lr->points = {ownerHand->position(), object()->position()};
 }
 
@@ -82,7 +80,6 @@ void HookLogic::onTriggerEnter(Collider& other) {
 void HookLogic::startHookThrow(float newForce, Ref<Object> nb, Vec3 target) {
     melHit = Physics::linecast(object()->position(), target, Character::mask_shootableExceptCharAndHitboxes);
     finalTarget = melHit ? melHit->point : target;
-    shootDir = normalized(finalTarget - object()->position());
     traveled = 0;
     ownerHand = nb;
     distBeforeFall = std::min(newForce * kMetresPerSecondHeld + kShortestThrow, kLongestThrow);
@@ -97,6 +94,7 @@ void HookLogic::onHookPulledOut() {
     bc->setEnabled(false);
     for (const Ref<ItemPickup>& pickup : std::exchange(pickedUp, {})) {
         if (!pickup || pickup->handToPlayer()) continue;
+        // What the player has no room for goes back into the water rather than being lost.
         pickup->attachedToHook = nullptr;
         pickup->object()->setParent(nullptr);
         // Left as it is it would drift on at the height of the hand.
@@ -144,7 +142,7 @@ void HookLogic::updateFlyToTarget() {
 
     Vec3 next = moveTowards(here, finalTarget, kSpeed * Time::delta());
     const bool arrives = distance(next, finalTarget) < 0.01f;
-    next += normalized(hookDownForce) * (kDropRate * Time::delta() * std::max(traveled - distBeforeFall, 0.f));
+    if (traveled > distBeforeFall) next.y -= kDropRate * Time::delta() * (traveled - distBeforeFall);
     const Vec3 step = next - here;
     traveled += length(step);
 
@@ -178,6 +176,8 @@ void HookLogic::doHookHarvest(Object& go, const RayHit& rh) {
     const Yield& yield = winsToss() ? source.usual : source.other;
     const Ref<ItemPickup> pickup = ItemManager::Singleton->instantiateItemPickup(yield.type, rh.point, 1, 0, -1);
     if (!pickup) return;
+    // Marked as on the hook so that the hook's own collider cannot take it for flotsam, which would be thrown away
+    // when the player has no room for it.
     pickup->attachedToHook = this;
     pickup->object()->setParent(object());
     pickup->object()->setLocalPose(kZero, Random::rotation());

@@ -35,12 +35,11 @@ public:
     float hookFlyTime = 0;            ///< Seconds since the throw, while it flies.
     Vec3 hookDownForce{0, -0.2f, 0};  ///< Only its direction counts: the way that a long throw drops.
     Quat tgQ{1, 0, 0, 0};             ///< The orientation that it turns to in flight.
-    Vec3 shootDir{};                  ///< The way that it was last thrown, as a unit vector.
+    Vec3 shootDir{};                  ///< Kept for the template; nothing uses it.
 
     static void describe(Fields<HookLogic>& fields);
     void onStart() override;
     void onUpdate() override;
-    void onLateUpdate() override;
     void onTriggerEnter(Collider& other) override;
 
     /// `newForce` is how long the button was held, in seconds; `nb` is the throwing hand.

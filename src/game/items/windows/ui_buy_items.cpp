@@ -54,13 +54,15 @@ void UI_BuyItems::describe(Fields<UI_BuyItems>& fields) {
 }
 
 void UI_BuyItems::ShowItemShop() {
-    WindowItemShop->setActive(true);
+    if (IsVisible()) return;
     if (allItems.empty()) InitItemShop();
+    WindowItemShop->setActive(true);
 }
 
 void UI_BuyItems::InitItemShop() {
     if (!ItemManager::Singleton) return;
-    for (const ItemType type : enumValues<ItemType>()) {
+    for (int number = 0; number < static_cast<int>(TotalItemsCount); ++number) {
+        const auto type = static_cast<ItemType>(number);
         if (!ShopItemAvailability::canBuyItem(type) || !ItemManager::Singleton->findPickupForItemType(type)) continue;
         allItems.push_back(UI_ItemBox::create(Prefab_ItemInfoBox, *BuyableWindowContent,
                                               {.type = UI_ItemBoxType::ItemShop, .itemType = type}));
@@ -72,6 +74,8 @@ void UI_BuyItems::ShowGoldWindow() {
 }
 
 void UI_BuyItems::OnSelectedBuyableItem(Ref<UI_ItemBox> item) {
+    ItemShop_ItemAmount = 1;
+    ItemShop_GoldPrice = 0;
     ItemShop_SelectedItemType = item->itemType;
     WindowItemShopInfo->setActive(true);
     ItemShop_ItemName->text = item->GetItemInfo()->Name;
@@ -80,15 +84,15 @@ void UI_BuyItems::OnSelectedBuyableItem(Ref<UI_ItemBox> item) {
 }
 
 void UI_BuyItems::OnItemAmountChangedFromUI(const std::string& newAmount) {
-    setAmount(parseInt(newAmount).value_or(ItemShop_ItemAmount));
+    if (const std::optional<int> amount = parseInt(newAmount)) setAmount(*amount);
 }
 
 void UI_BuyItems::ValidateItemAmountNum(int amount) {
     ItemShop_ItemAmount = std::max(std::clamp(amount, 1, kLargestAmount), GetMinItemAmount(ItemShop_SelectedItemType));
 }
 
-int UI_BuyItems::GetMinItemAmount(ItemType itemType) {
-    return roundToInt(1 / System_Items::getGoldValue(itemType));
+int UI_BuyItems::GetMinItemAmount(ItemType /*itemType*/) const {
+    return roundToInt(1 / System_Items::getGoldValue(ItemShop_SelectedItemType));
 }
 
 void UI_BuyItems::UpdateBuyableInfo() {
@@ -107,6 +111,7 @@ void UI_BuyItems::RequestBuyActualBuyableItem() {
     if (ItemShop_ItemAmount == 0 || !System_Items::GetItemInfo(ItemShop_SelectedItemType)) return;
     const std::vector<ItemStack> delivery = deliveryOf(ItemShop_SelectedItemType, ItemShop_ItemAmount);
     System_Inventory& inventory = *System_Inventory::singleton;
+    // Gold is not taken for what would find no room.
     if (!inventory.canFit(delivery)) {
         System_UINotification::SafeShow(System_Inventory::kNoRoomMessage);
         return;

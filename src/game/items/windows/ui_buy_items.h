@@ -26,7 +26,8 @@ public:
 
     ItemType ItemShop_SelectedItemType = ItemType::None;
     int ItemShop_ItemAmount = 0;
-    int ItemShop_GoldPrice = 0;  ///< For the whole amount.
+    int ItemShop_GoldPrice = 0;      ///< For the whole amount.
+    bool IsItemShopVisible = false;  ///< Kept for the scene data; `IsVisible` answers.
 
     Ref<UI_ItemBox> Prefab_ItemInfoBox;
     Ref<Object> BuyableWindowContent, WindowItemShop, WindowItemShopInfo;
@@ -37,10 +38,11 @@ public:
 
     static void describe(Fields<UI_BuyItems>& fields);
     void onCreate() override { singleton = this; }
+    void onStart() override { InitItemShop(); }
 
     void ShowItemShop();
     void HideItemShop() { WindowItemShop->setActive(false); }
-    bool IsItemShopVisible() const { return WindowItemShop->isActiveSelf(); }
+    bool IsVisible() const { return WindowItemShop->isActiveSelf(); }
     void InitItemShop();
     void ShowGoldWindow();
 
@@ -49,8 +51,8 @@ public:
     void ItemShopDecreseAmount() { setAmount(ItemShop_ItemAmount - 1); }
     void OnItemAmountChangedFromUI(const std::string& newAmount);
     void ValidateItemAmountNum(int amount);
-    /// Cheap things are sold in batches worth one gold.
-    static int GetMinItemAmount(ItemType itemType);
+    /// Cheap things are sold in batches worth one gold. Always of the selected item, whatever is asked.
+    int GetMinItemAmount(ItemType itemType) const;
     void UpdateBuyableInfo();
     /// Takes the gold only when the whole purchase fits into the inventory.
     void RequestBuyActualBuyableItem();

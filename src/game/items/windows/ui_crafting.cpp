@@ -34,11 +34,12 @@ void UI_Crafting::onCreate() {
 
 void UI_Crafting::Show() {
     if (isVisible) return;
+    AddAllCraftableItemsIfNeeded();
+    UpdateRequiredCraftItems();
+    UpdateCraftableItems();
+    System_Inventory::eventHandlers.AddHandler(this);
     window->setActive(true);
     isVisible = true;
-    AddAllCraftableItemsIfNeeded();
-    UpdateAll();
-    System_Inventory::eventHandlers.AddHandler(this);
 }
 
 void UI_Crafting::Hide() {

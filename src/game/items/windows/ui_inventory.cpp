@@ -23,12 +23,12 @@ System_Inventory& inventory() {
     return *System_Inventory::singleton;
 }
 
-/// An entry of the item menu.
+/// An entry of the item menu. What it does is given the slot's record, when it has one.
 struct Action {
     const char* title;
     const char* key;
     bool (*applies)(const InventorySlot& slot, const ItemInfo& info);
-    void (*perform)(const SlotPtr& slot, const ItemInfo& info);
+    void (*perform)(const SlotPtr& slot, const ItemInfo* info);
 };
 
 bool always(const InventorySlot&, const ItemInfo&) {
@@ -51,25 +51,25 @@ bool isEquipped(const InventorySlot& slot, const ItemInfo& info) {
     return System_Inventory::isItemEquipable(info.Class) && slot.slotType != SlotType::Backpack;
 }
 
-void use(const SlotPtr& slot, const ItemInfo& info) {
+void use(const SlotPtr& slot, const ItemInfo* info) {
     System_Characters::useConsumable(slot);
-    if (!info.Desc.empty()) System_UINotification::SafeShow("YOU HAVE USED CONSUMABLE: " + info.Name);
+    if (info && !info->Desc.empty()) System_UINotification::SafeShow("YOU HAVE USED CONSUMABLE: " + info->Name);
 }
 
-void showDescription(const SlotPtr&, const ItemInfo& info) {
-    if (!info.Desc.empty()) System_UINotification::SafeShow(info.Desc);
+void showDescription(const SlotPtr&, const ItemInfo* info) {
+    if (info && !info->Desc.empty()) System_UINotification::SafeShow(info->Desc);
 }
 
 constexpr Action kActions[] = {
     {"Use", "use", isUsable, use},
-    {"Equip", "equip", canBeEquipped, [](auto& slot, auto&) { inventory().equipInventorySlot(slot, false); }},
-    {"Unequip", "enequip", isEquipped, [](auto& slot, auto&) { inventory().unequipInventorySlot(slot); }},
+    {"Equip", "equip", canBeEquipped, [](auto& slot, auto*) { inventory().equipInventorySlot(slot, false); }},
+    {"Unequip", "enequip", isEquipped, [](auto& slot, auto*) { inventory().unequipInventorySlot(slot); }},
     {"Info", "item_info", always, showDescription},
-    {"Drop", "drop_all", always, [](auto& slot, auto&) { inventory().dropAllInventorySlot(slot); }},
-    {"Drop One", "drop_one", comesInPieces, [](auto& slot, auto&) { inventory().dropOneInventorySlot(slot); }},
-    {"Destroy", "destroy", always, [](auto& slot, auto&) { inventory().deleteIventorySlot(slot); }},
+    {"Drop", "drop_all", always, [](auto& slot, auto*) { inventory().dropAllInventorySlot(slot); }},
+    {"Drop One", "drop_one", comesInPieces, [](auto& slot, auto*) { inventory().dropOneInventorySlot(slot); }},
+    {"Destroy", "destroy", always, [](auto& slot, auto*) { inventory().deleteIventorySlot(slot); }},
     {"Destroy One", "destroy_single", comesInPieces,
-     [](auto& slot, auto&) { inventory().decrementInventorySlotCount(slot); }},
+     [](auto& slot, auto*) { inventory().decrementInventorySlotCount(slot); }},
 };
 
 }  // namespace
@@ -107,16 +107,20 @@ void UI_Inventory::onEnable() {
 
 void UI_Inventory::Show() {
     if (isVisible) return;
+    if (!equipmentChrGO) makePresentationCharacter();
     System_Inventory::eventHandlers.AddHandler(this);
+    showPresentationCharacter();
     selectedItemWindow->setActive(false);
     window->setActive(true);
     isVisible = true;
     RefreshInventoryPage();
-    showPresentationCharacter();
+    startTask(garageSetPresentationCharacterLookFromPrefs());
+    internalSetPresentationCharacterLookFromPrefs();
 }
 
 void UI_Inventory::Hide() {
     RTWorld->setActive(false);
+    // The menu lies outside the window, and would stay open over the game.
     dropdownMenu->Hide();
     RemoveAllInventoryItems();
     System_Inventory::eventHandlers.RemoveHandler(this);
@@ -131,16 +135,18 @@ void UI_Inventory::ClickedCloseInventory() {
 void UI_Inventory::SetInventoryPage(int requestedPage) {
     ClearAfterDragging();
     dropdownMenu->Hide();
-    if (!isVisible || requestedPage < 0) return;
+    if (!isVisible || requestedPage < 0 || !window->isActive()) return;
 
     const int capacity = System_Inventory::getMaxSlotsForSlotType(SlotType::Backpack);
     const int pages = (capacity + itemsPerPage - 1) / itemsPerPage;
-    page = std::min(requestedPage, pages - 1);
-    button_backPage->interactable = page > 0;
-    button_nextPage->interactable = page < pages - 1;
-    txt_pageNum->text = format("{}/{}", page + 1, pages);
+    const int shown = std::min(requestedPage, std::max(pages - 1, 0));
+    button_backPage->interactable = shown != 0;
+    button_nextPage->interactable = pages != 0 && shown + 1 != pages;
+    RemoveAllInventoryItems();
     fillEquipmentTiles();
-    fillBackpackTiles(capacity);
+    fillBackpackTiles(shown, capacity);
+    page = shown;
+    txt_pageNum->text = format("{}/{}", page + 1, std::max(pages, 1));
 }
 
 void UI_Inventory::showPageOf(const SlotPtr& slot) {
@@ -149,15 +155,23 @@ void UI_Inventory::showPageOf(const SlotPtr& slot) {
 
 void UI_Inventory::fillEquipmentTiles() {
     for (const Ref<UI_ItemBox>& tile : equipmentItems) {
+        tile->inventorySlot = nullptr;
+        tile->itemType = ItemType::None;
+        tile->itemInfo = nullptr;
         tile->CleanupDraggingAfterDragging();
-        tile->setSlot(inventory().getInventorySlotOfSlotType(tile->slotType));
+        tile->UpdateData();
+    }
+    // Should two slots claim one place, the later one is shown there.
+    for (const SlotPtr& slot : inventory().slots) {
+        if (slot->slotType == SlotType::Backpack) continue;
+        const auto tile = std::ranges::find(equipmentItems, slot->slotType, &UI_ItemBox::slotType);
+        if (tile != equipmentItems.end()) (*tile)->setSlot(slot);
     }
 }
 
-void UI_Inventory::fillBackpackTiles(int capacity) {
-    RemoveAllInventoryItems();
+void UI_Inventory::fillBackpackTiles(int shownPage, int capacity) {
     const SlotList backpack = inventory().getAllInventorySlotsOfSlotType(SlotType::Backpack);
-    const int first = page * itemsPerPage;
+    const int first = shownPage * itemsPerPage;
     for (int index = first; index < std::min(first + itemsPerPage, capacity); ++index) {
         const SlotPtr slot = index < std::ssize(backpack) ? backpack[index] : nullptr;
         const Ref<UI_ItemBox> tile = UI_ItemBox::create(
@@ -167,7 +181,6 @@ void UI_Inventory::fillBackpackTiles(int capacity) {
             tile->get<Button>()->setEnabled(false);
             tile->originalColor = kEmptyTile;
             tile->UpdateColor();
-            tile->setOpacity(kEmptyTile.a);
         }
         inventoryItems.push_back(tile);
     }
@@ -189,10 +202,10 @@ void UI_Inventory::ShowDropdownMenu(Ref<UI_ItemBox> item) {
 void UI_Inventory::OnDropdownMenuAction(Ref<UI_ItemBox> itemBox, const std::string& actionName) {
     // The tile may be given another slot while the action runs.
     const SlotPtr slot = itemBox->inventorySlot;
+    if (!slot) return;
     const ItemInfo* info = itemBox->GetItemInfo();
-    if (!slot || !info) return;
     for (const Action& action : kActions) {
-        if (actionName == action.key) action.perform(slot, *info);
+        if (actionName == action.key) action.perform(slot, info);
     }
 }
 
@@ -223,11 +236,13 @@ void UI_Inventory::OnStartedDraggingItemBox(Ref<UI_ItemBox> draggableItem) {
 void UI_Inventory::ClearAfterDragging() {
     oneDrop->setActive(false);
     for (const Ref<UI_ItemBox>& tile : equipmentItems) tile->UpdateColor();
-    for (const Ref<UI_ItemBox>& tile : inventoryItems) tile->UpdateColor();
+    for (const Ref<UI_ItemBox>& tile : inventoryItems) {
+        if (tile->itemType != ItemType::None) tile->UpdateColor();
+    }
 }
 
 void UI_Inventory::OnInventoryModified() {
-    RefreshInventoryPage();
+    if (object()->isActive()) RefreshInventoryPage();
 }
 
 void CSItemMenu::describe(Fields<CSItemMenu>& fields) {
@@ -256,19 +271,24 @@ void UI_ItemBoxDropdownMenu::Show(Ref<UI_ItemBox> item) {
         return;
     }
     SelectedCSItem = item;
-    IsShowing = true;
+    Widget& menu = Widget::of(*object());
+    menu.pivot = Vec2(0, 1);  // It hangs from the pointer.
+    menu.setScreenPosition(Input::pointerPosition());
     object()->setActive(true);
+    IsShowing = true;
 }
 
 void UI_ItemBoxDropdownMenu::AddItem(const std::string& title, Ref<UI_ItemBox> ListenerCSItem,
                                      const std::string& actionName) {
     if (!IsShowing) return;
     const Ref<CSItemMenu> entry = instantiate(Prefab_CSItemMenu, object());
+    entry->object()->setLocalScale(Vec3(1));
+    entry->object()->setActive(true);
     entry->AttachedCSItem = ListenerCSItem;
     entry->Title->text = toUpper(title);
     entry->actionName = actionName;
     CachedItems.push_back(entry);
-    placeBesideTile();
+    keepOnScreen();
 }
 
 void UI_ItemBoxDropdownMenu::Hide() {
@@ -283,15 +303,14 @@ void UI_ItemBoxDropdownMenu::Hide() {
     object()->setActive(false);
 }
 
-void UI_ItemBoxDropdownMenu::placeBesideTile() {
+void UI_ItemBoxDropdownMenu::keepOnScreen() {
+    // Opened low on the screen, the menu would hide its last entries below the edge: it moves up just far enough.
     layOut(*object());
     Widget& menu = Widget::of(*object());
-    const Vec2 half = menu.screenRect().size() / 2.f;
-    const Rect tile = Widget::of(*SelectedCSItem->object()).screenRect();
+    const Rect rect = menu.screenRect();
     const Rect screen = Screen::safeArea();
-    const float side = signOf(screen.center().x - tile.center().x);
-    const Vec2 beside = tile.center() + Vec2(side * (tile.width / 2 + half.x), 0);
-    menu.setScreenPosition(min(max(beside, screen.min() + half), screen.max() - half));
+    const Vec2 shift = max(screen.min() - rect.min(), Vec2(0)) + min(screen.max() - rect.max(), Vec2(0));
+    if (shift != Vec2(0)) menu.setScreenPosition(menu.screenRect().min() + menu.pivot * rect.size() + shift);
 }
 
 }  // namespace skerry::game

@@ -67,11 +67,15 @@ public:
     void OnEndedDraggingItemBox() { ClearAfterDragging(); }
     void ClearAfterDragging();
 
+    /// Puts an object and all that it holds on a render layer.
+    static void SetLayer(int newLayer, Object& trans);
+    void UpdateAll() {}
+
     void OnInventoryModified() override;
 
 private:
     void fillEquipmentTiles();
-    void fillBackpackTiles(int capacity);
+    void fillBackpackTiles(int shownPage, int capacity);
 
     // ui_inventory_figure.cpp
     void makePresentationCharacter();
@@ -111,7 +115,7 @@ public:
     void Hide();
 
 private:
-    void placeBesideTile();
+    void keepOnScreen();
 };
 
 }  // namespace skerry::game

@@ -31,6 +31,11 @@ bool isBromps(const Character& figure) {
     return figure.isBromps() || figure.ca->bBrompels();
 }
 
+/// Only these figures wear the player's full-body skin.
+bool wearsFullBodySkin(const Character& figure) {
+    return isBunny(figure) || figure.isPlombus() || isBromps(figure);
+}
+
 float scaleFor(const Character& figure) {
     if (isEdition(6)) return 1.75f;
     if (isBunny(figure)) return 1;
@@ -44,18 +49,19 @@ void strikeIdlePose(Character& figure) {
     figure.setAnimation(CharacterState::UnarmedIdle);
     figure.setTorsoAnimation(CharacterTorsoState::Unarmed);
     figure.setBAllowHeadLook(false);
-    figure.ca->doNotFreezeAnimation = true;
 }
 
 void takePlayersSkin(Character& figure) {
     if (!player()) return;
-    const bool wearsFullBodySkin = !isEdition(6) && (isBunny(figure) || figure.isPlombus() || isBromps(figure));
-    if (const auto skins = player()->get<CharacterFullBodySkins>(); skins && wearsFullBodySkin)
-        figure.SetSkin(skins->GetSkinId());
-    if (const auto clothes = figure.get<CharacterClothes>()) {
-        clothes->SetSkinTexture(player()->isZombie() ? 1 : 0);
-        clothes->SetEyesColor(player()->isZombie() ? Color::red : Color::white);
-    }
+    if (const auto skins = player()->get<CharacterFullBodySkins>()) figure.SetSkin(skins->GetSkinId());
+}
+
+void dressAsStored(CharacterClothes& clothes) {
+    clothes.setFromPrefs();
+    // Without a player there is no team to go by, and the figure keeps a living skin.
+    const bool isZombie = player() && player()->isZombie();
+    clothes.SetSkinTexture(isZombie ? 1 : 0);
+    clothes.SetEyesColor(isZombie ? Color::red : Color::white);
 }
 
 void dressFromPreferences(CharacterClothes& clothes) {
@@ -70,33 +76,42 @@ void dressFromPreferences(CharacterClothes& clothes) {
 void UI_Inventory::showPresentationCharacter() {
     RTWorld->setActive(true);
     portrait->texture = RTWorld->getInChildren<Camera>()->target;
-    if (!equipmentChrGO) makePresentationCharacter();
-    startTask(garageSetPresentationCharacterLookFromPrefs());
 }
 
 void UI_Inventory::makePresentationCharacter() {
     equipmentChrGO =
         CharactersManager::instance->spawnCharacter(look::storedModel(), characterPoint->position(), false, false);
+    SetLayer(Layers::named("RenderTarget_Inventory"), *equipmentChrGO);
     Character& figure = *equipmentChrGO->get<Character>();
-
-    equipmentChrGO->setParent(characterPoint);
-    equipmentChrGO->setLocalPose(kZero, euler(0, 180, 0));
-    equipmentChrGO->setLocalScale(Vec3(scaleFor(figure)));
-    strikeIdlePose(figure);
-    takePlayersSkin(figure);
-    if (const auto addons = figure.get<CharacterAddons>()) addons->setupPlayerAddons();
-
-    // It is a picture, and no part of the game.
-    figure.setEnabled(false);
+    // It is a picture, and no part of the game. Both go at the end of the frame, after what follows.
     figure.destroy();
     if (const auto controller = figure.get<CharacterController>()) controller->destroy();
+
+    strikeIdlePose(figure);
+    equipmentChrGO->setParent(characterPoint);
+    figure.ca->doNotFreezeAnimation = true;
+    equipmentChrGO->setLocalScale(Vec3(scaleFor(figure)));
+    if (!isEdition(6) && wearsFullBodySkin(figure)) takePlayersSkin(figure);
+    equipmentChrGO->setLocalPose(kZero, euler(0, 180, 0));
+
+    if (const auto addons = figure.get<CharacterAddons>()) addons->setupPlayerAddons();
+    if (const auto blocky = equipmentChrGO->get<BlockyCharacter>()) blocky->setModelAndSkinColorFromPrefs();
+    if (const auto clothes = equipmentChrGO->get<CharacterClothes>()) dressAsStored(*clothes);
+    // Until it is gone it must not act as a character, without the controller it is losing.
+    figure.setEnabled(false);
 }
 
 void UI_Inventory::internalSetPresentationCharacterLookFromPrefs() {
     if (!equipmentChrGO) return;
     if (const auto blocky = equipmentChrGO->get<BlockyCharacter>()) blocky->setModelAndSkinColorFromPrefs();
     if (const auto clothes = equipmentChrGO->get<CharacterClothes>()) dressFromPreferences(*clothes);
-    equipmentChrGO->setLayerWithChildren(Layers::named("RenderTarget_Inventory"));
+    // What dressing adds (hats, addons) would otherwise be left out of the figure's picture.
+    SetLayer(Layers::named("RenderTarget_Inventory"), *equipmentChrGO);
+}
+
+void UI_Inventory::SetLayer(int newLayer, Object& trans) {
+    trans.setLayer(newLayer);
+    for (const Ref<Object>& child : trans.children()) SetLayer(newLayer, *child);
 }
 
 Task UI_Inventory::garageSetPresentationCharacterLookFromPrefs() {

@@ -90,8 +90,7 @@ void UI_ItemBox::destroyAll(std::vector<Ref<UI_ItemBox>>& tiles) {
 }
 
 void UI_ItemBox::describe(Fields<UI_ItemBox>& fields) {
-    fields.add("face", &UI_ItemBox::face)
-        .add("img_picture", &UI_ItemBox::img_picture)
+    fields.add("img_picture", &UI_ItemBox::img_picture)
         .add("img_bg", &UI_ItemBox::img_bg)
         .add("img_bottom", &UI_ItemBox::img_bottom)
         .add("txt_num", &UI_ItemBox::txt_num)
@@ -120,6 +119,7 @@ const ItemInfo* UI_ItemBox::GetItemInfo() {
 
 void UI_ItemBox::setSlot(SlotPtr slot) {
     itemType = slot ? slot->type : ItemType::None;
+    if (!slot) itemInfo = nullptr;
     inventorySlot = std::move(slot);
     UpdateData();
 }
@@ -132,10 +132,13 @@ void UI_ItemBox::UpdateData() {
 }
 
 void UI_ItemBox::UpdateName() {
-    UpdateNameBasedOnInfo();
-    if (isEmptyEquipment()) txt_name->text = equipmentName(slotType);
-    if (type == UI_ItemBoxType::Inventory && itemType == ItemType::None) txt_name->text = "EMPTY";
+    if (isEmptyEquipment()) {
+        txt_name->text = equipmentName(slotType);
+    } else {
+        UpdateNameBasedOnInfo();
+    }
     txt_name->text = toUpper(txt_name->text);
+    if (type == UI_ItemBoxType::Inventory && itemType == ItemType::None) txt_name->text = "EMPTY";
 }
 
 void UI_ItemBox::UpdateNameBasedOnInfo() {
@@ -156,24 +159,29 @@ void UI_ItemBox::UpdateCount() {
             txt_num->text = toText(System_Items::getGoldValue(itemType)) + " G";
             txt_num->color = kPriceGold;
             break;
+        case UI_ItemBoxType::Craftables: txt_num->text.clear(); break;
+        case UI_ItemBoxType::Inventory:
+            txt_num->text = inventorySlot && itemType != ItemType::None ? countText(*inventorySlot) : "";
+            break;
         default: txt_num->text = inventorySlot ? countText(*inventorySlot) : "";
     }
     if (countBadge) countBadge->setActive(!txt_num->text.empty());
 }
 
 void UI_ItemBox::UpdateIcon() {
-    setOpacity(isEmptyEquipment() ? 0.6f : 1);
-    const bool hasPicture = itemType != ItemType::None && UI_ItemIcons::singleton;
+    img_picture->setEnabled(true);
+    setOpacity(1);
+    if (isEmptyEquipment()) setOpacity(0.6f);
+    const bool hasPicture = !isEmptyEquipment() && itemType != ItemType::None && UI_ItemIcons::singleton;
     img_picture->sprite = hasPicture ? UI_ItemIcons::singleton->iconFor(itemType) : nullptr;
     img_picture->setEnabled(hasPicture);
 }
 
 void UI_ItemBox::UpdateBottom() {
-    if (const ItemInfo* info = GetItemInfo()) {
-        img_bottom->color = barColor(info->Class);
-    } else {
-        img_bottom->color = isEmptyEquipment() ? barColor(slotType) : Color::gray;
-    }
+    // The record is the one that the name looked up last.
+    img_bottom->color = Color::gray;
+    if (isEmptyEquipment()) img_bottom->color = barColor(slotType);
+    if (itemInfo) img_bottom->color = barColor(itemInfo->Class);
 }
 
 void UI_ItemBox::UpdateColor() {
@@ -197,7 +205,12 @@ void UI_ItemBox::UpdateIconDefColor() {
 }
 
 void UI_ItemBox::setOpacity(float opacity) {
-    face->opacity = opacity;
+    group().opacity = opacity;
+}
+
+OpacityGroup& UI_ItemBox::group() {
+    const Ref<OpacityGroup> found = get<OpacityGroup>();
+    return found ? *found : *object()->add<OpacityGroup>();
 }
 
 void UI_ItemBox::OnClicked() {
@@ -215,30 +228,42 @@ void UI_ItemBox::OnClicked() {
 }
 
 void UI_ItemBox::OnBeginDrag(Vec2 position) {
-    if (!isInInventoryWindow() || itemType == ItemType::None || inventoryWindow().isDragging) return;
+    if (!isInInventoryWindow() || inventoryWindow().isDragging || isEmptyEquipment() || itemType == ItemType::None)
+        return;
     UI_Inventory& window = inventoryWindow();
 
+    // The copy only looks like the tile: it stands for no slot.
     draggingItem = instantiate(Ref<UI_ItemBox>(this), window.object());
+    draggingItem->inventorySlot = nullptr;
+    draggingItem->itemInfo = nullptr;
     Widget& widget = Widget::of(*draggingItem->object());
     widget.pin(Vec2(0.5f));
     widget.pivot = Vec2(0.5f);
     widget.setSize(Widget::of(*object()).size());
+    draggingItem->object()->setLocalScale(Vec3(1));
+    draggingItem->group().catchesTouches = false;
     draggingItem->setOpacity(0.5f);
-    draggingItem->object()->add<OpacityGroup>()->catchesTouches = false;
+    if (type == UI_ItemBoxType::Equipment) {
+        draggingItem->itemType = itemType;
+        draggingItem->inventorySlot = inventorySlot;
+        draggingItem->UpdateData();
+    }
 
     window.OnStartedDraggingItemBox(this);
-    window.isDragging = true;
-    window.dropdownMenu->Hide();
     img_bg->color.a = 0.75f;
+    window.isDragging = true;
     OnDrag(position);
+    window.dropdownMenu->Hide();
 }
 
 void UI_ItemBox::OnDrag(Vec2 position) {
-    if (draggingItem) Widget::of(*draggingItem->object()).setScreenPosition(position);
+    if (!isInInventoryWindow() || itemType == ItemType::None || !inventoryWindow().isDragging || !draggingItem) return;
+    draggingItem->UpdateCount();
+    Widget::of(*draggingItem->object()).setScreenPosition(position);
 }
 
 void UI_ItemBox::OnEndDrag(Vec2 position) {
-    if (!draggingItem) return;
+    if (!isInInventoryWindow() || !inventoryWindow().isDragging || !draggingItem) return;
     const std::vector<Ref<Object>> hits = Ui::hitsAt(position);
     CleanupDraggingAfterDragging();
 
@@ -257,7 +282,6 @@ void UI_ItemBox::OnEndDrag(Vec2 position) {
             const bool swapped = inventory.trySwapInventorySlots(dragged, target->inventorySlot);
             System_UINotification::SafeShow(swapped ? "Slots swapped!" : "Failed to swap slots!");
         }
-        return;
     }
 }
 
@@ -274,12 +298,14 @@ void UI_ItemBox::highlightAsDropTarget(float alpha) {
 }
 
 void UI_ItemBox::CleanupDraggingAfterDragging() {
+    if (!isInInventoryWindow()) return;
+    img_bg->color.a = 1;
+    const bool hasWindow = System_UIItems::singleton && System_UIItems::singleton->ui_inventory;
+    if (hasWindow) inventoryWindow().isDragging = false;
     if (!draggingItem) return;
+    if (hasWindow) inventoryWindow().ClearAfterDragging();
     draggingItem->object()->destroy();
     draggingItem = nullptr;
-    if (!System_UIItems::singleton) return;
-    inventoryWindow().isDragging = false;
-    inventoryWindow().OnEndedDraggingItemBox();
 }
 
 }  // namespace skerry::game

@@ -35,7 +35,6 @@ public:
     static constexpr Color colorCellBgGreen = Color::bytes(45, 223, 0);
     static constexpr Color colorCellBgRed = Color::bytes(238, 25, 0);
 
-    Ref<OpacityGroup> face;  ///< What fades when the tile is dimmed; its texts stay legible.
     Ref<Image> img_picture, img_bg, img_bottom;
     Ref<Text> txt_num, txt_name;
     Ref<Object> countBadge;  ///< Behind the count, and hidden with it.
@@ -108,6 +107,8 @@ private:
     bool isInInventoryWindow() const { return type == UI_ItemBoxType::Inventory || type == UI_ItemBoxType::Equipment; }
     bool isEmptyEquipment() const { return type == UI_ItemBoxType::Equipment && !inventorySlot; }
     void highlightAsDropTarget(float alpha);
+    /// What fades the whole tile, its texts included.
+    OpacityGroup& group();
 };
 
 /// The pictures of the item tiles.

@@ -58,11 +58,11 @@ void UI_Trade::Show(Ref<IUITrader> source, TradeMode mode) {
     txt_tradeRightButtonName->text = toUpper("Move to " + source->getTraderName());
     setAmount(1);
 
-    window->setActive(true);
-    isVisible = true;
     UpdateTraderItems();
     UpdateClientItems();
     System_Inventory::eventHandlers.AddHandler(this);
+    window->setActive(true);
+    isVisible = true;
 }
 
 void UI_Trade::Hide() {
