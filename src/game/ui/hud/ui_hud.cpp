@@ -66,9 +66,7 @@ void flash(Image& image, float fadeSeconds) {
 std::string weaponText(ItemType weapon) {
     switch (weapon) {
         case ItemType::None:
-        case ItemType::Zone:
-        case ItemType::Fall:
-        case ItemType::Drowning: return "";
+        case ItemType::Zone: return "";
         default: break;
     }
     if (const ItemInfo* info = System_Items::GetItemInfo(weapon)) return info->Name;
@@ -89,7 +87,10 @@ void UI_HUD::onCreate() {
     UpdateLeftScreenLabel("");
     resetBuildingMode();
     SetScopeVisibility(false);
-    CHAT_SET_STATE(UI_MainMenu::bIsReleased && NetGame::isOnline());
+    if (UI_MainMenu::bIsReleased) {
+        CHAT_SET_STATE(true);
+        if (!NetGame::isOnline()) CHAT_SET_STATE(false);
+    }
     Show();
 }
 
