@@ -174,8 +174,8 @@ TEST_F(MenuTest, TheQuickDialogPlaysWithTheOpponentsItShows) {
 TEST_F(MenuTest, TheQuickDialogOffersTheSidesOfEachModeEntry) {
     using Sides = std::vector<std::string>;
     const Sides none, redBlue{"RED", "BLUE"}, beach{"ATTACKERS", "DEFENDERS"}, zombies{"SURVIVOR", "ZOMBIE"};
-    const std::pair<int, Sides> cases[]{{0, none},    {1, none},     {2, redBlue},  {3, zombies},  {4, zombies},
-                                        {5, beach},   {6, none},     {7, none},     {8, none},     {9, zombies},
+    const std::pair<int, Sides> cases[]{{0, none},     {1, none},     {2, redBlue},  {3, zombies}, {4, zombies},
+                                        {5, beach},    {6, none},     {7, none},     {8, none},    {9, zombies},
                                         {10, zombies}, {11, zombies}, {12, zombies}, {13, zombies}};
     game.play("tap \"PLAY OFFLINE\"");
     const auto dialog = findComponent<Dialog_PlayPrefs>();

@@ -150,6 +150,13 @@ protected:
     const std::string bad = server.serve("/bad", Bytes{'<', 'p', '>'});
 };
 
+TEST_F(PictureTest, TheCacheFolderIsMadeBeforeTheCachesFirstFrame) {
+    std::filesystem::remove_all(ImageStreamer::ImgsPath());
+    game.driver.boot();
+    EXPECT_TRUE(ImageStreamer::singleton);
+    EXPECT_TRUE(std::filesystem::is_directory(ImageStreamer::ImgsPath()));
+}
+
 TEST_F(PictureTest, OnlyWhatDecodesIsCachedAndADamagedFileIsFetchedAgain) {
     const Path file = ImageStreamer::ImgsPath() / "a.png";
     EXPECT_EQ(fetch(bad, file).first, FetchingBannerDataState::CantDownload);
