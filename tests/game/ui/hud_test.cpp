@@ -346,6 +346,37 @@ TEST_F(HudTest, TheDownloadLabelFadesBelowNothingAndOnlyThenHides) {
     EXPECT_FALSE(label->container->isActiveSelf());
 }
 
+TEST_F(HudTest, ALongMessageLeavesTheTitlesOfOpenWindowsReadable) {
+    const auto drawFrames = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            yard.step();
+            Ui::visibleTexts();
+        }
+    };
+    // Where the words of a shown title are drawn, from their middle or their left.
+    const auto titleCovered = [&](std::string_view title, bool centred) -> std::optional<bool> {
+        const auto popup = System_UINotification::PopupRect();
+        for (const Ref<Text>& text : findComponents<Text>()) {
+            if (text->text != title || !text->object()->isActive() || !popup) continue;
+            const Placement placement = Placement::of(*text->object());
+            const Rect row = placement.screenRect();
+            const float width = text->preferredWidth() * placement.scale.x;
+            const float left = centred ? row.center().x - width / 2 : row.x;
+            const bool apartSideways = left >= popup->max().x || popup->x >= left + width;
+            const bool apartUpright = row.y >= popup->max().y || popup->y >= row.max().y;
+            return !apartSideways && !apartUpright;
+        }
+        return std::nullopt;
+    };
+    System_PauseMenu::ShowPauseMenu();
+    System_UINotification::SafeShow("Now you have a wrench! Use it to place the stations you have crafted.");
+    drawFrames(3);
+    EXPECT_EQ(titleCovered("PAUSED", true), false);
+    System_PauseMenu::singleton->ui_pauseMenu->DoAction("options");
+    drawFrames(3);
+    EXPECT_EQ(titleCovered("SETTINGS", false), false);
+}
+
 TEST_F(HudTest, DamageShowsWhereItCameFrom) {
     const Object& camera = *Camera::main()->object();
     const Vec3 toTheRight = camera.position() + camera.right() * 5.f;
