@@ -16,6 +16,7 @@
 #include "game/ui/money/cross_promotion_system.h"
 #include "game/ui/money/daily_reward_system.h"
 #include "game/ui/money/system_gold.h"
+#include "support/scripted_draws.h"
 #include "support/test_world.h"
 #include "test-host/host/web_server.h"
 
@@ -181,6 +182,24 @@ TEST_F(PictureTest, ABannerShowsOnceAndOpensOnlyWebLinks) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.invalid/"});
     EXPECT_EQ(server.requestCount(), 1);
     Links::opener = opener;
+}
+
+TEST_F(PictureTest, ACachedBannerShowsOnlyAfterItsShortWait) {
+    const Ref<CrossPromotionSystem> panel = CrossPromotionSystem::singleton;
+    fetch(good, CrossPromotionSystem::cacheFileOf(CrossPromotionSystem::fileTitleOf(good)));
+    panel->DownloadAndShowBanner("", good, "Cached", "", "");
+    EXPECT_FALSE(panel->crossPromotionUI->isActiveSelf());
+    game.run(0.05f);
+    EXPECT_TRUE(panel->crossPromotionUI->isActiveSelf());
+}
+
+TEST_F(PictureTest, TheBannerTryOutFetchesTheSampleItDraws) {
+    const Ref<CrossPromotionSystem> panel = CrossPromotionSystem::singleton;
+    ScriptedDraws draws{2};
+    panel->startTask(panel->TestujBannera());
+    EXPECT_EQ(draws.asked(), std::vector<std::string>{"int [0, 3)"});
+    ASSERT_TRUE(game.runUntilDoneElsewhere([&] { return panel->upperTitle->text == "Problem"; }));
+    EXPECT_EQ(panel->messageTxt->text, "CantDownload");
 }
 
 TEST_F(PictureTest, AStreamedImageHiddenMidDownloadGetsItsPictureNextTime) {
