@@ -66,27 +66,21 @@ TEST_F(MenuTest, ConsentIsAskedUntilItIsGiven) {
     game.play("expect \"YOUR PRIVACY\"");
 }
 
-TEST_F(MenuTest, ALinkButtonOpensItsAddressAndTheSocialOneIsThereWithoutOne) {
+TEST_F(MenuTest, ALinkButtonIsThereWithoutAnAddressAndOpensOneOnceSet) {
     struct Case {
         const char* setting;
         const char* button;
         const char* open;
-        bool shownWithoutAddress;
     };
     constexpr std::string_view kPage = "https://example.invalid/page";
-    for (const auto& [setting, button, open, shownWithoutAddress] :
-         {Case{"links.social", "FOLLOW US", "tap AGREE\ntap \"FOLLOW US\"", true},
-          Case{"links.privacy", "LEARN MORE", "tap \"LEARN MORE\"", false}}) {
+    for (const auto& [setting, button, open] : {Case{"links.social", "FOLLOW US", "tap AGREE\ntap \"FOLLOW US\""},
+                                                Case{"links.privacy", "LEARN MORE", "tap \"LEARN MORE\""}}) {
         std::vector<std::string> opened;
         const auto opener = std::exchange(Links::opener, [&](const std::string& url) { opened.push_back(url); });
         Preferences::setInt("result_gdpr_sdk", 0);
         game.driver.boot();
-        if (shownWithoutAddress) {
-            game.play(open);
-            EXPECT_TRUE(opened.empty()) << button;
-        } else {
-            game.play(format("absent \"{}\"", button));
-        }
+        game.play(open);
+        EXPECT_TRUE(opened.empty()) << button;
 
         Preferences::setInt("result_gdpr_sdk", 0);
         Config::set(setting, kPage);
@@ -221,6 +215,7 @@ TEST_F(MenuTest, ANewGameNeedsAUsableNameAndSeed) {
     const std::array<const char*, 3> refusals[]{
         {"é", "1", "Please enter longer game name."},
         {"../a", "1", "Game name should contain only letters and numbers."},
+        {"\U0001D400b", "1", "Game name should contain only letters and numbers."},
         {"Żółw 2", "", "Seed can't be empty!"},
         {"Home", "9999999999", "Seed should be a number up to 2147483647."},
     };

@@ -48,7 +48,11 @@ void Content_NewGame::ReqClose() {
 }
 
 bool Content_NewGame::IsAlphaNum(std::string_view text) {
-    const auto isAllowed = [](char32_t character) { return character == U' ' || isLetterOrDigit(character); };
+    // Each 16-bit unit is judged alone, so a character beyond them, which takes two halves that are neither, fails.
+    constexpr char32_t kLastSingleUnit = 0xFFFF;
+    const auto isAllowed = [](char32_t character) {
+        return character == U' ' || (character <= kLastSingleUnit && isLetterOrDigit(character));
+    };
     return !text.empty() && std::ranges::all_of(decodeUtf8(text), isAllowed);
 }
 
