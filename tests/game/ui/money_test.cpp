@@ -58,7 +58,7 @@ TEST_F(MoneyTest, OnlyTheLatestLivingRequesterHearsOfAVideo) {
     game.run(kLongerThanAnAd);
 }
 
-TEST_F(MoneyTest, InterstitialsArePacedAndAnswerNoRequest) {
+TEST_F(MoneyTest, InterstitialsArePacedAndAnswerARequestStillPending) {
     AdsFramework::ShowInterstitial();
     EXPECT_FALSE(AdService::showing()) << "only on Android";
 
@@ -66,8 +66,10 @@ TEST_F(MoneyTest, InterstitialsArePacedAndAnswerNoRequest) {
     Requester requester;
     AdsFramework::ShowInterstitial();
     AdsFramework::ShowRewardVideo("a", &requester);
+    // The interstitial's end answers the request, and the video's own end then finds none.
     game.run(kLongerThanAnAd);
-    EXPECT_EQ(requester.results, Results{});
+    EXPECT_EQ(requester.results, Results{Finished});
+    EXPECT_FALSE(AdsFramework::IsPending(&requester));
     game.run(kLongerThanAnAd);
     EXPECT_EQ(requester.results, Results{Finished});
 
