@@ -169,7 +169,7 @@ void UI_HUD::ToggleCrosshair(bool visible) {
 }
 
 void UI_HUD::SetUse(bool visible, std::shared_ptr<Sprite> icon) {
-    if (icon) img_ico_use->sprite = std::move(icon);
+    img_ico_use->sprite = std::move(icon);
     setVisible(button_use, visible);
 }
 
