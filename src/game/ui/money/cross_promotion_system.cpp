@@ -84,6 +84,7 @@ Task CrossPromotionSystem::DownloadAndShow() {
 Task CrossPromotionSystem::RequestBannerFromWeb(std::string fileTitle, std::string requestedUrl,
                                                 std::shared_ptr<FetchingBannerData> fetchingData) {
     const std::filesystem::path file = cacheFileOf(fileTitle);
+    // A damaged cache file is fetched anew: kept, it would hold that banner back in every later run.
     co_await fetchImage(std::move(requestedUrl), file, fetchingData);
     if (fetchingData->fetchingState != FetchingBannerDataState::Loaded) co_return;
     if (fetchingData->fromCacheFile) {
