@@ -45,6 +45,11 @@ std::filesystem::path ImageStreamer::ImgsPath() {
     return Application::options.dataDir / "simgs";
 }
 
+void ImageStreamer::onStart() {
+    std::error_code ignored;  // a folder that cannot be made only costs the pictures a download each time
+    std::filesystem::create_directories(ImgsPath(), ignored);
+}
+
 std::shared_ptr<Texture> ImageStreamer::LoadImgFromFileExt(const std::filesystem::path& path) {
     auto bitmap = Bitmap::load(path, kLargestBanner);
     return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;

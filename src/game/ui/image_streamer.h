@@ -38,6 +38,7 @@ public:
     Task RequestVisibleItemImg(Ref<StreamableImage> item);
 
     void onCreate() override { singleton = this; }
+    void onStart() override;
 
 private:
     struct ItemImg {

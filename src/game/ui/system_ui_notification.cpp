@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/base/utf8.h"
+#include "engine/platform/application.h"
 #include "engine/ui/ui.h"
 
 namespace skerry::game {
@@ -18,6 +19,29 @@ constexpr float kMostDrop = 24;
 constexpr float kLeastScale = 0.5f;  ///< Where it cannot keep clear at all, it still stays readable.
 
 std::vector<HudCorner*> corners;
+std::vector<ReadableTitle*> titles;
+
+bool meets(const Rect& a, const Rect& b) {
+    return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+}
+
+/// The box of a title's words rather than of its whole row, which may run under the popup with nothing written there.
+Rect wordsOf(const Text& title) {
+    const Placement placement = Placement::of(*title.object());
+    Rect box = placement.screenRect();
+    const float words = std::min(box.width, title.preferredWidth() * placement.scale.x);
+    switch (title.align) {
+        case TextAlign::TopLeft:
+        case TextAlign::Left:
+        case TextAlign::BottomLeft: break;
+        case TextAlign::TopRight:
+        case TextAlign::Right:
+        case TextAlign::BottomRight: box.x = box.max().x - words; break;
+        default: box.x += (box.width - words) / 2; break;
+    }
+    box.width = words;
+    return box;
+}
 
 bool meetsVertically(const Rect& a, const Rect& b) {
     return a.y < b.max().y && b.y < a.max().y;
@@ -105,6 +129,30 @@ void UI_Notification::keepClearOfTheHud() {
     const auto [drop, scale] = bestPlace(placement.screenRect(), HudCorner::shownRects(), unit);
     widget.position.y -= drop / unit;
     popup.setLocalScale(Vec3(scale, scale, 1));
+    keepTitlesReadable();
+}
+
+/// The HUD hides its own parts while a window is open, so the popup may rise to the top edge of the screen above the
+/// window's title; where even that would cover it, it hangs below the title.
+void UI_Notification::keepTitlesReadable() {
+    Object& popup = *img_bg->object();
+    Widget& widget = Widget::of(popup);
+    const auto moveTopTo = [&](float top) {
+        const Placement placement = Placement::of(popup);
+        widget.position.y += (top - placement.screenRect().max().y) / placement.scale.y;
+    };
+    const auto covered = [&] {
+        const Rect rect = Placement::of(popup).screenRect();
+        std::optional<float> lowest;
+        for (const Rect& title : ReadableTitle::shownRects()) {
+            if (meets(rect, title)) lowest = std::min(lowest.value_or(title.y), title.y);
+        }
+        return lowest;
+    };
+    if (!covered()) return;
+    const float gap = kGapToTheHud * Placement::of(popup).scale.y;
+    moveTopTo(static_cast<float>(Screen::size.y) - gap);
+    if (const auto lowest = covered()) moveTopTo(*lowest - gap);
 }
 
 void UI_Notification::setShowing(bool showing, float fadeSeconds) {
@@ -133,6 +181,22 @@ void HudCorner::onDisable() {
 std::vector<Rect> HudCorner::shownRects() {
     std::vector<Rect> shown;
     for (const HudCorner* corner : corners) shown.push_back(Placement::of(*corner->object()).screenRect());
+    return shown;
+}
+
+void ReadableTitle::onEnable() {
+    titles.push_back(this);
+}
+
+void ReadableTitle::onDisable() {
+    std::erase(titles, this);
+}
+
+std::vector<Rect> ReadableTitle::shownRects() {
+    std::vector<Rect> shown;
+    for (const ReadableTitle* title : titles) {
+        if (const Ref<Text> words = title->object()->get<Text>()) shown.push_back(wordsOf(*words));
+    }
     return shown;
 }
 

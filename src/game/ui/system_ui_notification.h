@@ -31,6 +31,7 @@ private:
     void setShowing(bool showing, float fadeSeconds);
     /// Where a narrow screen leaves it no room between the corners of the HUD, it hangs lower or shrinks, or both.
     void keepClearOfTheHud();
+    void keepTitlesReadable();
 
     Vec2 restingPosition;  ///< Of the popup's widget, where nothing is in the way.
 };
@@ -43,6 +44,17 @@ public:
     static void describe(Fields<HudCorner>& /*fields*/) {}
 
     /// On the screen, of those that are shown.
+    static std::vector<Rect> shownRects();
+};
+
+/// A window's title, which the message popup leaves readable.
+class ReadableTitle : public Component {
+public:
+    void onEnable() override;
+    void onDisable() override;
+    static void describe(Fields<ReadableTitle>& /*fields*/) {}
+
+    /// On the screen, of the words of those that are shown.
     static std::vector<Rect> shownRects();
 };
 

@@ -22,6 +22,7 @@ TEST_P(EditionMenus, OpenTheirPagesAndStartAGame) {
     ASSERT_TRUE(isEdition(GetParam()));
     if (isEdition(10)) game.play("tap BUNNY");
     game.play("tap AGREE");
+    EXPECT_EQ(Ui::findControl("FOLLOW US").has_value(), !isEdition(3)) << "the social button";
 
     for (const char* page : {"APPAREL", "UPGRADES", "STATISTICS", "HELP", "Settings"}) {
         game.play(format("tap {}\nwait 0.2\ntap Close", page));

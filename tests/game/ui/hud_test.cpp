@@ -1,11 +1,15 @@
+#include <functional>
+
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
+#include "game/building/screens/base_screens.h"
 #include "game/core/input/system_input_action.h"
 #include "game/core/interaction/ui_interaction.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/util/helpers.h"
+#include "game/core/windows/system_pause_menu.h"
 #include "game/modes/yard.h"
 #include "game/net/networked_game_settings.h"
 #include "game/player/player_character.h"
@@ -14,8 +18,11 @@
 #include "game/ui/hud/system_hud.h"
 #include "game/ui/hud/touch_widgets.h"
 #include "game/ui/hud/ui_hud.h"
+#include "game/ui/menu/ui_main_menu.h"
 #include "game/ui/money/offers.h"
 #include "game/ui/system_ui_notification.h"
+#include "game/ui/windows/ui_load_screen.h"
+#include "game/ui/windows/ui_pause_menu.h"
 
 namespace skerry::game {
 namespace {
@@ -237,13 +244,10 @@ TEST_F(HudTest, ALongMessageLeavesTheTopOfTheHudUncoveredAndReadable) {
     }
 }
 
-TEST_F(HudTest, TheCountLineKeepsToTheMiddleOfItsPill) {
-    const auto widthOf = [&](std::string_view line) {
-        hud->SetPlayerNum(line);
-        return hud->txt_playerCountTitle->preferredWidth();
-    };
+TEST_F(HudTest, TheCountLineShowsItsTitleAsGiven) {
     // The tank battle's line begins with blanks.
-    EXPECT_EQ(widthOf("    0/4 FLAGS   29:59 TIMELEFT"), widthOf("0/4 FLAGS   29:59 TIMELEFT"));
+    hud->SetPlayerNum("    0/4 FLAGS   29:59 TIMELEFT");
+    EXPECT_EQ(hud->txt_playerCountTitle->text, "    0/4 FLAGS   29:59 TIMELEFT");
 }
 
 TEST_F(HudTest, NoticesStepBelowALongMessageUntilItHasGone) {
@@ -272,18 +276,105 @@ TEST_F(HudTest, NoticesStepBelowALongMessageUntilItHasGone) {
     EXPECT_EQ(noticeRect(), resting);
 }
 
-TEST_F(HudTest, KillLinesNameOnlyRealWeapons) {
+TEST_F(HudTest, KillLinesNameTheWeaponOrFistsSaveForNoneAndTheZone) {
     const Object& feed = *System_HUD::singleton->ui_fastKillNotifications->object();
     const std::pair<ItemType, const char*> cases[]{
         {ItemType::Tank, "ANN killed BOB with TANK"},
         {ItemType::Hammer, "ANN killed BOB with HAMMER"},
-        {ItemType::Fall, "ANN killed BOB"},
-        {ItemType::Drowning, "ANN killed BOB"},
+        {ItemType::None, "ANN killed BOB"},
+        {ItemType::Zone, "ANN killed BOB"},
+        {ItemType::Fall, "ANN killed BOB with FISTS"},
+        {ItemType::Drowning, "ANN killed BOB with FISTS"},
     };
     for (const auto& [weapon, line] : cases) {
         hud->OnPlayerDeath("Bob", "Ann", weapon);
         EXPECT_EQ(feed.child(feed.childCount() - 1)->get<UI_FastNotif>()->leftText->text, line);
     }
+}
+
+TEST_F(HudTest, ClosingThePauseWindowLeavesTheBaseWindowsItOpened) {
+    const Ref<UI_PauseMenu> pause = System_PauseMenu::singleton->ui_pauseMenu;
+    for (const auto& close : std::initializer_list<std::function<void()>>{[&] { pause->Toggle(); },
+                                                                          [] { System_PauseMenu::HidePauseMenu(); }}) {
+        System_PauseMenu::ShowPauseMenu();
+        pause->DoAction("create_base");
+        ASSERT_TRUE(UI_NewBase::singleton->window->isActiveSelf());
+        close();
+        EXPECT_FALSE(pause->isVisible());
+        EXPECT_TRUE(UI_NewBase::singleton->window->isActiveSelf());
+        // Any command of the window closes them first.
+        System_PauseMenu::ShowPauseMenu();
+        pause->DoAction("no such command");
+        EXPECT_FALSE(UI_NewBase::singleton->window->isActiveSelf());
+        System_PauseMenu::HidePauseMenu();
+    }
+}
+
+TEST_F(HudTest, TheChatPanelIsLeftAsLaidOutBeforeRelease) {
+    const bool released = UI_MainMenu::bIsReleased;
+    for (const bool before : {false, true}) {
+        UI_MainMenu::bIsReleased = false;
+        hud->el_chat->setActive(before);
+        hud->onCreate();
+        EXPECT_EQ(hud->el_chat->isActiveSelf(), before);
+    }
+    UI_MainMenu::bIsReleased = true;
+    hud->el_chat->setActive(true);
+    hud->onCreate();
+    EXPECT_FALSE(hud->el_chat->isActiveSelf()) << "offline it is hidden";
+    UI_MainMenu::bIsReleased = released;
+}
+
+TEST_F(HudTest, TheDownloadLabelFadesBelowNothingAndOnlyThenHides) {
+    const Ref<UIMyDownloadLoading> shown = UIMyDownloadLoading::Singleton;
+    ASSERT_TRUE(shown);
+    yard.run(0.1f);
+    EXPECT_FALSE(shown->container->isActiveSelf()) << "with no download it is hidden after the first frames";
+
+    // A fresh label starts at no opacity, which is not yet below it: one more frame of fading comes first.
+    shown->setEnabled(false);
+    const Ref<Object> probe = Object::create("Probe");
+    Scenes::main().adopt(*probe);
+    const Ref<UIMyDownloadLoading> label = probe->add<UIMyDownloadLoading>();
+    label->txt = shown->txt;
+    label->container = shown->container;
+    label->container->setActive(true);
+    yard.step();
+    EXPECT_TRUE(label->container->isActiveSelf());
+    EXPECT_LT(label->txt->color.a, 0);
+    yard.step();
+    EXPECT_FALSE(label->container->isActiveSelf());
+}
+
+TEST_F(HudTest, ALongMessageLeavesTheTitlesOfOpenWindowsReadable) {
+    const auto drawFrames = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            yard.step();
+            Ui::visibleTexts();
+        }
+    };
+    // Where the words of a shown title are drawn, from their middle or their left.
+    const auto titleCovered = [&](std::string_view title, bool centred) -> std::optional<bool> {
+        const auto popup = System_UINotification::PopupRect();
+        for (const Ref<Text>& text : findComponents<Text>()) {
+            if (text->text != title || !text->object()->isActive() || !popup) continue;
+            const Placement placement = Placement::of(*text->object());
+            const Rect row = placement.screenRect();
+            const float width = text->preferredWidth() * placement.scale.x;
+            const float left = centred ? row.center().x - width / 2 : row.x;
+            const bool apartSideways = left >= popup->max().x || popup->x >= left + width;
+            const bool apartUpright = row.y >= popup->max().y || popup->y >= row.max().y;
+            return !apartSideways && !apartUpright;
+        }
+        return std::nullopt;
+    };
+    System_PauseMenu::ShowPauseMenu();
+    System_UINotification::SafeShow("Now you have a wrench! Use it to place the stations you have crafted.");
+    drawFrames(3);
+    EXPECT_EQ(titleCovered("PAUSED", true), false);
+    System_PauseMenu::singleton->ui_pauseMenu->DoAction("options");
+    drawFrames(3);
+    EXPECT_EQ(titleCovered("SETTINGS", false), false);
 }
 
 TEST_F(HudTest, DamageShowsWhereItCameFrom) {

@@ -23,6 +23,7 @@ protected:
     MenuTest() { game.play("tap AGREE"); }
 
     static std::string lastMessage() { return System_UINotification::singleton->ui_notifications->txt_text->text; }
+    static Ref<InputField> field() { return findObject("Nickname")->get<InputField>(); }
     static int activePages() { return static_cast<int>(findComponents<IContent>().size()); }
 
     Ref<Content_Play> playPageFor(std::string_view mode) {
@@ -65,7 +66,7 @@ TEST_F(MenuTest, ConsentIsAskedUntilItIsGiven) {
     game.play("expect \"YOUR PRIVACY\"");
 }
 
-TEST_F(MenuTest, ALinkButtonIsShownOnlyWithAnAddressAndOpensIt) {
+TEST_F(MenuTest, ALinkButtonIsThereWithoutAnAddressAndOpensOneOnceSet) {
     struct Case {
         const char* setting;
         const char* button;
@@ -78,8 +79,10 @@ TEST_F(MenuTest, ALinkButtonIsShownOnlyWithAnAddressAndOpensIt) {
         const auto opener = std::exchange(Links::opener, [&](const std::string& url) { opened.push_back(url); });
         Preferences::setInt("result_gdpr_sdk", 0);
         game.driver.boot();
-        game.play(format("absent \"{}\"", button));
+        game.play(open);
+        EXPECT_TRUE(opened.empty()) << button;
 
+        Preferences::setInt("result_gdpr_sdk", 0);
         Config::set(setting, kPage);
         game.driver.boot();
         game.play(open);
@@ -162,6 +165,32 @@ TEST_F(MenuTest, TheQuickDialogPlaysWithTheOpponentsItShows) {
     }
 }
 
+TEST_F(MenuTest, TheQuickDialogOffersTheSidesOfEachModeEntry) {
+    using Sides = std::vector<std::string>;
+    const Sides none, redBlue{"RED", "BLUE"}, beach{"ATTACKERS", "DEFENDERS"}, zombies{"SURVIVOR", "ZOMBIE"};
+    const std::pair<int, Sides> cases[]{{0, none},     {1, none},     {2, redBlue},  {3, zombies}, {4, zombies},
+                                        {5, beach},    {6, none},     {7, none},     {8, none},    {9, zombies},
+                                        {10, zombies}, {11, zombies}, {12, zombies}, {13, zombies}};
+    game.play("tap \"PLAY OFFLINE\"");
+    const auto dialog = findComponent<Dialog_PlayPrefs>();
+    for (const auto& [entry, sides] : cases) {
+        dialog->OnDropdownGameModeChanged(entry);
+        EXPECT_EQ(dialog->dropdownTeam->options(), sides) << entry;
+        EXPECT_EQ(dialog->dropdownTeam->object()->isActiveSelf(), !sides.empty()) << entry;
+        EXPECT_EQ(dialog->txt_titleTeam->object()->isActiveSelf(), !sides.empty()) << entry;
+    }
+}
+
+TEST_F(MenuTest, AHiddenTeamListStillGivesItsChoice) {
+    const auto page = playPageFor("BATTLE ROYALE TDM");
+    page->dropdownTeam->setValue(1);
+    game.play("tap Mode\ntap \"BATTLE ROYALE DM\"");
+    ASSERT_FALSE(page->dropdownTeam->object()->isActiveSelf());
+    page->Play();
+    EXPECT_EQ(Scene_Play::prefs_singleplayer_gamemode_team_id, 1);
+    game.run(0.1f);
+}
+
 TEST_F(MenuTest, ThePlayPageKeepsItsChoicesConsistent) {
     const auto page = playPageFor("BATTLE ROYALE TDM");
     EXPECT_EQ(page->dropdownGamemode->options().size(), 14u);
@@ -186,6 +215,7 @@ TEST_F(MenuTest, ANewGameNeedsAUsableNameAndSeed) {
     const std::array<const char*, 3> refusals[]{
         {"é", "1", "Please enter longer game name."},
         {"../a", "1", "Game name should contain only letters and numbers."},
+        {"\U0001D400b", "1", "Game name should contain only letters and numbers."},
         {"Żółw 2", "", "Seed can't be empty!"},
         {"Home", "9999999999", "Seed should be a number up to 2147483647."},
     };
@@ -217,21 +247,28 @@ TEST_F(MenuTest, AServersMapIsCheckedBeforeTheMenuIsLeft) {
     EXPECT_EQ(Scene_Play::pref_randomTerrainPellgrimSeed, 246);
 }
 
-TEST_F(MenuTest, ANicknameCostsGoldOrAVideoAndIsCheckedAgainAfterIt) {
+TEST_F(MenuTest, ANicknameCostsGoldOrAVideoAndTheVideoTakesTheFieldAsItStands) {
     System_Gold::GiveGold(4, 1);
     game.play("tap ChangeName\ntap Nickname\ntype \"X\"\ntap \"5 GOLD\"");
     EXPECT_EQ(lastMessage(), "Not enough gold!");
+    EXPECT_EQ(System_Gold::GetGold(), 4);
 
-    Config::set("ads.answer", "skipped");
+    field()->setText("Y");
     game.play("tap \"WATCH VIDEO\"");
-    const auto field = findObject("Nickname")->get<InputField>();
-    field->setText(std::string(19, 'x'));
-    game.play("expect \"Too long nickname\" 5");
-    EXPECT_EQ(Preferences::getString("playername"), "Unknown Player");
+    EXPECT_EQ(lastMessage(), "Too short nickname");
 
-    field->setText("Ada");
+    // A skipped video pays too, and what the field holds when it ends is taken unchecked.
+    Config::set("ads.answer", "skipped");
+    field()->setText("Ada");
+    game.play("tap \"WATCH VIDEO\"");
+    field()->setText(std::string(19, 'x'));
+    game.play("expect \"Nickname was changed!\" 5");
+    EXPECT_EQ(Preferences::getString("playername"), std::string(19, 'x'));
+
+    game.play("tap ChangeName");
+    field()->setText("Bea");
     System_Gold::GiveGold(1, 1);
-    game.play("tap \"5 GOLD\"\nexpect Ada");
+    game.play("tap \"5 GOLD\"\nexpect Bea");
     EXPECT_EQ(System_Gold::GetGold(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "game/ui/money/cross_promotion_system.h"
 #include "game/ui/money/daily_reward_system.h"
 #include "game/ui/money/system_gold.h"
+#include "support/scripted_draws.h"
 #include "support/test_world.h"
 #include "test-host/host/web_server.h"
 
@@ -57,7 +58,7 @@ TEST_F(MoneyTest, OnlyTheLatestLivingRequesterHearsOfAVideo) {
     game.run(kLongerThanAnAd);
 }
 
-TEST_F(MoneyTest, InterstitialsArePacedAndAnswerNoRequest) {
+TEST_F(MoneyTest, InterstitialsArePacedAndAnswerARequestStillPending) {
     AdsFramework::ShowInterstitial();
     EXPECT_FALSE(AdService::showing()) << "only on Android";
 
@@ -65,8 +66,10 @@ TEST_F(MoneyTest, InterstitialsArePacedAndAnswerNoRequest) {
     Requester requester;
     AdsFramework::ShowInterstitial();
     AdsFramework::ShowRewardVideo("a", &requester);
+    // The interstitial's end answers the request, and the video's own end then finds none.
     game.run(kLongerThanAnAd);
-    EXPECT_EQ(requester.results, Results{});
+    EXPECT_EQ(requester.results, Results{Finished});
+    EXPECT_FALSE(AdsFramework::IsPending(&requester));
     game.run(kLongerThanAnAd);
     EXPECT_EQ(requester.results, Results{Finished});
 
@@ -150,6 +153,13 @@ protected:
     const std::string bad = server.serve("/bad", Bytes{'<', 'p', '>'});
 };
 
+TEST_F(PictureTest, TheCacheFolderIsMadeBeforeTheCachesFirstFrame) {
+    std::filesystem::remove_all(ImageStreamer::ImgsPath());
+    game.driver.boot();
+    EXPECT_TRUE(ImageStreamer::singleton);
+    EXPECT_TRUE(std::filesystem::is_directory(ImageStreamer::ImgsPath()));
+}
+
 TEST_F(PictureTest, OnlyWhatDecodesIsCachedAndADamagedFileIsFetchedAgain) {
     const Path file = ImageStreamer::ImgsPath() / "a.png";
     EXPECT_EQ(fetch(bad, file).first, FetchingBannerDataState::CantDownload);
@@ -198,6 +208,24 @@ TEST_F(PictureTest, ABannerShowsOnceAndOpensOnlyWebLinks) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.invalid/"});
     EXPECT_EQ(server.requestCount(), 1);
     Links::opener = opener;
+}
+
+TEST_F(PictureTest, ACachedBannerShowsOnlyAfterItsShortWait) {
+    const Ref<CrossPromotionSystem> panel = CrossPromotionSystem::singleton;
+    fetch(good, CrossPromotionSystem::cacheFileOf(CrossPromotionSystem::fileTitleOf(good)));
+    panel->DownloadAndShowBanner("", good, "Cached", "", "");
+    EXPECT_FALSE(panel->crossPromotionUI->isActiveSelf());
+    game.run(0.05f);
+    EXPECT_TRUE(panel->crossPromotionUI->isActiveSelf());
+}
+
+TEST_F(PictureTest, TheBannerTryOutFetchesTheSampleItDraws) {
+    const Ref<CrossPromotionSystem> panel = CrossPromotionSystem::singleton;
+    ScriptedDraws draws{2};
+    panel->startTask(panel->TestujBannera());
+    EXPECT_EQ(draws.asked(), std::vector<std::string>{"int [0, 3)"});
+    ASSERT_TRUE(game.runUntilDoneElsewhere([&] { return panel->upperTitle->text == "Problem"; }));
+    EXPECT_EQ(panel->messageTxt->text, "CantDownload");
 }
 
 TEST_F(PictureTest, AStreamedImageHiddenMidDownloadGetsItsPictureNextTime) {

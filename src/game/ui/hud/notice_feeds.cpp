@@ -35,7 +35,10 @@ void UI_FastNotif::describe(Fields<UI_FastNotif>& fields) {
 void NoticeFeed::createLines(int count) {
     for (int i = 0; lineTemplate && i < count; ++i) {
         Slots.push_back(instantiate(lineTemplate, object()));
-        putAway(*Slots.back()->object());
+        UI_FastNotif& line = *Slots.back();
+        line.secsDuration = line.leftDuration = 0;
+        line.object()->setLocalScale(kOne);
+        putAway(*line.object());
     }
 }
 

@@ -15,6 +15,7 @@ constexpr Vec2 kMarkerOffset{1.5f, 0};
 }  // namespace
 
 void UICompass::onCreate() {
+    singleton = this;
     if (isEdition(8)) object()->setActive(false);
 }
 
@@ -48,8 +49,7 @@ void UICompass::describe(Fields<UICompass>& fields) {
 
 void UIHUDVantholm::onCreate() {
     if (!isEdition(6)) return;
-    for (const char* name : {"Label_Bar_Health", "Label_Bar_Stamina"})
-        setVisible(object()->findDescendant(name), false);
+    for (const char* name : {"Label_Bar_Health", "Label_Bar_Stamina"}) setVisible(findObject(name), false);
 }
 
 }  // namespace skerry::game

@@ -19,9 +19,9 @@ public:
     void SetTargetProps(Vec3 pos, int targetNo);
 
     void onCreate() override;
-    void onEnable() override { singleton = this; }
     void onLateUpdate() override;
     void onDisable() override { singleton = nullptr; }
+    void onDestroy() override { singleton = nullptr; }
     static void describe(Fields<UICompass>& fields);
 };
 

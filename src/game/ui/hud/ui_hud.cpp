@@ -66,9 +66,7 @@ void flash(Image& image, float fadeSeconds) {
 std::string weaponText(ItemType weapon) {
     switch (weapon) {
         case ItemType::None:
-        case ItemType::Zone:
-        case ItemType::Fall:
-        case ItemType::Drowning: return "";
+        case ItemType::Zone: return "";
         default: break;
     }
     if (const ItemInfo* info = System_Items::GetItemInfo(weapon)) return info->Name;
@@ -89,7 +87,10 @@ void UI_HUD::onCreate() {
     UpdateLeftScreenLabel("");
     resetBuildingMode();
     SetScopeVisibility(false);
-    CHAT_SET_STATE(UI_MainMenu::bIsReleased && NetGame::isOnline());
+    if (UI_MainMenu::bIsReleased) {
+        CHAT_SET_STATE(true);
+        if (!NetGame::isOnline()) CHAT_SET_STATE(false);
+    }
     Show();
 }
 
@@ -168,7 +169,7 @@ void UI_HUD::ToggleCrosshair(bool visible) {
 }
 
 void UI_HUD::SetUse(bool visible, std::shared_ptr<Sprite> icon) {
-    if (icon) img_ico_use->sprite = std::move(icon);
+    img_ico_use->sprite = std::move(icon);
     setVisible(button_use, visible);
 }
 

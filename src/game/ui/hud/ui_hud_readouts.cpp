@@ -72,8 +72,7 @@ void UI_HUD::SetKeyValueBarVisible(bool visible, std::string_view key, std::stri
 }
 
 void UI_HUD::SetPlayerNum(std::string_view title) {
-    // The line sits in a pill that hugs it, so blanks at its ends would only push it off the middle.
-    txt_playerCountTitle->text = AIManager::IsAnyRaftGameStyle() ? "" : trim(title);
+    txt_playerCountTitle->text = AIManager::IsAnyRaftGameStyle() ? "" : title;
 }
 
 void UI_HUD::UpdatePlayerNum(int alive, int, int total, int) {

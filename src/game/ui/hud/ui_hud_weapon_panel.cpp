@@ -118,8 +118,12 @@ void UI_HUD::UpdateWeaponHUD(SlotType slotType) {
 void UI_HUD::SetBuildingMode(bool state) {
     if (state == buildingMode) return;
     buildingMode = state;
-    setVisible(state ? buttonsForWeaponMode : buttonsForBuildMode, false);
-    setVisible(state ? buttonsForBuildMode : buttonsForWeaponMode, true);
+    setVisible(buttonsForWeaponMode, false);
+    setVisible(buttonsForBuildMode, false);
+    const auto& chosen = state ? buttonsForBuildMode : buttonsForWeaponMode;
+    setVisible(chosen, true);
+    // The cost window goes with the buttons, so a set without any leaves it as it was.
+    if (chosen.empty()) return;
     setVisible(buildableWindow, state);
     if (state) UpdateBuildableWindow();
 }
@@ -161,7 +165,7 @@ std::string UI_HUD::HELPER_FormatFixEnumStringToSpaced(std::string_view text) {
         if (i > 0 && isWordBoundary(text[i - 1], text[i], i + 1 < text.size() ? text[i + 1] : ' ')) spaced += ' ';
         spaced += text[i];
     }
-    return spaced;
+    return spaced.starts_with(kStationPrefix) ? spaced.substr(kStationPrefix.size()) : spaced;
 }
 
 }  // namespace skerry::game

@@ -39,10 +39,6 @@ int countOn(const Slider& slider) {
     return static_cast<int>(slider.value());
 }
 
-int teamIndexOf(const Ref<Dropdown>& teams) {
-    return isShown(teams) ? teams->value() : 0;
-}
-
 Names inCapitals(Names names) {
     for (std::string& name : names) name = toUpper(name);
     return names;
@@ -86,14 +82,13 @@ Names mapLabelsOf(AIGameMode mode) {
     return labels;
 }
 
-Names quickPlayTeams(AIGameMode mode) {
-    switch (mode) {
-        case TeamDeathMatch: return {"RED", "BLUE"};
-        case Zombie1vsAll:
-        case ZombieTDM: return {"SURVIVOR", "ZOMBIE"};
-        case DefendBeach: return {"ATTACKERS", "DEFENDERS"};
-        default: return {};
-    }
+/// The sides the quick dialog offers for the value of its mode entry.
+Names quickPlayTeams(int entry) {
+    if (entry == 2) return {"RED", "BLUE"};
+    if (entry == 5) return {"ATTACKERS", "DEFENDERS"};
+    const bool ownSides = entry >= 6 && entry <= 8;
+    if (entry >= 3 && !ownSides) return {"SURVIVOR", "ZOMBIE"};
+    return {};
 }
 
 std::string_view quickPlayMap(AIGameMode mode) {
@@ -122,6 +117,8 @@ void Content_Play::OnShow() {
     OnSliderTeamBChanged();
     for (const auto& dropdown : {dropdownGamemode, dropdownMap, dropdownTeam, dropdownBazookas}) dropdown->setValue(0);
     dropdownDiffLvl->setValue(kNormalDifficulty);
+    setVisible(sliderTeamACount, false);
+    setVisible(sliderTeamBCount, false);
     RefreshTeams();
     RefreshMap();
 }
@@ -207,7 +204,8 @@ void Content_Play::Play() {
     Scene_Play::prefs_singleplayer_gamemode_id = chosenMode();
     requestMap();
     requestOpponents();
-    Scene_Play::prefs_singleplayer_gamemode_team_id = teamIndexOf(dropdownTeam);
+    // A hidden team list still holds the sides of the last mode that had them, and its choice counts.
+    Scene_Play::prefs_singleplayer_gamemode_team_id = dropdownTeam->value();
     Scene_Play::prefs_singleplayer_gamemode_allow_bazookas = dropdownBazookas->value();
     Scene_Play::prefs_singleplayer_gamemode_allow_flamers = dropdownFlamers->value();
     Scene_Play::prefs_singleplayer_difficulity = dropdownDiffLvl->value() + 1;
@@ -304,7 +302,7 @@ void Dialog_PlayPrefs::requestOpponents() const {
 }
 
 void Dialog_PlayPrefs::OnDropdownGameModeChanged(int val) {
-    const Names teams = quickPlayTeams(static_cast<AIGameMode>(val));
+    const Names teams = quickPlayTeams(val);
     setVisible(txt_titleTeam, !teams.empty());
     setVisible(dropdownTeam, !teams.empty());
     dropdownTeam->setOptions(teams);
@@ -313,7 +311,7 @@ void Dialog_PlayPrefs::OnDropdownGameModeChanged(int val) {
 void Dialog_PlayPrefs::Play() {
     const auto entry = static_cast<AIGameMode>(dropdownGamemode->value());
     if (entry <= BaseBuilding) Scene_Play::prefs_singleplayer_gamemode_id = entry;
-    Scene_Play::prefs_singleplayer_gamemode_team_id = teamIndexOf(dropdownTeam);
+    Scene_Play::prefs_singleplayer_gamemode_team_id = dropdownTeam->value();
     Scene_Play::prefs_singleplayer_gamemode_allow_bazookas = dropdownBazookas->value();
     Scene_Play::requestedMapName = quickPlayMap(Scene_Play::prefs_singleplayer_gamemode_id);
     requestOpponents();

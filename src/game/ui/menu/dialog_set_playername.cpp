@@ -35,7 +35,9 @@ bool Dialog_SetPlayername::Verify() const {
 }
 
 void Dialog_SetPlayername::SaveByGold() {
-    if (Verify() && System_Gold::TryTakeGold(kPrice)) Save();
+    if (!Verify() || !System_Gold::TryTakeGold(kPrice)) return;
+    Hide();
+    Save();
 }
 
 void Dialog_SetPlayername::SaveByRewardAd() {
@@ -43,8 +45,7 @@ void Dialog_SetPlayername::SaveByRewardAd() {
 }
 
 void Dialog_SetPlayername::OnRewardAdResult(const std::string&, AdsFrameworkRewardVideoResult) {
-    // The field may have been edited while the video was on its way.
-    if (Verify()) Save();
+    Save();
 }
 
 void Dialog_SetPlayername::Save() {

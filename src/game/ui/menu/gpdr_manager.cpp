@@ -3,7 +3,6 @@
 #include "engine/platform/config.h"
 #include "engine/platform/links.h"
 #include "game/core/system_simply_data.h"
-#include "game/ui/visibility.h"
 
 namespace skerry::game {
 namespace {
@@ -23,7 +22,6 @@ void openPrivacyPolicy() {
 void GPDRManager::ShowWindow() {
     const bool mustAsk = System_SimplyData::GetInt(kAdsConsentKey) != 1;
     window->setActive(mustAsk);
-    setVisible(button_learnMore, !privacyPolicy().empty());
     if (mustAsk) System_SimplyData::SetInt("saw_gdpr_window", 1);
 }
 
@@ -39,7 +37,6 @@ void GPDRManager::LearnMore() {
 
 void GPDRManager::describe(Fields<GPDRManager>& fields) {
     fields.add("window", &GPDRManager::window)
-        .add("button_learnMore", &GPDRManager::button_learnMore)
         .operation("Agree", &GPDRManager::Agree)
         .operation("Disaagre", &GPDRManager::Disaagre)
         .operation("LearnMore", &GPDRManager::LearnMore);

@@ -8,7 +8,6 @@ namespace skerry::game {
 class GPDRManager : public Component {
 public:
     Ref<Object> window;
-    Ref<Object> button_learnMore;  ///< Shown only when there is a privacy policy to open.
 
     void ShowWindow();
     void HideWindow() { window->setActive(false); }

@@ -48,10 +48,11 @@ void Content_NewGame::ReqClose() {
 }
 
 bool Content_NewGame::IsAlphaNum(std::string_view text) {
-    // Counted in 16-bit units, so a character beyond the basic plane is two halves that are neither letters nor
-    // numbers.
+    // Each 16-bit unit is judged alone, so a character beyond them, which takes two halves that are neither, fails.
+    constexpr char32_t kLastSingleUnit = 0xFFFF;
     const auto isAllowed = [](char32_t character) {
-        return character <= 0xFFFF && (character == U' ' || isLetter(character) || isDecimalOrOtherNumber(character));
+        return character == U' ' ||
+               (character <= kLastSingleUnit && (isLetter(character) || isDecimalOrOtherNumber(character)));
     };
     return !text.empty() && std::ranges::all_of(decodeUtf8(text), isAllowed);
 }

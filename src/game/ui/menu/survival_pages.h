@@ -41,6 +41,7 @@ public:
     void CreateMap();
 
     void onCreate() override { singleton = this; }
+    void onDestroy() override { singleton = nullptr; }
     static void describe(Fields<Content_NewGame>& fields);
 };
 
@@ -63,6 +64,7 @@ public:
     void Play();
 
     void onCreate() override { singleton = this; }
+    void onDestroy() override { singleton = nullptr; }
     static void describe(Fields<Content_LoadGame>& fields);
 
 private:

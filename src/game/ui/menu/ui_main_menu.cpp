@@ -51,10 +51,12 @@ std::optional<std::string_view> requestServerMap(const std::string& map) {
     const bool generated = System_Maps::isGeneratedIsland(map);
     const auto parts = split(map, '-');
     const std::string& baseName = generated ? parts.front() : map;
+    // A map this build lacks would leave the player on the load screen with nothing loading.
     if (!System_Maps::isMapKnown(baseName)) return "You don't have this map. Please update your game!";
 
     if (generated) {
         const auto seed = parts.size() > 1 ? parseInt(parts[1]) : std::nullopt;
+        // Without a seed the island cannot be grown the way the server grew it.
         if (!seed) return "The server's island has no valid seed.";
         Scene_Play::pref_prefered_seed = *seed;
         DataSystem::setupTarvoSeedFromPrefPreffered();
@@ -95,6 +97,11 @@ void UI_MainMenu::onCreate() {
     setVisible(button_joinGame, true);
     setVisible(button_bases, System_UIBase::singleton != nullptr);
     if (isEdition(6, 7, 8)) showSecondAlternative();
+    if (isOfflineOnlyEdition()) {
+        setVisible(offlineFastPlay, false);
+        setVisible(offlinePlay, true);
+        setVisible(onlinePlay, false);
+    }
     Scene_Play::prefs_singleplayer_bRandomGame = false;
     ShowDefaultContent();
     SetLookingGameVisible(false);
@@ -130,9 +137,14 @@ void UI_MainMenu::onDisable() {
     singleton = nullptr;
 }
 
+void UI_MainMenu::onDestroy() {
+    if (System_MainMenu::singleton) System_MainMenu::singleton->ui_mainMenu = nullptr;
+    singleton = nullptr;
+}
+
 void UI_MainMenu::ShowRateButton() {
     setVisible(btn_rate, true);
-    setVisible(btn_likeFb, !Config::text("links.social").empty());
+    setVisible(btn_likeFb, true);
     setVisible(offlinePlay, true);
     setVisible(offlineFastPlay, !isEdition(1));
     setVisible(onlinePlay, !isOfflineOnlyEdition());
@@ -268,7 +280,7 @@ Task UI_MainMenu::FETCH_INFO_ABOUT_APP_VER() {
     }
 }
 
-Task UI_MainMenu::FETCH_INFO_ABOUT_APP_VER_FOR_CHARS_ONLY() {
+Task UI_MainMenu::FETCH_INFO_ABOUT_APP_VER___FOR_CHARS_ONLY() {
     StoreVersion version{};
     co_await lookUpStoreVersion(&version);
     if (version == StoreVersion::Older) bAllowChars = false;

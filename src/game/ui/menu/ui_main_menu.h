@@ -72,13 +72,14 @@ public:
 
     /// These ask the store for its version, and set `bIsReleased` and `bAllowChars` by whether it has caught up.
     Task FETCH_INFO_ABOUT_APP_VER();
-    Task FETCH_INFO_ABOUT_APP_VER_FOR_CHARS_ONLY();
+    Task FETCH_INFO_ABOUT_APP_VER___FOR_CHARS_ONLY();
 
     void onCreate() override;
     void onEnable() override;
     void onStart() override;
     void onUpdate() override;
     void onDisable() override;
+    void onDestroy() override;
     static void describe(Fields<UI_MainMenu>& fields);
 
 private:

@@ -130,15 +130,16 @@ void AdsFrameworkVeyra::showRewardedVideo() {
 }
 
 void AdsFrameworkVeyra::showInterstitial() {
-    // Only a rewarded video's result answers a rewarded request; an interstitial only sets the pace.
-    ShowAd("video", recordAdTime, true);
+    ShowAd("video", VeyraAd_Callback_Normal, true);
 }
 
 void System_AdsSystem::Load() {
     ISystem::Load();
     singleton = this;
-    if (CurrentProjectType::adsType == AdsType::Veyra) loadScene("Additive_AdsSystem_Veyra");
-    if (CurrentProjectType::adsType == AdsType::Quillon) loadScene("Additive_AdsSystem");
+    sceneName = CurrentProjectType::adsType == AdsType::Veyra     ? "Additive_AdsSystem_Veyra"
+                : CurrentProjectType::adsType == AdsType::Quillon ? "Additive_AdsSystem"
+                                                                  : "";
+    if (!sceneName.empty()) loadScene(sceneName);
 }
 
 }  // namespace skerry::game

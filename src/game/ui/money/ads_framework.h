@@ -103,6 +103,7 @@ class System_AdsSystem : public ISystem {
 public:
     static constexpr SystemGroup group = SystemGroup::Engine;
     static inline Ref<System_AdsSystem> singleton;
+    std::string sceneName;  ///< Of the back end; none for no ads.
 
     void Load() override;
 };

@@ -1,5 +1,8 @@
 #include "game/ui/money/cross_promotion_system.h"
 
+#include <array>
+
+#include "engine/math/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/digest.h"
@@ -66,9 +69,14 @@ void CrossPromotionSystem::DownloadAndShowBanner(std::string link, std::string b
 }
 
 Task CrossPromotionSystem::DownloadAndShow() {
+    constexpr float kLookAgainSeconds = 0.1f;
+    constexpr float kSettleSeconds = 0.01f;
+
     const BannerRequestDef& request = *currentRequest;
     const auto fetched = std::make_shared<FetchingBannerData>();
-    co_await RequestBannerFromWeb(fileTitleOf(request.banner), request.banner, fetched);
+    startTask(RequestBannerFromWeb(fileTitleOf(request.banner), request.banner, fetched));
+    while (fetched->fetchingState == FetchingBannerDataState::Working) co_await waitSeconds(kLookAgainSeconds);
+    co_await waitSeconds(kSettleSeconds);
     if (fetched->fetchingState != FetchingBannerDataState::Loaded) co_return;
     ShowBanner(request.url, fetched->fetchedTexture, request.topTitle, request.bottomTitle, request.buttonTitle);
 }
@@ -76,6 +84,7 @@ Task CrossPromotionSystem::DownloadAndShow() {
 Task CrossPromotionSystem::RequestBannerFromWeb(std::string fileTitle, std::string requestedUrl,
                                                 std::shared_ptr<FetchingBannerData> fetchingData) {
     const std::filesystem::path file = cacheFileOf(fileTitle);
+    // A damaged cache file is fetched anew: kept, it would hold that banner back in every later run.
     co_await fetchImage(std::move(requestedUrl), file, fetchingData);
     if (fetchingData->fetchingState != FetchingBannerDataState::Loaded) co_return;
     if (fetchingData->fromCacheFile) {
@@ -94,20 +103,24 @@ std::filesystem::path CrossPromotionSystem::cacheFileOf(std::string_view fileTit
     return format("{}{}.png", ImgsPath().string(), fileTitle);
 }
 
-Task CrossPromotionSystem::TestujBannera(std::string imageAddress) {
-    constexpr float kReadingSeconds = 1;
+Task CrossPromotionSystem::TestujBannera() {
     constexpr float kProgressSeconds = 0.25f;
+    // Pictures a developer serves on this machine to try the panel with.
+    constexpr std::array<std::string_view, 3> kSamples{"http://127.0.0.1:8080/banner_wide.png",
+                                                       "http://127.0.0.1:8080/banner_square.png",
+                                                       "http://127.0.0.1:8080/banner_photo.jpg"};
 
     ShowMessage("Test", "This is a test message.");
-    co_await waitSeconds(kReadingSeconds);
     ShowMessage("Test", "Waiting for the banner...");
+    const std::string imageAddress(
+        kSamples[static_cast<std::size_t>(Random::range(0, static_cast<int>(kSamples.size())))]);
     const auto fetched = std::make_shared<FetchingBannerData>();
     startTask(RequestBannerFromWeb(fileTitleOf(imageAddress), imageAddress, fetched));
     while (fetched->fetchingState == FetchingBannerDataState::Working) {
         co_await waitSeconds(kProgressSeconds);
         ShowMessage("Test", "Working...");
     }
-    if (fetched->fetchedTexture) {
+    if (fetched->fetchingState == FetchingBannerDataState::Loaded) {
         ShowBanner("", fetched->fetchedTexture, "Test banner", "The line below it", "CLOSE");
     } else {
         ShowMessage("Problem", nameOf(fetched->fetchingState));

@@ -39,8 +39,8 @@ public:
     /// Names the file that keeps the image of that address, the same in every run.
     static std::string fileTitleOf(std::string_view imageAddress);
     static std::filesystem::path cacheFileOf(std::string_view fileTitle);
-    /// A developer's try-out of the panel with the image at that address.
-    Task TestujBannera(std::string imageAddress);
+    /// A developer's try-out of the panel with one of a few sample pictures.
+    Task TestujBannera();
 
     void onCreate() override { singleton = this; }
     static void describe(Fields<CrossPromotionSystem>& fields);

@@ -14,9 +14,9 @@ constexpr float kDimmedOpacity = 0.6f;
 
 }  // namespace
 
-void DailyRewardItem::show(bool taken, bool dimmed) {
+void DailyRewardItem::show(bool taken, std::optional<float> opacity) {
     setVisible(Checkmark, taken);
-    get<OpacityGroup>()->opacity = dimmed ? kDimmedOpacity : 1;
+    if (opacity) get<OpacityGroup>()->opacity = *opacity;
     TxtAmount->text = format("{} G", amount);
     TxtDay->text = format("DAY {}", day);
 }
@@ -38,12 +38,14 @@ void DailyRewardSystem::ProcessDailyRewards() {
     const int daysTaken = System_Main::GetLastRewardDayNum() % kDaysInCycle;
     const bool claimedToday = System_Main::GetLastRewardMonthDay() == Time::localDate().day;
 
-    TodayDailyRewardItem = nullptr;
     for (const Ref<DailyRewardItem>& tile : DailyRewards) {
         const bool taken = tile->day <= daysTaken;
-        const bool claimable = tile->day == daysTaken + 1 && !claimedToday;
-        if (claimable) TodayDailyRewardItem = tile;
-        tile->show(taken, !taken && !claimable);
+        const bool next = tile->day == daysTaken + 1;
+        if (next && !claimedToday) TodayDailyRewardItem = tile;
+        const bool dimmed = tile->day > daysTaken + 1 || (next && claimedToday);
+        // A tile dimmed yesterday is lit again once it can be claimed, or it would look as if it could not be.
+        const bool lit = next && !claimedToday;
+        tile->show(taken, dimmed ? std::optional(kDimmedOpacity) : lit ? std::optional(1.f) : std::nullopt);
     }
     ClaimRwrd->interactable = !claimedToday;
     setVisible(ElementsToShowBeforeClaimed, !claimedToday);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/ui/money/ads_framework.h"
@@ -16,7 +17,8 @@ public:
     Ref<Text> TxtAmount;
     Ref<Text> TxtDay;
 
-    void show(bool taken, bool dimmed);
+    /// Without an opacity the tile keeps the one it has.
+    void show(bool taken, std::optional<float> opacity);
     static void describe(Fields<DailyRewardItem>& fields);
 };
 
@@ -39,7 +41,8 @@ public:
     static void describe(Fields<DailyRewardSystem>& fields);
 
 private:
-    Ref<DailyRewardItem> TodayDailyRewardItem;  ///< Empty once today's has been taken.
+    /// The last tile found claimable; the claim button, not this, keeps a day from being claimed twice.
+    Ref<DailyRewardItem> TodayDailyRewardItem;
     int GoldForDailyReward = 0;
 };
 

@@ -58,6 +58,7 @@ void Dialog_BaseBetterStart::Show() {
 }
 
 void Dialog_BaseBetterStart::OnRewardAdResult(const std::string&, AdsFrameworkRewardVideoResult result) {
+    // The offer sits on the canvas that also holds the revival, so a finished video closes its window, not the canvas.
     if (result == AdsFrameworkRewardVideoResult::Finished) grant();
 }
 

@@ -32,12 +32,15 @@ void UIMyDownloadLoading::onUpdate() {
     const float progress = NetGame::Singleton ? NetGame::Singleton->estimateDownloadProgress() : 1;
     if (progress < kDownloadsDone) {
         alph = 1;
+        txt->color = tmpW;
+        container->setActive(true);
         txt->text = format("DOWNLOADING: {}%", static_cast<int>(progress * 1000) / 10);
-    } else if (alph > 0) {
+    } else if (alph < 0) {
+        container->setActive(false);
+    } else {
         alph -= kLabelFadePerSecond * Time::delta();
+        txt->color = tmpW.withAlpha(alph);
     }
-    txt->color = tmpW.withAlpha(alph);
-    container->setActive(alph > 0);
 }
 
 void UIMyDownloadLoading::describe(Fields<UIMyDownloadLoading>& fields) {

@@ -81,15 +81,13 @@ void UI_PauseMenu::Show() {
 
 void UI_PauseMenu::Hide() {
     window->setActive(false);
-    // They freeze the game only through this window, so they must not outlast it.
-    hideWindowsOpenedFromPause();
 }
 
 void UI_PauseMenu::Toggle() {
+    updateGameModeDependentButtonsVisibility();
+    window->setActive(!isVisible());
     if (isVisible()) {
-        Hide();
-    } else {
-        Show();
+        Scene_Play::CloseAllWindowsForPause();
         saveBase();
     }
     if (Dialog_Rate::singleton) Dialog_Rate::singleton->DecideToShowRaitingWindow();

@@ -1,5 +1,7 @@
 #include "game/ui/windows/ui_settings.h"
 
+#include <algorithm>
+
 #include "engine/ui/ui.h"
 #include "game/core/edition.h"
 #include "game/core/system_settings.h"
@@ -39,7 +41,7 @@ void UI_Settings::UpdateGUIOptionsBasedOnUserSettings() {
     dropdown_steeringMode->setValue(System_Settings::GetControllingMode());
     slider_sensivity->setValue(System_Settings::GetSenivity());
     slider_guiScale->setValue(System_Settings::GetGUIScale());
-    slider_drawDistance->setValue(System_Settings::GetDrawDistance());
+    slider_drawDistance->setValue(std::clamp(System_Settings::GetDrawDistance(), 0.f, 1.f));
     toggle_clouds->setOn(System_Settings::GetCloudsState() > 0);
     toggle_aimAssist->setOn(System_Settings::GetAimAssist() > 0);
     toggle_enableGrass->setOn(System_Settings::GetGrass() > 0);
