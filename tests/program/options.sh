@@ -31,7 +31,7 @@ refused 1 'line 1' "$bin/skerry-drive" - <<< 'tap "NO SUCH BUTTON"'
 refused 2 'cannot read the script' "$bin/skerry-drive" "$scratch"
 # Numbers beyond what a command can take are refused before anything is built from them.
 refused 2 'from 0 to 128' "$bin/skerry-drive" - <<< 'play map=Pizzeria bots=99999,99999'
-refused 2 'from 1 to 10000' "$bin/skerry-drive" - <<< $'play map=Pizzeria bots=1,0\ngive Plank 1e10'
+refused 2 'from 1 to 1000000' "$bin/skerry-drive" - <<< $'play map=Pizzeria bots=1,0\ngive Plank 1e10'
 refused 2 'from 0 to 1000' "$bin/skerry-drive" - <<< $'play map=Pizzeria bots=1,0\nkill bots 1e10'
 refused 2 'up to 10000000' "$bin/skerry-drive" - <<< 'clock 3e9'
 refused 2 'from 0 to 86400' "$bin/skerry-drive" - <<< 'clock 1e6'

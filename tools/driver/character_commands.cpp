@@ -25,7 +25,7 @@ PlayerCharacter& player() {
 }
 
 /// More than any chest or backpack could hold, so every real use fits.
-constexpr int kMostGiven = 10000;
+constexpr int kMostGiven = 1000000;
 
 ItemType itemNamed(const std::string& name) {
     const auto type = enumFromName<ItemType>(name);
