@@ -94,8 +94,8 @@ public:
 
 private:
     void numberWeapons();
-    /// The first one from a random place in the table on; 0 when there is none.
-    int pickAllowedWeapon(bool (*isWanted)(const Weapon&)) const;
+    /// The first one from `firstStep` entries after a random place in the table on; 0 when there is none.
+    int pickAllowedWeapon(bool (*isWanted)(const Weapon&), int firstStep) const;
 };
 
 /// Adds weapons and pickups to the managers' tables as soon as those exist, and then removes its object.
@@ -106,6 +106,7 @@ public:
 
     static void describe(Fields<ExtraWeaponPack>& fields);
     void onCreate() override { tryToRegister(); }
+    void onStart() override { tryToRegister(); }
     void onUpdate() override { tryToRegister(); }
 
 private:
