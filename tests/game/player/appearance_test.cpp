@@ -55,8 +55,10 @@ TEST(Addons, OneShowsInEachCategoryAndOnlyGlassKeepsItsOpacity) {
     const auto goggles = addons->object()->findDescendant("AddonGoggles")->get<Renderer>();
     goggles->materials = {Material::find("ChangableClearColorGlass"), Material::find("ChangableClearColor")};
     addons->setAddon(1, 2, Color::blue);
-    EXPECT_LT(goggles->materials[0]->color().a, 1);
-    EXPECT_EQ(goggles->materials[1]->color(), Color::blue);
+    const float seeThrough = goggles->materials[0]->color().a;
+    EXPECT_LT(seeThrough, 1);
+    // What is coloured after the glass in one go takes its opacity too.
+    EXPECT_EQ(goggles->materials[1]->color(), Color::blue.withAlpha(seeThrough));
     EXPECT_EQ(Material::find("ChangableClearColor")->color(), Color::white);
 }
 
@@ -69,9 +71,9 @@ TEST(FullBodySkins, TheSkinIsReadBackFromTheBody) {
     }
 }
 
-TEST(Apparel, GoldIsTakenOnlyForWhatIsStoredAndRecolouringIsFree) {
+TEST(Apparel, EveryWearIsPaidForAndRecolouringWhatIsStoredIsFree) {
     TestGame game;
-    System_Gold::GiveGold(20, 0);
+    System_Gold::GiveGold(35, 0);
     game.play(R"(
         tap "AGREE"
         tap "APPAREL"
