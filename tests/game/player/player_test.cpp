@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
+#include "game/characters/prop_camo.h"
 #include "game/characters/spectator_camera.h"
 #include "game/core/edition_looks.h"
 #include "game/core/scenes/scene_play.h"
@@ -463,6 +464,50 @@ TEST(WeaponTable, AWeaponOfAClassIsPickedAtRandomUntilOneFits) {
     ScriptedDraws draws(ScriptedDraws::Ends::Low);
     EXPECT_EQ(WeaponManager::getRandomItemOfClass(C::Grenade), Grenade);
     EXPECT_EQ(draws.asked().size(), 20U);
+}
+
+TEST(PlayerCamera, CutOffFromItsOrbitByAWallAtTheEyesItLooksOverTheShoulder) {
+    TestRange range;
+    PlayerCharacter& driver = *range.player->myPC;
+    // Between the eyes and the orbit's place, but clear of the line back from the point looked at.
+    range.spawn("{at: [0.2, 1.5, -0.5], BoxCollider: {size: [0.2, 3, 0.2]}}");
+    range.step();
+    const Vec3 eyes = range.player->object()->position() + kUp * (1.6f * ScalesHelper::getCharScale());
+    EXPECT_LT(distance(camera().position(), eyes + range.player->object()->forward() * 0.5f), 0.01f);
+    EXPECT_TRUE(PlayerCharacter::bCameraHasCollision);
+    EXPECT_NEAR(deltaAngle(camera().angles().y, driver.camYaw + 180), 0, 0.01f);
+    EXPECT_EQ(range.inp->pitch, driver.camPitch) << "the angles are still sent on";
+}
+
+TEST(PlayerCamera, FirstPersonIsRefusedEitherWayInADisguiseAndTheBodyShowsAgain) {
+    TestRange range;
+    PlayerCharacter& driver = *range.player->myPC;
+    driver.bFirstPerson = true;
+    driver.setFirstPersonView(true);
+    const Ref<Renderer> body = range.player->object()->getInChildren<Renderer>(true);
+    ASSERT_TRUE(body && !body->isEnabled());
+
+    range.player->curProp = range.spawn<PropCamo>("{PropCamo: {}}");
+    driver.setFirstPersonView(false);
+    EXPECT_FALSE(driver.bFirstPerson);
+    EXPECT_TRUE(driver.bPreparedForFPSView) << "only the view was refused";
+    EXPECT_TRUE(body->isEnabled());
+    range.player->curProp = nullptr;
+}
+
+TEST(Extras, ThoseThatCannotBeDoneHereAreStillAllowed) {
+    TestRange range;
+    PlayerCharacter& driver = *range.player->myPC;
+    struct Case {
+        const char* id;
+        BuyableExtrasBuyResult answer;
+    };
+    // No time of day, no tank, and an id that nobody knows.
+    for (const Case& c :
+         {Case{"set_day", BuyableExtrasBuyResult::Allow}, Case{"set_night", BuyableExtrasBuyResult::Allow},
+          Case{"repair_tank", BuyableExtrasBuyResult::Allow}, Case{"no_such_extra", BuyableExtrasBuyResult::Allow}}) {
+        EXPECT_EQ(driver.OnExtraBought({.title = "", .id = c.id, .value = 5}), c.answer) << c.id;
+    }
 }
 
 struct HurtCounter : Referent, IListener_Character {

@@ -49,12 +49,14 @@ void WeaponManager::describe(Fields<WeaponManager>& fields) {
 
 void WeaponManager::onCreate() {
     Singleton = this;
+    // Already here, so that a copy for the hand that is made before the table starts carries its id.
     numberWeapons();
 }
 
 void WeaponManager::onStart() {
-    Singleton = this;
     shellsParent = Object::create("shellsParent");
+    Singleton = this;
+    numberWeapons();
     preload(pfb_explosion);
     preload(pfb_rocket_full);
 }

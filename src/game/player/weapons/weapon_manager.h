@@ -79,7 +79,8 @@ public:
     static Ref<Turret> findTurretPrefab(ItemType t);
     static bool isTurret(ItemType t);
     static Ref<Turret> instantiateTurret(ItemType t);
-    static bool isConstructible(ItemType t) { return isStationItem(t); }
+    /// The stations go by names that begin alike.
+    static bool isConstructible(ItemType t) { return nameOf(t).starts_with("Cn_"); }
     /// @}
 
     /// @name Rockets, explosions and hits (explosions.cpp)
