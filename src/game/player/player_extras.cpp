@@ -124,6 +124,7 @@ Outcome callSupport(PlayerCharacter& player) {
     if (!player.ch->followers.empty()) return failed(format("You can't have two {}s at once.", name));
     const auto support =
         AIManager::spawnAI(aheadOf(player, 0.75f), player.ch->team, WP_HeavyMachineGun, CharacterType::Queen);
+    // A follower who did not come is neither paid for nor counted.
     if (!support) return failed();
 
     const bool heavyFighting = GameMode_Base::isAnyMode({AIGameMode::TankAttack, AIGameMode::DefendBeach});
@@ -135,6 +136,7 @@ Outcome callSupport(PlayerCharacter& player) {
     return done(format("You have spawned the {}!", name));
 }
 
+// Nor is a drop or a raid that did not come.
 Outcome callSupplyDrop(PlayerCharacter&) {
     if (!System_AirDrop::airDropMgr) return failed();
     return System_AirDrop::airDropMgr->doAirDropForPlayer() ? done() : failed("");

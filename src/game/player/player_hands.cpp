@@ -125,6 +125,7 @@ bool PlayerCharacter::canReloadCurrentWeapon() {
 }
 
 void PlayerCharacter::onActiveItemChange(ItemType activeItemType) {
+    // Without the weapon table there is nothing to take in hand.
     if (ch->curProp || !WeaponManager::Singleton) return;
     const int id = WeaponManager::Singleton->getIndexForitemType(activeItemType);
     if (id == -1 && activeItemType != ItemType::None) {

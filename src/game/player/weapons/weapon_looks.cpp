@@ -56,6 +56,7 @@ void MagicPickupItemChanger::onStart() {
     if (!usesWands()) return;
     for (const Ref<MeshRenderer>& part : object()->getAllInChildren<MeshRenderer>()) {
         part->mesh = rozdzkaModel;
+        // Or the gun would come back in the distance.
         part->farMesh = nullptr;
         part->object()->setLocalScale(Vec3(1.1f));
         if (rozdzkaMat) part->setMaterial(rozdzkaMat);
