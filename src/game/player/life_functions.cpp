@@ -34,16 +34,27 @@ const Need kThirst{kDrainFactor * PlayerLifeFunctionsSystem::water_per_second,
                    kDamageFactor* PlayerLifeFunctionsSystem::damage_when_thirsty, ItemType::Thirst,
                    "You are very thirsty. You should get some drink!"};
 
-void suffer(const Need& need, LifeBar& bar, bool& warned) {
-    const float seconds = Time::delta() * System_Main::gameSpeed;
-    bar.add(-need.drainPerSecond * seconds);
+float gameSeconds() {
+    return Time::delta() * System_Main::gameSpeed;
+}
+
+void drain(const Need& need, LifeBar& bar) {
+    bar.add(-need.drainPerSecond * gameSeconds());
+}
+
+/// An empty bar hurts in every frame, a paused one too, where the harm is nothing.
+void suffer(const Need& need, const LifeBar& bar, bool& warned) {
+    if (!bar.isZero()) {
+        warned = false;
+        return;
+    }
     const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;
-    if (bar.isZero() && player && seconds > 0) {
-        player->ch->applyDamage_offline(nullptr, need.damagePerSecond * seconds, need.cause,
+    if (player && player->ch) {
+        player->ch->applyDamage_offline(nullptr, need.damagePerSecond * gameSeconds(), need.cause,
                                         player->object()->position());
     }
-    if (bar.isZero() && !warned) System_UINotification::SafeShow(need.warning);
-    warned = bar.isZero();
+    if (!warned) System_UINotification::SafeShow(need.warning);
+    warned = true;
 }
 
 }  // namespace
@@ -64,6 +75,8 @@ void PlayerLifeFunctionsSystem::onCreate() {
 
 void PlayerLifeFunctionsSystem::onUpdate() {
     if (!areLifeFunctionsEnabled() || TerrainGeneratorStateAccess::isLoading()) return;
+    drain(kHunger, food);
+    drain(kThirst, drink);
     suffer(kHunger, food, wasHungry);
     suffer(kThirst, drink, wasThirsty);
     if (const Ref<UI_HUD> hud = System_HUD::hud()) {

@@ -43,6 +43,8 @@ public:
 
     LifeBar food;
     LifeBar drink;
+    bool wasThirsty = false;  ///< The player has been warned since the bar last ran empty.
+    bool wasHungry = false;
     DeathReason deathReason = DeathReason::Bad;
     std::string lastDeadReason;
 
@@ -59,10 +61,6 @@ public:
     int GetDifficulityInterpreted() const { return 1; }
     const std::string& GetFormatedDeathReason() const { return lastDeadReason; }
     void onSharkDamage() {}
-
-private:
-    bool wasHungry = false;  ///< The player has been warned since the bar last ran empty.
-    bool wasThirsty = false;
 };
 
 /// Loads the scene that holds the `PlayerLifeFunctionsSystem`.

@@ -14,6 +14,7 @@ struct Beam {
     float intensity = 0;
 };
 
+/// Off keeps the last beam as it was.
 constexpr std::array kBeams{Beam{}, Beam{.range = 30, .spotAngle = 35, .intensity = 2},
                             Beam{.range = 250, .spotAngle = 4, .intensity = 6}};
 
@@ -27,7 +28,8 @@ void LocalplayerFlashlight::NextMode() {
     curMode = (curMode + 1) % static_cast<int>(kBeams.size());
     const Beam& beam = kBeams[curMode];
     Light& light = *get<Light>();
-    light.setEnabled(beam.intensity > 0);
+    light.setEnabled(curMode != 0);
+    if (curMode == 0) return;
     light.range = beam.range;
     light.spotAngle = beam.spotAngle;
     light.intensity = beam.intensity;

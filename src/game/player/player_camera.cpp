@@ -5,7 +5,6 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "game/characters/character.h"
 #include "game/characters/character_editions.h"
@@ -49,11 +48,6 @@ constexpr float kEyesAhead = 0.5f;
 constexpr float kObstacleLookAhead = 1.25f;
 constexpr float kCrampedNearClip = 0.01f;
 
-// The dead player's view: back from the body, looking down on it, reached at this rate a second.
-constexpr float kFallenViewRadius = 3.5f;
-constexpr float kFallenViewPitch = 35;
-constexpr float kFallenViewEase = 3;
-
 constexpr float kScopeRecoil = 1;
 constexpr float kBoltRifleRecoil = 2.5f;
 
@@ -78,20 +72,14 @@ bool isFriendOf(const Character& other, const Character& player) {
             GameMode_Base::isAnyMode({TankAttack, TeamDeathMatch, CoopZombies, DefendBeach}));
 }
 
-/// Where a ragdoll lies: the middle of its limbs.
-Vec3 bodyCentre(const Character& ch) {
-    Vec3 sum;
-    int count = 0;
-    for (const Ref<Rigidbody>& limb : ch.ragdollBodies) {
-        if (!limb || limb->object() == ch.object()) continue;
-        sum += limb->object()->position();
-        ++count;
-    }
-    return count ? sum / float(count) : ch.object()->position() + kUp;
+/// Degrees down from straight up.
+float angleFromUp(Vec3 direction) {
+    return std::acos(std::clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
 }
 
-float pitchOf(Vec3 direction) {
-    return -std::asin(std::clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
+/// Degrees round from the world's forward axis, not wrapped.
+float headingOf(Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * kRadToDeg;
 }
 
 }  // namespace
@@ -108,27 +96,38 @@ void PlayerCharacter::chooseCameraOffsets() {
 
 void PlayerCharacter::updatePlayerCam() {
     readViewKey();
-    const Ref<Camera> camera = Camera::main();
-    if (!ch->isEnabled() || !camera) return;
+    if (!ch->isEnabled()) return;
     updateScopeState();
     if (SpectatorCamera::isSpectatorModeActive()) return;
+    const Ref<Camera> camera = Camera::main();
 
-    if (ch->isInVehicleOrTurretOrProp()) bFirstPerson = false;
-    setFirstPersonView(inp->bAimScope || bFirstPerson);
     if (inp->bAimScope) {
-        runCameraInternal_scope(*camera);
-    } else if (bFirstPerson) {
-        runCameraInternal_fps(*camera);
-    } else {
-        if (viewWeapon) viewWeapon->object()->destroy();
-        runOrbitCamera(*camera);
-        assistAim();
+        setFirstPersonView(true);
+        if (camera) runCameraInternal_scope(*camera);
+        return;
     }
+    if (ch->isCurWeapon(ItemType::WP_Turret1) || ch->curProp) bFirstPerson = false;
+    if (bFirstPerson) {
+        setFirstPersonView(true);
+        if (camera) runCameraInternal_fps(*camera);
+        return;
+    }
+
+    setFirstPersonView(false);
+    if (viewWeapon) viewWeapon->object()->destroy();
+    viewWeapon = nullptr;
+    const bool orbits = runOrbitCamera(camera);
+    if (!orbits && camera) {
+        lookFromEyes(*camera, ScalesHelper::getCharScale() * (ch->bCrouch ? kCrouchedEyeHeight : kBlockedEyeHeight));
+    }
+    assistAim();
+    // The close views leave these at their last values in the orbit, which is what the others are told.
     inp->pitch = camPitch;
     inp->camYaw = camYaw;
 }
 
 void PlayerCharacter::readViewKey() {
+    // The camera may be placed several times in a frame, and the key counts once.
     if (Input::wasPressed(Key::F8) && std::exchange(lastViewKeyFrame, Time::frame()) != Time::frame()) toggleCam();
 }
 
@@ -137,8 +136,9 @@ void PlayerCharacter::toggleCam() {
 }
 
 void PlayerCharacter::updateScopeState() {
-    inp->bAimScope =
-        inp->bAim && ch->curWeapon && ch->curWeapon->bHasScope && !SpectatorCamera::isSpectatorModeActive();
+    inp->bAimScope = false;
+    if (!SpectatorCamera::isSpectatorModeActive())
+        inp->bAimScope = ch->curWeapon && ch->curWeapon->bHasScope && inp->bAim;
     if (std::exchange(bPrevBAimScope, inp->bAimScope) != inp->bAimScope) onScopeAimChanged();
 }
 
@@ -150,13 +150,14 @@ void PlayerCharacter::onScopeAimChanged() {
 
 void PlayerCharacter::setFirstPersonView(bool b) {
     if (bPreparedForFPSView == b) return;
-    if (b && ch->isInVehicleOrTurretOrProp()) {
+    if (ch->isCurWeapon(ItemType::WP_Turret1) || ch->isInVehicleOrTurretOrProp()) {
         bFirstPerson = false;
+        ch->restoreHiddenThirdPersonMeshes();
         return;
     }
     bPreparedForFPSView = b;
+    // A thrown hook flies by itself until it comes back to the hand, which then takes it.
     if (!isHookThrown()) ch->attachWeapon(ch->curWeapon);
-    if (!ch->curWeapon) ch->attachWeapon(ch->nextWeapon);
     if (b) {
         ch->hideThirdPersonMeshes(false);
     } else {
@@ -165,7 +166,8 @@ void PlayerCharacter::setFirstPersonView(bool b) {
 }
 
 void PlayerCharacter::lookFromEyes(Camera& cam, float height) {
-    // The eyes are further ahead than the body is wide, so they must stop short of a wall that it leans on.
+    // The eyes are further ahead than the body is wide, so they stop short of a wall that it leans on rather than
+    // look, and shoot, through it.
     const Ray ahead{object()->position() + kUp * height, object()->forward()};
     const auto wall = Physics::raycast(ahead, 2 * kEyesAhead, playerCamRayMask);
     cam.object()->setPose(ahead.at(wall ? wall->distance / 2 : kEyesAhead), euler(camPitch, camYaw + 180, 0));
@@ -181,30 +183,32 @@ void PlayerCharacter::runCameraInternal_scope(Camera& cam) {
 }
 
 void PlayerCharacter::updateViewWeapon(const Object& eye) {
-    if (viewWeapon->weaponId != ch->getCurWeaponID()) {
+    if (!ch->curWeapon) {
         viewWeapon->object()->destroy();
-        viewWeapon = WeaponManager::Singleton->instanceWeaponForId(ch->getCurWeaponID());
+        viewWeapon = nullptr;
+    } else if (viewWeapon->weaponId != ch->curWeapon->weaponId) {
+        viewWeapon->object()->destroy();
+        viewWeapon = WeaponManager::Singleton->instanceWeaponForId(ch->curWeapon->weaponId);
     }
     if (!viewWeapon) return;
     viewWeapon->object()->setActive(true);
-    viewWeapon->object()->setPose(eye.toWorldPoint({0, -0.3f, 0.1f}), euler(-camPitch, camYaw, 0));
+    viewWeapon->object()->setPose(eye.position() - eye.up() * 0.3f + eye.forward() * 0.1f, euler(-camPitch, camYaw, 0));
 }
 
 PlayerCharacter::Orbit PlayerCharacter::chooseOrbit() const {
-    Orbit orbit = inp->bAim ? Orbit{aim_focusOfs, aim_camRadius} : Orbit{focusOfs, camRadius};
-    if (ch->parachute) orbit = {focusOfs, para_camRadius};
-    if (!isStrafeMode()) orbit = {orbit_focusOfs, orbit_camRadius};
-    if (isInPlane()) orbit = {kZero, kPlaneRadius};
-
+    Orbit orbit{focusOfs, camRadius};
+    if (isInPlane()) {
+        orbit = {kZero, kPlaneRadius};
+    } else if (!isStrafeMode()) {
+        orbit = {orbit_focusOfs, orbit_camRadius};
+    } else if (ch->parachute) {
+        orbit = {focusOfs, para_camRadius};
+    } else if (inp->bAim) {
+        orbit = {aim_focusOfs, aim_camRadius};
+    }
     if (wearsBigHat(addons)) orbit.focus += bigHats_focusOfs;
     if (ch->currentVehicle) orbit.radius *= kVehicleRadiusFactor;
-    if (ch->bCrouch) orbit.focus.y = orbit.focus.y * crouchFocusOfsDelta + crouchCamOfs;
-    // The orbit is framed for a body of ordinary size; an edition's larger people are framed alike.
-    if (!ch->currentVehicle && !ch->usingTurret) {
-        const float scale = ScalesHelper::getCharScale();
-        orbit.focus *= scale;
-        orbit.radius *= scale;
-    }
+    if (ch->bCrouch) orbit.focus.y *= crouchFocusOfsDelta;
     return orbit;
 }
 
@@ -219,44 +223,34 @@ Vec3 PlayerCharacter::aimMountAndGetOrbitBase() {
     return vehicle->turret->position();
 }
 
-void PlayerCharacter::runOrbitCamera(Camera& cam) {
+bool PlayerCharacter::runOrbitCamera(const Ref<Camera>& cam) {
     const Orbit orbit = chooseOrbit();
     camLookAt = aimMountAndGetOrbitBase() + object()->toWorldDirection(orbit.focus);
+    if (ch->bCrouch) camLookAt += Vec3(0, crouchCamOfs, 0);
     const float yaw = camYaw * kDegToRad;
-    dirToCam = normalized(Vec3(std::sin(yaw), std::sin(camPitch * kDegToRad), std::cos(yaw)));
-    camOfs = camLookAt + dirToCam * orbit.radius;
+    camOfs = camLookAt + normalized(Vec3(std::sin(yaw), std::sin(camPitch * kDegToRad), std::cos(yaw))) * orbit.radius;
+    dirToCam = normalized(camOfs - camLookAt);
 
-    const auto behind = obstacleBetween(camLookAt, camOfs, playerCamRayMask);
+    const auto behind =
+        Physics::raycast({camLookAt, dirToCam}, distance(camLookAt, camOfs) * kObstacleLookAhead, playerCamRayMask);
     const bool cutOff = !behind && obstacleBetween(ch->getEyes(), camOfs, playerCamRayMask);
     bCameraHasCollision = behind || cutOff;
-    cam.nearClip = bCameraHasCollision ? kCrampedNearClip : AutoCameraUpdater::defaultNearClipPlane;
-
-    if (cutOff && !usesBunnies()) {
-        return lookFromEyes(cam, ScalesHelper::getCharScale() * (ch->bCrouch ? kCrouchedEyeHeight : kBlockedEyeHeight));
+    if (cam) cam->nearClip = bCameraHasCollision ? kCrampedNearClip : AutoCameraUpdater::defaultNearClipPlane;
+    if (behind) {
+        camOfs = behind->point - dirToCam * (behind->distance * 0.5f);
+    } else if (cutOff) {
+        camOfs = camLookAt - dirToCam * kObstacleLookAhead;
+        camLookAt = camLookAt - dirToCam * 2.f;
+        // Cut off from the orbit by a wall at the eyes, the camera looks over the shoulder, except for the bunnies.
+        if (!usesBunnies()) return false;
     }
-    const float radius = behind ? behind->distance / 2 : cutOff ? -kObstacleLookAhead : orbit.radius;
-    camOfs = camLookAt + dirToCam * radius;
-    const Quat facing = lookRotation(-dirToCam);
-    if (camTarget) camTarget->setPose(camOfs, facing);
-    cam.object()->setPose(camOfs, facing);
-}
 
-void PlayerCharacter::watchFallenBody(Camera& cam) {
-    if (viewWeapon) viewWeapon->object()->destroy();
-    if (std::exchange(bPreparedForFPSView, false)) ch->restoreHiddenThirdPersonMeshes();
-
-    // The camera stays on the side it looked from, so the fall is seen the way it came.
-    const Vec3 body = bodyCentre(*ch);
-    const float yaw = camYaw * kDegToRad;
-    const float pitch = std::max(camPitch, kFallenViewPitch) * kDegToRad;
-    const Vec3 away =
-        normalized(Vec3(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)));
-    const auto behind = obstacleBetween(body, body + away * kFallenViewRadius, playerCamRayMask);
-    cam.nearClip = behind ? kCrampedNearClip : AutoCameraUpdater::defaultNearClipPlane;
-    const Vec3 wanted = body + away * (behind ? behind->distance / 2 : kFallenViewRadius);
-
-    const Vec3 place = lerp(cam.object()->position(), wanted, 1 - std::exp(-kFallenViewEase * Time::delta()));
-    if (distance(place, body) > 0.01f) cam.object()->setPose(place, lookRotation(body - place));
+    if (camTarget) camTarget->setPose(camOfs, lookRotation(camLookAt - camOfs));
+    if (cam && camTarget) {
+        cam->object()->setRotation(camTarget->rotation());
+        cam->object()->setPosition(camTarget->position());
+    }
+    return true;
 }
 
 bool PlayerCharacter::isInPlane() const {
@@ -293,13 +287,16 @@ float PlayerCharacter::aimTowards(Vec3 p, float speed) {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return kNoCamera;
     const Ray view = camera->viewportRay();
+    const Vec3 looking = normalized(view.direction);
     const Vec3 wanted = normalized(p - view.origin);
-    const float yawOff = deltaAngle(yawOf(view.direction), yawOf(wanted));
-    const float pitchOff = pitchOf(wanted) - pitchOf(view.direction);
+    const float yawOff = headingOf(wanted) - headingOf(looking);
+    const float pitchOff = angleFromUp(wanted) - angleFromUp(looking);
 
-    const float step = speed * Time::delta();
-    camYaw = moveTowards(camYaw, camYaw + yawOff, step * calcMult(yawOff));
-    camPitch = moveTowards(camPitch, camPitch + pitchOff, step * calcMult(pitchOff));
+    const float step = Time::delta() * speed;
+    camYaw = moveTowardsAngle(camYaw, camYaw + yawOff, step * calcMult(yawOff));
+    camPitch = moveTowardsAngle(camPitch, camPitch + pitchOff, step * calcMult(pitchOff));
+    if (camPitch > 180) camPitch -= 360;
+    if (camPitch < -180) camPitch += 360;
     return std::abs(yawOff) + std::abs(pitchOff);
 }
 

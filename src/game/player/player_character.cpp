@@ -29,6 +29,7 @@
 #include "game/player/appearance/character_addons.h"
 #include "game/player/play_input.h"
 #include "game/player/system_characters.h"
+#include "game/player/weapons/weapon.h"
 #include "game/ui/hud/system_hud.h"
 #include "game/ui/hud/ui_hud.h"
 #include "game/ui/system_ui_notification.h"
@@ -43,6 +44,7 @@ constexpr float kReleaseBetweenPlacements = 0.05f;
 constexpr float kZoneWarningInterval = 5;
 constexpr float kAwayAfter = 60;
 constexpr float kLeastInput = 0.01f;
+constexpr float kLeastCamRadius = 0.5f;
 
 constexpr float kWaterCheckInterval = 0.15f;
 constexpr float kWaterCheckMaxHeight = 4;
@@ -103,10 +105,6 @@ void PlayerCharacter::OnUpgradeValueChanged(const std::string&, float, float) {
 }
 
 void PlayerCharacter::onUpdate() {
-    const Ref<Camera> camera = Camera::main();
-    if (camera && !ch->isEnabled() && !ch->isAlive() && !SpectatorCamera::isSpectatorModeActive()) {
-        watchFallenBody(*camera);
-    }
     if (!System_InputController::singleton) return;
     if (ch->isZombie()) {
         ch->removeFromTurret();
@@ -124,6 +122,7 @@ void PlayerCharacter::onUpdate() {
     } else if (ch->isEnabled()) {
         warnOutsideGameZone();
         look(lookInput());
+        camRadius = std::max(camRadius, kLeastCamRadius);
         steer(moveInput());
         updateSprint();
         updateWaterInteractions();
@@ -148,8 +147,9 @@ void PlayerCharacter::forwardAttackToBuildingTools() {
 }
 
 void PlayerCharacter::updateCrosshair() {
-    const bool canShoot = ch->isInVehicle() ? ch->isInArmedVehicle() : ch->wpState == CharWeaponState::Idle;
-    const bool visible = (canShoot && !inp->bAimScope) || ch->usingTurret;
+    const bool armed = ch->isInArmedVehicle();
+    const bool ready = ch->wpState == CharWeaponState::Idle || armed;
+    const bool visible = (ready && (armed || !ch->isInVehicle()) && !inp->bAimScope) || ch->usingTurret;
     if (std::exchange(lastCrossState, visible) != visible) System_HUD::ToggleCrosshair(visible);
 }
 
@@ -157,6 +157,7 @@ void PlayerCharacter::warnOutsideGameZone() {
     if (timeUntilNextLeftZoneWarning > 0) {
         timeUntilNextLeftZoneWarning -= Time::delta() * System_Main::gameSpeed;
     } else if (System_GameZone::isOutsideGameZone(ch->object()->position())) {
+        // Nor while the server has still to tell the zone's size, as the zone hurts no one then.
         System_UINotification::SafeShow(
             "WARNING!!! You are outside game zone - you are taking damage! Get back into game zone fast!");
         timeUntilNextLeftZoneWarning = kZoneWarningInterval;
@@ -168,12 +169,13 @@ void PlayerCharacter::look(Vec2 turn) {
     smootherInputX = turn.x;
     smootherInputY = -turn.y;
     camYaw += steadiness * smootherInputX;
-    camPitch = std::clamp(camPitch + steadiness * smootherInputY, minPitch, maxPitch);
-    if (length(turn) > kLeastInput) afkTime = 0;
+    camPitch = std::min(camPitch + steadiness * smootherInputY, maxPitch);
+    camPitch = std::max(camPitch, minPitch);
 }
 
 void PlayerCharacter::steer(Vec2 stick) {
-    if (length(stick) > kLeastInput) afkTime = 0;
+    const auto moved = [](float input) { return std::abs(input) > kLeastInput; };
+    if (moved(stick.x) || moved(stick.y) || moved(smootherInputX) || moved(smootherInputY)) afkTime = 0;
     const float viewYaw = camYaw + 180;
     if (isStrafeMode() || ch->parachute) {
         inp->forwardMove = stick.y;
@@ -182,10 +184,12 @@ void PlayerCharacter::steer(Vec2 stick) {
         return;
     }
     // During an emote the camera circles freely, and the stick turns the body.
-    const bool pushed = lengthSquared(stick) > kLeastInput;
-    inp->forwardMove = pushed ? 1 : 0;
+    inp->forwardMove = 0;
     inp->sideMove = 0;
-    if (pushed) inp->yaw = viewYaw + yawOf({stick.x, 0, stick.y});
+    dir = Vec3(stick.x, 0, stick.y);
+    if (lengthSquared(dir) <= kLeastInput) return;
+    inp->forwardMove = 1;
+    inp->yaw = viewYaw + std::atan2(stick.x, stick.y) * kRadToDeg;
 }
 
 void PlayerCharacter::updateSprint() {
@@ -202,10 +206,13 @@ void PlayerCharacter::updateWaterInteractions() {
     const float level = System_Water::getWaterLevel();
     const Vec3 feet = object()->position();
     if (feet.y > level + kWaterCheckMaxHeight) return;
-    const bool hasMug = System_Inventory::singleton && System_Inventory::singleton->hasItem(ItemType::EmptyMug, 1);
-    const Ray waterRay{withY(feet, std::max(feet.y + 1, level + 0.25f)), normalized(object()->forward() + kDown)};
+    if (!System_Inventory::singleton || !System_Inventory::singleton->hasItem(ItemType::EmptyMug, 1)) {
+        fwis->accessible = false;
+        return;
+    }
+    waterRay = {withY(feet, std::max(feet.y + 1, level + 0.25f)), normalized(object()->forward() + kDown)};
     constexpr LayerMask kSurfaces = layerBit(Layer::Default) | layerBit(Layer::Water) | layerBit(Layer::Buildable);
-    const auto waterHit = hasMug ? Physics::raycast(waterRay, kWaterReach, kSurfaces) : std::nullopt;
+    waterHit = Physics::raycast(waterRay, kWaterReach, kSurfaces);
     if (!waterHit) {
         fwis->accessible = false;
     } else if (waterHit->object->layer() == Layer::Water) {
@@ -264,15 +271,19 @@ bool PlayerCharacter::isStrafeMode() const {
 }
 
 bool PlayerCharacter::isCurrentlySwitchingWeapon() const {
-    return ch->wpState == CharWeaponState::Raise || ch->wpState == CharWeaponState::Lower;
+    // The published player's, whichever driver is asked.
+    const CharWeaponState state = Singleton->ch->wpState;
+    return state == CharWeaponState::Raise || state == CharWeaponState::Lower;
 }
 
 bool PlayerCharacter::isBuildingModeActive() const {
-    return ch->hasWeapon(ItemType::Hammer) && !isCurrentlySwitchingWeapon();
+    if (!ch->curWeapon || isCurrentlySwitchingWeapon()) return false;
+    return ch->curWeapon->itemType == ItemType::Hammer;
 }
 
 bool PlayerCharacter::isConstructingModeActive() const {
-    return ch->hasWeapon(ItemType::WP_Wrench) && !isCurrentlySwitchingWeapon();
+    if (!ch->curWeapon || isCurrentlySwitchingWeapon()) return false;
+    return ch->curWeapon->itemType == ItemType::WP_Wrench;
 }
 
 bool PlayerCharacter::canBuy(Ref<Buildable> part) const {

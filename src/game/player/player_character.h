@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/physics/physics.h"
 #include "game/building/buyable_extras.h"
 #include "game/building/system_upgrades.h"
 #include "game/items/item_type.h"
@@ -72,6 +74,8 @@ public:
     Vec3 camOfs{};                     ///< Where the third-person camera stood at its last placement.
     Vec3 camLookAt{};                  ///< What it looked at then.
     Vec3 dirToCam{};                   ///< From `camLookAt` towards the camera.
+    Vec3 dir{};                        ///< The stick during an emote: x to the right, z forwards.
+    Vec3 halves{0.5f, 0.5f, 0};        ///< The middle of the view.
     bool bFirstPerson = false;         ///< The user's choice of view.
     bool bPreparedForFPSView = false;  ///< The body is hidden and the weapon hangs from the camera.
 
@@ -231,8 +235,8 @@ private:
     void readViewKey();
     Orbit chooseOrbit() const;
     Vec3 aimMountAndGetOrbitBase();
-    void runOrbitCamera(Camera& cam);
-    void watchFallenBody(Camera& cam);
+    /// False when a wall at the eyes cuts the orbit off and the camera is still to be placed.
+    bool runOrbitCamera(const Ref<Camera>& cam);
     void assistAim();
     void lookFromEyes(Camera& cam, float height);
 
@@ -249,6 +253,8 @@ private:
     Ref<Object> fwi;
     Ref<FakeWaterInteraction> fwis;  ///< Where a mug can be filled.
     Ref<ItemPickup> lastPickupHit;   ///< Kept for the pickup code; nothing reads it.
+    Ray waterRay{};                  ///< The last look for water to fill a mug from.
+    std::optional<RayHit> waterHit;
 };
 
 }  // namespace skerry::game

@@ -5,6 +5,7 @@
 #include "game/characters/character.h"
 #include "game/characters/character_input.h"
 #include "game/characters/spectator_camera.h"
+#include "game/core/core.h"
 #include "game/core/interaction/system_interaction.h"
 #include "game/items/system_inventory.h"
 #include "game/layers.h"
@@ -20,6 +21,7 @@
 #include "game/player/life_functions.h"
 #include "game/player/player_character.h"
 #include "game/player/system_characters.h"
+#include "game/player/weapons/weapon.h"
 #include "game/ui/hud/system_hud.h"
 #include "game/ui/hud/ui_hud.h"
 #include "game/ui/money/offers.h"
@@ -37,6 +39,7 @@ constexpr const char* kKilled = "You were killed!";
 bool bringsPlayerBack() {
     const bool endless =
         NetGame::gameType == MultiGameType::ENDLESS_DM || NetGame::gameType == MultiGameType::ENDLESS_TDM;
+    // The type of the last online game outlives it, and must not keep an offline death from its summary.
     return (NetGame::isOnline() && endless) ||
            GameMode_Base::isAnyMode({AIGameMode::DefendBeach, AIGameMode::TankAttack});
 }
@@ -58,12 +61,9 @@ void setFoodAndDrink(float level) {
 void PlayerCharacter::onPlayerDeath(ItemType atkWpn, bool bShowKilledNotif) {
     lastDeathPosition = object()->position();
     // The weapon hangs from the camera, which no longer is the player's eyes.
-    if (bPreparedForFPSView) ch->removeCurrentWeapon();
-    inp->bAim = false;
-    updateScopeState();
-    setFirstPersonView(false);
+    if (bPreparedForFPSView && ch->curWeapon) ch->curWeapon->object()->destroy();
     ch->removeFromTurret();
-    ch->removeFromVehicle();
+    if (ch->currentVehicle) ch->removeFromVehicle();
 
     if (!NetGame::isOnline() && GameMode_Base::isMode(AIGameMode::OceanSurvival)) {
         System_UINotification::SafeShow(kKilled);
@@ -95,11 +95,12 @@ std::string PlayerCharacter::getReasonForWeapon(ItemType weapon) {
 }
 
 void PlayerCharacter::startSpectator() {
+    const Ref<Camera> camera = Camera::main();
+    const Ref<SpectatorCamera> spectator = camera ? camera->object()->getOrAdd<SpectatorCamera>() : nullptr;
     ch->removeFromVehicle();
     ch->removeFromTurret();
     inp->bAim = inp->bSprint = inp->bAimScope = inp->bAttack = false;
-    if (const Ref<Camera> camera = Camera::main()) {
-        const Ref<SpectatorCamera> spectator = camera->object()->getOrAdd<SpectatorCamera>();
+    if (spectator) {
         spectator->setEnabled(true);
         spectator->inp = inp;
     }
@@ -124,19 +125,20 @@ void PlayerCharacter::respawnPlayerForBaseGame() {
 }
 
 void PlayerCharacter::onRevokeDeath_Revoke() {
-    Log::info("PlayerCharacter: onRevokeDeath_Revoke!");
+    Core::DebugLog("PlayerCharacter: onRevokeDeath_Revoke!");
     respawnPlayerForBaseGame();
     ch->setupHealth(100);
     setFoodAndDrink(90);
 }
 
 void PlayerCharacter::onRevokeDeath_No() {
-    Log::info("PlayerCharacter: onRevokeDeath_No!");
+    Core::DebugLog("PlayerCharacter: onRevokeDeath_No!");
     respawnPlayerForBaseGame();
     System_Inventory::singleton->deleteAllIventorySlots();
-    System_Inventory::singleton->addItem(ItemType::WP_Harpoon, 1);
     ch->setupHealth(100);
+    // Through the setter, so that the health bar shows it too.
     ch->setHealth(25);
+    System_Inventory::singleton->addItem(ItemType::WP_Harpoon, 1);
     setFoodAndDrink(30);
 }
 

@@ -47,7 +47,6 @@ struct Parcel {
 };
 
 std::vector<Parcel> parcels() {
-    const int bulk = isEdition(8) ? 100 : 20;
     return {
         {"give_akm", {{WP_Ak47, 30}, {Ammo_9mm, 300}}, "the AKM"},
         {"give_gkm", {{WP_G36, 30}, {Ammo_9mm, 300}}, "the GKM"},
@@ -70,9 +69,9 @@ std::vector<Parcel> parcels() {
         {"give_10potato", {{Potato, 10}}, "the Potatoes"},
         {"give_10fish", {{Fish, 10}}, "the Fishes"},
 
-        {"give_wood", {{Plank, bulk}}, format("{} Wood", bulk)},
-        {"give_scrap", {{Scrap, bulk}}, format("{} Metal", bulk)},
-        {"give_rope", {{Rope, 20}}, "20 Rope"},
+        {"give_wood", {{Plank, 10}}, "10 Wood"},
+        {"give_scrap", {{Scrap, 10}}, "10 Metal"},
+        {"give_rope", {{Rope, 10}}, "10 Rope"},
         {"give_stone", {{Stone, 10}}, "10 Stone"},
         {"get_wood", {{Plank, 10}}, "10 wood"},
 
@@ -86,6 +85,7 @@ std::vector<Parcel> parcels() {
 }
 
 Outcome deliver(const Parcel& parcel) {
+    // Gold is not taken for what does not fit.
     if (!System_Inventory::singleton->addItems(parcel.items)) return failed(System_Inventory::kNoRoomMessage);
     return done(format("You have received {}!", parcel.name));
 }
@@ -94,6 +94,8 @@ Vec3 aheadOf(const PlayerCharacter& player, float metres) {
     const Object& body = *player.object();
     return body.position() + body.forward() * metres + body.up() * 2.f;
 }
+
+// A bot that could not be made is not paid for, nor announced.
 
 Outcome spawnFriend(PlayerCharacter& player, ItemType weapon) {
     const bool came =
@@ -122,6 +124,7 @@ Outcome callSupport(PlayerCharacter& player) {
     if (!player.ch->followers.empty()) return failed(format("You can't have two {}s at once.", name));
     const auto support =
         AIManager::spawnAI(aheadOf(player, 0.75f), player.ch->team, WP_HeavyMachineGun, CharacterType::Queen);
+    // A follower who did not come is neither paid for nor counted.
     if (!support) return failed();
 
     const bool heavyFighting = GameMode_Base::isAnyMode({AIGameMode::TankAttack, AIGameMode::DefendBeach});
@@ -133,6 +136,7 @@ Outcome callSupport(PlayerCharacter& player) {
     return done(format("You have spawned the {}!", name));
 }
 
+// Nor is a drop or a raid that did not come.
 Outcome callSupplyDrop(PlayerCharacter&) {
     if (!System_AirDrop::airDropMgr) return failed();
     return System_AirDrop::airDropMgr->doAirDropForPlayer() ? done() : failed("");
@@ -159,10 +163,10 @@ Outcome removeEnemies(PlayerCharacter& player) {
 }
 
 Outcome setHour(float hour, std::string_view timeOfDay) {
-    const Ref<DaySky> sky = System_TimeOfDay::sky();
-    if (!sky) return failed();
-    sky->hour = hour;
-    return done(format("You have changed time to {}!", timeOfDay));
+    if (!System_TimeOfDay::singleton) return done();
+    System_UINotification::SafeShow(format("You have changed time to {}!", timeOfDay));
+    if (const Ref<DaySky> sky = System_TimeOfDay::sky()) sky->hour = hour;
+    return done();
 }
 
 Outcome heal(PlayerCharacter& player) {
@@ -171,7 +175,7 @@ Outcome heal(PlayerCharacter& player) {
 }
 
 Outcome repairTank(PlayerCharacter& player) {
-    return player.repairLastUsedVehicle() ? failed() : done("You have repaired the tank!");
+    return done(player.repairLastUsedVehicle() ? kWentWrong : "You have repaired the tank!");
 }
 
 Outcome fly(PlayerCharacter& player) {

@@ -5,6 +5,7 @@
 #include "game/core/edition.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/scenes/system_maps.h"
+#include "game/core/system_main.h"
 #include "game/items/item_manager.h"
 #include "game/items/system_items.h"
 #include "game/modes/ai/ai_manager.h"
@@ -26,17 +27,22 @@ struct ItemRow {
     int pieces = 1;  ///< That are paid for.
 };
 
-constexpr ItemRow kGuns[] = {
-    {"Get AKM", "give_akm", WP_Ak47},
-    {"Get GKM", "give_gkm", WP_G36},
-    {"Get Rifle", "give_enfield", WP_Enfield},
-    {"Get Heavy Machinegun", "give_machinegun", WP_HeavyMachineGun},
-    {"Get Bazooka", "give_bazooka", WP_Bazooka},
-    {"Get Flamer", "give_flamer", WP_Flamer},
-    {"Get Shotgun", "give_shotgun", WP_Shotgun},
-    {"Get Sniper", "give_sniper", WP_Sniper},
-    {"Give Pistol", "give_pistol", WP_Makarov},
-    {"Give Revolver", "give_revolver", WP_Revolver},
+struct GunRow {
+    ItemRow row;
+    std::string_view wandTitle;  ///< Where guns are wands, the wand's name follows it.
+};
+
+constexpr GunRow kGuns[] = {
+    {{"Get AKM", "give_akm", WP_Ak47}, "Get Fast Spelling "},
+    {{"Get GKM", "give_gkm", WP_G36}, "Get Quick Spelling "},
+    {{"Get Rifle", "give_enfield", WP_Enfield}, "Get Medium Range "},
+    {{"Get Heavy Machinegun", "give_machinegun", WP_HeavyMachineGun}, "Get Heavy Spelling "},
+    {{"Get Bazooka", "give_bazooka", WP_Bazooka}, "Get Explosive "},
+    {{"Get Flamer", "give_flamer", WP_Flamer}, "Get Flaming "},
+    {{"Get Shotgun", "give_shotgun", WP_Shotgun}, "Get Scatter "},
+    {{"Get Sniper", "give_sniper", WP_Sniper}, "Get Long Range "},
+    {{"Give Pistol", "give_pistol", WP_Makarov}, "Give Slight "},
+    {{"Give Revolver", "give_revolver", WP_Revolver}, "Give Light "},
 };
 
 constexpr ItemRow kFood[] = {
@@ -147,10 +153,10 @@ private:
     }
 
     void addWeapons() {
-        for (const ItemRow& gun : kGuns) {
-            const std::string_view verb = gun.title.substr(0, gun.title.find(' '));
-            const std::string wandTitle = format("{} {}", verb, System_Items::GetItemInfo(gun.item)->Name);
-            add(isEdition(13) ? wandTitle : gun.title, gun.id, priceOf(gun));
+        for (const auto& [gun, wandTitle] : kGuns) {
+            const std::string title =
+                isEdition(13) ? format("{}{}", wandTitle, System_Main::MAGIC_WAND_NAME) : std::string(gun.title);
+            add(title, gun.id, priceOf(gun));
         }
         add({"Get 5x Medkits", "give_medkits", FirstAidKit, 5});
     }

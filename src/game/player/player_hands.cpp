@@ -1,8 +1,10 @@
 #include <optional>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "game/characters/character.h"
 #include "game/characters/character_audio.h"
+#include "game/characters/character_states.h"
 #include "game/core/core.h"
 #include "game/items/item_pickup.h"
 #include "game/items/system_inventory.h"
@@ -56,6 +58,10 @@ Ref<Tool> heldTool(const Ref<Character>& ch) {
     return ch && ch->curWeapon ? ch->curWeapon->get<Tool>() : nullptr;
 }
 
+Ref<HookLogic> heldHook(const Ref<Character>& ch) {
+    return ch && ch->hasWeapon(ItemType::WP_Harpoon) ? heldTool<HookLogic>(ch) : nullptr;
+}
+
 }  // namespace
 
 void PlayerCharacter::pickupItem(Ref<ItemPickup> p) {
@@ -66,16 +72,17 @@ void PlayerCharacter::pickupItem(Ref<ItemPickup> p) {
     }
     const bool isNewWeapon = !p->bDroppedByPlayer && WeaponManager::Singleton->isWeapon(p->itemType);
     const int count = isNewWeapon ? WeaponManager::Singleton->getMaxClipSizeForItemType(p->itemType) : p->count;
-    if (!inventory.receiveItem(p->itemType, count)) {
-        return System_UINotification::SafeShow(System_Inventory::kNoRoomMessage);
-    }
+    const auto spare = isNewWeapon ? spareAmmunitionFor(p->itemType) : std::nullopt;
+    std::vector<ItemStack> found;
+    if (spare) found.push_back(*spare);
+    found.push_back({p->itemType, count});
+    // What does not fit stays where it lies, rather than vanish from the world.
+    if (!inventory.canFit(found)) return System_UINotification::SafeShow(System_Inventory::kNoRoomMessage);
 
-    if (const auto spare = isNewWeapon ? spareAmmunitionFor(p->itemType) : std::nullopt) {
-        inventory.addItem(spare->type, spare->count);
-    }
     if (NetGame::isPlaying()) NetGame::OnItemPickedUp(p);
-    ch->chrAudio->OnPickupItem(true, p->itemType);
     p->object()->setActive(false);
+    for (const auto& [type, amount] : found) inventory.addItem(type, amount);
+    ch->chrAudio->OnPickupItem(true, p->itemType);
     p->object()->destroy();
 }
 
@@ -118,7 +125,8 @@ bool PlayerCharacter::canReloadCurrentWeapon() {
 }
 
 void PlayerCharacter::onActiveItemChange(ItemType activeItemType) {
-    if (ch->curProp || ch->usingTurret || !ch->isAlive() || !WeaponManager::Singleton) return;
+    // Without the weapon table there is nothing to take in hand.
+    if (ch->curProp || !WeaponManager::Singleton) return;
     const int id = WeaponManager::Singleton->getIndexForitemType(activeItemType);
     if (id == -1 && activeItemType != ItemType::None) {
         Core::DebugLog(format("onActiveItemChange: item {} has no sccritped weapon?", nameOf(activeItemType)));
@@ -155,7 +163,8 @@ void PlayerCharacter::doFPPMeleeAttackAnim() {
 void PlayerCharacter::onPhysicsStep() {
     if (!fppTag) return;
     Sway sway = kAtRest;
-    if (ch->isReloading() || isCurrentlySwitchingWeapon()) {
+    using enum CharWeaponState;
+    if (ch->wpState == Reload || ch->wpState == Raise || ch->wpState == Lower) {
         sway = kOutOfView;
     } else if (fppAttackTimeLeft > 0) {
         fppAttackTimeLeft -= Time::delta();
@@ -165,12 +174,12 @@ void PlayerCharacter::onPhysicsStep() {
 }
 
 bool PlayerCharacter::isHookThrown() const {
-    const Ref<HookLogic> hook = heldTool<HookLogic>(ch);
+    const Ref<HookLogic> hook = heldHook(ch);
     return hook && hook->_hookState != HookState::InHand;
 }
 
 bool PlayerCharacter::isHookActionPending() const {
-    const Ref<HookLogic> hook = heldTool<HookLogic>(ch);
+    const Ref<HookLogic> hook = heldHook(ch);
     return hook && hook->_hookState >= HookState::FlyingToTarget && hook->_hookState <= HookState::ReturningToHand;
 }
 

@@ -26,18 +26,23 @@ bool needsHeapsOfAmmunition() {
 }
 
 ItemType randomOnlineGun() {
-    struct Odds {
+    // Upper ends of the bands of one roll of 0 to 99; the rifles come twice, so that they come most often.
+    struct Band {
+        int below;
         ItemType gun;
-        int percent;
     };
-    constexpr auto kOdds = std::to_array<Odds>(
-        {{WP_Ak47, 25}, {WP_G36, 25}, {WP_Shotgun, 20}, {WP_HeavyMachineGun, 10}, {WP_Sniper, 10}, {WP_Makarov, 4}});
-    int roll = Random::range(0, 100);
-    for (const auto& [gun, percent] : kOdds) {
-        roll -= percent;
-        if (roll < 0) return gun;
+    constexpr auto kBands = std::to_array<Band>({{20, WP_Ak47},
+                                                 {40, WP_G36},
+                                                 {60, WP_Shotgun},
+                                                 {70, WP_HeavyMachineGun},
+                                                 {75, WP_G36},
+                                                 {80, WP_Ak47},
+                                                 {90, WP_Sniper}});
+    const int roll = Random::range(0, 100);
+    for (const auto& [below, gun] : kBands) {
+        if (roll < below) return gun;
     }
-    return WP_Revolver;
+    return Random::range(0, 5) > 2 ? WP_Makarov : WP_Revolver;
 }
 
 /// That edition is about surviving the sea, not each other.
@@ -50,6 +55,7 @@ bool startsUnarmed() {
 void PlayerCharacter::giveStartingItems() {
     if (startsUnarmed()) return;
     if (GameMode_Base::isMode(AIGameMode::SnipersAllVsPlayer)) return giveStartingItems_SNIPER();
+    if (!WeaponManager::Singleton) return giveStartingItems_ONLYGUNs();
     const bool alone = GameMode_Base::isMode(AIGameMode::Zombie1vsAll);
     if (WeaponManager::isOnlyBazookaGame()) return give({{WP_Bazooka, 1}, {Ammo_Rocket, alone ? 60 : 20}});
     if (WeaponManager::isBazookaEnabled()) {

@@ -141,14 +141,16 @@ void System_Characters::OnInventoryModified() {
 
     const SlotPtr inHand = inventory.getInventorySlotOfSlotType(activeItemSlot);
     if (!inHand || inHand->type != activeItemType) {
+        activeItemSlot = SlotType::Any;
         clearActiveItem();
-    } else if (inHand->count == 0 && player) {
-        player->requestReload();
+        if (!inHand) return;
     }
+    if (inHand->count == 0 && player) player->requestReload();
 }
 
 void System_Characters::OnInventorySlotEquipped(SlotPtr) {
-    // The first weapon goes straight into the hand; later ones wait to be chosen.
+    // The first weapon goes straight into the hand; later ones wait to be chosen. The slot has only now moved to
+    // its place, with no word of it yet, so the copy is brought up to date first for the hand to find it there.
     mirrorWeaponSlots();
     const auto isUsable = [](const InventorySlot& slot) { return holdsItem(slot) && slot.count != 0; };
     if (std::ranges::count_if(mySlots, isUsable) != 1) return;

@@ -174,10 +174,12 @@ TEST(Extras, ChargeOnlyForWhatHappens) {
         return before - System_Gold::GetGold();
     };
     EXPECT_EQ(priceOf("give_wood"), 7);
-    EXPECT_EQ(TestBase::count(Plank), 20);
+    EXPECT_EQ(TestBase::count(Plank), 10);
     EXPECT_EQ(priceOf("summon_queen"), 7);
     EXPECT_EQ(priceOf("summon_queen"), 0);
-    EXPECT_EQ(priceOf("repair_tank"), 0);
+    // Without a tank to mend the player is told so, and has still paid.
+    EXPECT_EQ(priceOf("repair_tank"), 7);
+    EXPECT_EQ(System_UINotification::singleton->ui_notifications->txt_text->text, "Something went wrong!");
     TestBase::fillBackpack();
     EXPECT_EQ(priceOf("give_akm"), 0);
     EXPECT_FALSE(TestBase::inventory().hasItemAnyCount(WP_Ak47));
@@ -195,7 +197,8 @@ TEST(Extras, SayWhatTheyHaveGiven) {
     } cases[] = {
         {"give_machinegun", "You have received heavy machinegun and lot's of ammo!", Ammo_9mm, 300},
         {"give_10fish", "You have received the Fishes!", Fish, 10},
-        {"give_wood", "You have received 20 Wood!", Plank, 20},
+        {"give_wood", "You have received 10 Wood!", Plank, 10},
+        {"give_rope", "You have received 10 Rope!", Rope, 10},
         {"get_wood", "You have received 10 wood!", Plank, 10},
         {"give_medkits", "You have received 5 first aid kits!", Bandage, 5},
         {"give_Helmet_RX7GP", "You have received the Biker Helmet!", Helmet_rx7gp, 1},

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/widget.h"
 #include "game/core/system_simply_data.h"
+#include "game/modules.h"
 #include "game/player/appearance/character_addons.h"
 #include "game/player/appearance/character_clothes.h"
 #include "game/player/appearance/character_full_body_skins.h"
@@ -55,8 +56,10 @@ TEST(Addons, OneShowsInEachCategoryAndOnlyGlassKeepsItsOpacity) {
     const auto goggles = addons->object()->findDescendant("AddonGoggles")->get<Renderer>();
     goggles->materials = {Material::find("ChangableClearColorGlass"), Material::find("ChangableClearColor")};
     addons->setAddon(1, 2, Color::blue);
-    EXPECT_LT(goggles->materials[0]->color().a, 1);
-    EXPECT_EQ(goggles->materials[1]->color(), Color::blue);
+    const float seeThrough = goggles->materials[0]->color().a;
+    EXPECT_LT(seeThrough, 1);
+    // What is coloured after the glass in one go takes its opacity too.
+    EXPECT_EQ(goggles->materials[1]->color(), Color::blue.withAlpha(seeThrough));
     EXPECT_EQ(Material::find("ChangableClearColor")->color(), Color::white);
 }
 
@@ -69,9 +72,9 @@ TEST(FullBodySkins, TheSkinIsReadBackFromTheBody) {
     }
 }
 
-TEST(Apparel, GoldIsTakenOnlyForWhatIsStoredAndRecolouringIsFree) {
+TEST(Apparel, EveryWearIsPaidForAndRecolouringWhatIsStoredIsFree) {
     TestGame game;
-    System_Gold::GiveGold(20, 0);
+    System_Gold::GiveGold(35, 0);
     game.play(R"(
         tap "AGREE"
         tap "APPAREL"
@@ -104,6 +107,35 @@ TEST(Apparel, GoldIsTakenOnlyForWhatIsStoredAndRecolouringIsFree) {
     EXPECT_EQ(System_SimplyData::GetInt("cloth_shirt_colorId"), 12);
     EXPECT_EQ(figure->lastColor_shirt, Color::bytes(158, 13, 8));
 }
+
+/// What the first menu of a fresh install leaves in the preferences of an edition.
+struct FirstPresentation {
+    int edition;
+    int model;
+    int modelWasSet;
+    int skin;
+};
+
+class PresentationOfEdition : public testing::TestWithParam<FirstPresentation> {};
+
+TEST_P(PresentationOfEdition, StartsThePlayerInUnderwearAndItsOwnSkin) {
+    const FirstPresentation& expected = GetParam();
+    launchEdition = expected.edition;
+    TestGame game;
+    game.play("wait 0.5");
+    ASSERT_TRUE(findObject("PresentationCharacter"));
+    for (const char* garment : {"cloth_shirt", "cloth_legs", "cloth_shoes"}) {
+        EXPECT_EQ(System_SimplyData::GetInt(garment), -1) << garment;
+    }
+    EXPECT_EQ(System_SimplyData::GetInt("model_id"), expected.model);
+    EXPECT_EQ(System_SimplyData::GetInt("was_model_id_set"), expected.modelWasSet);
+    EXPECT_EQ(System_SimplyData::GetInt("skin_id"), expected.skin);
+}
+
+// The bunny edition starts brown; the many-part models always show their own skin.
+INSTANTIATE_TEST_SUITE_P(Editions, PresentationOfEdition,
+                         testing::Values(FirstPresentation{0, 0, 0, 0}, FirstPresentation{10, 5, 0, 8},
+                                         FirstPresentation{11, 10, 1, 100}, FirstPresentation{13, 14, 1, 100}));
 
 }  // namespace
 }  // namespace skerry::game

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
+#include "game/characters/prop_camo.h"
 #include "game/characters/spectator_camera.h"
 #include "game/core/edition_looks.h"
 #include "game/core/scenes/scene_play.h"
@@ -12,8 +13,12 @@
 #include "game/modes/yard.h"
 #include "game/modules.h"
 #include "game/net/net_game.h"
+#include "game/net/networked_game_settings.h"
 #include "game/player/appearance/character_clothes.h"
+#include "game/player/character_listener.h"
+#include "game/player/life_functions.h"
 #include "game/player/weapons/rocket.h"
+#include "support/scripted_draws.h"
 #include "support/test_range.h"
 
 namespace skerry::game {
@@ -74,14 +79,13 @@ TEST(PlayerCamera, StopsHalfWayToAWallBehind) {
     EXPECT_TRUE(PlayerCharacter::bCameraHasCollision);
 }
 
-// Edition 8's people are larger than edition 0's, and its orbit frames them the same.
+// Edition 8's people are larger than edition 0's, and the orbit is the same for both.
 class PlayerCameraOfEdition : public testing::TestWithParam<int> {};
 
-TEST_P(PlayerCameraOfEdition, FramesThePlayerAtHisOwnSize) {
+TEST_P(PlayerCameraOfEdition, KeepsItsOrbitWhateverThePlayersSize) {
     launchEdition = GetParam();
     TestRange range;
-    const float scale = ScalesHelper::getCharScale();
-    EXPECT_LT(distance(camera().position(), Vec3(0.56f, 1.48f, -1.15f) * scale), 0.06f * scale) << scale;
+    EXPECT_LT(distance(camera().position(), Vec3(0.56f, 1.48f, -1.15f)), 0.06f) << ScalesHelper::getCharScale();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PlayerCameraOfEdition, testing::Values(0, 8));
@@ -133,9 +137,12 @@ TEST(PlayerHands, InFirstPersonTheyHaveThePlayersSkinAndSleeves) {
     EXPECT_EQ(sleeveInView(), Color::red);
 }
 
-TEST(PlayerCamera, TheViewKeyTogglesOncePerPressAndEveryViewReportsItsAngles) {
+TEST(PlayerCamera, TheViewKeyTogglesOncePerPressAndOnlyTheOrbitReportsItsAngles) {
     TestRange range;
     PlayerCharacter& driver = *range.player->myPC;
+    // The angles sent on are those of the last third-person placement.
+    float reportedPitch = range.inp->pitch;
+    float reportedYaw = range.inp->camYaw;
     for (const bool firstPerson : {true, false}) {
         Input::send(KeyEvent{Key::F8, true});
         range.step();
@@ -147,8 +154,9 @@ TEST(PlayerCamera, TheViewKeyTogglesOncePerPressAndEveryViewReportsItsAngles) {
         driver.camPitch = firstPerson ? 30.f : -12.f;
         driver.camYaw = firstPerson ? 200.f : 95.f;
         range.step();
-        EXPECT_EQ(range.inp->pitch, driver.camPitch);
-        EXPECT_EQ(range.inp->camYaw, driver.camYaw);
+        if (!firstPerson) reportedPitch = driver.camPitch, reportedYaw = driver.camYaw;
+        EXPECT_EQ(range.inp->pitch, reportedPitch);
+        EXPECT_EQ(range.inp->camYaw, reportedYaw);
     }
 }
 
@@ -178,36 +186,30 @@ TEST(PlayerDeath, OfflineOnlyTheModesThatBringThePlayerBackLetHimSpectate) {
     }
 }
 
-TEST(PlayerCamera, AfterDeathStepsBackFromTheBodyButStaysThisSideOfAWall) {
-    for (const bool wallBehind : {false, true}) {
-        TestRange range;
-        if (wallBehind) range.spawn("{at: [0, 2, -2.5], BoxCollider: {size: [10, 4, 1]}}");
-        range.inp->bAim = true;
-        range.run(0.5f);
-        // A player in good health survives any single hit.
-        for (int hit = 0; hit < 10 && !range.player->applyDamage_offline(nullptr, 1000, WP_Ak47); ++hit) {
-        }
-        range.run(3);
-        ASSERT_FALSE(SpectatorCamera::isSpectatorModeActive());
-        Vec3 body;
-        for (const auto& limb : range.player->ragdollBodies) body += limb->object()->position();
-        body /= float(range.player->ragdollBodies.size());
-        const Vec3 eye = camera().position();
-        EXPECT_GT(eye.y, body.y) << "looks down on it";
-        EXPECT_GT(dot(camera().forward(), normalized(body - eye)), 0.95f) << "looks at it";
-        if (wallBehind) {
-            EXPECT_GT(eye.z, -2) << "in front of the wall";
-        } else {
-            EXPECT_GT(distance(eye, body), 2.5f) << "clear of the head";
-        }
+TEST(PlayerCamera, StaysWhereItWasWhenThePlayerFalls) {
+    TestRange range;
+    range.inp->bAim = true;
+    range.run(0.5f);
+    // A player in good health survives any single hit.
+    for (int hit = 0; hit < 10 && !range.player->applyDamage_offline(nullptr, 1000, WP_Ak47); ++hit) {
     }
+    range.step();
+    ASSERT_FALSE(range.player->isEnabled());
+    const Vec3 eye = camera().position();
+    const Vec3 facing = camera().forward();
+    range.run(3);
+    ASSERT_FALSE(SpectatorCamera::isSpectatorModeActive());
+    EXPECT_LT(distance(camera().position(), eye), 0.01f);
+    EXPECT_GT(dot(camera().forward(), facing), 0.9999f);
 }
 
-TEST(PlayerCamera, AScopeHidesTheRifleAndStillReportsThePitch) {
+TEST(PlayerCamera, AScopeHidesTheRifleAndReportsThePitchOfTheOrbit) {
     TestRange range;
     range.arm(WP_Sniper);
-    range.inp->bAim = true;
     range.player->myPC->camPitch = 20;
+    range.step();
+    range.inp->bAim = true;
+    range.player->myPC->camPitch = 30;
     range.step(2);
     EXPECT_TRUE(range.player->isUsingScope());
     EXPECT_FALSE(range.player->curWeapon->object()->isActive());
@@ -337,6 +339,209 @@ TEST(WeaponTable, ALatePackGetsItsOwnIdsAndEmptyEntriesAreSkipped) {
     EXPECT_EQ(table.getIndexForitemType(Stone), 21);
     EXPECT_FALSE(table.instanceWeaponForId(20));
     EXPECT_EQ(table.getNameForId(20), "index overflow");
+}
+
+TEST(StartingPacks, TheOnlineGunIsOneRollOverBandsAndAPistolTakesASecond) {
+    TestRange range;
+    struct Case {
+        int roll;
+        int pistolRoll;  ///< None below 0.
+        ItemType gun;
+    };
+    const Case cases[] = {
+        {0, -1, WP_Ak47},
+        {19, -1, WP_Ak47},
+        {20, -1, WP_G36},
+        {39, -1, WP_G36},
+        {40, -1, WP_Shotgun},
+        {59, -1, WP_Shotgun},
+        {60, -1, WP_HeavyMachineGun},
+        {69, -1, WP_HeavyMachineGun},
+        {70, -1, WP_G36},
+        {74, -1, WP_G36},
+        {75, -1, WP_Ak47},
+        {79, -1, WP_Ak47},
+        {80, -1, WP_Sniper},
+        {89, -1, WP_Sniper},
+        {90, 3, WP_Makarov},
+        {99, 4, WP_Makarov},
+        {90, 2, WP_Revolver},
+        {99, 0, WP_Revolver},
+    };
+    const WeaponManager& table = *WeaponManager::Singleton;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roll);
+        range.inventory->deleteAllIventorySlots();
+        const bool pistol = c.pistolRoll >= 0;
+        ScriptedDraws draws = pistol ? ScriptedDraws{c.roll, c.pistolRoll} : ScriptedDraws{c.roll};
+        range.player->myPC->giveStartingItems_anyWeapon();
+        std::vector<std::string> expected{"int [0, 100)"};
+        if (pistol) expected.push_back("int [0, 5)");
+        EXPECT_EQ(draws.asked(), expected);
+        const int clip = table.getMaxClipSizeForItemType(c.gun);
+        EXPECT_EQ(range.inventory->getItemCount(c.gun), clip);
+        EXPECT_EQ(range.inventory->getItemCount(table.getAmmoTypeForItemType(c.gun)), 10 * clip);
+    }
+}
+
+TEST(StartingPacks, TheGunsPackGivesMoreAmmunitionWhereEnemiesComeInCrowds) {
+    TestRange range;
+    struct Case {
+        AIGameMode requested;
+        int gunRoll, ammoRoll;
+        ItemType gun;
+        std::string ammoDraw;
+        int ammo;
+    };
+    using enum AIGameMode;
+    const Case cases[] = {
+        {Deathmatch, 0, 2, WP_G36, "int [2, 5)", 60},      {Deathmatch, 2, 4, WP_G36, "int [2, 5)", 120},
+        {Deathmatch, 3, 3, WP_Ak47, "int [2, 5)", 90},     {Deathmatch, 4, 2, WP_HeavyMachineGun, "int [2, 5)", 60},
+        {DefendBeach, 1, 2, WP_G36, "int [2, 6)", 600},    {DefendBeach, 4, 5, WP_HeavyMachineGun, "int [2, 6)", 1500},
+        {Zombie1vsAll, 3, 5, WP_Ak47, "int [2, 6)", 1500}, {DropOutGame, 0, 3, WP_G36, "int [2, 6)", 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(nameOf(c.requested));
+        range.inventory->deleteAllIventorySlots();
+        Scene_Play::prefs_singleplayer_gamemode_id = c.requested;
+        ScriptedDraws draws{c.gunRoll, c.ammoRoll};
+        range.player->myPC->giveStartingItems_ONLYGUNs();
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"int [0, 5)", c.ammoDraw}));
+        EXPECT_GT(range.inventory->getItemCount(c.gun), 0);
+        EXPECT_EQ(range.inventory->getItemCount(Ammo_9mm), c.ammo);
+    }
+    Scene_Play::prefs_singleplayer_gamemode_id = Deathmatch;
+}
+
+TEST(WeaponTable, ARandomWeaponStartsAfterTheDrawnEntryAndARandomGunAtIt) {
+    TestRange range;
+    const WeaponManager& table = *WeaponManager::Singleton;
+    Scene_Play::prefs_singleplayer_gamemode_allow_bazookas = 0;
+    Scene_Play::prefs_singleplayer_gamemode_allow_flamers = 0;
+    struct Case {
+        int start;
+        ItemType weapon, gun;
+    };
+    // The table runs Ak47, G36, HMG, Enfield, Sniper, Shotgun, Bazooka, Flamer, Makarov, Revolver, Crowbar, Axe,
+    // Hammer, Wrench, Harpoon, FishingRod, Torch, Spear, Grenade, Bomb.
+    const Case cases[] = {
+        {0, WP_G36, WP_Ak47},
+        {5, WP_Makarov, WP_Shotgun},
+        {11, WP_Harpoon, WP_Ak47},
+        {19, WP_Ak47, WP_Ak47},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        ScriptedDraws draws{c.start, c.start};
+        EXPECT_EQ(table.getRandomWeaponItemType(), c.weapon);
+        EXPECT_EQ(table.getItemTypeForWeaponIndex(table.getRandomGunId()), c.gun);
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"int [0, 20)", "int [0, 20)"}));
+    }
+}
+
+TEST(WeaponTable, AWeaponOfAClassIsPickedAtRandomUntilOneFits) {
+    TestRange range;
+    using C = WeaponClass;
+    const auto expectPicks = [](WeaponClass wanted, ItemType found, const ScriptedDraws& draws, std::size_t picks) {
+        SCOPED_TRACE(nameOf(wanted));
+        EXPECT_EQ(WeaponManager::getRandomItemOfClass(wanted), found);
+        EXPECT_EQ(draws.asked(), std::vector<std::string>(picks, "int [0, 20)"));
+    };
+    {
+        // The bazooka is held like a rifle, and is still the one asked for.
+        ScriptedDraws draws{0, 2, 6};
+        expectPicks(C::Bazooka, WP_Bazooka, draws, 3);
+    }
+    {
+        ScriptedDraws draws{8, 11};
+        expectPicks(C::Melee, Axe, draws, 2);
+    }
+    {
+        ScriptedDraws draws{9};
+        expectPicks(C::WP_Pistol, WP_Revolver, draws, 1);
+    }
+    // After as many picks as there are entries, the first of the class is taken.
+    ScriptedDraws draws(ScriptedDraws::Ends::Low);
+    EXPECT_EQ(WeaponManager::getRandomItemOfClass(C::Grenade), Grenade);
+    EXPECT_EQ(draws.asked().size(), 20U);
+}
+
+TEST(PlayerCamera, CutOffFromItsOrbitByAWallAtTheEyesItLooksOverTheShoulder) {
+    TestRange range;
+    PlayerCharacter& driver = *range.player->myPC;
+    // Between the eyes and the orbit's place, but clear of the line back from the point looked at.
+    range.spawn("{at: [0.2, 1.5, -0.5], BoxCollider: {size: [0.2, 3, 0.2]}}");
+    range.step();
+    const Vec3 eyes = range.player->object()->position() + kUp * (1.6f * ScalesHelper::getCharScale());
+    EXPECT_LT(distance(camera().position(), eyes + range.player->object()->forward() * 0.5f), 0.01f);
+    EXPECT_TRUE(PlayerCharacter::bCameraHasCollision);
+    EXPECT_NEAR(deltaAngle(camera().angles().y, driver.camYaw + 180), 0, 0.01f);
+    EXPECT_EQ(range.inp->pitch, driver.camPitch) << "the angles are still sent on";
+}
+
+TEST(PlayerCamera, FirstPersonIsRefusedEitherWayInADisguiseAndTheBodyShowsAgain) {
+    TestRange range;
+    PlayerCharacter& driver = *range.player->myPC;
+    driver.bFirstPerson = true;
+    driver.setFirstPersonView(true);
+    const Ref<Renderer> body = range.player->object()->getInChildren<Renderer>(true);
+    ASSERT_TRUE(body && !body->isEnabled());
+
+    range.player->curProp = range.spawn<PropCamo>("{PropCamo: {}}");
+    driver.setFirstPersonView(false);
+    EXPECT_FALSE(driver.bFirstPerson);
+    EXPECT_TRUE(driver.bPreparedForFPSView) << "only the view was refused";
+    EXPECT_TRUE(body->isEnabled());
+    range.player->curProp = nullptr;
+}
+
+TEST(Extras, ThoseThatCannotBeDoneHereAreStillAllowed) {
+    TestRange range;
+    PlayerCharacter& driver = *range.player->myPC;
+    struct Case {
+        const char* id;
+        BuyableExtrasBuyResult answer;
+    };
+    // No time of day, no tank, and an id that nobody knows.
+    for (const Case& c :
+         {Case{"set_day", BuyableExtrasBuyResult::Allow}, Case{"set_night", BuyableExtrasBuyResult::Allow},
+          Case{"repair_tank", BuyableExtrasBuyResult::Allow}, Case{"no_such_extra", BuyableExtrasBuyResult::Allow}}) {
+        EXPECT_EQ(driver.OnExtraBought({.title = "", .id = c.id, .value = 5}), c.answer) << c.id;
+    }
+}
+
+struct HurtCounter : Referent, IListener_Character {
+    int hurts = 0;
+    void OnLocalPlayerDamage(Vec3, DamageSource) override { ++hurts; }
+};
+
+TEST(HungerAndThirst, AnEmptyBarHurtsInEveryFramePausedOnesTooButTakesNoHealthThen) {
+    TestRange range;
+    NetworkedGameSettings::bLifeFunctionsOverrideSet = NetworkedGameSettings::bLifeFunctionsEnabled = true;
+    const Ref<PlayerLifeFunctionsSystem> life =
+        range.spawn<PlayerLifeFunctionsSystem>("{PlayerLifeFunctionsSystem: {}}");
+    HurtCounter counter;
+    System_Characters::eventHandlers.AddHandler(&counter);
+    life->food.set(0.0001f);
+    range.step(3);
+    EXPECT_TRUE(life->food.isZero());
+    EXPECT_TRUE(life->wasHungry);
+    EXPECT_GE(counter.hurts, 2);
+    const float health = range.player->health;
+    EXPECT_LT(health, 100);
+
+    System_Main::SetGameSpeed(0);
+    const int before = counter.hurts;
+    range.step(3);
+    EXPECT_EQ(range.player->health, health);
+    EXPECT_EQ(counter.hurts - before, 3) << "a harm of nothing, still dealt";
+    System_Main::ResetGameSpeed();
+
+    life->addFood(15);
+    range.step();
+    EXPECT_FALSE(life->wasHungry);
+    System_Characters::eventHandlers.RemoveHandler(&counter);
+    NetworkedGameSettings::bLifeFunctionsOverrideSet = NetworkedGameSettings::bLifeFunctionsEnabled = false;
 }
 
 }  // namespace

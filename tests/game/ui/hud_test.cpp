@@ -416,16 +416,17 @@ TEST_F(HudTest, SpectatingOutlastsAWindowThatHidTheHud) {
     EXPECT_TRUE(Ui::findControl("Shoot"));
 }
 
-TEST_F(HudTest, TheWheelZoomsAScope) {
+TEST_F(HudTest, TheScopeZoomsByItsSliderAloneAndShowsTheMagnification) {
     yard.play("give WP_Sniper\nhold WP_Sniper\nwait 1\ntap ToggleAim\nwait 0.5");
     ASSERT_TRUE(hud->scope_zoom_slider->isActive());
-    const int wide = SliderSniperZoom::currentFOV;
+    Slider& slider = *hud->scope_zoom_slider->get<Slider>();
+    ASSERT_EQ(slider.maxValue(), 60);
+    slider.setValue(15.9f);
+    EXPECT_EQ(SliderSniperZoom::currentFOV, 15);
+    EXPECT_EQ(hud->scope_zoom_slider->get<SliderSniperZoom>()->txt->text, "4.0x");
     Input::send(WheelEvent{2});
     yard.step();
-    EXPECT_EQ(SliderSniperZoom::currentFOV, wide - 6);
-    Input::send(WheelEvent{-100});
-    yard.step();
-    EXPECT_EQ(hud->scope_zoom_slider->get<Slider>()->value(), hud->scope_zoom_slider->get<Slider>()->maxValue());
+    EXPECT_EQ(SliderSniperZoom::currentFOV, 15);
 }
 
 TEST_F(HudTest, ASecondChatLineWaitsAndKeepsItsText) {

@@ -14,8 +14,6 @@ namespace {
 /// Mouths, beards and glasses sit on the face, so they move further than hats.
 constexpr std::array kExtraDepthByCategory{std::pair{"mou", 0.3f}, std::pair{"bea", 0.3f}, std::pair{"gla", 0.1f}};
 
-std::map<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>> processedMeshes;
-
 bool isRecolorable(const std::shared_ptr<Material>& material) {
     return material && material->name.starts_with("ChangableClearColor");
 }
@@ -145,7 +143,9 @@ void CharacterAddons::tryChangeColor(const Object* addon, Color c) {
         for (std::size_t slot = 0; slot < renderer->materials.size(); ++slot) {
             if (!isRecolorable(renderer->materials[slot])) continue;
             Material& material = *renderer->ownMaterial(slot);
-            material.setColor(contains(material.name, "Glass") ? c.withAlpha(material.color().a) : c);
+            // Glass keeps its see-through, and so does whatever is coloured after it.
+            if (contains(material.name, "Glass")) c.a = material.color().a;
+            material.setColor(c);
         }
     }
 }

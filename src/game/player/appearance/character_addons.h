@@ -1,9 +1,15 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/prelude.h"
+
+namespace skerry::engine {
+class Mesh;
+}  // namespace skerry::engine
 
 namespace skerry::game {
 
@@ -33,6 +39,8 @@ public:
 
     std::vector<AddonCategory> cats;
     bool bPlombHack = false;  ///< The face of this model is further forward than the addons were made for.
+    /// Moved copies of addon meshes by the mesh they were made from, shared by every character.
+    static inline std::map<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>> processedMeshes;
 
     /// An addon that does not exist gives entry 0.
     void setAddon(int category, int which, Color c);

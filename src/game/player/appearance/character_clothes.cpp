@@ -37,13 +37,10 @@ Color storedClothColor(const look::ChoiceKeys& keys) {
     return System_Main::ClothColorIdToColor(System_SimplyData::GetInt(keys.color));
 }
 
-/// Shows the first piece that goes with the sleeves, and hides all others.
-void showBareSkin(const std::vector<CharacterBodyMesh>& pieces, std::optional<SleeveMode> sleeves,
-                  CharDetailLevel level) {
-    for (const CharacterBodyMesh& piece : pieces) piece.hide();
-    const auto match =
-        std::ranges::find_if(pieces, [&](const CharacterBodyMesh& piece) { return piece.sleeves == sleeves; });
-    if (match != pieces.end()) match->show(level);
+/// The first piece that goes with the sleeves, if any.
+const CharacterBodyMesh* bareSkinFor(const std::vector<CharacterBodyMesh>& pieces, SleeveMode sleeves) {
+    const auto match = std::ranges::find(pieces, sleeves, &CharacterBodyMesh::sleeves);
+    return match == pieces.end() ? nullptr : &*match;
 }
 
 }  // namespace
@@ -63,9 +60,16 @@ void CharacterClothes::onCreate() {
     legs = getVariationsForClothType(ClothType::Legs);
     pants = getVariationsForClothType(ClothType::Pants);
     defPants = object()->findChild("underwear_tighty");
+    if (defPants) defPants->setActive(true);
+    // The template shows every garment, and only what is worn is to be seen.
     for (const CharacterSubmesh& submesh : submeshes) submesh.hide();
+    updateBodyMesh();
 
+    SetSkinTexture(0);
+    SetEyesColor(Color::white);
     SetSkinColor(Color::white);
+    SetSkinTexture(1);
+    SetEyesColor(Color::red);
     SetSkinTexture(0);
     SetEyesColor(Color::white);
     setShirt(Random::range(0, sizeOf(shirts)));
@@ -110,6 +114,7 @@ SleeveMode CharacterClothes::getSleeveMode(const CharacterClothVariation* variat
 void CharacterClothes::setWearable(const Wardrobe& list, int& slot, int newIndex) {
     if (auto* old = worn(list, slot)) old->setVisible(false, curLodMode);
     slot = newIndex >= 0 && newIndex < sizeOf(list) ? newIndex : kNothing;
+    if (auto* garment = worn(list, slot)) garment->setVisible(true, curLodMode);
     updateBodyMesh();
 }
 
@@ -130,13 +135,19 @@ void CharacterClothes::wearColorable(const Wardrobe& list, int& slot) {
 
 void CharacterClothes::updateBodyMesh() {
     const SleeveMode legSleeves = getSleeveMode(getActiveLegs());
-    const bool legsAreCovered = legSleeves == SleeveMode::Long && curShoe != kNothing;
-    showBareSkin(legsmeshes, legsAreCovered ? std::nullopt : std::optional(legSleeves), curLodMode);
-    showBareSkin(torsomeshes, getSleeveMode(getActiveTorso()), curLodMode);
+    const CharacterBodyMesh* bareLegs = bareSkinFor(legsmeshes, legSleeves);
+    const CharacterBodyMesh* bareTorso = bareSkinFor(torsomeshes, getSleeveMode(getActiveTorso()));
+    for (const CharacterBodyMesh& piece : legsmeshes) piece.hide();
+    for (const CharacterBodyMesh& piece : torsomeshes) piece.hide();
     if (!headmeshes.empty()) headmeshes.front().show(curLodMode);
+    // Long trousers over shoes leave no leg bare.
+    if (bareLegs && !(legSleeves == SleeveMode::Long && curShoe != kNothing)) bareLegs->show(curLodMode);
+    if (bareTorso) bareTorso->show(curLodMode);
     if (defPants) defPants->setActive(curLegs == kNothing);
-    for (auto* garment : {getActiveLegs(), worn(shoes, curShoe), getActiveTorso()}) {
-        if (garment) garment->setVisible(true, curLodMode);
+    for (const Wardrobe* list : {&legs, &shoes, &shirts}) {
+        for (CharacterClothVariation* garment : *list) {
+            if (garment->bVisible) garment->setVisible(true, curLodMode);
+        }
     }
 }
 

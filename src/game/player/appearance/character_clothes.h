@@ -44,11 +44,13 @@ struct CharacterSubmesh;
 struct CharacterClothVariation {
     std::string name;
     std::string description;
+    std::shared_ptr<Material> mat;  ///< Kept for the templates; garments draw with the shared cloth material.
     std::shared_ptr<Texture> tex;
     bool supportColors = false;  ///< Otherwise it is always tinted white.
     int price = 0;
     const CharacterSubmesh* owner = nullptr;
-    int varID = 0;  ///< Its index in its slot's list.
+    int varID = 0;        ///< Its index in its slot's list.
+    bool active = false;  ///< Kept for the templates.
     bool bVisible = false;
     Ref<Renderer> skinnedRenderer;  ///< The one that it was last shown on.
     Color color = Color::white;

@@ -26,14 +26,14 @@ void ClothColorPicker::describe(Fields<ClothColorPicker>& fields) {
 }
 
 void ClothColorPicker::onCreate() {
-    auto tex = std::make_shared<Texture>(size, size);
+    tex = std::make_shared<Texture>(size, size);
     tex->filter = TextureFilter::Nearest;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             tex->setPixel(x, y, System_Main::ClothColorIdToColor(colorIdOf(Int2(x, y) / dsize)) * kBrightening);
         }
     }
-    get<RawImage>()->texture = std::move(tex);
+    get<RawImage>()->texture = tex;
 }
 
 void ClothColorPicker::onUpdate() {

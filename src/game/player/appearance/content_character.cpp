@@ -93,10 +93,6 @@ bool isStored(const ClothViewItem& item) {
     return keys && System_SimplyData::GetInt(keys->choice) == item.clothId;
 }
 
-bool takesClothColor(std::string_view cat) {
-    return keysOf(cat) && (garmentPage(cat) || cat.starts_with(kAddonPrefix));
-}
-
 const char* changeMessage(std::string_view cat) {
     if (const auto* page = garmentPage(cat)) return page->message;
     if (cat == "models") return "YOUR CHARACTER HAS BEEN CHANGED";
@@ -143,7 +139,7 @@ void Content_Character::describe(Fields<Content_Character>& fields) {
 }
 
 void Content_Character::onCreate() {
-    clothColorPicker->setActive(false);
+    if (choosesModelsOnly()) clothColorPicker->setActive(false);
     DoAction(choosesModelsOnly() ? "show_models" : "show_default");
 }
 
@@ -156,23 +152,40 @@ void Content_Character::DoAction(const std::string& name) {
             clothes->setShirt(CharacterClothes::kNothing);
             clothes->setShoes(CharacterClothes::kNothing);
         }
+        UpdateClothViewColors();
     } else if (name == "show_default") {
         showMainPage();
     } else {
         showSubPage(name.starts_with("show_") ? name.substr(5) : "");
     }
-    UpdateClothViewColors();
 }
 
 void Content_Character::showMainPage() {
     middleBox->setHeight(kMainListHeight);
-    for (const auto& control : {clothColorPicker, btn_wear, btn_buyGold, btn_back}) control->setActive(false);
+    scrollbar_clothView->setPosition(0);
+    selectedClothItem = nullptr;
     GarageController::wantedChType = look::storedModel();
-    GarageController::internalSetPresentationCharacterLookFromPrefs();
-    if (const auto skins = onFigure<CharacterFullBodySkins>()) skins->SetSkin(System_SimplyData::GetInt(look::kSkin));
-    if (const auto addons = onFigure<CharacterAddons>()) addons->setupPlayerAddons();
-    startPage("APPAREL");
+    CleanClothView();
+    for (const auto& control : {clothColorPicker, btn_wear, btn_buyGold, btn_back}) control->setActive(false);
+    txt_clothViewTitle->text = "APPAREL";
+    dressFromPrefs();
     listKindsOfLook();
+    UpdateClothViewColors();
+}
+
+void Content_Character::dressFromPrefs() const {
+    const auto stored = [](std::string_view key) { return System_SimplyData::GetInt(key); };
+    if (const auto clothes = onFigure<CharacterClothes>()) {
+        clothes->setLegs(stored(look::kLegs.choice));
+        clothes->setShirt(stored(look::kShirt.choice));
+        clothes->setShoes(stored(look::kShoes.choice));
+        clothes->setLegsColor(System_Main::ClothColorIdToColor(stored(look::kLegs.color)));
+        clothes->setShirtColor(System_Main::ClothColorIdToColor(stored(look::kShirt.color)));
+        clothes->setShoesColor(System_Main::ClothColorIdToColor(stored(look::kShoes.color)));
+        clothes->SetSkinColor(System_Main::SkinColorIdToColor(stored(look::kSkinColor)));
+    }
+    if (const auto blocky = onFigure<BlockyCharacter>()) blocky->setModelAndSkinColorFromPrefs();
+    if (const auto skins = onFigure<CharacterFullBodySkins>()) skins->SetSkin(stored(look::kSkin));
 }
 
 void Content_Character::listKindsOfLook() {
@@ -181,6 +194,8 @@ void Content_Character::listKindsOfLook() {
     if (hasBlockyModel()) {
         AddClothViewItem("Skin Color", kSkinColorsPage, "def");
     } else if (addons && !addons->cats.empty()) {
+        // Every model carries the addons component; one without a category of them wears garments instead.
+        addons->setupPlayerAddons();
         AddClothViewItem("Skins", kSkinsPage, "def");
     } else if (!choosesModelsOnly()) {
         AddClothViewItem("Skin Color", kSkinColorsPage, "def");
@@ -198,6 +213,7 @@ void Content_Character::showSubPage(std::string_view page) {
     btn_buyGold->setActive(true);
     if (const auto blocky = onFigure<BlockyCharacter>()) blocky->setModelAndSkinColorFromPrefs();
     if (!listPage(page)) return;
+    UpdateClothViewColors();
     btn_wear->setActive(true);
     btn_back->setActive(true);
 }
@@ -230,7 +246,6 @@ bool Content_Character::listPage(std::string_view page) {
 void Content_Character::startPage(std::string title) {
     CleanClothView();
     txt_clothViewTitle->text = std::move(title);
-    scrollbar_clothView->setPosition(0);
 }
 
 void Content_Character::listModels() {
@@ -263,7 +278,7 @@ void Content_Character::listGarments(const std::string& cat) {
     const auto clothes = onFigure<CharacterClothes>();
     if (!clothes) return;
     for (const CharacterClothVariation* garment : *clothes.*page.list) {
-        AddClothViewItem(garment->name, garment->varID, cat)->supportsColors = garment->supportColors;
+        AddClothViewItem(garment->name, garment->varID, cat)->variat = garment;
     }
 }
 
@@ -278,11 +293,10 @@ Ref<ClothViewItem> Content_Character::AddClothViewItem(std::string_view name, in
 }
 
 void Content_Character::CleanClothView() {
-    for (const auto& item : std::exchange(clothItems, {})) {
-        item->object()->setActive(false);
-        item->object()->destroy();
+    while (!clothItems.empty()) {
+        clothItems.back()->object()->destroy();
+        clothItems.pop_back();
     }
-    selectedClothItem = nullptr;
 }
 
 void Content_Character::OnClothItemSelected(Ref<ClothViewItem> item) {
@@ -291,63 +305,90 @@ void Content_Character::OnClothItemSelected(Ref<ClothViewItem> item) {
         DoAction(format("show_{}", kPageNames[item->clothId - kModelsPage]));
     } else if (item->clothId < CharacterClothes::kNothing) {
         DoAction("show_" + item->cat);
-    } else if (const Ref<Object> figure = findObject(GarageController::kFigureName); figure && keysOf(item->cat)) {
+    } else if (const Ref<Object> figure = findObject(GarageController::kFigureName)) {
+        tryOn(item, *figure);
+    }
+}
+
+Color Content_Character::colorToTryOn(const ClothViewItem& item) {
+    if (isStored(item)) return System_Main::ClothColorIdToColor(System_SimplyData::GetInt(keysOf(item.cat)->color));
+    selectedClothColorId = CharacterClothes::getRa16();
+    return System_Main::ClothColorIdToColor(selectedClothColorId);
+}
+
+void Content_Character::tryOn(const Ref<ClothViewItem>& item, const Object& figure) {
+    const auto blocky = figure.get<BlockyCharacter>();
+    if (item->cat == "skins") {
         selectedClothItem = item;
-        tryOn(*item, *figure);
+        if (const auto skins = figure.get<CharacterFullBodySkins>()) skins->SetSkin(item->clothId);
+        UpdateClothViewColors();
+    } else if (item->cat == "models") {
+        selectedClothItem = item;
+        if (blocky) {
+            blocky->SetModel(item->clothId);
+        } else {
+            GarageController::wantedChType = static_cast<CharacterType>(item->clothId);
+        }
+        return UpdateClothViewColors();
+    }
+    const auto addons = figure.get<CharacterAddons>();
+    if (const auto category = numberAfter(kAddonPrefix, item->cat);
+        addons && category && addons->hasAddon(*category, item->clothId)) {
+        selectedClothItem = item;
+        // Asked before the addon shows, so only one that was already on can say yes.
+        clothColorPicker->setActive(addons->isAddonSupportingColors(*category, item->clothId));
+        addons->setAddon(*category, item->clothId, colorToTryOn(*item));
+        return UpdateClothViewColors();
+    }
+    if (item->cat == "skin_colors") {
+        selectedClothItem = item;
+        if (blocky) blocky->SetSkinColor(System_Main::SkinColorIdToColor(item->clothId));
+        selectedClothColorId = item->clothId;
         UpdateClothViewColors();
     }
-}
-
-void Content_Character::tryOn(const ClothViewItem& item, const Object& figure) {
-    const auto blocky = figure.get<BlockyCharacter>();
-    if (item.cat == "skins") {
-        if (const auto skins = figure.get<CharacterFullBodySkins>()) skins->SetSkin(item.clothId);
-    } else if (item.cat == "models" && blocky) {
-        blocky->SetModel(item.clothId);
-    } else if (item.cat == "models") {
-        GarageController::wantedChType = static_cast<CharacterType>(item.clothId);
-    } else if (item.cat == "skin_colors") {
-        const Color color = System_Main::SkinColorIdToColor(selectedClothColorId = item.clothId);
-        if (blocky) blocky->SetSkinColor(color);
-        if (const auto clothes = figure.get<CharacterClothes>()) clothes->SetSkinColor(color);
-    } else {
-        selectedClothColorId =
-            isStored(item) ? System_SimplyData::GetInt(keysOf(item.cat)->color) : CharacterClothes::getRa16();
-        clothColorPicker->setActive(wearSelection(figure));
+    const auto clothes = figure.get<CharacterClothes>();
+    if (!clothes) return;
+    if (item->cat == "skin_colors") {
+        selectedClothItem = item;
+        clothes->SetSkinColor(System_Main::SkinColorIdToColor(item->clothId));
     }
-}
-
-bool Content_Character::wearSelection(const Object& figure) const {
-    const ClothViewItem& item = *selectedClothItem;
-    const Color color = System_Main::ClothColorIdToColor(selectedClothColorId);
-    const auto category = numberAfter(kAddonPrefix, item.cat);
-    if (const auto addons = figure.get<CharacterAddons>(); addons && category) {
-        addons->setAddon(*category, item.clothId, color);
-        return addons->isAddonSupportingColors(*category, item.clothId);
+    if (item->variat && item->variat->supportColors) clothColorPicker->setActive(true);
+    if (const GarmentPage* page = garmentPage(item->cat); page && page->wear) {
+        std::invoke(page->wear, *clothes, item->clothId);
+        selectedClothItem = item;
+        std::invoke(page->tint, *clothes, colorToTryOn(*item));
     }
-    const GarmentPage* page = garmentPage(item.cat);
-    if (const auto clothes = figure.get<CharacterClothes>(); clothes && page) {
-        std::invoke(page->wear, *clothes, item.clothId);
-        std::invoke(page->tint, *clothes, color);
-    }
-    return item.supportsColors;
+    UpdateClothViewColors();
 }
 
 void Content_Character::OnCharacterColorPickerChangedColor(int clothColorId) {
     selectedClothColorId = clothColorId;
-    const Ref<Object> figure = findObject(GarageController::kFigureName);
-    if (!figure || !selectedClothItem || !takesClothColor(selectedClothItem->cat)) return;
-    wearSelection(*figure);
+    if (!selectedClothItem) return;
+    const ClothViewItem& item = *selectedClothItem;
+    const Color color = System_Main::ClothColorIdToColor(clothColorId);
     // Recolouring what is already paid for is free.
-    if (isStored(*selectedClothItem)) System_SimplyData::SetInt(keysOf(selectedClothItem->cat)->color, clothColorId);
+    const auto storeIfWorn = [&] {
+        if (isStored(item)) System_SimplyData::SetInt(keysOf(item.cat)->color, clothColorId);
+    };
+    const auto addons = onFigure<CharacterAddons>();
+    if (const auto category = numberAfter(kAddonPrefix, item.cat);
+        addons && category && addons->hasAddon(*category, item.clothId)) {
+        addons->setAddon(*category, item.clothId, color);
+        return storeIfWorn();
+    }
+    const auto clothes = onFigure<CharacterClothes>();
+    const GarmentPage* page = garmentPage(item.cat);
+    if (!clothes || !page || !page->tint) return;
+    std::invoke(page->tint, *clothes, color);
+    storeIfWorn();
 }
 
 void Content_Character::putOn() {
-    if (selectedClothItem && System_Gold::TryTakeGold(kPrice)) ProcessClothChange();
+    if (System_Gold::TryTakeGold(kPrice)) ProcessClothChange();
 }
 
 void Content_Character::ProcessClothChange() {
-    if (!selectedClothItem) return;
+    if (!selectedClothItem || !keysOf(selectedClothItem->cat)) return;
     const look::ChoiceKeys keys = *keysOf(selectedClothItem->cat);
     System_SimplyData::SetInt(keys.choice, selectedClothItem->clothId);
     if (!keys.color.empty()) System_SimplyData::SetInt(keys.color, selectedClothColorId);
@@ -356,6 +397,7 @@ void Content_Character::ProcessClothChange() {
         if (Dialog_Rate::singleton) Dialog_Rate::singleton->ShowRatingWindow(false);
     }
     System_UINotification::SafeShow(changeMessage(selectedClothItem->cat));
+    UpdateClothViewColors();
     DoAction(choosesModelsOnly() ? "show_models" : "show_default");
 }
 
@@ -363,8 +405,11 @@ void Content_Character::UpdateClothViewColors() {
     for (const auto& item : clothItems) {
         item->splitter->setActive(true);
         item->txt_title->color = Color::white;
-        const Color color = isStored(*item) ? activeColor : item == selectedClothItem ? selectedColor : defColor;
-        item->bg->color = color.withAlpha(item->bg->color.a);
+        item->bg->color = defColor;
+        const bool stored = isStored(*item);
+        if (!stored && item != selectedClothItem) continue;
+        item->bg->object()->setActive(true);
+        item->bg->color = stored ? activeColor : selectedColor;
     }
 }
 

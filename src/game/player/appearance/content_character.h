@@ -15,6 +15,7 @@ class Widget;
 namespace skerry::game {
 
 struct AddonCategory;
+struct CharacterClothVariation;
 
 /// One entry of the apparel list.
 class ClothViewItem : public Component {
@@ -25,7 +26,7 @@ public:
     /// What it stands for within `cat`: an index or id, -1 for no garment. Below that it opens a page.
     int clothId = 0;
     std::string cat;
-    bool supportsColors = false;  ///< Of a garment.
+    const CharacterClothVariation* variat = nullptr;  ///< Of a garment.
 
     static void describe(Fields<ClothViewItem>& fields);
 };
@@ -57,10 +58,11 @@ private:
     void listModels();
     void listAddons(const AddonCategory& addons, int category);
     void listGarments(const std::string& cat);
+    void dressFromPrefs() const;
     void putOn();
-    void tryOn(const ClothViewItem& item, const Object& figure);
-    /// Shows the selected garment or addon in `selectedClothColorId`, and answers whether it takes a colour.
-    bool wearSelection(const Object& figure) const;
+    void tryOn(const Ref<ClothViewItem>& item, const Object& figure);
+    /// A random colour for what is not stored, and that is remembered for paying; the stored one for what is.
+    Color colorToTryOn(const ClothViewItem& item);
 
     Ref<ClothViewItem> clothItemTemplate;
     Ref<ScrollView> scrollbar_clothView;

@@ -139,8 +139,9 @@ void GarageController::spawnPresentationChar() {
     presentationGO =
         CharactersManager::instance->spawnCharacter(chType, presentationChrSpawn->position(), false, false);
     presentationChr = presentationGO->get<Character>();
+    const Vec3 ownScale = presentationGO->localScale();
     presentationGO->setActive(true);
-    presentationGO->name = kFigureName;
+    showFullDetail();
 
     presentationChr->removeRigidBodiesAndColliders();
     if (!isEdition(2)) {
@@ -148,9 +149,9 @@ void GarageController::spawnPresentationChar() {
         presentationChr->setupSkinForTeamIfRequired();
     }
     makeStatue(*presentationChr, figurePose());
-    placeFigure();
-    showFullDetail();
+    placeFigure(ownScale);
     resetLookOnFirstRun();
+    giveHighDetailBody();
     dressFigure();
 }
 
@@ -172,8 +173,8 @@ void GarageController::makeStatue(Character& character, CharacterState pose) {
     if (const auto controller = character.get<CharacterController>()) controller->destroy();
 }
 
-void GarageController::placeFigure() {
-    const Stance stance = stanceFor(chType, presentationGO->localScale());
+void GarageController::placeFigure(Vec3 ownScale) {
+    const Stance stance = stanceFor(chType, ownScale);
     presentationGO->setParent(presentationChrSpawn);
     presentationGO->setLocalScale(stance.scale);
     presentationGO->setAngles(kUp * stance.yaw);
@@ -185,6 +186,9 @@ void GarageController::showFullDetail() {
         Log::info("lodcomp={}", group->object()->name);
         group->forcedLevel = 0;
     }
+}
+
+void GarageController::giveHighDetailBody() {
     if (figureDances() || !hdMesh) return;
     for (const char* name : {"tarvianv2body", "tarvianv2body_lowPoly"}) {
         const Ref<Object> body = TransformDeepChildExtension::FindDeepChild(*presentationGO, name);
@@ -197,13 +201,19 @@ void GarageController::resetLookOnFirstRun() {
     for (const auto& garment : {look::kShirt, look::kShoes, look::kLegs})
         System_SimplyData::SetInt(garment.choice, CharacterClothes::kNothing);
     if (isEdition(10)) System_SimplyData::SetInt(look::kSkin, CharacterFullBodySkins::kBrown);
+    if (choosesModelsOnly()) System_SimplyData::SetInt(look::kSkin, CharacterFullBodySkins::kDefault);
 }
 
 void GarageController::dressFigure() {
-    if (choosesModelsOnly()) System_SimplyData::SetInt(look::kSkin, CharacterFullBodySkins::kDefault);
     presentationChr->SetSkin(System_SimplyData::GetInt(look::kSkin));
+    if (choosesModelsOnly()) {
+        System_SimplyData::SetInt(look::kSkin, CharacterFullBodySkins::kDefault);
+        presentationChr->SetSkin(CharacterFullBodySkins::kDefault);
+    }
+    presentationGO->name = kFigureName;
     if (const auto addons = presentationGO->get<CharacterAddons>()) addons->setupPlayerAddons();
     startTask(garageSetPresentationCharacterLookFromPrefs());
+    internalSetPresentationCharacterLookFromPrefs();
 }
 
 Task GarageController::garageSetPresentationCharacterLookFromPrefs() {

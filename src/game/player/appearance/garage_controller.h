@@ -53,8 +53,9 @@ public:
 
 private:
     void removeFigure();
-    void placeFigure();
+    void placeFigure(Vec3 ownScale);
     void showFullDetail();
+    void giveHighDetailBody();
     void dressFigure();
     static void resetLookOnFirstRun();
     static Task garageSetPresentationCharacterLookFromPrefs();

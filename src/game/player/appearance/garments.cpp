@@ -24,9 +24,11 @@ void CharacterSubmesh::describe(Fields<CharacterSubmesh>& fields) {
 void CharacterClothVariation::describe(Fields<CharacterClothVariation>& fields) {
     fields.add("name", &CharacterClothVariation::name)
         .add("description", &CharacterClothVariation::description)
+        .add("mat", &CharacterClothVariation::mat)
         .add("tex", &CharacterClothVariation::tex)
         .add("supportColors", &CharacterClothVariation::supportColors)
-        .add("price", &CharacterClothVariation::price);
+        .add("price", &CharacterClothVariation::price)
+        .add("active", &CharacterClothVariation::active);
 }
 
 Ref<Object> CharacterHeadMesh::show(CharDetailLevel level) const {

@@ -23,9 +23,9 @@ void ParticleStream::onCreate() {
 void ParticleStream::StreamParticleAt(Vec3 v, Quat rot) {
     lastUsedPooledParticle = (lastUsedPooledParticle + 1) % particlePool.size();
     ParticleSystem& next = *particlePool[lastUsedPooledParticle];
+    if (!next.object()->isActiveSelf()) next.object()->setActive(true);
     next.stop();
     next.object()->setPose(v, rot);
-    next.object()->setActive(true);
     next.play();
 }
 

@@ -59,7 +59,7 @@ void throwBody(Character& body, Vec3 centre, float strength) {
 
 void WeaponManager::doRocketAttack(const Ray& r, Ref<Character> character, bool bImmediateExplode) {
     const Ref<Object> rocket = Pool::spawn(pfb_rocket_full, r.origin, lookRotation(r.direction));
-    rocket->get<Rocket>()->launch(character, bImmediateExplode);
+    rocket->get<Rocket>()->launch(r, character, bImmediateExplode);
 }
 
 void WeaponManager::doExplosion_Interaction(Vec3 p, Ref<Character> owner, bool bApplyDamage, bool bApplyForce) {

@@ -13,6 +13,7 @@ namespace skerry::game {
 namespace {
 
 constexpr float kFlightTime = 5;
+constexpr float kLaunchSpeed = 40;
 constexpr float kHalfLength = 0.4f;
 /// The dead need a moment to become ragdolls before they can be thrown.
 constexpr float kPushDelay = 0.2f;
@@ -23,22 +24,25 @@ void Rocket::describe(Fields<Rocket>& fields) {
     fields.add("myFX", &Rocket::myFX);
 }
 
-void Rocket::launch(Ref<Character> shooter, bool explodeAtOnce) {
-    owner = shooter;
+void Rocket::launch(const Ray& path, Ref<Character> shooter, bool explodeAtOnce) {
     bImmediateExplode = explodeAtOnce;
-    elapsedTime = dieTime = 0;
+    speed = kLaunchSpeed;
+    object()->setPosition(path.origin);
+    object()->setRotation(lookRotation(path.direction));
+    owner = shooter;
     myFX->setActive(true);
+    elapsedTime = dieTime = 0;
 }
 
 void Rocket::onUpdate() {
     if (System_Main::isPaused()) return;
     const float seconds = Time::delta() * System_Main::gameSpeed;
-    if (dieTime > 0) {
+    if (elapsedTime > kFlightTime) {
+        retire();
+    } else if (dieTime > 0) {
         dieTime -= seconds;
         if (dieTime > 0) return;
         WeaponManager::Singleton->doExplosion_Interaction(object()->position(), owner, false, true);
-        retire();
-    } else if (elapsedTime > kFlightTime) {
         retire();
     } else if (bImmediateExplode) {
         explode(object()->position());
@@ -49,23 +53,25 @@ void Rocket::onUpdate() {
 
 void Rocket::fly(float seconds) {
     const float step = speed * seconds;
-    const Ray path{object()->position() - object()->forward() * kHalfLength, object()->forward()};
-    const auto hit = Physics::raycast(path, step + 2 * kHalfLength, Character::shootableMaskInteger);
+    const Vec3 next = object()->position() + object()->forward() * step;
+    r = {object()->position() - object()->forward() * kHalfLength, object()->forward()};
+    const auto hit = Physics::raycast(r, step + 2 * kHalfLength, Character::shootableMaskInteger);
     if (!hit || (owner && hit->object->isWithin(owner->object()))) {
         elapsedTime += seconds;
-        return object()->moveBy(path.direction * step);
+        return object()->setPosition(next);
     }
     if (const Ref<BarrelExplosive> barrel = hit->object->get<BarrelExplosive>()) barrel->explodeBarrel(owner);
     explode(hit->point);
 }
 
 void Rocket::explode(Vec3 point) {
-    WeaponManager::Singleton->doFX_Explosion(point - object()->forward() * 0.1f, kUp);
+    WeaponManager::Singleton->doFX_Explosion(point - r.direction * 0.1f, kUp);
     object()->setPosition(point);
     WeaponManager::Singleton->doExplosion_Interaction(point, owner, true, false);
     dieTime = kPushDelay;
     myFX->setActive(false);
-    if (owner) CharacterAudio::OnWeaponHit(owner->bLocalPlayer, ItemType::WP_Bazooka, owner->curWeapon, point);
+    if (owner && owner->chrAudio)
+        CharacterAudio::OnWeaponHit(owner->bLocalPlayer, ItemType::WP_Bazooka, owner->curWeapon, point);
 }
 
 void Rocket::retire() {

@@ -9,13 +9,15 @@ class Character;
 /// Flies straight until it hits something or has flown for five seconds. It comes from the pool and returns to it.
 class Rocket : public Component {
 public:
-    float speed = 40;  ///< Metres a second.
+    static inline Ray r{};  ///< Every rocket's last look ahead; they take turns with it.
+
+    float speed = 1;   ///< Metres a second; set at each launch.
     Ref<Object> myFX;  ///< What is seen of it in flight.
     Ref<Character> owner;
     bool bImmediateExplode = false;
 
-    /// Starts it along its object's +z.
-    void launch(Ref<Character> shooter, bool explodeAtOnce);
+    /// Starts it from `origin` along `direction`.
+    void launch(const Ray& path, Ref<Character> shooter, bool explodeAtOnce);
 
     static void describe(Fields<Rocket>& fields);
     void onUpdate() override;

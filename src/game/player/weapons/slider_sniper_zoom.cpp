@@ -1,6 +1,5 @@
 #include "game/player/weapons/slider_sniper_zoom.h"
 
-#include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 
@@ -8,7 +7,6 @@ namespace skerry::game {
 namespace {
 
 constexpr float kNarrowestView = 3;
-constexpr float kDegreesPerNotch = 3;
 
 }  // namespace
 
@@ -24,14 +22,9 @@ void SliderSniperZoom::onStart() {
     onValueChanged();
 }
 
-void SliderSniperZoom::onUpdate() {
-    // Turned away from the player, the wheel brings the view closer.
-    if (const float notches = Input::scroll()) deltaValue(-notches * kDegreesPerNotch);
-}
-
 void SliderSniperZoom::onValueChanged() {
     const Ref<Slider> sl = get<Slider>();
-    currentFOV = static_cast<int>(std::max(sl->value(), kNarrowestView));
+    currentFOV = static_cast<int>(sl->value());
     if (txt) txt->text = format("{:.1f}x", sl->maxValue() / static_cast<float>(currentFOV));
 }
 

@@ -20,8 +20,6 @@ public:
 
     static void describe(Fields<SliderSniperZoom>& fields);
     void onStart() override;
-    /// Where the mouse looks around, it cannot reach the slider, so its wheel zooms.
-    void onUpdate() override;
 };
 
 }  // namespace skerry::game

@@ -1,11 +1,9 @@
 #include "game/player/weapons/weapon_looks.h"
 
-#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/characters/character.h"
 #include "game/characters/character_editions.h"
 #include "game/player/appearance/character_clothes.h"
-#include "game/player/player_character.h"
 #include "game/player/weapons/weapon_poses.h"
 
 namespace skerry::game {
@@ -33,7 +31,7 @@ bool HelmetsConfig::areHelmetsEnabled() {
 }
 
 void MagicWeaponChanger::describe(Fields<MagicWeaponChanger>& fields) {
-    fields.add("fakeRozdzka", &MagicWeaponChanger::fakeRozdzka).add("wandHand", &MagicWeaponChanger::wandHand);
+    fields.add("fakeRozdzka", &MagicWeaponChanger::fakeRozdzka);
 }
 
 void MagicWeaponChanger::onStart() {
@@ -43,15 +41,10 @@ void MagicWeaponChanger::onStart() {
         if (const Ref<DetailGroup> detail = get<DetailGroup>()) detail->setEnabled(false);
         if (const Ref<MeshRenderer> mesh = get<MeshRenderer>()) mesh->setEnabled(false);
     }
-    // In first person the weapon hangs from the camera.
-    const bool inView = getInParent<Camera>() && PlayerCharacter::Singleton;
-    if (fakeRozdzka && wandHand) {
-        get<WeaponModel>()->hands = wandHand;
-        wandHand->setActive(inView);
-    }
-    const Ref<Character> holder = inView ? PlayerCharacter::Singleton->ch : getInParent<Character>();
-    const Ref<Object> wandTip = holder ? holder->object()->findDescendant("Muzzle3") : nullptr;
-    if (wandTip) wandTip->parent()->setActive(fakeRozdzka);
+    // The holder's own wand stands in for a weapon that is not one, and makes way for one that is.
+    const Ref<Object> root = object()->root();
+    if (!root->get<Character>()) return;
+    if (const Ref<Object> wandTip = root->findDescendant("Muzzle3")) wandTip->parent()->setActive(fakeRozdzka);
 }
 
 void MagicPickupItemChanger::describe(Fields<MagicPickupItemChanger>& fields) {
@@ -63,6 +56,7 @@ void MagicPickupItemChanger::onStart() {
     if (!usesWands()) return;
     for (const Ref<MeshRenderer>& part : object()->getAllInChildren<MeshRenderer>()) {
         part->mesh = rozdzkaModel;
+        // Or the gun would come back in the distance.
         part->farMesh = nullptr;
         part->object()->setLocalScale(Vec3(1.1f));
         if (rozdzkaMat) part->setMaterial(rozdzkaMat);

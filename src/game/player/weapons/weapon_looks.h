@@ -26,7 +26,6 @@ public:
 class MagicWeaponChanger : public Component {
 public:
     bool fakeRozdzka = true;  ///< Cleared on a weapon that is a wand itself, which hides the holder's instead.
-    Ref<Object> wandHand;     ///< What first person shows instead, where the holder is hidden too.
 
     static void describe(Fields<MagicWeaponChanger>& fields);
     void onStart() override;

@@ -49,12 +49,14 @@ void WeaponManager::describe(Fields<WeaponManager>& fields) {
 
 void WeaponManager::onCreate() {
     Singleton = this;
+    // Already here, so that a copy for the hand that is made before the table starts carries its id.
     numberWeapons();
 }
 
 void WeaponManager::onStart() {
-    Singleton = this;
     shellsParent = Object::create("shellsParent");
+    Singleton = this;
+    numberWeapons();
     preload(pfb_explosion);
     preload(pfb_rocket_full);
 }
@@ -69,6 +71,7 @@ void WeaponManager::registerNewWeapons(std::span<const Ref<Weapon>> newWeapons) 
     for (const Ref<Weapon>& weapon : newWeapons) {
         if (std::find(weapons.begin(), weapons.end(), weapon) == weapons.end()) weapons.push_back(weapon);
     }
+    // A late weapon takes its place in the table as its id too, so that the hand and the wire name it rightly.
     numberWeapons();
 }
 
@@ -125,13 +128,13 @@ bool WeaponManager::isOnlyFlamerGame() {
     return Scene_Play::prefs_singleplayer_gamemode_allow_flamers == kNothingElse;
 }
 
-int WeaponManager::pickAllowedWeapon(bool (*isWanted)(const Weapon&)) const {
+int WeaponManager::pickAllowedWeapon(bool (*isWanted)(const Weapon&), int firstStep) const {
     if (isOnlyBazookaGame()) return getIndexForitemType(ItemType::WP_Bazooka);
     if (isOnlyFlamerGame()) return getIndexForitemType(ItemType::WP_Flamer);
     const int count = static_cast<int>(weapons.size());
     const int start = Random::range(0, count);
     for (int i = 0; i < count; ++i) {
-        const int id = (start + i) % count;
+        const int id = (start + firstStep + i) % count;
         if (weapons[id] && isWanted(*weapons[id]) && isAllowedByRules(*weapons[id])) return id;
     }
     return 0;
@@ -139,21 +142,23 @@ int WeaponManager::pickAllowedWeapon(bool (*isWanted)(const Weapon&)) const {
 
 int WeaponManager::getRandomWeaponId() const {
     return pickAllowedWeapon(
-        [](const Weapon& w) { return w.itemType != ItemType::Hammer && w.itemType != ItemType::WP_Wrench; });
+        [](const Weapon& w) { return w.itemType != ItemType::Hammer && w.itemType != ItemType::WP_Wrench; }, 1);
 }
 
 int WeaponManager::getRandomGunId() const {
     return pickAllowedWeapon(
-        [](const Weapon& w) { return w.weaponClass != WeaponClass::Grenade && w.weaponClass != WeaponClass::Melee; });
+        [](const Weapon& w) { return w.weaponClass != WeaponClass::Grenade && w.weaponClass != WeaponClass::Melee; },
+        0);
 }
 
 ItemType WeaponManager::getRandomItemOfClass(WeaponClass wc) {
     if (wc == WeaponClass::RandomWeaponClass) return Singleton->getRandomWeaponItemType();
-    // The bazooka is of the class `Rifle`, since it is held like one.
-    if (wc == WeaponClass::Bazooka && Singleton->isWeapon(ItemType::WP_Bazooka)) return ItemType::WP_Bazooka;
     for (std::size_t tries = Singleton->weapons.size(); tries > 0; --tries) {
         const Ref<Weapon> weapon = Random::pick(Singleton->weapons);
-        if (weapon && weapon->weaponClass == wc) return weapon->itemType;
+        if (!weapon) continue;
+        // The bazooka is held like a rifle, so its entry may name that class.
+        if (wc == WeaponClass::Bazooka && weapon->itemType == ItemType::WP_Bazooka) return ItemType::WP_Bazooka;
+        if (weapon->weaponClass == wc) return weapon->itemType;
     }
     return getFirstItemOfClass(wc);
 }

@@ -79,7 +79,8 @@ public:
     static Ref<Turret> findTurretPrefab(ItemType t);
     static bool isTurret(ItemType t);
     static Ref<Turret> instantiateTurret(ItemType t);
-    static bool isConstructible(ItemType t) { return isStationItem(t); }
+    /// The stations go by names that begin alike.
+    static bool isConstructible(ItemType t) { return nameOf(t).starts_with("Cn_"); }
     /// @}
 
     /// @name Rockets, explosions and hits (explosions.cpp)
@@ -94,8 +95,8 @@ public:
 
 private:
     void numberWeapons();
-    /// The first one from a random place in the table on; 0 when there is none.
-    int pickAllowedWeapon(bool (*isWanted)(const Weapon&)) const;
+    /// The first one from `firstStep` entries after a random place in the table on; 0 when there is none.
+    int pickAllowedWeapon(bool (*isWanted)(const Weapon&), int firstStep) const;
 };
 
 /// Adds weapons and pickups to the managers' tables as soon as those exist, and then removes its object.
@@ -106,6 +107,7 @@ public:
 
     static void describe(Fields<ExtraWeaponPack>& fields);
     void onCreate() override { tryToRegister(); }
+    void onStart() override { tryToRegister(); }
     void onUpdate() override { tryToRegister(); }
 
 private:
