@@ -65,17 +65,6 @@ Ray strayed(const Ray& ray, float spread) {
     return {ray.origin, normalized(ray.direction + side * sideways + lift * upwards)};
 }
 
-/// How far from the camera the player's shot starts: past the player's own shoulder, but never past something that is
-/// in front of the player, as a wall or a zombie can be in first person.
-float headStartAlong(const Ray& view, const Object& shooter) {
-    constexpr float kGap = 0.01f;
-    for (const RayHit& hit : Physics::raycastAll(view, kAimHeadStart, Character::mask_shootable)) {
-        const bool inFront = dot(hit.point - shooter.position(), shooter.forward()) > 0;
-        if (inFront && !hit.object->isWithin(&shooter)) return hit.distance - kGap;
-    }
-    return kAimHeadStart;
-}
-
 /// Bots hardly miss, so their sniper rifles are blunted.
 int botSniperDamage(int damage) {
     return std::max(damage / (GameMode_Base::isMode(AIGameMode::SnipersAllVsPlayer) ? 2 : 4), 1);
@@ -88,8 +77,6 @@ bool canHelmetStop(ItemType gun) {
 
 void flash(Object& muzzle) {
     muzzle.getOrAdd<HideAfterTime>()->timeToHide = kMuzzleFlashTime;
-    // Switching it off and on plays the flash afresh, however fast the gun fires.
-    muzzle.setActive(false);
     muzzle.setActive(true);
 }
 
@@ -120,6 +107,7 @@ void Character::doFiring() {
 bool Character::takeRoundFromClip() {
     const Ref<System_Inventory> inventory = System_Inventory::singleton;
     const SlotType hand = System_Characters::getActiveSlotType();
+    // A turret's gun is fed by the turret, not by the clip of the weapon that is active in the inventory.
     const SlotPtr clip = inventory && !usingTurret ? inventory->getInventorySlotOfSlotType(hand) : nullptr;
     if (clip && clip->count == 0) {
         myPC->requestReload();
@@ -148,7 +136,7 @@ Ray Character::getAimRay(const Ray& muzzleRay) const {
     const Ref<Camera> camera = Camera::main();
     if (!myPC || !bLocalPlayer || !camera) return muzzleRay;
     const Ray view = camera->viewportRay();
-    return {view.at(usingTurret ? kAimHeadStart : headStartAlong(view, *object())), view.direction};
+    return {view.at(kAimHeadStart), view.direction};
 }
 
 void Character::refreshMuzzleRef() {
@@ -184,12 +172,12 @@ void Character::fireFlames(const Ray& muzzleRay, const Ray& aimRay) {
 }
 
 void Character::doFlamerRay(Vec3 origin, Vec3 d) {
-    // Only limbs catch fire, and the player's are inside a capsule that would shield them.
+    // Not against the capsule's layer: the player's limbs are inside the capsule, which would shield them from fire.
     const auto hit =
         Physics::raycast({origin, normalized(d)}, kFlameRange, mask_shootable & ~layerBit(Layer::Character));
     if (!hit || hit->object->layer() != Layer::Hitboxes) return;
     const Ref<Character> victim = hit->object->getInParent<Character>();
-    if (!victim || victim == this) return;
+    if (!victim) return;
     if (victim->team == team && GameMode_Base::isMode(AIGameMode::OceanSurvival)) return;
 
     victim->ignite(this);
@@ -233,10 +221,10 @@ void Character::shootCharacter(const RayHit& hit, int damage, bool nearCamera) {
 void Character::shootVehicle(const RayHit& hit, int damage) {
     const Ref<Vehicle> vehicle = hit.object->get<Vehicle>();
     if (!vehicle) return;
-    if (!NetGame::isOnline()) {
-        vehicle->applyDamage_offline(this, static_cast<float>(damage), getCurWeaponItemType());
-    } else if (bLocalPlayer) {
+    if (NetGame::isOnline()) {
         NetGame::OnLocalPlayerHitVehicle(this, vehicle, damage, getCurWeaponItemType());
+    } else {
+        vehicle->applyDamage_offline(this, static_cast<float>(damage), getCurWeaponItemType());
     }
 }
 

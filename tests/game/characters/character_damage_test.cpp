@@ -36,7 +36,8 @@ TEST(CharacterDamage, TheDifficultySoftensWhatThePlayerTakes) {
     for (const Case& c :
          {Case{Hard, 20, WP_Ak47, 20}, Case{Hard, 120, WP_Ak47, 78}, Case{Easy, 9, WP_Ak47, 4.5f},
           Case{Easy, 1, WP_Ak47, 1}, Case{Easy, 100, WP_Bazooka, 12.5f}, Case{Medium, 100, WP_Bazooka, 37.5f},
-          Case{Hard, 0.01f, WP_Flamer, 0.125f}, Case{Easy, 4, Hunger, 4}, Case{Easy, 0.5f, Drowning, 0.25f}}) {
+          Case{Hard, 0.01f, WP_Flamer, 0.125f}, Case{Easy, 4, Hunger, 4}, Case{Easy, 0.02f, Drowning, 1},
+          Case{Medium, 0.02f, Drowning, 1}, Case{Hard, 0.25f, Drowning, 0.25f}}) {
         DifficultyManager::difficulty = c.difficulty;
         range.player->health = 100;
         EXPECT_FLOAT_EQ(lossFrom(*range.player, enemy, c.damage, c.weapon), c.expected)

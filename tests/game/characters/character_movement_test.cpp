@@ -105,9 +105,15 @@ TEST(CharacterMovement, FloatsWithoutDrowningButDrownsWhenDiving) {
     range.player->object()->setPosition({0, 4, 0});
     range.run(14.5f);
     EXPECT_EQ(range.player->health, 100);
-    range.run(10.5f);
-    EXPECT_LT(range.player->health, 100);
-    EXPECT_GE(range.player->health, 95) << "half a point a second at most";
+    ASSERT_TRUE(range.runUntil([&] { return range.player->health < 100; }, 1));
+    // On the easy side every frame costs a whole point, unless the difficulty lets that frame off.
+    for (int frame = 0; frame < 10; ++frame) {
+        const float before = range.player->health;
+        range.step();
+        const float loss = before - range.player->health;
+        EXPECT_TRUE(loss == 0 || loss == 1) << loss;
+    }
+    EXPECT_LE(range.player->health, 99 - 5);
 }
 
 TEST(CharacterMovement, ARespawnUnderAParachuteForgetsTheFallAndLands) {

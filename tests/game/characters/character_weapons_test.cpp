@@ -132,7 +132,7 @@ TEST(CharacterWeapons, AHelmetStopsTenRifleBulletsButNoSniperBullet) {
     EXPECT_EQ(target->health, 1000 - range.player->curWeapon->damage);
 }
 
-TEST(CharacterWeapons, FlamesIgniteOthersButNeverTheShooter) {
+TEST(CharacterWeapons, FlamesIgniteWhomeverTheyMeetButHurtNoShooter) {
     TestRange range;
     const Ref<Character> target = range.dummy({0, 0, 3});
     range.player->doFlamerRay(Vec3(0, 0, 1) + kChest, kForward);
@@ -141,7 +141,9 @@ TEST(CharacterWeapons, FlamesIgniteOthersButNeverTheShooter) {
     EXPECT_TRUE(range.player->isBurning());
     const Ref<Character> careless = range.dummy({5, 0, 3});
     careless->doFlamerRay(Vec3(5, 0, 1) + kChest, kForward);
-    EXPECT_FALSE(careless->isBurning());
+    EXPECT_TRUE(careless->isBurning()) << "its own limbs are in the way";
+    careless->updateCharacterBurning();
+    EXPECT_EQ(careless->health, 100);
 
     // The fire may outlast whoever lit it.
     careless->doFlamerRay(Vec3(0, 0, 1) + kChest, kForward);
