@@ -484,6 +484,8 @@ private:
 
     // character_tools.cpp
     void useFishingRod();
+    /// Whether the hook answers the attack input now, rather than swinging like any tool.
+    bool isHookActionDue() const;
     void useHook(bool released);
     bool pullTowardsHook();
     Ref<HookLogic> heldHook() const;
