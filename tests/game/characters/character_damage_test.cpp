@@ -6,6 +6,7 @@
 #include "game/characters/spectator_camera.h"
 #include "game/modes/round/game_zone.h"
 #include "game/modes/round/hazards.h"
+#include "game/modes/yard.h"
 #include "game/world/system_water.h"
 #include "support/test_range.h"
 
@@ -43,6 +44,20 @@ TEST(CharacterDamage, TheDifficultySoftensWhatThePlayerTakes) {
         EXPECT_FLOAT_EQ(lossFrom(*range.player, enemy, c.damage, c.weapon), c.expected)
             << nameOf(c.difficulty) << " " << nameOf(c.weapon) << " " << c.damage;
     }
+}
+
+TEST(CharacterDamage, ABotAtNoHealthRunsItsFrameOnceMoreAndThenFalls) {
+    Yard yard;
+    if (!System_Water::singleton) Core::LoadSystem<System_Water>();
+    Character& bot = *yard.addBot(0, 5, AITeam::Reds, ItemType::None)->get<Character>();
+    // Its own limbs catch the flame of a ray that starts behind its back.
+    bot.doFlamerRay(bot.object()->position() + Vec3(0, 1.2f, 0) - bot.object()->forward(), bot.object()->forward());
+    ASSERT_TRUE(bot.isBurning());
+    System_Water::SetWaterLevel(bot.object()->position().y + 5);
+    bot.health = 0;
+    yard.step();
+    EXPECT_FALSE(bot.isBurning()) << "the water puts the fire out in the frame the body falls";
+    EXPECT_FALSE(bot.isEnabled());
 }
 
 TEST(CharacterDamage, TheModeDecidesWhetherTeamMatesHurtEachOther) {
