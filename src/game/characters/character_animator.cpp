@@ -10,6 +10,7 @@
 #include "game/characters/character_input.h"
 #include "game/core/core.h"
 #include "game/core/system_main.h"
+#include "game/net/connection/net_player.h"
 #include "game/player/weapons/weapon.h"
 
 namespace skerry::game {
@@ -117,7 +118,13 @@ void CharacterAnimator::onCreate() {
     an = object()->getOrAdd<Animator>();
     ch = get<Character>();
     ci = get<CharacterInput>();
+    np = get<NetPlayer>();
     detectRig();
+}
+
+void CharacterAnimator::onRespawn() {
+    np = get<NetPlayer>();
+    forceRefresh();
 }
 
 void CharacterAnimator::onUpdate() {
