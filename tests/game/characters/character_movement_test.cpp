@@ -129,6 +129,21 @@ TEST(CharacterMovement, ARespawnUnderAParachuteForgetsTheFallAndLands) {
     EXPECT_NEAR(range.playerPosition().y, 0, 0.1f);
 }
 
+TEST(CharacterMovement, TheGroundProbeReachesTwoMetresBelowTheFeet) {
+    TestRange range;
+    for (const auto& [depth, found] : {std::pair{1.95f, GroundType::Road}, {2.05f, GroundType::None}}) {
+        // A slab whose top lies that far below a standing character, far from the range's own ground.
+        const Vec3 feet{50, 30, 50};
+        const Ref<Object> slab = range.spawn(
+            format("{{at: [50, {}, 50], tag: Road, BoxCollider: {{size: [2, 0.5, 2]}}}}", feet.y - depth - 0.25f));
+        const Ref<Character> standing = range.dummy(feet);
+        standing->object()->setPosition(feet);
+        EXPECT_EQ(standing->detectGroundType(true), found) << depth << " m down";
+        standing->object()->destroyNow();
+        slab->destroyNow();
+    }
+}
+
 TEST(CharacterMovement, FlyingStaysBelowTheCeilingAndEndsInAFall) {
     TestRange range;
     range.player->object()->setPosition({0, 195, 0});
