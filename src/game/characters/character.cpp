@@ -17,6 +17,7 @@
 #include "game/core/scenes/scene_play.h"
 #include "game/core/system_main.h"
 #include "game/core/system_simply_data.h"
+#include "game/core/util/rotators.h"
 #include "game/layers.h"
 #include "game/modes/ai/ai_manager.h"
 #include "game/modes/ai/character_ai.h"
@@ -39,6 +40,10 @@ constexpr float kBottomOfTheWorld = -1000;
 constexpr float kBottomOfTheWorldDamage = 5000;
 /// The pace of a bot's footsteps, in metres a second.
 constexpr float kBotWalkSoundSpeed = 3;
+// The nameplate's letters are a fifth of a metre high before its quarter scale, twice that online.
+constexpr float kNameplateScale = 0.25f;
+constexpr float kNameplateLetterSize = 0.2f;
+constexpr float kOnlineNameplateLetterSize = 0.4f;
 
 constexpr std::string_view kControlHints =
     "1. No weapon\n2. Rifle\n3. WP_Pistol\n4. Grenade\nO - switch character\nLMB - fire\nRMB - aim TPS\nQ - aim FPS\n"
@@ -84,7 +89,9 @@ void Character::onCreate() {
 }
 
 void Character::onStart() {
+    // Our joints need no preprocessing or projection to hold a ragdoll together, so there is nothing to set on them.
     addons = get<CharacterAddons>();
+    ca = get<CharacterAnimator>();
     controller = get<CharacterController>();
     inp = get<CharacterInput>();
     broom = object()->findChild("Miotla");
@@ -99,7 +106,11 @@ void Character::onStart() {
     }
     setZombieSkinIfNeeded();
     setupSkinForTeamIfRequired();
-    if (isZombie()) setupHealth(AIManager::IsAnyRaftGameStyle() ? ZOMBIE_HEALTH_RAFT : ZOMBIE_HEALTH);
+    if (isZombie()) {
+        maxHealth = AIManager::IsAnyRaftGameStyle() ? ZOMBIE_HEALTH_RAFT : ZOMBIE_HEALTH;
+        updateMaxUpgradedHealth();
+        health = maxHealthIncludingUpgrades;
+    }
     onHealthChange();
     bKillUnderWater = isWaterDeadly();
     setupDebugText();
@@ -129,9 +140,9 @@ void Character::onUpdate() {
     if (extraTimeDelayBeforeNextMelee >= 0) extraTimeDelayBeforeNextMelee -= Time::delta();
     regenerateZombie();
     trackAttackReleases();
-    if (myAI) updateBot();
-    if (usingTurret && isEnabled()) updateTurret();
-    if (myNetPlayer) updateRemotePlayer();
+    if (myAI && updateBot()) return;
+    if (usingTurret) updateTurret();
+    if (myNetPlayer && updateRemotePlayer()) return;
     if (controller && controller->isEnabled() && !TerrainGeneratorStateAccess::isLoading()) updateLocalPlayer();
 }
 
@@ -140,22 +151,22 @@ void Character::trackAttackReleases() {
     bPrevBAttack = isAttackHeld();
 }
 
-void Character::updateBot() {
+bool Character::updateBot() {
     bOnGround = true;
     recalcEyes();
-    if (collapseIfDead()) return;
     updateCharacterWeapon();
     updateCharacterBurning();
     updateZoneDamage();
     if (chrAudio && hasVelocity()) chrAudio->OnPlayerWalking(bLocalPlayer, detectGroundType(false), kBotWalkSoundSpeed);
-    collapseIfDead();
+    return collapseIfDead();
 }
 
-void Character::updateRemotePlayer() {
+bool Character::updateRemotePlayer() {
     recalcEyes();
     updateCharacterWeapon();
+    // Nothing else counts a remote player's fire down, and its flames would burn on for good.
     updateCharacterBurning();
-    collapseIfDead();
+    return collapseIfDead();
 }
 
 void Character::updateLocalPlayer() {
@@ -219,9 +230,14 @@ void Character::runOver(const Ref<Character>& driver) {
 }
 
 void Character::setupDebugText() {
-    debugText = Object::create("DebugText", object());
+    debugText = Object::create("DebugText");
+    debugText->add<TextRotation>();
+    debugText->setParent(object(), false);
     debugText->setPosition(object()->position() + kUp * (AIManager::IsAnyRaftGameStyle() ? 2.5f : 2));
+    debugText->setLocalScale(Vec3(kNameplateScale));
     debug_tm = debugText->add<WorldText>();
+    debug_tm->facesCamera = false;  // It turns with the camera's heading instead.
+    debug_tm->lineHeight = kNameplateLetterSize;
 }
 
 void Character::updateDebugText() {
@@ -237,9 +253,12 @@ void Character::updateDebugText() {
         return debugText->destroy();
     }
 
-    const bool isEnemy = player && NetGame::isTeamGame() && player->ch->team != team;
-    debugText->setActive(!isEnemy);
-    debug_tm->color = isEnemy ? Color::red : Color::white;
+    debug_tm->lineHeight = kOnlineNameplateLetterSize;
+    if (player) {
+        const bool isEnemy = NetGame::isTeamGame() && player->ch->team != team;
+        debugText->setActive(!isEnemy);
+        if (NetGame::isTeamGame()) debug_tm->color = isEnemy ? Color::red : Color::white;
+    }
     debug_tm->text = bLocalPlayer ? "" : Censorship::censorTextForUsernamesAndTexts(getNickName());
 }
 

@@ -111,6 +111,7 @@ public:
     Vec3 lastMoveDirectionUsedForCharMove{};
     Vec3 lastMoveDirectionUsedForCharMoveXZ{};
     Vec3 lastEyes{};
+    float sensitivity = 1;  ///< Kept for tuning; the look speed is the player's setting.
     bool bCrouch = false;
     bool bOnGround = false;
     bool bForceSwimming = false;
@@ -424,8 +425,9 @@ private:
     // character.cpp
     void dropToGround();
     void trackAttackReleases();
-    void updateBot();
-    void updateRemotePlayer();
+    /// Both answer whether the character fell dead, which ends its update.
+    bool updateBot();
+    bool updateRemotePlayer();
     void updateLocalPlayer();
     bool collapseIfDead();
     void setupDebugText();
@@ -446,7 +448,6 @@ private:
     void steerParachute();
     void makeWalkingNoise(float speed, Vec3 displacement);
     Vec3 wantedDirection() const;
-    Ray rayToFeet() const;
 
     // character_mounting.cpp
     void updateTurret();
@@ -483,6 +484,8 @@ private:
 
     // character_tools.cpp
     void useFishingRod();
+    /// Whether the hook answers the attack input now, rather than swinging like any tool.
+    bool isHookActionDue() const;
     void useHook(bool released);
     bool pullTowardsHook();
     Ref<HookLogic> heldHook() const;
@@ -529,7 +532,7 @@ private:
     GroundType lastGroundType = GroundType::None;
     float groundRefreshDelay = 0;
     float timeUntilNextWalkEvent = 0;
-    float remainingRefreshIntervalInWebGame = 0;
+    float remainingRefreshIntervalInWebGame = 10;
     float crouchSpeed = 2;    ///< Kept for tuning; crouching halves the speed instead.
     float noGravityTime = 0;  ///< Kept for tuning; nothing holds the move step back.
     // Moving counts as walking, and bots hear it, above this speed and this squared displacement.

@@ -1,5 +1,6 @@
 #include "game/characters/character_accessories.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/world_text.h"
@@ -60,7 +61,11 @@ void CharacterDebugText::describe(Fields<CharacterDebugText>& fields) {
 }
 
 void CharacterDebugText::onCreate() {
-    object()->getOrAdd<WorldText>()->color = Color::green;
+    const Ref<WorldText> tm = object()->getOrAdd<WorldText>();
+    tm->color = Color::green;
+    tm->bold = true;
+    tm->lineHeight = 0.25f;
+    tm->facesCamera = false;  // It takes the camera's heading instead, below.
 }
 
 void CharacterDebugText::onUpdate() {
@@ -72,6 +77,7 @@ void CharacterDebugText::onUpdate() {
                       bot->enemy ? bot->enemy->object()->name : "null", toText(bot->timeSinceSeenEnemy),
                       toText(bot->fieldOfView));
     }
+    if (const Ref<Camera> camera = Camera::main()) object()->setAngles({0, camera->object()->angles().y, 0});
 }
 
 }  // namespace skerry::game

@@ -10,6 +10,7 @@
 #include "game/characters/character_input.h"
 #include "game/core/core.h"
 #include "game/core/system_main.h"
+#include "game/net/connection/net_player.h"
 #include "game/player/weapons/weapon.h"
 
 namespace skerry::game {
@@ -117,7 +118,13 @@ void CharacterAnimator::onCreate() {
     an = object()->getOrAdd<Animator>();
     ch = get<Character>();
     ci = get<CharacterInput>();
+    np = get<NetPlayer>();
     detectRig();
+}
+
+void CharacterAnimator::onRespawn() {
+    np = get<NetPlayer>();
+    forceRefresh();
 }
 
 void CharacterAnimator::onUpdate() {
@@ -126,6 +133,8 @@ void CharacterAnimator::onUpdate() {
     if (followsCharacter) torsoState = chooseTorsoState();
     writeParameters();
     if (followsCharacter) reportFinishedTorsoAnimation();
+    // A figure that nothing drives starts each frame from its natural speed too: a product carried over from frame to
+    // frame would stay frozen for good after a single pause.
     an->speed = (followsCharacter ? choosePlaybackSpeed() : 1) * (doNotFreezeAnimation ? 1 : System_Main::gameSpeed);
 }
 
@@ -165,6 +174,7 @@ CharacterTorsoState CharacterAnimator::chooseTorsoState() const {
     }
     if (ch->hasSwimmingAnim()) return ch->hasJustFired() ? TorsoProneShoot : Unarmed;
     if (ch->isWieldingTorch()) return TorchLeft;
+    // Empty hands in any other state count as none, as there is no weapon class to go by.
     if (ch->wpState == CharWeaponState::NoWeapon || !ch->curWeapon || ch->hasMeleeWeapon()) {
         constexpr float kLeastMove = 0.1f;
         if (std::abs(ci->sideMove) < kLeastMove && std::abs(ci->forwardMove) < kLeastMove) return Unarmed;
@@ -181,7 +191,7 @@ float CharacterAnimator::choosePlaybackSpeed() const {
         return getWeaponChangeSpeed();
     }
     if (torsoState == PistolReload || torsoState == RifleReload) return getWeaponReloadSpeed();
-    return state == CharacterState::ClimbLadder ? std::abs(ladderSpeed) : 1;
+    return an->currentState(kBodyLayer).name == "ClimbLadder" ? std::abs(ladderSpeed) : 1;
 }
 
 void CharacterAnimator::writeParameters() {

@@ -15,6 +15,7 @@ namespace skerry::game {
 
 class Character;
 class CharacterInput;
+class NetPlayer;
 
 /// Turns the state of a `Character` into animation: chooses the body and torso states, reports the end of one-shot
 /// torso animations, bends the spine towards the aim, and wears the helmet.
@@ -55,7 +56,9 @@ public:
     void setBAllowHeadLook(bool b);
     void setLadderSpeed(float realLadderSpeed) { ladderSpeed = realLadderSpeed; }
     void onDamageTaken(Ref<Character> oh, float dmg, ItemType atkWpn);
-    void onRespawn() { forceRefresh(); }
+    /// Looks the puppet up again, as a remote player's comes after the animator driver. The parameters are written
+    /// afresh as well, since the animator starts over when it is switched back on.
+    void onRespawn();
     /// Has the next frame write every animator parameter again.
     void forceRefresh();
     float getWeaponChangeSpeed() const;
@@ -74,6 +77,15 @@ public:
     bool bWitch() const { return charType == CharacterType::PallidorDarkWitch; }
     bool bPallidorSoldier() const;
     bool bMagican() const;
+    // Each setter makes the rig its kind, the first of a range, whatever it is given.
+    void setBBlocky(bool) { charType = CharacterType::Blocky; }
+    void setBBunny(bool) { charType = CharacterType::Bunny; }
+    void setBBrompels(bool) { charType = CharacterType::Brompels; }
+    void setBQueen(bool) { charType = CharacterType::Queen; }
+    void setBSciFi(bool) { charType = CharacterType::SciFi; }
+    void setBWitch(bool) { charType = CharacterType::PallidorDarkWitch; }
+    void setBPallidorSoldier(bool) { charType = CharacterType::PallidorSoldierHead1; }
+    void setBMagican(bool) { charType = CharacterType::Magican1; }
 
     static void describe(Fields<CharacterAnimator>& fields);
     void onCreate() override;
@@ -108,6 +120,7 @@ private:
     Ref<Animator> an;
     Ref<Character> ch;
     Ref<CharacterInput> ci;
+    Ref<NetPlayer> np;  ///< The puppet of a remote player, if any.
     CharacterType charType = CharacterType::Default;
     Ref<Object> bone_spine, bone_spine1, bone_hips, bone_neck, bone_jaw;
     Ref<Object> tag_helmet;

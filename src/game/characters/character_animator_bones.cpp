@@ -173,7 +173,9 @@ void CharacterAnimator::setBAllowHeadLook(bool b) {
 
 void CharacterAnimator::lookAtCamera() {
     if (!bone_neck || !bAllowHeadLook || !bBrompels()) return;
-    const float wanted = std::clamp(deltaAngle(ci->camYaw - 180, ci->yaw), -kHeadTurnLimit, kHeadTurnLimit);
+    float wanted = ci->yaw - (ci->camYaw - 180);
+    if (wanted > 180) wanted -= 360;
+    wanted = std::clamp(wanted, -kHeadTurnLimit, kHeadTurnLimit);
     curHeadYaw = moveTowardsAngle(curHeadYaw, wanted, kHeadTurnRate * Time::delta());
     turn(bone_neck, {curHeadYaw + brompleHeadRotX, brompleHeadRotY, brompleHeadRotZ});
 }

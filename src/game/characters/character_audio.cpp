@@ -52,9 +52,16 @@ Ref<AudioSource> addSource(Object& character) {
     return source;
 }
 
-/// Whether `interval` has passed since `last`, which then becomes now.
+/// Whether at least `interval` has passed since `last`, which then becomes now.
 bool isDue(float& last, float interval) {
     if (Time::now() - last < interval) return false;
+    last = Time::now();
+    return true;
+}
+
+/// Whether more than `interval` has passed since `last`, which then becomes now.
+bool isOverdue(float& last, float interval) {
+    if (Time::now() - last <= interval) return false;
     last = Time::now();
     return true;
 }
@@ -104,7 +111,7 @@ void CharacterAudio::OnShoot(bool bLocalPlayer, ItemType itemType, Ref<Weapon> w
 
 void CharacterAudio::OnDryFireShoot(bool, ItemType, Ref<Weapon>) {
     if (usesWands()) return play(audioFX, &AudioManager::brokenMagic);
-    if (isDue(lastDryFirePlayedTime, dryFirePlayIntv)) play(audioFX, &AudioManager::weapon_dry_fire);
+    if (isOverdue(lastDryFirePlayedTime, dryFirePlayIntv)) play(audioFX, &AudioManager::weapon_dry_fire);
 }
 
 void CharacterAudio::OnReload(bool, ItemType, Ref<Weapon> weapon) {
@@ -163,7 +170,7 @@ void CharacterAudio::OnPlayerLanded(bool, GroundType type) {
 void CharacterAudio::OnPlayerWalking(bool, GroundType type, float speed) {
     constexpr float kStride = 6;  // Metres, before `walkSpeedScale`.
     if (type == GroundType::None || std::abs(speed) < 0.01f || !audioMove) return;
-    if (!isDue(lastWalkSoundPlayTime, kStride / (walkSpeedScale * speed))) return;
+    if (!isOverdue(lastWalkSoundPlayTime, kStride / (walkSpeedScale * speed))) return;
     audioMove->pitch = Random::range(1.3f, 1.5f);
     play(audioMove, footstepOn(type), Random::range(0.7f, 1.f) * walkVolumeScale);
     CurrentWalkingGroundType = type;

@@ -74,10 +74,7 @@ float softenForPlayer(float damage, ItemType weapon, bool isZombie) {
     const bool easy = DifficultyManager::difficulty == Difficulty::Easy;
     const bool medium = DifficultyManager::difficulty == Difficulty::Medium;
     const bool deprivation = weapon == ItemType::Thirst || weapon == ItemType::Hunger;
-    if ((easy || (medium && !isZombie)) && !deprivation && damage > 0) {
-        // Drowning comes in slivers, one each frame: a floor under those would multiply it.
-        damage = weapon == ItemType::Drowning ? damage / 2 : std::max(damage / 2, 1.f);
-    }
+    if ((easy || (medium && !isZombie)) && !deprivation && damage > 0) damage = std::max(damage / 2, 1.f);
     if (weapon == ItemType::WP_Bazooka) {
         return std::max(damage * (easy ? 0.25f : medium ? 0.75f : 1), kLeastHeavyWeaponDamage);
     }
@@ -99,9 +96,8 @@ DamageSource worldlySource(ItemType cause) {
     }
 }
 
-std::string nameInKillFeed(const Ref<Character>& attacker, ItemType weapon) {
-    // The shells of a tank that drives itself have no owner.
-    if (!attacker) return weapon == ItemType::WP_Bazooka ? "Tank" : "Zone";
+std::string nameInKillFeed(const Ref<Character>& attacker) {
+    if (!attacker) return "Zone";
     return attacker->isZombie() ? "ZOMBIE " + attacker->getNickName() : attacker->getNickName();
 }
 
@@ -189,7 +185,7 @@ void Character::die(const Ref<Character>& attacker, ItemType weapon) {
     if (!bLocalPlayer) scheduleBodyRemoval();
 
     if (attacker && attacker->isZombie()) weapon = ItemType::None;
-    System_Characters::Trigger_OnPlayerDeath(getNickName(), nameInKillFeed(attacker, weapon), weapon);
+    System_Characters::Trigger_OnPlayerDeath(getNickName(), nameInKillFeed(attacker), weapon);
     GameMode_Base::recount();
     if (myPC) myPC->onPlayerDeath(weapon, true);
 }

@@ -66,7 +66,7 @@ Ray strayed(const Ray& ray, float spread) {
 }
 
 /// How far from the camera the player's shot starts: past the player's own shoulder, but never past something that is
-/// in front of the player, as a wall or a zombie can be in first person.
+/// in front of the player, as a wall or a zombie can be in first person. A full metre there would shoot through walls.
 float headStartAlong(const Ray& view, const Object& shooter) {
     constexpr float kGap = 0.01f;
     for (const RayHit& hit : Physics::raycastAll(view, kAimHeadStart, Character::mask_shootable)) {
@@ -88,8 +88,6 @@ bool canHelmetStop(ItemType gun) {
 
 void flash(Object& muzzle) {
     muzzle.getOrAdd<HideAfterTime>()->timeToHide = kMuzzleFlashTime;
-    // Switching it off and on plays the flash afresh, however fast the gun fires.
-    muzzle.setActive(false);
     muzzle.setActive(true);
 }
 
@@ -120,6 +118,7 @@ void Character::doFiring() {
 bool Character::takeRoundFromClip() {
     const Ref<System_Inventory> inventory = System_Inventory::singleton;
     const SlotType hand = System_Characters::getActiveSlotType();
+    // A turret's gun is fed by the turret, not by the clip of the weapon that is active in the inventory.
     const SlotPtr clip = inventory && !usingTurret ? inventory->getInventorySlotOfSlotType(hand) : nullptr;
     if (clip && clip->count == 0) {
         myPC->requestReload();
@@ -184,12 +183,12 @@ void Character::fireFlames(const Ray& muzzleRay, const Ray& aimRay) {
 }
 
 void Character::doFlamerRay(Vec3 origin, Vec3 d) {
-    // Only limbs catch fire, and the player's are inside a capsule that would shield them.
+    // Not against the capsule's layer: the player's limbs are inside the capsule, which would shield them from fire.
     const auto hit =
         Physics::raycast({origin, normalized(d)}, kFlameRange, mask_shootable & ~layerBit(Layer::Character));
     if (!hit || hit->object->layer() != Layer::Hitboxes) return;
     const Ref<Character> victim = hit->object->getInParent<Character>();
-    if (!victim || victim == this) return;
+    if (!victim) return;
     if (victim->team == team && GameMode_Base::isMode(AIGameMode::OceanSurvival)) return;
 
     victim->ignite(this);
@@ -233,10 +232,10 @@ void Character::shootCharacter(const RayHit& hit, int damage, bool nearCamera) {
 void Character::shootVehicle(const RayHit& hit, int damage) {
     const Ref<Vehicle> vehicle = hit.object->get<Vehicle>();
     if (!vehicle) return;
-    if (!NetGame::isOnline()) {
-        vehicle->applyDamage_offline(this, static_cast<float>(damage), getCurWeaponItemType());
-    } else if (bLocalPlayer) {
+    if (NetGame::isOnline()) {
         NetGame::OnLocalPlayerHitVehicle(this, vehicle, damage, getCurWeaponItemType());
+    } else {
+        vehicle->applyDamage_offline(this, static_cast<float>(damage), getCurWeaponItemType());
     }
 }
 

@@ -57,6 +57,7 @@ bool Character::isAlive() const {
 
 void Character::setHealth(float val) {
     health = std::min(val, maxHealthIncludingUpgrades);
+    // The flames go out with the time, as no burning update is left to hide them.
     if (val > 0 && myPC) extinguish();
     onHealthChange();
 }

@@ -52,7 +52,9 @@ constexpr Yields kRockYields{{{ItemType::Scrap, "You have harvested metal from r
 
 /// Whether the item went into the backpack.
 bool harvest(const Yields& yields) {
-    const Yield& yield = Random::pick(yields);
+    constexpr int kFirstYieldBelow = 5;
+    const Yield& yield = yields[Random::range(0, 10) < kFirstYieldBelow ? 0 : 1];
+    // A harvest that does not fit is neither announced nor counted, as nothing was gained.
     if (!System_Inventory::singleton->addItem(yield.item, 1)) return false;
     System_UINotification::SafeShow(yield.message);
     return true;
@@ -76,7 +78,7 @@ bool Character::hasMeleeWeapon() const {
 }
 
 void Character::invokeDoMeleeDamageAndPlaySound() {
-    if (!isUsingTPPView()) myPC->doFPPMeleeAttackAnim();
+    if (myPC && !isUsingTPPView()) myPC->doFPPMeleeAttackAnim();
     if (chrAudio) chrAudio->OnShoot(myPC != nullptr, getCurWeaponItemType(), curWeapon);
     callAfter(kSwingLandsAfter, &Character::doMeleeDamage);
 }
@@ -94,7 +96,7 @@ Ref<Character> Character::findMeleeTarget() const {
     Ref<Character> nearest;
     float nearestDistance = kInfinity;
     for (const Ref<Character>& other : chars) {
-        if (other == this || !other->isAlive()) continue;
+        if (other == this) continue;
         const Vec3 offset = other->lastEyes - lastEyes;
         const float away = length(flat(offset));
         if (std::abs(offset.y) > kVerticalReach || away > kReach || away >= nearestDistance) continue;

@@ -48,9 +48,10 @@ void Character::warpToVehicle(Ref<Vehicle> v, int seat) {
 void Character::removeFromVehicle() {
     if (!currentVehicle) return;
     const Ref<Vehicle> vehicle = std::exchange(currentVehicle, nullptr);
-    if (vehicle->owner == this) vehicle->owner = nullptr;
+    vehicle->owner = nullptr;
     object()->setParent(nullptr);
     object()->setPosition(vehicle->GetNearVehiclePositionForSeat(currentVehicleSeat));
+    // Unparented, it would keep the tilt of the vehicle it sat in.
     standUpright();
     enableController(true);
     if (ca) ca->setAnimation(CharacterState::UnarmedIdle, true);
@@ -78,22 +79,26 @@ bool Character::repairLastUsedVehicle() {
 }
 
 void Character::mountToGun(Ref<Turret> turret) {
+    // A gunner mans one turret at a time, and the one it leaves must not keep it as its gunner.
     removeFromTurret();
+    // Both weapons of a switch go: the turret's gun takes the hand, and one left there would hang on in it for good.
     destroyBothWeapons();
     if (myPC) {
         System_Characters::clearActiveItem();
+        // The view cannot change on a turret, and a first-person view there would leave the gunner without a body.
         myPC->setFirstPersonView(false);
-        myPC->setCamYaw(yawOf(turret->getFacinggDir()) + 180);
     }
     usingTurret = turret;
     turret->owner = this;
     enableController(false);
+    if (myPC) myPC->setCamYaw(yawOf(turret->getFacinggDir()) + 180);
 }
 
 void Character::updateTurret() {
     if (timeUntilNextAttack >= 0) timeUntilNextAttack -= Time::delta();
     enableController(false);
     object()->setPose(usingTurret->getGunnerPosition(), lookRotation(flat(usingTurret->getFacinggDir())));
+    // Bots aim at the eyes, which must come along to the gun.
     recalcEyes();
     placePlayerCamera();
 
@@ -109,13 +114,11 @@ void Character::updateTurret() {
 
 void Character::removeFromTurret() {
     if (!usingTurret) return;
+    setWeaponState(CharWeaponState::NoWeapon);
     // The gun stays the turret's.
     curWeapon = nextWeapon = nullptr;
-    curWeaponMuzzle = nullptr;
     usingTurret->owner = nullptr;
     usingTurret = nullptr;
-    setWeaponState(CharWeaponState::NoWeapon);
-    standUpright();
     enableController(true);
 }
 
@@ -123,14 +126,14 @@ void Character::warpToProp(Ref<PropCamo> v) {
     const bool wasWorn = curProp == v;
     removeFromProp();
     if (wasWorn || !v) return;
-    if (v->owner) v->owner->removeFromProp();
+    // The view cannot change inside a prop, and the body must come back in third person when it is taken off.
     if (myPC) myPC->setFirstPersonView(false);
-
     curProp = v;
+    if (v->owner) v->owner->removeFromProp();
     v->owner = this;
     v->object()->setParent(object());
     v->object()->setLocalPose(kZero, kNoRotation);
-    if (!usingTurret) destroyBothWeapons();
+    immediatelyRemoveNextOrCurWeapon();
     hideThirdPersonMeshes(true);
 }
 

@@ -133,7 +133,8 @@ Character::Stride Character::moveOnGround() {
     detachParachute();
 
     const bool sprinting = isSprinting();
-    float speed = sprinting ? sprintSpeed : selectUseSpeed() * lerp(1.f, kStrafeSpeedShare, std::abs(inp->sideMove));
+    float speed =
+        sprinting ? sprintSpeed : selectUseSpeed() * lerp(1.f, kStrafeSpeedShare, clamp01(std::abs(inp->sideMove)));
     if (isSuperSpeed()) speed *= kSuperSpeedFactor;
     if (myPC) speed += kRunSpeedPerUpgrade * myPC->upgrade_runSpeed;
     updateStamina(sprinting);
@@ -175,8 +176,6 @@ Character::Stride Character::swimOrFly(bool swimming) {
     moveDirection = moveDirectionXZ = normalized(view * inp->forwardMove + cross(kUp, view) * inp->sideMove) * speed;
 
     if (swimming) {
-        // Nothing else would take a parachute off someone who came down in deep water.
-        detachParachute();
         groundType = GroundType::Water;
         if (distToWater > -kFloatingDepth) moveDirection.y += (-kFloatingDepth - distToWater) * kFloatingStiffness;
         if (bJumpFlag && distToWater > -kDeepestWaterJump && timeSinceJump > 1) jump(jumpSpeed + kWaterJumpExtraSpeed);
@@ -291,20 +290,17 @@ GroundType Character::detectGroundType(bool bForced) {
     groundRefreshDelay -= Time::delta();
     if (groundRefreshDelay > 0) return lastGroundType;
     groundRefreshDelay = kGroundProbeInterval;
-    const auto hit =
-        Physics::raycast(rayToFeet(), kGroundProbeLength, layerBit(Layer::Default) | layerBit(Layer::Buildable));
+    const auto hit = Physics::raycast({object()->position(), kDown}, kGroundProbeLength,
+                                      layerBit(Layer::Default) | layerBit(Layer::Buildable));
     lastGroundType = hit ? groundTypeOf(*hit->object) : GroundType::None;
     return lastGroundType;
 }
 
 void Character::doForcedRayGroundCheck() {
     constexpr float groundCheck_downDist = 0.65f;
-    bOnGround = Physics::raycast(rayToFeet(), groundCheck_downDist, layerBit(Layer::Default)).has_value();
-}
-
-Ray Character::rayToFeet() const {
     // From a little higher up, as the feet may be level with the ground or just inside it.
-    return {object()->position() + kUp * 0.1f, kDown};
+    const Ray toFeet{object()->position() + kUp * 0.1f, kDown};
+    bOnGround = Physics::raycast(toFeet, groundCheck_downDist, layerBit(Layer::Default)).has_value();
 }
 
 void Character::recalcEyes() {
@@ -327,17 +323,23 @@ void Character::clearVelocity() {
 }
 
 void Character::resetCharCtrl() {
+    // The new capsule starts still, and so must the velocity it is moved by, or a respawn would go on with the fall of
+    // the last life under its parachute.
     moveDirection = kZero;
-    ladders.clear();
     const Ref<CharacterController> old = get<CharacterController>();
     if (!old) return;
-    controller = object()->add<CharacterController>();
-    controller->setHeight(old->height());
-    controller->setRadius(old->radius());
-    controller->setCenter(old->center());
-    controller->stepHeight = old->stepHeight;
-    controller->slopeLimit = old->slopeLimit;
+    const float height = old->height();
+    const float radius = old->radius();
+    const float stepHeight = old->stepHeight;
+    const Vec3 center = old->center();
+    const float slopeLimit = old->slopeLimit;
     old->destroyNow();
+    controller = object()->add<CharacterController>();
+    controller->setHeight(height);
+    controller->setRadius(radius);
+    controller->stepHeight = stepHeight;
+    controller->setCenter(center);
+    controller->slopeLimit = slopeLimit;
 }
 
 bool Character::isLadder(Ref<Object> go) {

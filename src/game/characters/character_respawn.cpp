@@ -69,12 +69,11 @@ void Character::startRagdollMode() {
         limb->setVelocity(velocity);
         for (const Ref<Collider>& collider : limb->object()->getAll<Collider>()) collider->setEnabled(true);
     }
-    // No more updates will come to end these.
-    extinguish();
-    updateAxeHightlight(nullptr);
+    // No more weapon updates will come to shut a flamer's stream off in the dead hands.
     if (curWeapon) curWeapon->hideFlamerEmitter();
     setEnabled(false);
 
+    // A paid revival there brings the player back with everything carried, so the items must outlive the fall.
     if (!bLocalPlayer || offersRevival()) return;
     myPC->sendAllItemsDropToServer();
     emptyInventory();
@@ -108,6 +107,7 @@ void Character::handleRespawn(bool bUsePara, bool bSpectatorMode) {
     timeUntilDebugTextUpdate = 0;
     if (bLocalPlayer && !bUsePara) snapToGround();
     restoreVitals();
+    // A turret's gun is only borrowed, and must not go with the hands.
     removeFromTurret();
     destroyBothWeapons();
     announceWeaponState();
@@ -129,18 +129,22 @@ void Character::handleRespawn(bool bUsePara, bool bSpectatorMode) {
 }
 
 void Character::snapToGround() {
-    const auto ground = Physics::raycast(rayToFeet(), kGroundSearchDepth, layerBit(Layer::Default));
+    const auto ground = Physics::raycast({object()->position(), kDown}, kGroundSearchDepth, layerBit(Layer::Default));
     if (!ground) return;
     object()->setPosition(Navigation::nearestPoint(ground->point, kWalkableSearchRadius).value_or(ground->point));
 }
 
 void Character::restoreVitals() {
-    extinguish();
     burningDamage_inflictor = this;
-    setupHealth(maxHealth);
+    // Putting the flames out as well, or the fire of the last life would burn on over the new one.
+    extinguish();
+    updateMaxUpgradedHealth();
+    health = maxHealthIncludingUpgrades;
+    maxSprintTimeWithUpgrades = maxSprintTime;
     updateMaxSprintTime();
+    updateMaxUpgradedHealth();
+    wpState = CharWeaponState::NoWeapon;
     curSprintTime = maxSprintTimeWithUpgrades;
-    air_currentSeconds = air_maxSeconds;
 }
 
 void Character::leaveRagdoll() {
@@ -148,9 +152,13 @@ void Character::leaveRagdoll() {
     // The stand-in of a tank has no model to animate.
     if (!ca) Log::info("ERROR [{}] - handleRespawn - character had NULL CharacterAnimator!", object()->name);
     if (!get<Animator>()) Log::info("ERROR [{}] - handleRespawn - character had NULL Animator!", object()->name);
+    const Vec3 velocity = bLocalPlayer && controller ? controller->velocity() : kZero;
     for (const Ref<Rigidbody>& body : ragdollBodies) {
         if (!body) continue;
         body->setKinematic(true);
+        body->continuous = true;
+        body->setAngularVelocity(kZero);
+        if (bLocalPlayer) body->setVelocity(velocity);
         body->object()->setLayer(Layer::Hitboxes);
     }
     for (const Ref<Object>& child : object()->children()) {
@@ -169,6 +177,7 @@ void Character::vanishToSpectate() {
     enableAnimation(false);
     enableController(false);
     setEnabled(false);
+    // Hidden rather than destroyed, so that a spectator who comes back into play has a body again.
     showBody(false);
     if (const Ref<Camera> camera = Camera::main()) camera->object()->setPosition(object()->position());
 }

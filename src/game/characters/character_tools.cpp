@@ -66,13 +66,18 @@ Ref<HookLogic> Character::heldHook() const {
     return hasHookEquipped() ? curWeapon->get<HookLogic>() : nullptr;
 }
 
+bool Character::isHookActionDue() const {
+    const Ref<HookLogic> hook = heldHook();
+    return hook &&
+           (lastHookActionAttackChangeCounter != attackChangeCounter || hook->_hookState == HookState::AtTarget);
+}
+
 void Character::useHook(bool released) {
     const Ref<HookLogic> hook = heldHook();
     if (!hook) return;
-    const bool isNewRelease = lastHookActionAttackChangeCounter != attackChangeCounter;
     if (wpState == CharWeaponState::HookThrow) {
         if (hook->bAutoPullNow || isAttackHeld()) tryToPullBackCurrentHook();
-    } else if (isAtRest(wpState) && released && isNewRelease && !bHookThrowLocked) {
+    } else if (isAtRest(wpState) && released && !bHookThrowLocked) {
         lastHookThrowForce = attackDownTime;
         lastHookActionAttackChangeCounter = attackChangeCounter;
         setWeaponState(CharWeaponState::HookThrow);

@@ -58,8 +58,10 @@ void Character::announceWeaponState() {
 }
 
 void Character::setNextWeapon(Ref<Weapon> w) {
+    // A refused weapon is a new object that nobody else holds, and would stand about in the world.
     if (curProp || usingTurret) return discard(w);
     if (!w && !curWeapon) return;
+    // A clip filled after the switch would be the next weapon's, loaded with the last one's rounds.
     cancelCalls(&Character::ReloadFillClip);
 
     if (!curWeapon && wpState == CharWeaponState::Raise) {
@@ -81,7 +83,7 @@ void Character::raise(Ref<Weapon> w) {
     wpState = CharWeaponState::Raise;
     attachWeapon(w);
     callAfter(kWeaponShownAt / getWeaponChangeSpeed(), &Character::showNextWeapon);
-    if (myPC) BuildSystem::refreshBuildingHUD();
+    BuildSystem::refreshBuildingHUD();
 }
 
 void Character::hideCurWeapon() {
@@ -93,7 +95,7 @@ void Character::showNextWeapon() {
 }
 
 void Character::onWeaponPutawayFinished() {
-    if (usingTurret || wpState != CharWeaponState::Lower) return;
+    if (usingTurret || !curWeapon) return;
     cancelCalls(&Character::hideCurWeapon);
     discard(curWeapon);
     if (nextWeapon) {
@@ -119,6 +121,7 @@ void Character::onWeaponRaiseFinished() {
 void Character::setWeaponNow(Ref<Weapon> p) {
     if (usingTurret) return;
     if (nextWeapon == p) nextWeapon = nullptr;
+    // The pending one goes too: nobody else holds it.
     destroyBothWeapons();
     curWeapon = p;
     attachWeapon(p);
@@ -169,6 +172,7 @@ void Character::startReload() {
     if (usingTurret) return;
     if (!curWeapon) return Core::DebugLog("Character::startReload: can't start reload because weapon is null");
     if (isReloading()) return Core::DebugLog("Character::startReload: alreaedy reloading");
+    // A reload would take the state from under a switch, which then never ends.
     if (isSwitchingWeapon()) return;
     wpState = CharWeaponState::Reload;
     slotBeingReloaded = System_Characters::getActiveSlotType();
@@ -193,7 +197,7 @@ void Character::ReloadFillClip() {
         return Core::DebugLog("startReload: somehow takeFunds failed?!");
     }
     clip->count += load;
-    announceWeaponState();
+    System_Characters::Trigger_OnLocalPlayerChangedActiveWeapon(slotBeingReloaded);
     inventory->onInventoryModified();
 }
 
@@ -222,7 +226,7 @@ void Character::updateCharacterWeapon() {
     updateFireTimer();
     if (hasFishingRodEquipped()) {
         useFishingRod();
-    } else if (hasHookEquipped() && myPC) {
+    } else if (hasHookEquipped() && myPC && isHookActionDue()) {
         useHook(released);
     } else if (!curWeapon || hasMeleeWeapon()) {
         useMeleeWeapon(pressed);
@@ -235,8 +239,7 @@ void Character::updateCharacterWeapon() {
 void Character::updateFireTimer() {
     if (timeUntilNextAttack >= 0) {
         timeUntilNextAttack -= Time::delta();
-    } else if (curWeapon) {
-        // The timer stays run out only while nothing fires.
+    } else if (curWeapon && curWeapon->ammoType == ItemType::Ammo_Flamer && (!isAttackHeld() || isReloading())) {
         curWeapon->hideFlamerEmitter();
     }
 }
@@ -244,7 +247,7 @@ void Character::updateFireTimer() {
 void Character::useMeleeWeapon(bool pressed) {
     const bool fists = wpState == CharWeaponState::NoWeapon;
     const bool tool = wpState == CharWeaponState::Idle && hasMeleeWeapon();
-    if (!isAttackHeld() || usingTurret || !(fists || tool)) return;
+    if (!isAttackHeld() || !(fists || tool)) return;
     if (fists || pressed) invokeDoMeleeDamageAndPlaySound();
     const bool mirrored = attackChangeCounter % 2 == 1 || isSwungOverhand(getCurWeaponItemType());
     setWeaponState(mirrored ? CharWeaponState::MeleeMirrored : CharWeaponState::Melee);
@@ -259,7 +262,7 @@ void Character::useRangedWeapon() {
 
 void Character::detachAndThrowGrenade() {
     Core::DebugLog("Detaching grenade from hand!");
-    if (wpState == CharWeaponState::ThrowGrenade) hideCurWeapon();
+    hideCurWeapon();
 }
 
 void Character::onThrowAnimDone() {

@@ -25,7 +25,10 @@ void SpectatorCamera::onUpdate() {
     if (System_InputController::isAnyGUIBlockingInput()) return;
     const Vec2 look = lookInput();
     camYaw += look.x;
-    camPitch = std::clamp(deltaAngle(0, camPitch - look.y), -kSteepestPitch, kSteepestPitch);
+    float pitch = camPitch - look.y;
+    if (pitch > 180) pitch -= 360;
+    if (pitch < -180) pitch += 360;
+    camPitch = std::clamp(pitch, -kSteepestPitch, kSteepestPitch);
     object()->setAngles({camPitch, camYaw, 0});
 
     const Vec2 move = moveInput();
@@ -33,9 +36,11 @@ void SpectatorCamera::onUpdate() {
 }
 
 void SpectatorCamera::onDestroy() {
-    if (!cc) return;
-    cc->setEnabled(false);
-    cc->destroy();
+    if (cc) {
+        cc->setEnabled(false);
+        cc->destroy();
+    }
+    if (Singleton == this) Singleton = nullptr;
 }
 
 }  // namespace skerry::game

@@ -6,6 +6,7 @@
 #include "game/characters/spectator_camera.h"
 #include "game/modes/round/game_zone.h"
 #include "game/modes/round/hazards.h"
+#include "game/modes/yard.h"
 #include "game/world/system_water.h"
 #include "support/test_range.h"
 
@@ -36,12 +37,27 @@ TEST(CharacterDamage, TheDifficultySoftensWhatThePlayerTakes) {
     for (const Case& c :
          {Case{Hard, 20, WP_Ak47, 20}, Case{Hard, 120, WP_Ak47, 78}, Case{Easy, 9, WP_Ak47, 4.5f},
           Case{Easy, 1, WP_Ak47, 1}, Case{Easy, 100, WP_Bazooka, 12.5f}, Case{Medium, 100, WP_Bazooka, 37.5f},
-          Case{Hard, 0.01f, WP_Flamer, 0.125f}, Case{Easy, 4, Hunger, 4}, Case{Easy, 0.5f, Drowning, 0.25f}}) {
+          Case{Hard, 0.01f, WP_Flamer, 0.125f}, Case{Easy, 4, Hunger, 4}, Case{Easy, 0.02f, Drowning, 1},
+          Case{Medium, 0.02f, Drowning, 1}, Case{Hard, 0.25f, Drowning, 0.25f}}) {
         DifficultyManager::difficulty = c.difficulty;
         range.player->health = 100;
         EXPECT_FLOAT_EQ(lossFrom(*range.player, enemy, c.damage, c.weapon), c.expected)
             << nameOf(c.difficulty) << " " << nameOf(c.weapon) << " " << c.damage;
     }
+}
+
+TEST(CharacterDamage, ABotAtNoHealthRunsItsFrameOnceMoreAndThenFalls) {
+    Yard yard;
+    if (!System_Water::singleton) Core::LoadSystem<System_Water>();
+    Character& bot = *yard.addBot(0, 5, AITeam::Reds, ItemType::None)->get<Character>();
+    // Its own limbs catch the flame of a ray that starts behind its back.
+    bot.doFlamerRay(bot.object()->position() + Vec3(0, 1.2f, 0) - bot.object()->forward(), bot.object()->forward());
+    ASSERT_TRUE(bot.isBurning());
+    System_Water::SetWaterLevel(bot.object()->position().y + 5);
+    bot.health = 0;
+    yard.step();
+    EXPECT_FALSE(bot.isBurning()) << "the water puts the fire out in the frame the body falls";
+    EXPECT_FALSE(bot.isEnabled());
 }
 
 TEST(CharacterDamage, TheModeDecidesWhetherTeamMatesHurtEachOther) {

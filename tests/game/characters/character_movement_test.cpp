@@ -105,9 +105,15 @@ TEST(CharacterMovement, FloatsWithoutDrowningButDrownsWhenDiving) {
     range.player->object()->setPosition({0, 4, 0});
     range.run(14.5f);
     EXPECT_EQ(range.player->health, 100);
-    range.run(10.5f);
-    EXPECT_LT(range.player->health, 100);
-    EXPECT_GE(range.player->health, 95) << "half a point a second at most";
+    ASSERT_TRUE(range.runUntil([&] { return range.player->health < 100; }, 1));
+    // On the easy side every frame costs a whole point, unless the difficulty lets that frame off.
+    for (int frame = 0; frame < 10; ++frame) {
+        const float before = range.player->health;
+        range.step();
+        const float loss = before - range.player->health;
+        EXPECT_TRUE(loss == 0 || loss == 1) << loss;
+    }
+    EXPECT_LE(range.player->health, 99 - 5);
 }
 
 TEST(CharacterMovement, ARespawnUnderAParachuteForgetsTheFallAndLands) {
@@ -121,6 +127,21 @@ TEST(CharacterMovement, ARespawnUnderAParachuteForgetsTheFallAndLands) {
     EXPECT_NEAR(range.player->object()->angles().y, 90, 2);
     EXPECT_TRUE(range.runUntil([&] { return !range.player->isParachuting(); }, 5));
     EXPECT_NEAR(range.playerPosition().y, 0, 0.1f);
+}
+
+TEST(CharacterMovement, TheGroundProbeReachesTwoMetresBelowTheFeet) {
+    TestRange range;
+    for (const auto& [depth, found] : {std::pair{1.95f, GroundType::Road}, {2.05f, GroundType::None}}) {
+        // A slab whose top lies that far below a standing character, far from the range's own ground.
+        const Vec3 feet{50, 30, 50};
+        const Ref<Object> slab = range.spawn(
+            format("{{at: [50, {}, 50], tag: Road, BoxCollider: {{size: [2, 0.5, 2]}}}}", feet.y - depth - 0.25f));
+        const Ref<Character> standing = range.dummy(feet);
+        standing->object()->setPosition(feet);
+        EXPECT_EQ(standing->detectGroundType(true), found) << depth << " m down";
+        standing->object()->destroyNow();
+        slab->destroyNow();
+    }
 }
 
 TEST(CharacterMovement, FlyingStaysBelowTheCeilingAndEndsInAFall) {

@@ -41,14 +41,16 @@ TEST(CharacterMounting, ATurretTakesBothWeaponsOfASwitchAndKeepsItsOwn) {
     EXPECT_TRUE(range.player->hasVelocity()) << "a gunner whose turret is gone can walk again";
 }
 
-TEST(CharacterMounting, APassengerWhoGetsOutLeavesTheDriverAtTheWheel) {
+TEST(CharacterMounting, WhoeverGetsOutLeavesTheVehicleWithoutADriver) {
     TestRange range;
     const Ref<Vehicle> jeep = range.spawn<Vehicle>("{use: Jeep1, at: [10, 1, 0]}");
     const Ref<Character> passenger = range.dummy({5, 0, 0});
     passenger->warpToVehicle(jeep, 1);
     range.player->warpToVehicle(jeep, 0);
+    EXPECT_EQ(jeep->owner, range.player) << "the last one in";
     passenger->removeFromVehicle();
-    EXPECT_EQ(jeep->owner, range.player);
+    EXPECT_FALSE(jeep->owner);
+    EXPECT_TRUE(range.player->isInVehicle());
     range.player->removeFromVehicle();
     EXPECT_FALSE(jeep->owner);
 }

@@ -1,5 +1,8 @@
+#include <optional>
+
 #include "engine/render/renderer.h"
 #include "game/characters/prop_camo.h"
+#include "support/scripted_draws.h"
 #include "support/test_range.h"
 
 namespace skerry::game {
@@ -132,7 +135,7 @@ TEST(CharacterWeapons, AHelmetStopsTenRifleBulletsButNoSniperBullet) {
     EXPECT_EQ(target->health, 1000 - range.player->curWeapon->damage);
 }
 
-TEST(CharacterWeapons, FlamesIgniteOthersButNeverTheShooter) {
+TEST(CharacterWeapons, FlamesIgniteWhomeverTheyMeetButHurtNoShooter) {
     TestRange range;
     const Ref<Character> target = range.dummy({0, 0, 3});
     range.player->doFlamerRay(Vec3(0, 0, 1) + kChest, kForward);
@@ -141,7 +144,9 @@ TEST(CharacterWeapons, FlamesIgniteOthersButNeverTheShooter) {
     EXPECT_TRUE(range.player->isBurning());
     const Ref<Character> careless = range.dummy({5, 0, 3});
     careless->doFlamerRay(Vec3(5, 0, 1) + kChest, kForward);
-    EXPECT_FALSE(careless->isBurning());
+    EXPECT_TRUE(careless->isBurning()) << "its own limbs are in the way";
+    careless->updateCharacterBurning();
+    EXPECT_EQ(careless->health, 100);
 
     // The fire may outlast whoever lit it.
     careless->doFlamerRay(Vec3(0, 0, 1) + kChest, kForward);
@@ -151,10 +156,9 @@ TEST(CharacterWeapons, FlamesIgniteOthersButNeverTheShooter) {
     EXPECT_FALSE(target->isAlive());
 }
 
-TEST(CharacterMelee, APunchHitsTheNearestLivingCharacterWithinReach) {
+TEST(CharacterMelee, APunchHitsTheNearestCharacterWithinReach) {
     TestRange range;
     range.inventory->addItem(ItemType::Ammo_9mm, 2);
-    range.dummy({0, 0, 1})->health = 0;
     for (const auto& [position, hit] : {std::pair{Vec3(0, 0, 2), true},
                                         {Vec3(0, 0, -0.7f), true},
                                         {Vec3(0, 0, -1), false},
@@ -166,6 +170,54 @@ TEST(CharacterMelee, APunchHitsTheNearestLivingCharacterWithinReach) {
         range.run(1);
         EXPECT_EQ(target->health, hit ? 85 : 100) << position.y << " up, " << position.z << " ahead";
         target->object()->destroyNow();
+    }
+
+    // The punch does not ask whether the nearest is alive: a body in front shields whoever stands behind it.
+    const Ref<Character> body = range.dummy({0, 0, 1});
+    body->health = 0;
+    const Ref<Character> behind = range.dummy({0, 0, 2});
+    range.holdFire(0.05f);
+    range.run(1);
+    EXPECT_EQ(behind->health, 100);
+}
+
+TEST(CharacterMelee, AHarvestDrawsItsMissAndThenItsItem) {
+    using Harvest = void (Character::*)(Ref<Object>);
+    constexpr int kNoDraw = -1;
+    struct Case {
+        Harvest harvest;
+        int miss;  ///< The bare hand's draw of 0 to 99, or none with the axe.
+        int item;  ///< The draw of 0 to 9, or none after a miss.
+        ItemType gained;
+    };
+    TestRange range;
+    for (const Case& c : {Case{&Character::handleHandHitTree, 75, kNoDraw, ItemType::None},
+                          Case{&Character::handleHandHitTree, 76, 4, ItemType::Leaves},
+                          Case{&Character::handleHandHitRock, 99, 5, ItemType::Stone},
+                          Case{&Character::handleHandHitRock, 0, kNoDraw, ItemType::None},
+                          Case{&Character::handleAxeHitTree, kNoDraw, 9, ItemType::Plank},
+                          Case{&Character::handleAxeHitRock, kNoDraw, 4, ItemType::Scrap},
+                          Case{&Character::handleAxeHitRock, kNoDraw, 5, ItemType::Stone}}) {
+        range.inventory->deleteAllIventorySlots();
+        std::vector<ScriptedDraws::Value> script;
+        std::vector<std::string> expected;
+        if (c.miss != kNoDraw) {
+            script.emplace_back(c.miss);
+            expected.emplace_back("int [0, 100)");
+        }
+        if (c.item != kNoDraw) {
+            script.emplace_back(c.item);
+            expected.emplace_back("int [0, 10)");
+        }
+        std::optional<ScriptedDraws> draws;
+        if (script.size() == 1) draws.emplace(std::initializer_list<ScriptedDraws::Value>{script[0]});
+        if (script.size() == 2) draws.emplace(std::initializer_list<ScriptedDraws::Value>{script[0], script[1]});
+        (range.player.get()->*c.harvest)(nullptr);
+        EXPECT_EQ(draws->asked(), expected) << c.miss << " " << c.item;
+        draws.reset();
+        for (const ItemType item : {ItemType::Leaves, ItemType::Plank, ItemType::Scrap, ItemType::Stone}) {
+            EXPECT_EQ(range.inventory->getItemCount(item), item == c.gained ? 1 : 0) << c.miss << " " << c.item;
+        }
     }
 }
 
@@ -187,6 +239,11 @@ TEST(CharacterTools, TheHookFliesOutAndPullsThePlayerToIt) {
     TestRange range;
     range.spawn("{at: [0, 5, 18], BoxCollider: {size: [20, 10, 0.4]}}");
     range.arm(ItemType::WP_Harpoon);
+    // The first click after the hook came to hand swings it like any tool; the release after that throws it.
+    range.holdFire(0.1f);
+    EXPECT_EQ(range.player->wpState, Melee);
+    ASSERT_TRUE(range.runUntil([&] { return range.player->wpState == Idle; }, 2));
+    EXPECT_FALSE(range.player->myPC->isHookThrown());
     range.holdFire(0.1f);
     range.run(1.2f);
     ASSERT_TRUE(range.player->myPC->isHookThrown());

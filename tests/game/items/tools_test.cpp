@@ -90,7 +90,8 @@ TEST(GrapplingHook, BringsBackWhatFitsAndLeavesTheRestAdrift) {
         base.play("give WP_Harpoon\nhold WP_Harpoon\nface 90 12");
         if (!hasRoom) base.fillBackpack();
         const Ref<HookLogic> hook = base.player().curWeapon->get<HookLogic>();
-        base.play("tap Shoot");
+        // A hook fresh in hand swings at the first click and flies at the next.
+        base.play("tap Shoot\nwait 1.5\ntap Shoot");
         ASSERT_TRUE(base.runUntil([&] { return hook->_hookState == HookState::AtTarget; }, 3));
         EXPECT_TRUE(hook->bTargetWater);
 
@@ -111,7 +112,7 @@ TEST(GrapplingHook, HarvestsATreeUntilItsCooldown) {
     base.play("give WP_Harpoon\nhold WP_Harpoon\nface 90\nwait 0.2");
     const Ref<HookLogic> hook = base.player().curWeapon->get<HookLogic>();
     for (int cast = 0; cast < 9; ++cast) {
-        base.play("absent cooldown\ntap Shoot");
+        base.play("absent cooldown\ntap Shoot\nwait 1.5\ntap Shoot");
         ASSERT_TRUE(base.runUntil([&] { return hook->_hookState == HookState::AtTarget; }, 3));
         base.play("wait 0.2\ntap Shoot");
         ASSERT_TRUE(base.runUntil([&] { return hook->_hookState == HookState::InHand; }, 10));

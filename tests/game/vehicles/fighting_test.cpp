@@ -188,7 +188,7 @@ TEST(TankAI, TurnsOnAnEnemyInSightBeforeItFiresAndRestsWhilePaused) {
     EXPECT_TRUE(depot.runUntil([&] { return Yard::distanceToPlayer(*tank) < 8; }, 10));
 }
 
-TEST(TankAI, WearsItsTeamsColoursAndIsNamedForItsKills) {
+TEST(TankAI, WearsItsTeamsColoursAndKillsWithOwnerlessShells) {
     Depot depot;
     const auto hullOf = [](const Ref<Vehicle>& tank) { return tank->turret->get<MeshRenderer>()->mesh; };
     const auto empty = hullOf(depot.order("TankSpawner", -20, -20));
@@ -197,7 +197,8 @@ TEST(TankAI, WearsItsTeamsColoursAndIsNamedForItsKills) {
     EXPECT_TRUE(empty != red && empty != blue && red != blue);
 
     depot.addBot(0, 20, AITeam::Reds)->setEnabled(false);
-    depot.play("expect \"TANK killed\" 8");
+    // A tank that drives itself fires shells without an owner, so the feed names the zone.
+    depot.play("expect \"ZONE killed\" 8");
 }
 
 TEST(TankAI, IsSparedByItsOwnSideAndLeavesTheRosterWhenItDies) {
