@@ -9,6 +9,7 @@
 #include "game/net/connection/net_player.h"
 #include "game/net/match.h"
 #include "game/net/networked_game_settings.h"
+#include "game/net/system_multiplayer.h"
 #include "game/player/player_character.h"
 #include "game/player/weapons/weapon.h"
 #include "game/player/weapons/weapon_manager.h"
@@ -37,7 +38,7 @@ void aimAt(Lobby& game, Vec3 target) {
     }
 }
 
-TEST(Connection, KnocksUntilAnsweredAndIgnoresStatesUntilThen) {
+TEST(Connection, KnocksUntilAnsweredAndReadsStatesEvenBefore) {
     Lobby lobby;
     host::DatagramPort silent;
     ServerInfo{.port = silent.port()}.beginConnecting("");
@@ -51,13 +52,37 @@ TEST(Connection, KnocksUntilAnsweredAndIgnoresStatesUntilThen) {
     lobby.server.socket.send(knocks[0].peer, NetSecurity::Encode(1, Payload().text("Yard").u16(1).out.data()));
     lobby.run(0.2f);
     EXPECT_EQ(NetGame::state, NetGameState::Connecting);
-    EXPECT_TRUE(NetGame::Singleton->netPlayers.empty());
+    EXPECT_EQ(NetGame::serverState, ServerState::SS_Game);
 
     // An empty datagram is one datagram too, and must not hold up the next.
     silent.send(knocks[0].peer, {});
     silent.send(knocks[0].peer, NetSecurity::Encode(1, Payload().text("Yard").u16(1).out.data()));
     lobby.run(0.2f);
     EXPECT_EQ(NetGame::state, NetGameState::Playing);
+}
+
+TEST(Connection, ABadDatagramEndsTheWholeNetworkStepOfItsFrame) {
+    Lobby lobby;
+    host::DatagramPort silent;
+    ServerInfo{.port = silent.port()}.beginConnecting("");
+    lobby.step();
+    const auto knocks = silent.receive();
+    ASSERT_EQ(knocks.size(), 1U);
+
+    System_Multiplayer::RequestServerList();
+    Bytes garbled = NetSecurity::Encode(1, Payload().text("Yard").u16(1).out.data());
+    garbled.back() ^= 1;
+    for (int frame = 0; frame < 60; ++frame) {
+        silent.send(knocks[0].peer, garbled);
+        lobby.step();
+    }
+    EXPECT_TRUE(silent.receive().empty());
+    EXPECT_TRUE(lobby.host.lobbyRequests.empty());
+    EXPECT_EQ(NetGame::state, NetGameState::Connecting);
+
+    lobby.run(0.5f);
+    EXPECT_GE(silent.receive().size(), 2U);
+    EXPECT_EQ(lobby.host.lobbyRequests.size(), 1U);
 }
 
 TEST(Connection, ReportsOurStateAndTakesOurHealthFromTheServer) {
@@ -112,7 +137,12 @@ TEST(Connection, EndsAsTheServerOrThePlayerWishesAndLeavesNothingBehind) {
 
     match.server.disconnect(match.us(), "Closed for repairs");
     match.play("expect \"Closed for repairs\" 1");
-    EXPECT_EQ(NetGame::gameType, MultiGameType::ERROR);
+    EXPECT_EQ(NetGame::gameType, MultiGameType::ENDLESS_DM);
+    // The socket outlives the connection, so a later leave still says goodbye on it.
+    match.server.log.clear();
+    NetGame::onGoToMenu();
+    match.step(3);
+    EXPECT_EQ(countSent(match.server, C2G::C2G_Disconnect), 2);
 
     match.play("online\nwait 0.5\nkey Escape 0.1");
     match.server.log.clear();

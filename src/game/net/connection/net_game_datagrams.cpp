@@ -125,8 +125,6 @@ void NetGame::parseServerMessage(ByteSpan datagram) {
 }
 
 void NetGame::parseGameState(ByteReader& in) {
-    // The server may have accepted us in a datagram that was lost. Until we hear so, there is no world for its state.
-    if (!isPlaying()) return;
     if (++counter_every10PacketsGAMESTATE > kStatesBetweenTeamCounts) {
         counter_every10PacketsGAMESTATE = 0;
         force_updateAliveNumberTeam();

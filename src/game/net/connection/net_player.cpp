@@ -122,7 +122,11 @@ void NetPlayer::applyVehicle(const PlayerRecord& record) {
 
 void NetPlayer::applyTurret(const PlayerRecord& record) {
     const Ref<Turret> turret = record.has(PF_InTurret) ? Turret::findByNetTurretID(record.turretID) : nullptr;
-    if (ch->usingTurret.get() != turret.get()) turret ? ch->mountToGun(turret) : ch->removeFromTurret();
+    if (turret) {
+        ch->mountToGun(turret);
+    } else if (ch->usingTurret) {
+        ch->removeFromTurret();
+    }
 }
 
 void NetPlayer::applyProp(const PlayerRecord& record) {
@@ -155,16 +159,17 @@ void NetPlayer::glide() {
 
     const Vec3 to = behind >= kJumpDistance ? tgPos : moveTowards(from, tgPos, speed * Time::delta());
     object()->setPosition(to);
-    const Vec3 lastMoveDelta = normalized(from - to);
-    timeSinceDeltaBecameZero = lastMoveDelta == kZero ? timeSinceDeltaBecameZero + Time::delta() : 0;
+    lastMoveDelta = normalized(from - to);
+    timeSinceDeltaBecameZero = lengthSquared(lastMoveDelta) < 0.001f ? timeSinceDeltaBecameZero + Time::delta() : 0;
 }
 
 void NetPlayer::turn() {
     CharacterInput& input = *ch->inp;
-    yaw = moveTowardsAngle(yaw, tgYaw, kYawSpeed * Time::delta());
+    angles.y = moveTowardsAngle(angles.y, tgYaw, kYawSpeed * Time::delta());
     input.pitch = moveTowardsAngle(input.pitch, tgPitch, kPitchSpeed * Time::delta());
-    input.camYaw = std::exchange(input.yaw, yaw);
-    object()->setAngles({0, yaw, 0});
+    input.camYaw = input.yaw;
+    object()->setAngles(angles);
+    input.yaw = angles.y;
 }
 
 void NetPlayer::pressButtons() {

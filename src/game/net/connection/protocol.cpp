@@ -18,9 +18,9 @@ int ipVersionOf(const Endpoint& endpoint) {
 }
 
 /// The master host's endpoint for a new socket, announced before the socket is made.
-std::optional<Endpoint> startLink(int port) {
+std::optional<Endpoint> startLink(int port, bool isGameSocket) {
     std::optional<Endpoint> endpoint = NetworkSettings::masterEndpoint(port);
-    if (endpoint) Log::info("UDP {} - START", ipVersionOf(*endpoint));
+    if (endpoint && isGameSocket) Log::info("UDP {} - START", ipVersionOf(*endpoint));
     return endpoint;
 }
 
@@ -113,17 +113,21 @@ IpAddress NetExtensions::MapToIPv4(const IpAddress& address) {
     return plain;
 }
 
-MasterLink::MasterLink(int port)
-    : remoteEndPoint(startLink(port)), client(remoteEndPoint.value_or(Endpoint()).address.family) {
-    if (remoteEndPoint) Log::info("UDP {} - USED", ipVersionOf(*remoteEndPoint));
+MasterLink::MasterLink(int port, bool isGameSocket)
+    : remoteEndPoint(startLink(port, isGameSocket)), client(remoteEndPoint.value_or(Endpoint()).address.family) {
+    if (!remoteEndPoint || !isGameSocket) return;
+    if (client.dualStackError()) {
+        Log::info("setupUDPClient: Failed to unset IPv6 Only. Linux and Mac have this option off by default.");
+    }
+    Log::info("UDP {} - USED", ipVersionOf(*remoteEndPoint));
 }
 
-void MasterLink::send(ByteSpan datagram) {
-    // Datagrams may be lost on the way anyhow: one that could not leave is one more.
-    if (remoteEndPoint) std::ignore = client.send(*remoteEndPoint, datagram);
+std::error_code MasterLink::send(ByteSpan datagram) {
+    return remoteEndPoint ? client.send(*remoteEndPoint, datagram) : std::error_code();
 }
 
 std::optional<Bytes> MasterLink::receive() {
+    // An empty datagram is taken as well and handed on, so that it cannot stay waiting in front of all the others.
     std::optional<UdpSocket::Datagram> datagram = client.receive();
     if (!datagram || datagram->sender != remoteEndPoint) return std::nullopt;
     return std::move(datagram->bytes);

@@ -87,6 +87,7 @@ public:
     static std::uint16_t lobbyPort();
     /// A UDP port there, in the family by which the lobby was last reached.
     static std::optional<Endpoint> masterEndpoint(int port);
+    static bool useIPV6Hack() { return false; }
 };
 
 class NetExtensions {
@@ -100,13 +101,14 @@ public:
 /// A socket that talks to one port of the master host, and hears nobody else.
 class MasterLink {
 public:
-    /// Without an address for that port it stays silent.
-    explicit MasterLink(int port);
+    /// Without an address for that port it stays silent. The game socket says in the log how it was made.
+    explicit MasterLink(int port, bool isGameSocket = false);
 
-    /// A datagram that cannot be sent is as good as lost.
-    void send(ByteSpan datagram);
+    /// Returns the failure, if any. Without an address nothing is sent, and nothing fails.
+    std::error_code send(ByteSpan datagram);
     /// Takes at most one datagram.
     std::optional<Bytes> receive();
+    bool hasEndpoint() const { return remoteEndPoint.has_value(); }
 
 private:
     std::optional<Endpoint> remoteEndPoint;

@@ -189,6 +189,7 @@ void NetGame::gameZone_setGameZoneRadius(float radius, float speed) {
 
 void NetGame::updateNetGameZone(float seconds) {
     if (!zone.gameZoneEnabled || !zone.sizeArrived) return;
+    // A shrinking zone stops at a point; a negative radius would mean nothing.
     zone.net_gzRadius = std::max(zone.net_gzRadius + zone.net_gzSpeed * seconds, 0.f);
     if (!System_GameZone::gameZone) return;
     if (zone.placeArrived) System_GameZone::gameZone->SetPos(zone.net_gzPos);
