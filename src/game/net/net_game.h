@@ -167,6 +167,8 @@ public:
     Ref<NetPhysObj> findNetPhysObj(int netPhysID) const;
     void onNetPhysDestroyed(const NetPhysObj* body);
 
+    /// The models come with the server's events, so there is nothing to prepare.
+    static void initNetModels_onGameConnected() {}
     void registerModel(int id, std::string path, const Md5& md5);
     Ref<NetModel> findModelForID(int id) const;
     void onNetModelDestroy(const NetModel* model);

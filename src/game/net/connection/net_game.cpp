@@ -60,7 +60,7 @@ NetGame::NetGame() : ra(static_cast<std::uint64_t>(Time::frame())) {}
 void NetGame::BeginConnect(const ServerInfo& server) {
     chosenServer = server;
     gameType = server.netGameType;
-    link = std::make_unique<MasterLink>(server.port, true);
+    link = std::make_unique<MasterLink>(server.port);
     state = NetGameState::Connecting;
     randomSeed = ra.range(0, std::numeric_limits<int>::max());
 }

@@ -18,9 +18,9 @@ int ipVersionOf(const Endpoint& endpoint) {
 }
 
 /// The master host's endpoint for a new socket, announced before the socket is made.
-std::optional<Endpoint> startLink(int port, bool isGameSocket) {
+std::optional<Endpoint> startLink(int port) {
     std::optional<Endpoint> endpoint = NetworkSettings::masterEndpoint(port);
-    if (endpoint && isGameSocket) Log::info("UDP {} - START", ipVersionOf(*endpoint));
+    if (endpoint) Log::info("UDP {} - START", ipVersionOf(*endpoint));
     return endpoint;
 }
 
@@ -113,9 +113,9 @@ IpAddress NetExtensions::MapToIPv4(const IpAddress& address) {
     return plain;
 }
 
-MasterLink::MasterLink(int port, bool isGameSocket)
-    : remoteEndPoint(startLink(port, isGameSocket)), client(remoteEndPoint.value_or(Endpoint()).address.family) {
-    if (!remoteEndPoint || !isGameSocket) return;
+MasterLink::MasterLink(int port)
+    : remoteEndPoint(startLink(port)), client(remoteEndPoint.value_or(Endpoint()).address.family) {
+    if (!remoteEndPoint) return;
     if (client.dualStackError()) {
         Log::info("setupUDPClient: Failed to unset IPv6 Only. Linux and Mac have this option off by default.");
     }
@@ -127,7 +127,8 @@ std::error_code MasterLink::send(ByteSpan datagram) {
 }
 
 std::optional<Bytes> MasterLink::receive() {
-    // An empty datagram is taken as well and handed on, so that it cannot stay waiting in front of all the others.
+    // A datagram too short to be read, even an empty one, is taken and handed on, so that it cannot stay waiting in
+    // front of all the others.
     std::optional<UdpSocket::Datagram> datagram = client.receive();
     if (!datagram || datagram->sender != remoteEndPoint) return std::nullopt;
     return std::move(datagram->bytes);

@@ -101,8 +101,8 @@ public:
 /// A socket that talks to one port of the master host, and hears nobody else.
 class MasterLink {
 public:
-    /// Without an address for that port it stays silent. The game socket says in the log how it was made.
-    explicit MasterLink(int port, bool isGameSocket = false);
+    /// Without an address for that port it stays silent.
+    explicit MasterLink(int port);
 
     /// Returns the failure, if any. Without an address nothing is sent, and nothing fails.
     std::error_code send(ByteSpan datagram);

@@ -42,6 +42,11 @@ std::optional<Md5> NetModel::CalculateMD5_B(const Path& file) {
     return bytes ? std::optional(engine::md5(*bytes)) : std::nullopt;
 }
 
+std::optional<std::string> NetModel::CalculateMD5_S(const Path& file) {
+    const std::optional<Md5> digest = CalculateMD5_B(file);
+    return digest ? std::optional(toHex(*digest)) : std::nullopt;
+}
+
 float NetModel::retryDelay(int earlierFailures) {
     const auto index = static_cast<std::size_t>(earlierFailures);
     return static_cast<float>(index < kFirstRetryDelays.size() ? kFirstRetryDelays[index] : earlierFailures % 10 + 1);
