@@ -13,6 +13,7 @@
 #include "game/player/player_character.h"
 #include "game/player/weapons/weapon.h"
 #include "game/player/weapons/weapon_manager.h"
+#include "game/vehicles/turret.h"
 #include "game/vehicles/vehicle.h"
 #include "test-host/host/deathmatch.h"
 
@@ -220,6 +221,31 @@ TEST(RemotePlayers, FollowTheirRecords) {
     match.server.extras.clear();
     match.run(0.2f);
     EXPECT_FALSE(puppet);
+}
+
+TEST(RemotePlayers, TakeTheirTurretAgainWithEveryRecord) {
+    Match match;
+    match.tell(SE_SpawnTurret, Payload().u16(12).u8(ItemType::WP_Turret1).u8(0).place(Match::kCenter + Vec3(4, 0, 4)));
+    const Ref<Turret> turret = Turret::findByNetTurretID(12);
+    ASSERT_TRUE(turret);
+    PlayerRecord& record = match.server.extras.emplace_back(PlayerRecord{.playerID = 7,
+                                                                         .position = Match::kCenter + Vec3(4, 0, 4),
+                                                                         .flags = PF_InTurret,
+                                                                         .health = 100,
+                                                                         .turretID = 12});
+    match.run(0.3f);
+    const Ref<NetPlayer> puppet = NetGame::Singleton->findNetPlayer(7);
+    ASSERT_TRUE(puppet);
+    EXPECT_EQ(puppet->ch->usingTurret.get(), turret.get());
+
+    // Whoever else has taken the gun, the next record gives it back to its gunner.
+    turret->owner = nullptr;
+    match.run(0.3f);
+    EXPECT_EQ(turret->owner.get(), puppet->ch.get());
+
+    record.flags = 0;
+    match.run(0.3f);
+    EXPECT_FALSE(puppet->ch->usingTurret);
 }
 
 TEST(RemotePlayers, CatchUpFasterTheFurtherBehindTheyAre) {

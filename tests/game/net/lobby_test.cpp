@@ -109,6 +109,15 @@ TEST(QuickPlay, SearchesUntilCancelledAndSaysWhenNobodyListens) {
     lobby.play("expect \"Cannot connect to server.\" 1\ntap CANCEL\nabsent \"Cannot connect\"");
 }
 
+TEST(QuickPlay, AnAssignmentCutShortLeavesTheSearchRunning) {
+    Lobby lobby;
+    lobby.play(kCloseConsent);
+    lobby.host.lobbyScript = [](const Bytes&) { return fromHex("03 0a00 00000000 0000 41"); };
+    System_Multiplayer::RequestQuickPlay();
+    lobby.play("expect \"[2] Searching for game...\" 3");
+    EXPECT_EQ(NetGame::state, NetGameState::Offline);
+}
+
 TEST(QuickPlay, CancelLeavesAFoundServerThatDoesNotAnswer) {
     Lobby lobby;
     host::DatagramPort silent;
