@@ -17,6 +17,7 @@ namespace {
 constexpr int kConnectConstant = 18;  // Servers expect it.
 constexpr int kWeaponNumberLimit = 250;
 constexpr int kStatesBetweenTeamCounts = 10;
+// A few compressed bytes could otherwise inflate to more than the device can hold.
 constexpr std::size_t kMaxInflatedSize = std::size_t{4} << 20;
 
 std::uint32_t flagIf(bool condition, PlayerFlags flag) {

@@ -151,6 +151,7 @@ void NetPlayer::applyHealth(int health) {
 }
 
 void NetPlayer::glide() {
+    ch->inp->bSprint = has(PF_Sprinting);
     const Vec3 from = object()->position();
     const float behind = distance(from, tgPos);
     float speed = (has(PF_Sprinting) ? ch->sprintSpeed : ch->runSpeed) * kSpeedShare;
@@ -175,7 +176,6 @@ void NetPlayer::turn() {
 void NetPlayer::pressButtons() {
     ch->bCrouch = has(PF_Crouched);
     ch->doForcedRayGroundCheck();
-    ch->inp->bSprint = has(PF_Sprinting);
     ch->inp->bAim = has(PF_Aiming);
     ch->inp->bAttack = has(PF_Attack);
     if (has(PF_Reloading) && ch->wpState == CharWeaponState::Idle) ch->startReload();

@@ -1,8 +1,10 @@
 #include "game/net/objects/net_model.h"
 
+#include "engine/physics/colliders.h"
 #include "engine/platform/application.h"
 #include "engine/platform/archive.h"
 #include "engine/platform/http.h"
+#include "engine/render/renderer.h"
 #include "game/core/util/obj_model.h"
 #include "game/net/net_game.h"
 
@@ -74,7 +76,6 @@ Task NetModel::load() {
 Task NetModel::fetchUnlessCached(Path cachePath) {
     const std::optional<Md5> cached = bCanUseCache ? CalculateMD5_B(cachePath) : std::nullopt;
     if (cached == md5) co_return;
-    if (cached) Log::info("The cached {} is another: its digest is {}", cachePath.filename().string(), toHex(*cached));
     co_await download(cachePath);
 }
 
@@ -103,11 +104,14 @@ Task NetModel::unpack(Path cachePath) {
 }
 
 Task NetModel::wear() {
-    cachedObject->setParent(object());
-    for (const Ref<Object>& shape : cachedObject->children()) {
-        addMeshCollider(*shape);
+    for (const Ref<MeshRenderer>& renderer : cachedObject->getAllInChildren<MeshRenderer>(true)) {
+        const Ref<MeshCollider> collider = renderer->object()->add<MeshCollider>();
+        co_await nextFrame();
+        collider->setMesh(renderer->mesh);
         co_await nextFrame();
     }
+    cachedObject->setActive(false);
+    cachedObject->setParent(object());
     bReady = true;
 }
 
