@@ -225,6 +225,8 @@ private:
     void updateNetGameZone(float seconds);
     void loadGZIfNeeded();
 
+    std::string targetIP;  ///< The master host's IPv4 address, as the settings give it.
+    int targetPort = 0;    ///< The game server's port there.
     std::unique_ptr<MasterLink> link;
     engine::RandomStream ra;  ///< Seeded with the frame counter when made; the game's own generator is left alone.
     int randomSeed = 0;       ///< Tells this connection's datagrams from those of an earlier one.

@@ -1,5 +1,6 @@
 #include "game/net/net_game.h"
 
+#include "engine/platform/config.h"
 #include "game/characters/character.h"
 #include "game/core/debug/debug_texts.h"
 #include "game/core/scenes/scene_main_menu.h"
@@ -58,6 +59,8 @@ std::string NetGame::getGameTypeString() {
 NetGame::NetGame() : ra(static_cast<std::uint64_t>(Time::frame())) {}
 
 void NetGame::BeginConnect(const ServerInfo& server) {
+    targetIP = Config::text("master.address");
+    targetPort = server.port;
     chosenServer = server;
     gameType = server.netGameType;
     link = std::make_unique<MasterLink>(server.port);

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::array<std::uint8_t, 12> kMappedPrefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
 
-const Crc32 crc;
-
 int ipVersionOf(const Endpoint& endpoint) {
     return endpoint.address.family == IpFamily::V4 ? 4 : 6;
 }
@@ -25,6 +23,8 @@ std::optional<Endpoint> startLink(int port) {
 }
 
 }  // namespace
+
+const Crc32 NetSecurity::crc;
 
 Bytes NetSecurity::Encode(std::uint8_t type, ByteSpan body) {
     const auto length = static_cast<int>(kHeaderSize + body.size());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/sockets.h"
+#include "game/core/util/binary_utils.h"
 #include "game/prelude.h"
 
 // What the game connection, the lobby and the side channels have in common. docs/protocol.md has the formats.
@@ -40,6 +41,7 @@ class NetSecurity {
 public:
     static constexpr std::size_t kHeaderSize = 7;
     static constexpr std::size_t kChecksumOffset = 3;  ///< After the type and the length.
+    static const Crc32 crc;
 
     /// Puts a header in front of a body.
     static Bytes Encode(std::uint8_t type, ByteSpan body);
