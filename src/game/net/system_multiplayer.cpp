@@ -81,7 +81,7 @@ void System_Multiplayer::OnUpdate() {
         NetGame::Singleton->updateNetGame();
         if (req_getServers) updateServerListRequest();
         if (req_waitingForServer) updateQuickPlay();
-    } catch (const std::exception& error) {
+    } catch (const std::runtime_error& error) {
         Log::warning("The network step ended early: {}", error.what());
     }
 }

@@ -81,8 +81,7 @@ Bytes NetGame::playerStateMessage() {
     PlayerRecord us = localPlayer ? recordOf(*localPlayer, getPlayerWeaponNetID()) : PlayerRecord();
     us.flags |= flagIf(bRespawnPingPong, PF_Respawned);
     if (us.weapon >= kWeaponNumberLimit) {
-        throw std::length_error(
-            "Cur weapon ID must fit into 8 bits. Update protocol or remove some weapons from game.");
+        throw std::range_error("Cur weapon ID must fit into 8 bits. Update protocol or remove some weapons from game.");
     }
 
     ByteWriter body;
