@@ -28,14 +28,15 @@ IpAddress fromAsio(const ip::address& source) {
     return address;
 }
 
+/// `dualStack` learns whether an IPv6 socket could be made to reach IPv4-mapped addresses as well. Without that it
+/// still reaches every true IPv6 address, so the socket is kept either way.
 template <class Socket>
-std::error_code openNonBlocking(Socket& socket, IpFamily family) {
+std::error_code openNonBlocking(Socket& socket, IpFamily family, std::error_code& dualStack) {
     using Protocol = typename Socket::protocol_type;
     std::error_code error;
     socket.open(family == IpFamily::V4 ? Protocol::v4() : Protocol::v6(), error);
     if (!error) socket.non_blocking(true, error);
-    std::error_code ignored;  // Without dual stack the socket still reaches every true IPv6 address.
-    if (family == IpFamily::V6) socket.set_option(ip::v6_only(false), ignored);
+    if (!error && family == IpFamily::V6) socket.set_option(ip::v6_only(false), dualStack);
     return error;
 }
 
@@ -55,11 +56,16 @@ struct UdpSocket::Handle {
     asio::io_context context;
     ip::udp::socket socket{context};
     std::array<std::uint8_t, kMaxDatagramSize> buffer{};
+    std::error_code dualStackError;
 };
 
 UdpSocket::UdpSocket(IpFamily family) : handle(std::make_unique<Handle>()) {
     // A socket that could not be opened is left closed, so that each send reports the failure.
-    std::ignore = openNonBlocking(handle->socket, family);
+    std::ignore = openNonBlocking(handle->socket, family, handle->dualStackError);
+}
+
+std::error_code UdpSocket::dualStackError() const {
+    return handle->dualStackError;
 }
 
 UdpSocket::~UdpSocket() = default;
@@ -83,6 +89,7 @@ struct TcpConnection::Handle {
     ip::tcp::socket socket{context};
     State state = State::Connecting;
     std::error_code error;
+    std::error_code dualStackError;
     Bytes unsent;
 
     void onConnectEnded(std::error_code outcome) {
@@ -101,7 +108,7 @@ struct TcpConnection::Handle {
 };
 
 TcpConnection::TcpConnection(const Endpoint& to) : handle(std::make_unique<Handle>()) {
-    if (const std::error_code error = openNonBlocking(handle->socket, to.address.family)) {
+    if (const std::error_code error = openNonBlocking(handle->socket, to.address.family, handle->dualStackError)) {
         handle->onConnectEnded(error);
         return;
     }
@@ -123,6 +130,10 @@ TcpConnection::State TcpConnection::state() const {
 }
 std::error_code TcpConnection::error() const {
     return handle->error;
+}
+
+std::error_code TcpConnection::dualStackError() const {
+    return handle->dualStackError;
 }
 
 void TcpConnection::send(ByteSpan bytes) {

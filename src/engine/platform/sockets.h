@@ -48,6 +48,8 @@ public:
     std::error_code send(const Endpoint& to, ByteSpan bytes);
     /// The oldest waiting datagram, which may be empty.
     std::optional<Datagram> receive();
+    /// Why an IPv6 socket could not be made to reach IPv4-mapped addresses too, if it could not.
+    std::error_code dualStackError() const;
 
 private:
     struct Handle;
@@ -68,6 +70,8 @@ public:
     State state() const;
     /// Why it is `Failed`.
     std::error_code error() const;
+    /// Why an IPv6 connection could not be made dual-stack, if it could not.
+    std::error_code dualStackError() const;
 
     /// Queues bytes and sends as many as the system takes.
     void send(ByteSpan bytes);

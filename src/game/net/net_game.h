@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/random.h"
 #include "engine/platform/digest.h"
 #include "game/core/interaction/ui_action_chooser.h"
 #include "game/net/events/net_events_queue.h"
@@ -35,7 +36,8 @@ public:
     static inline NetGameState state = NetGameState::Offline;
     /// How the lobby was last reached. Game and side channels go the same way.
     static inline NetGameProtocol lastPositiveTcpProtocol = NetGameProtocol::IPV4;
-    static inline MultiGameType gameType = MultiGameType::ERROR;  ///< `ERROR` while offline.
+    /// The mode of the server joined last, kept after it is left; `ERROR` for one found by quick play.
+    static inline MultiGameType gameType = MultiGameType::ERROR;
     static inline ServerInfo chosenServer;
     static inline ServerState serverState = ServerState::SS_Unused;
     static inline bool bVehiclesEnabled = true;
@@ -69,8 +71,10 @@ public:
     void updateNetGame();
     /// Tells the server that we are leaving, and goes offline at once. The caller loads the menu.
     static void onGoToMenu();
-    /// Goes offline, and forgets everything that the server has set.
+    /// Goes offline and drops the players. The socket stays until the next connection replaces it.
     void clearNetGame();
+    /// The socket is made by `BeginConnect`.
+    static void setupUDPClient();
     /// Applies one datagram. Throws `DataError` at the first thing wrong with it; what came before stays applied.
     void parseServerMessage(ByteSpan datagram);
     /// The datagrams that we would send now.
@@ -163,6 +167,8 @@ public:
     Ref<NetPhysObj> findNetPhysObj(int netPhysID) const;
     void onNetPhysDestroyed(const NetPhysObj* body);
 
+    /// The models come with the server's events, so there is nothing to prepare.
+    static void initNetModels_onGameConnected() {}
     void registerModel(int id, std::string path, const Md5& md5);
     Ref<NetModel> findModelForID(int id) const;
     void onNetModelDestroy(const NetModel* model);
@@ -195,6 +201,9 @@ private:
     void receivePackets();
     void sendPackets_Connecting();
     void sendPackets_Playing();
+    void sendPackets_Disconnecting();
+    /// A datagram of ours that cannot leave ends the frame's step.
+    void sendOrThrow(ByteSpan datagram);
     bool isPacketDue(float interval);
     void forceSendPacketDisconnectMe();
     void onConnected(ByteReader& in);
@@ -216,8 +225,11 @@ private:
     void updateNetGameZone(float seconds);
     void loadGZIfNeeded();
 
+    std::string targetIP;  ///< The master host's IPv4 address, as the settings give it.
+    int targetPort = 0;    ///< The game server's port there.
     std::unique_ptr<MasterLink> link;
-    int randomSeed = 0;  ///< Tells this connection's datagrams from those of an earlier one.
+    engine::RandomStream ra;  ///< Seeded with the frame counter when made; the game's own generator is left alone.
+    int randomSeed = 0;       ///< Tells this connection's datagrams from those of an earlier one.
     float timeSinceNextPacket = 0;
     float delayUntilNext_every5seconds = 0;
     int counter_every10PacketsGAMESTATE = 0;

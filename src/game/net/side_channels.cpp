@@ -35,14 +35,12 @@ std::array<std::string, N> readTexts(ByteReader& in) {
     return texts;
 }
 
-void showPromotion(CrossPromotionSystem& panel, ByteReader& in) {
-    const PromoPacketCode code{NetSecurity::Decode(in)};
-    if (code == PromoPacketCode::ShowMessage) {
-        const auto [title, message] = readTexts<2>(in);
-        panel.ShowMessage(title, message);
-    } else if (code == PromoPacketCode::ShowBanner) {
-        const auto [url, banner, topTitle, bottomTitle, buttonTitle] = readTexts<5>(in);
-        panel.DownloadAndShowBanner(url, banner, topTitle, bottomTitle, buttonTitle);
+/// The header of a reply, or nothing when its length or checksum is wrong.
+std::optional<PromoPacketCode> checkedCode(ByteReader& in) {
+    try {
+        return PromoPacketCode{NetSecurity::Decode(in)};
+    } catch (const DataError&) {
+        return std::nullopt;
     }
 }
 
@@ -61,12 +59,17 @@ void NetGameExtPromo::receivePacketsPromo() {
     if (const std::optional<Bytes> datagram = promotion->receive()) parsePromoMessage(*datagram);
 }
 
+// A reply that passes the checks but is cut short throws on to the caller.
 void NetGameExtPromo::parsePromoMessage(ByteSpan datagram) {
-    try {
-        ByteReader in(datagram);
-        if (CrossPromotionSystem::singleton) showPromotion(*CrossPromotionSystem::singleton, in);
-    } catch (const DataError& error) {
-        Log::info("Dropped a promotion: {}", error.what());
+    ByteReader in(datagram);
+    const std::optional<PromoPacketCode> code = checkedCode(in);
+    const Ref<CrossPromotionSystem> panel = CrossPromotionSystem::singleton;
+    if (code == PromoPacketCode::ShowMessage) {
+        const auto [title, message] = readTexts<2>(in);
+        if (panel) panel->ShowMessage(title, message);
+    } else if (code == PromoPacketCode::ShowBanner) {
+        const auto [url, banner, topTitle, bottomTitle, buttonTitle] = readTexts<5>(in);
+        if (panel) panel->DownloadAndShowBanner(url, banner, topTitle, bottomTitle, buttonTitle);
     }
 }
 

@@ -66,7 +66,6 @@ void System_Multiplayer::Trigger_OnServerListFetched(std::span<const ServerInfo>
 
 void System_Multiplayer::Trigger_OnMultiplayerServerConnectionRequestResult(MultiplayerConnectionRequestResult result,
                                                                             ServerInfo server) {
-    showSearchPanel(false);
     eventHandlers.notify(&IListener_Multiplayer::OnMultiplayerServerConnectionRequestResult, result, server);
 }
 
@@ -75,10 +74,16 @@ void System_Multiplayer::Load() {
     eventHandlers.Clear();
 }
 
+// A bad message, or a datagram of ours that cannot leave, ends the whole step of this frame; the next one starts
+// afresh.
 void System_Multiplayer::OnUpdate() {
-    NetGame::Singleton->updateNetGame();
-    if (req_getServers) updateServerListRequest();
-    if (req_waitingForServer) updateQuickPlay();
+    try {
+        NetGame::Singleton->updateNetGame();
+        if (req_getServers) updateServerListRequest();
+        if (req_waitingForServer) updateQuickPlay();
+    } catch (const std::runtime_error& error) {
+        Log::warning("The network step ended early: {}", error.what());
+    }
 }
 
 void System_Multiplayer::Unload() {

@@ -9,9 +9,11 @@
 #include "game/net/connection/net_player.h"
 #include "game/net/match.h"
 #include "game/net/networked_game_settings.h"
+#include "game/net/system_multiplayer.h"
 #include "game/player/player_character.h"
 #include "game/player/weapons/weapon.h"
 #include "game/player/weapons/weapon_manager.h"
+#include "game/vehicles/turret.h"
 #include "game/vehicles/vehicle.h"
 #include "test-host/host/deathmatch.h"
 
@@ -37,7 +39,7 @@ void aimAt(Lobby& game, Vec3 target) {
     }
 }
 
-TEST(Connection, KnocksUntilAnsweredAndIgnoresStatesUntilThen) {
+TEST(Connection, KnocksUntilAnsweredAndReadsStatesEvenBefore) {
     Lobby lobby;
     host::DatagramPort silent;
     ServerInfo{.port = silent.port()}.beginConnecting("");
@@ -51,13 +53,37 @@ TEST(Connection, KnocksUntilAnsweredAndIgnoresStatesUntilThen) {
     lobby.server.socket.send(knocks[0].peer, NetSecurity::Encode(1, Payload().text("Yard").u16(1).out.data()));
     lobby.run(0.2f);
     EXPECT_EQ(NetGame::state, NetGameState::Connecting);
-    EXPECT_TRUE(NetGame::Singleton->netPlayers.empty());
+    EXPECT_EQ(NetGame::serverState, ServerState::SS_Game);
 
     // An empty datagram is one datagram too, and must not hold up the next.
     silent.send(knocks[0].peer, {});
     silent.send(knocks[0].peer, NetSecurity::Encode(1, Payload().text("Yard").u16(1).out.data()));
     lobby.run(0.2f);
     EXPECT_EQ(NetGame::state, NetGameState::Playing);
+}
+
+TEST(Connection, ABadDatagramEndsTheWholeNetworkStepOfItsFrame) {
+    Lobby lobby;
+    host::DatagramPort silent;
+    ServerInfo{.port = silent.port()}.beginConnecting("");
+    lobby.step();
+    const auto knocks = silent.receive();
+    ASSERT_EQ(knocks.size(), 1U);
+
+    System_Multiplayer::RequestServerList();
+    Bytes garbled = NetSecurity::Encode(1, Payload().text("Yard").u16(1).out.data());
+    garbled.back() ^= 1;
+    for (int frame = 0; frame < 60; ++frame) {
+        silent.send(knocks[0].peer, garbled);
+        lobby.step();
+    }
+    EXPECT_TRUE(silent.receive().empty());
+    EXPECT_TRUE(lobby.host.lobbyRequests.empty());
+    EXPECT_EQ(NetGame::state, NetGameState::Connecting);
+
+    lobby.run(0.5f);
+    EXPECT_GE(silent.receive().size(), 2U);
+    EXPECT_EQ(lobby.host.lobbyRequests.size(), 1U);
 }
 
 TEST(Connection, ReportsOurStateAndTakesOurHealthFromTheServer) {
@@ -112,7 +138,12 @@ TEST(Connection, EndsAsTheServerOrThePlayerWishesAndLeavesNothingBehind) {
 
     match.server.disconnect(match.us(), "Closed for repairs");
     match.play("expect \"Closed for repairs\" 1");
-    EXPECT_EQ(NetGame::gameType, MultiGameType::ERROR);
+    EXPECT_EQ(NetGame::gameType, MultiGameType::ENDLESS_DM);
+    // The socket outlives the connection, so a later leave still says goodbye on it.
+    match.server.log.clear();
+    NetGame::onGoToMenu();
+    match.step(3);
+    EXPECT_EQ(countSent(match.server, C2G::C2G_Disconnect), 2);
 
     match.play("online\nwait 0.5\nkey Escape 0.1");
     match.server.log.clear();
@@ -190,6 +221,31 @@ TEST(RemotePlayers, FollowTheirRecords) {
     match.server.extras.clear();
     match.run(0.2f);
     EXPECT_FALSE(puppet);
+}
+
+TEST(RemotePlayers, TakeTheirTurretAgainWithEveryRecord) {
+    Match match;
+    match.tell(SE_SpawnTurret, Payload().u16(12).u8(ItemType::WP_Turret1).u8(0).place(Match::kCenter + Vec3(4, 0, 4)));
+    const Ref<Turret> turret = Turret::findByNetTurretID(12);
+    ASSERT_TRUE(turret);
+    PlayerRecord& record = match.server.extras.emplace_back(PlayerRecord{.playerID = 7,
+                                                                         .position = Match::kCenter + Vec3(4, 0, 4),
+                                                                         .flags = PF_InTurret,
+                                                                         .health = 100,
+                                                                         .turretID = 12});
+    match.run(0.3f);
+    const Ref<NetPlayer> puppet = NetGame::Singleton->findNetPlayer(7);
+    ASSERT_TRUE(puppet);
+    EXPECT_EQ(puppet->ch->usingTurret.get(), turret.get());
+
+    // Whoever else has taken the gun, the next record gives it back to its gunner.
+    turret->owner = nullptr;
+    match.run(0.3f);
+    EXPECT_EQ(turret->owner.get(), puppet->ch.get());
+
+    record.flags = 0;
+    match.run(0.3f);
+    EXPECT_FALSE(puppet->ch->usingTurret);
 }
 
 TEST(RemotePlayers, CatchUpFasterTheFurtherBehindTheyAre) {

@@ -109,6 +109,15 @@ TEST(QuickPlay, SearchesUntilCancelledAndSaysWhenNobodyListens) {
     lobby.play("expect \"Cannot connect to server.\" 1\ntap CANCEL\nabsent \"Cannot connect\"");
 }
 
+TEST(QuickPlay, AnAssignmentCutShortLeavesTheSearchRunning) {
+    Lobby lobby;
+    lobby.play(kCloseConsent);
+    lobby.host.lobbyScript = [](const Bytes&) { return fromHex("03 0a00 00000000 0000 41"); };
+    System_Multiplayer::RequestQuickPlay();
+    lobby.play("expect \"[2] Searching for game...\" 3");
+    EXPECT_EQ(NetGame::state, NetGameState::Offline);
+}
+
 TEST(QuickPlay, CancelLeavesAFoundServerThatDoesNotAnswer) {
     Lobby lobby;
     host::DatagramPort silent;
@@ -166,10 +175,12 @@ TEST(SideChannels, AnnounceUsAndShowOnlySoundRepliesOfTheMasterHost) {
     Bytes garbled = message;
     garbled[3] ^= 1;
     lobby.host.diagnostics.send(announcement.peer, message);
-    for (const Bytes& bad : {Bytes(), garbled, NetSecurity::Encode(2, Payload().text("Ahoy").out.data())}) {
-        lobby.host.promotion.send(announcement.peer, bad);
-    }
+    for (const Bytes& bad : {Bytes(), garbled}) lobby.host.promotion.send(announcement.peer, bad);
     lobby.play("wait 0.2\nabsent Ahoy");
+    // One that is cut short has passed the checks, so its end reaches the caller; a garbled one is just dropped.
+    EXPECT_THROW(NetGameExtPromo::parsePromoMessage(NetSecurity::Encode(2, Payload().text("Ahoy").out.data())),
+                 DataError);
+    EXPECT_NO_THROW(NetGameExtPromo::parsePromoMessage(garbled));
     lobby.host.promotion.send(announcement.peer, message);
     lobby.play("expect \"Fair winds\" 0.2");
 }

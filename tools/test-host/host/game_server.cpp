@@ -86,19 +86,25 @@ void GameServer::drop(const std::function<bool(const Client&)>& leaves) {
     if (clients.remove_if(leaves) > 0 && onLeave) onLeave();
 }
 
+// Two clients may well draw the same seed, so a client is known by its port as well.
+std::list<GameServer::Client>::iterator GameServer::findClient(std::uint16_t peer, int seed) {
+    return std::ranges::find_if(clients,
+                                [&](const Client& client) { return client.peer == peer && client.seed == seed; });
+}
+
 void GameServer::handle(const DatagramPort::Datagram& datagram) {
     ByteReader in(datagram.bytes);
     const C2G type{NetSecurity::Decode(in)};
     const int seed = in.i32();
     if (type == C2G::C2G_Connect) return accept(datagram.peer, seed, in);
-    const auto client = std::ranges::find(clients, seed, &Client::seed);
+    const auto client = findClient(datagram.peer, seed);
     if (client == clients.end()) return;
     if (type == C2G::C2G_PlayerState) readState(*client, in);
     if (type == C2G::C2G_Disconnect) drop([&](const Client& other) { return &other == &*client; });
 }
 
 void GameServer::accept(std::uint16_t peer, int seed, ByteReader& in) {
-    auto client = std::ranges::find(clients, seed, &Client::seed);
+    auto client = findClient(peer, seed);
     if (client == clients.end()) {
         const int edition = in.bytes(4).back();
         Client joining{.peer = peer, .seed = seed, .name = BinaryUtils::readStr(in)};

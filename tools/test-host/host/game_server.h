@@ -74,6 +74,7 @@ public:
 private:
     void handle(const DatagramPort::Datagram& datagram);
     void accept(std::uint16_t peer, int seed, ByteReader& in);
+    std::list<Client>::iterator findClient(std::uint16_t peer, int seed);
     void readState(Client& client, ByteReader& in);
     void readEvents(Client& client, ByteReader& in);
     void sendState(const Client& client);

@@ -1,7 +1,6 @@
 #include "game/net/net_game.h"
 
-#include <random>
-
+#include "engine/platform/config.h"
 #include "game/characters/character.h"
 #include "game/core/debug/debug_texts.h"
 #include "game/core/scenes/scene_main_menu.h"
@@ -32,7 +31,6 @@ const std::string kReconnect = "$reconnect$";
 
 }  // namespace
 
-NetGame::NetGame() = default;
 NetGame::~NetGame() = default;
 
 bool NetGame::isTeamGame() {
@@ -58,20 +56,27 @@ std::string NetGame::getGameTypeString() {
     }
 }
 
+NetGame::NetGame() : ra(static_cast<std::uint64_t>(Time::frame())) {}
+
 void NetGame::BeginConnect(const ServerInfo& server) {
+    targetIP = Config::text("master.address");
+    targetPort = server.port;
     chosenServer = server;
     gameType = server.netGameType;
     link = std::make_unique<MasterLink>(server.port);
     state = NetGameState::Connecting;
-    timeSinceNextPacket = 0;
-    // Not from the game's generator: two clients that were started with one seed must still differ.
-    randomSeed = static_cast<int>(std::random_device()() >> 1);
+    randomSeed = ra.range(0, std::numeric_limits<int>::max());
 }
 
 void NetGame::updateNetGame() {
     NetGameExtPromo::receivePacketsPromo();
     if (!isOnline()) return;
 
+    if (isPlaying() && System_DbgTxt::singleton) {
+        System_DbgTxt::AddDbgTxt(format("Time since last server packet: {}s", toText(timeSinceLastServerPacket)));
+        System_DbgTxt::AddDbgTxt(
+            format("Last acked S2C {}, last acked C2S {}", lastAckedServerEvent, eventsQueue.lastAcked()));
+    }
     const float seconds = Time::delta();
     updateNetGameZone(seconds);
     timeSinceLastServerPacket += seconds;
@@ -98,30 +103,40 @@ void NetGame::onGoToMenu() {
 }
 
 void NetGame::clearNetGame() {
-    // Leaving an offline round comes here too, and its player is none of our business.
-    if (localPlayer && isOnline()) localPlayer->object()->destroy();
+    if (localPlayer) localPlayer->object()->destroy();
     for (const Ref<NetPlayer>& player : std::exchange(netPlayers, {})) {
         if (player) player->Clear();
     }
-    link.reset();
     eventsQueue.Clear();
-    zone = {};
+    // What the zone waits for must be heard again from the next server, or its old size would hurt at once.
+    zone.placeArrived = zone.sizeArrived = false;
+    // A server's switches hold for its own match alone: offline games and other servers keep their own rules.
     NetworkedGameSettings::setDefaults();
-    gameType = ERROR;
     state = NetGameState::Offline;
 }
 
+void NetGame::setupUDPClient() {}
+
 void NetGame::updateNetGame_Connecting() {
     receivePackets();
-    if (state == NetGameState::Connecting) sendPackets_Connecting();
+    sendPackets_Connecting();
 }
 
 void NetGame::sendPackets_Connecting() {
-    if (isPacketDue(kConnectInterval)) link->send(connectMessage());
+    if (isPacketDue(kConnectInterval)) sendOrThrow(connectMessage());
+}
+
+void NetGame::sendPackets_Disconnecting() {
+    if (isPacketDue(kConnectInterval)) forceSendPacketDisconnectMe();
+}
+
+void NetGame::sendOrThrow(ByteSpan datagram) {
+    if (const std::error_code error = link->send(datagram)) throw std::system_error(error, "Cannot send to the server");
 }
 
 void NetGame::updateNetGame_Spawning() {
-    if (Scenes::isLoading()) return;  // The player must not be spawned into the menu.
+    // The map loads over several frames: the player must not be spawned into the menu, nor the first events lost.
+    if (Scenes::isLoading()) return;
     bVehiclesEnabled = true;
     lastAckedServerEvent = 0;
     System_GameMode_BR::doCharacterSpawnIfNeeded();
@@ -130,38 +145,27 @@ void NetGame::updateNetGame_Spawning() {
 }
 
 void NetGame::updateNetGame_Playing() {
-    if (System_DbgTxt::singleton) {
-        System_DbgTxt::AddDbgTxt(format("Time since last server packet: {}s", toText(timeSinceLastServerPacket)));
-        System_DbgTxt::AddDbgTxt(
-            format("Last acked S2C {}, last acked C2S {}", lastAckedServerEvent, eventsQueue.lastAcked()));
+    if (hasRunOutOfEventNumbers()) {
+        forceSendPacketDisconnectMe();
+        return returnToMenu(kReconnect);
     }
     const bool isAlive = localPlayer && localPlayer->isAlive();
     timeSinceLocalPlayerIsAlive = isAlive ? timeSinceLocalPlayerIsAlive + Time::delta() : 0;
-
     receivePackets();
-    if (!isPlaying()) return;
-    if (hasRunOutOfEventNumbers()) {
-        forceSendPacketDisconnectMe();
-        returnToMenu(kReconnect);
-    } else {
-        sendPackets_Playing();
-    }
+    sendPackets_Playing();
 }
 
 void NetGame::sendPackets_Playing() {
-    if (isPacketDue(kStateInterval)) link->send(playerStateMessage());
+    if (isPacketDue(kStateInterval)) sendOrThrow(playerStateMessage());
 }
 
+// A bad datagram throws on through the frame's step, which then sends nothing more.
 void NetGame::receivePackets() {
     const std::optional<Bytes> datagram = link->receive();
     if (!datagram) return;
     ++stat_totalSVPacketsReceived;
     timeSinceLastServerPacket = 0;
-    try {
-        parseServerMessage(*datagram);
-    } catch (const DataError& error) {
-        Log::warning("Bad datagram from the server: {}", error.what());
-    }
+    parseServerMessage(*datagram);
 }
 
 bool NetGame::isPacketDue(float interval) {
@@ -170,8 +174,9 @@ bool NetGame::isPacketDue(float interval) {
     return true;
 }
 
+// Nobody waits for the answer, so a failure to send changes nothing.
 void NetGame::forceSendPacketDisconnectMe() {
-    if (link) link->send(disconnectMessage());
+    if (link && link->hasEndpoint()) std::ignore = link->send(disconnectMessage());
 }
 
 void NetGame::onConnected(ByteReader& in) {
@@ -181,8 +186,6 @@ void NetGame::onConnected(ByteReader& in) {
     if (state != NetGameState::Connecting) return;
     state = NetGameState::Spawning;
     clientID = id;
-    // The rules of the last offline round must not reach into this one.
-    GameMode_Base::aiGameMode = GameMode_Base::kInitialMode;
     System_Multiplayer::Trigger_OnMultiplayerServerConnectionRequestResult(MultiplayerConnectionRequestResult::Success,
                                                                            chosenServer);
 }

@@ -17,6 +17,7 @@ namespace {
 constexpr int kConnectConstant = 18;  // Servers expect it.
 constexpr int kWeaponNumberLimit = 250;
 constexpr int kStatesBetweenTeamCounts = 10;
+// A few compressed bytes could otherwise inflate to more than the device can hold.
 constexpr std::size_t kMaxInflatedSize = std::size_t{4} << 20;
 
 std::uint32_t flagIf(bool condition, PlayerFlags flag) {
@@ -80,8 +81,7 @@ Bytes NetGame::playerStateMessage() {
     PlayerRecord us = localPlayer ? recordOf(*localPlayer, getPlayerWeaponNetID()) : PlayerRecord();
     us.flags |= flagIf(bRespawnPingPong, PF_Respawned);
     if (us.weapon >= kWeaponNumberLimit) {
-        throw std::length_error(
-            "Cur weapon ID must fit into 8 bits. Update protocol or remove some weapons from game.");
+        throw std::range_error("Cur weapon ID must fit into 8 bits. Update protocol or remove some weapons from game.");
     }
 
     ByteWriter body;
@@ -125,8 +125,6 @@ void NetGame::parseServerMessage(ByteSpan datagram) {
 }
 
 void NetGame::parseGameState(ByteReader& in) {
-    // The server may have accepted us in a datagram that was lost. Until we hear so, there is no world for its state.
-    if (!isPlaying()) return;
     if (++counter_every10PacketsGAMESTATE > kStatesBetweenTeamCounts) {
         counter_every10PacketsGAMESTATE = 0;
         force_updateAliveNumberTeam();

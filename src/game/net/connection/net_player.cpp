@@ -122,7 +122,11 @@ void NetPlayer::applyVehicle(const PlayerRecord& record) {
 
 void NetPlayer::applyTurret(const PlayerRecord& record) {
     const Ref<Turret> turret = record.has(PF_InTurret) ? Turret::findByNetTurretID(record.turretID) : nullptr;
-    if (ch->usingTurret.get() != turret.get()) turret ? ch->mountToGun(turret) : ch->removeFromTurret();
+    if (turret) {
+        ch->mountToGun(turret);
+    } else if (ch->usingTurret) {
+        ch->removeFromTurret();
+    }
 }
 
 void NetPlayer::applyProp(const PlayerRecord& record) {
@@ -147,6 +151,7 @@ void NetPlayer::applyHealth(int health) {
 }
 
 void NetPlayer::glide() {
+    ch->inp->bSprint = has(PF_Sprinting);
     const Vec3 from = object()->position();
     const float behind = distance(from, tgPos);
     float speed = (has(PF_Sprinting) ? ch->sprintSpeed : ch->runSpeed) * kSpeedShare;
@@ -155,22 +160,22 @@ void NetPlayer::glide() {
 
     const Vec3 to = behind >= kJumpDistance ? tgPos : moveTowards(from, tgPos, speed * Time::delta());
     object()->setPosition(to);
-    const Vec3 lastMoveDelta = normalized(from - to);
-    timeSinceDeltaBecameZero = lastMoveDelta == kZero ? timeSinceDeltaBecameZero + Time::delta() : 0;
+    lastMoveDelta = normalized(from - to);
+    timeSinceDeltaBecameZero = lengthSquared(lastMoveDelta) < 0.001f ? timeSinceDeltaBecameZero + Time::delta() : 0;
 }
 
 void NetPlayer::turn() {
     CharacterInput& input = *ch->inp;
-    yaw = moveTowardsAngle(yaw, tgYaw, kYawSpeed * Time::delta());
+    angles.y = moveTowardsAngle(angles.y, tgYaw, kYawSpeed * Time::delta());
     input.pitch = moveTowardsAngle(input.pitch, tgPitch, kPitchSpeed * Time::delta());
-    input.camYaw = std::exchange(input.yaw, yaw);
-    object()->setAngles({0, yaw, 0});
+    input.camYaw = input.yaw;
+    object()->setAngles(angles);
+    input.yaw = angles.y;
 }
 
 void NetPlayer::pressButtons() {
     ch->bCrouch = has(PF_Crouched);
     ch->doForcedRayGroundCheck();
-    ch->inp->bSprint = has(PF_Sprinting);
     ch->inp->bAim = has(PF_Aiming);
     ch->inp->bAttack = has(PF_Attack);
     if (has(PF_Reloading) && ch->wpState == CharWeaponState::Idle) ch->startReload();

@@ -55,7 +55,8 @@ private:
     void pressButtons();
     void moveThrownPart();
 
-    float yaw = 0;
+    Vec3 angles;         ///< Only the yaw moves.
+    Vec3 lastMoveDelta;  ///< The way back along the last frame's step, of length 1 or 0.
     Vec3 curWPPos;
 };
 

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::array<std::uint8_t, 12> kMappedPrefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
 
-const Crc32 crc;
-
 int ipVersionOf(const Endpoint& endpoint) {
     return endpoint.address.family == IpFamily::V4 ? 4 : 6;
 }
@@ -25,6 +23,8 @@ std::optional<Endpoint> startLink(int port) {
 }
 
 }  // namespace
+
+const Crc32 NetSecurity::crc;
 
 Bytes NetSecurity::Encode(std::uint8_t type, ByteSpan body) {
     const auto length = static_cast<int>(kHeaderSize + body.size());
@@ -115,15 +115,20 @@ IpAddress NetExtensions::MapToIPv4(const IpAddress& address) {
 
 MasterLink::MasterLink(int port)
     : remoteEndPoint(startLink(port)), client(remoteEndPoint.value_or(Endpoint()).address.family) {
-    if (remoteEndPoint) Log::info("UDP {} - USED", ipVersionOf(*remoteEndPoint));
+    if (!remoteEndPoint) return;
+    if (client.dualStackError()) {
+        Log::info("setupUDPClient: Failed to unset IPv6 Only. Linux and Mac have this option off by default.");
+    }
+    Log::info("UDP {} - USED", ipVersionOf(*remoteEndPoint));
 }
 
-void MasterLink::send(ByteSpan datagram) {
-    // Datagrams may be lost on the way anyhow: one that could not leave is one more.
-    if (remoteEndPoint) std::ignore = client.send(*remoteEndPoint, datagram);
+std::error_code MasterLink::send(ByteSpan datagram) {
+    return remoteEndPoint ? client.send(*remoteEndPoint, datagram) : std::error_code();
 }
 
 std::optional<Bytes> MasterLink::receive() {
+    // A datagram too short to be read, even an empty one, is taken and handed on, so that it cannot stay waiting in
+    // front of all the others.
     std::optional<UdpSocket::Datagram> datagram = client.receive();
     if (!datagram || datagram->sender != remoteEndPoint) return std::nullopt;
     return std::move(datagram->bytes);

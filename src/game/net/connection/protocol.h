@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/sockets.h"
+#include "game/core/util/binary_utils.h"
 #include "game/prelude.h"
 
 // What the game connection, the lobby and the side channels have in common. docs/protocol.md has the formats.
@@ -40,6 +41,7 @@ class NetSecurity {
 public:
     static constexpr std::size_t kHeaderSize = 7;
     static constexpr std::size_t kChecksumOffset = 3;  ///< After the type and the length.
+    static const Crc32 crc;
 
     /// Puts a header in front of a body.
     static Bytes Encode(std::uint8_t type, ByteSpan body);
@@ -87,6 +89,7 @@ public:
     static std::uint16_t lobbyPort();
     /// A UDP port there, in the family by which the lobby was last reached.
     static std::optional<Endpoint> masterEndpoint(int port);
+    static bool useIPV6Hack() { return false; }
 };
 
 class NetExtensions {
@@ -103,10 +106,11 @@ public:
     /// Without an address for that port it stays silent.
     explicit MasterLink(int port);
 
-    /// A datagram that cannot be sent is as good as lost.
-    void send(ByteSpan datagram);
+    /// Returns the failure, if any. Without an address nothing is sent, and nothing fails.
+    std::error_code send(ByteSpan datagram);
     /// Takes at most one datagram.
     std::optional<Bytes> receive();
+    bool hasEndpoint() const { return remoteEndPoint.has_value(); }
 
 private:
     std::optional<Endpoint> remoteEndPoint;

@@ -15,6 +15,7 @@ class Payload {
 public:
     Payload& u8(int value) { return with(out.u8(value)); }
     Payload& u16(int value) { return with(out.u16(value)); }
+    // An amount beyond its field goes as the most that the field holds: its low bits would make a big hit a small one.
     Payload& amount8(int value) { return u8(std::clamp(value, 0, 0xFF)); }
     Payload& amount16(int value) { return u16(std::clamp(value, 0, 0xFFFF)); }
     Payload& item(ItemType type) { return u8(static_cast<int>(type)); }

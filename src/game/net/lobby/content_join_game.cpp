@@ -46,10 +46,9 @@ void UI_ServerItem::UpdateInfo(const ServerInfo& info) {
 }
 
 void UI_ServerItem::TryConnect(std::string_view password) {
+    if (serverInfo.isFull()) return System_UINotification::SafeShow("Server is full. Try to choose another one!");
     serverInfo.map = trueMapName(serverInfo.map);
-    if (serverInfo.isFull()) {
-        System_UINotification::SafeShow("Server is full. Try to choose another one!");
-    } else if (!haveMap(serverInfo.map)) {
+    if (!haveMap(serverInfo.map)) {
         System_UINotification::SafeShow(System_Maps::kMissingMapMessage);
     } else if (serverInfo.isPassword && password.empty()) {
         if (Dialog_Passwd::singleton) Dialog_Passwd::singleton->SetVisible(true, this);

@@ -11,12 +11,45 @@
 namespace skerry::game {
 namespace {
 
+/// The name by which a failed connect is reported.
+std::string errorName(std::error_code error) {
+    static const std::vector<std::pair<std::errc, std::string_view>> kNames{
+        {std::errc::connection_refused, "ConnectionRefused"},
+        {std::errc::connection_reset, "ConnectionReset"},
+        {std::errc::connection_aborted, "ConnectionAborted"},
+        {std::errc::timed_out, "TimedOut"},
+        {std::errc::host_unreachable, "HostUnreachable"},
+        {std::errc::network_unreachable, "NetworkUnreachable"},
+        {std::errc::network_down, "NetworkDown"},
+        {std::errc::address_family_not_supported, "AddressFamilyNotSupported"},
+        {std::errc::address_not_available, "AddressNotAvailable"},
+        {std::errc::address_in_use, "AddressAlreadyInUse"},
+        {std::errc::permission_denied, "AccessDenied"},
+        {std::errc::invalid_argument, "InvalidArgument"},
+        {std::errc::too_many_files_open, "TooManyOpenSockets"},
+        {std::errc::no_buffer_space, "NoBufferSpaceAvailable"},
+        {std::errc::operation_would_block, "WouldBlock"},
+        {std::errc::operation_in_progress, "InProgress"},
+        {std::errc::connection_already_in_progress, "AlreadyInProgress"},
+        {std::errc::already_connected, "IsConnected"},
+        {std::errc::not_connected, "NotConnected"},
+    };
+    if (!error) return "Success";
+    for (const auto& [code, name] : kNames) {
+        if (error == code) return std::string(name);
+    }
+    return "SocketError";
+}
+
 /// A developer can put a text of that name into a scene to see the failure on a device.
 void reportConnectFailure(int ipVersion, std::error_code error) {
-    Log::info("TCP {} - CONNECTING EXCEPTION (ErrorCode={}) (SocketErrorCode={}) {}", ipVersion, error.value(),
-              error.category().name(), error.message());
+    const std::string name = errorName(error);
+    const std::string source = "TcpConnection";
+    Log::info("TCP {} - CONNECTING EXCEPTION (ErrorCode={}) (SocketErrorCode={}) {}, {}, {}, {}, {}", ipVersion,
+              error.value(), name, error.message(), format("{}: {}", name, error.message()), source,
+              format("ClientTCP::TryBindIPV{}", ipVersion), source);
     const Ref<Object> label = findObject("STRING_NET_ERROR");
-    if (label && label->get<Text>()) label->get<Text>()->text = format("{} {}", ipVersion, error.message());
+    if (label && label->get<Text>()) label->get<Text>()->text = format("{} {}", ipVersion, name);
 }
 
 ServerInfo readServer(ByteReader& in) {
@@ -47,6 +80,7 @@ void ClientTCP::connect() {
         return;
     }
     NetGame::lastPositiveTcpProtocol = NetGameProtocol::IPV4;
+    // Without a socket the request would wait for ever, so it fails at once.
     if (!s && !TryBindIPV4(ipv4, port)) onError();
 }
 
@@ -82,21 +116,25 @@ void ClientTCP::closeTCPClient() {
     st = NetState::Offline;
 }
 
+void ClientTCP::setupTCPClient(const std::string& /*ip*/, int /*port*/) {}
+
 void ClientTCP::onDataReceived(ByteSpan bytes) {
     if (isAnswered) return;
+    // The length is taken from the header even when the first piece is shorter than that, as TCP may cut anywhere.
     ms.insert(ms.end(), bytes.begin(), bytes.end());
     if (!packetLen && ms.size() >= NetSecurity::kHeaderSize) packetLen = ByteReader(ByteSpan(ms).subspan(1)).u16();
     if (!packetLen || ms.size() < static_cast<std::size_t>(*packetLen)) return;
 
+    // A reply that is cut short throws on through the frame's step and leaves the request pending.
     isAnswered = true;
     try {
         ByteReader message(ByteSpan(ms).first(static_cast<std::size_t>(*packetLen)));
         const M2C type{message.u8()};
         message.bytes(NetSecurity::kHeaderSize - 1);
         onDataReady(type, message);
-    } catch (const DataError& error) {
-        Log::warning("Bad reply from the lobby: {}", error.what());
-        onError();
+    } catch (const DataError&) {
+        onBadReply();
+        throw;
     }
 }
 
@@ -104,8 +142,14 @@ bool ClientTCP::tryBind(IpFamily family, const std::string& address, int port) {
     const int ipVersion = family == IpFamily::V4 ? 4 : 6;
     const std::optional<IpAddress> parsed = IpAddress::parse(address);
     if (!parsed || parsed->family != family) return false;
-    if (family == IpFamily::V6) Log::info("TCP 6 - SetSocketOption");
     s = std::make_unique<TcpConnection>(Endpoint{*parsed, static_cast<std::uint16_t>(port)});
+    if (family == IpFamily::V6) {
+        if (s->dualStackError()) {
+            Log::info("setupTCPClient 6: Failed to unset IPv6 Only. Linux and Mac have this option off by default.");
+        } else {
+            Log::info("TCP 6 - SetSocketOption");
+        }
+    }
     if (s->state() == TcpConnection::State::Failed) {
         reportConnectFailure(ipVersion, s->error());
         s.reset();
@@ -120,6 +164,10 @@ void ClientTCP::onError() {
     state = RoomRequestState::Error;
 }
 
+void TCPRequestGetRoomsList::onBadReply() {
+    onError();
+}
+
 void TCPRequestGetRoomsList::onConnected() {
     ByteWriter body;
     writeClientKind(body);
@@ -129,7 +177,8 @@ void TCPRequestGetRoomsList::onConnected() {
 }
 
 void TCPRequestGetRoomsList::onDataReady(M2C type, ByteReader& body) {
-    if (type != M2C::M2C_ServersList) throw DataError("It is no list of servers");
+    // A list request left pending would keep the browser from asking again for the rest of the run, so it fails.
+    if (type != M2C::M2C_ServersList) return onError();
     for (int left = body.u16(); left > 0; --left) {
         ServerInfo server = readServer(body);
         // The list's ports are signed, so a server above 32767 cannot be joined from it.

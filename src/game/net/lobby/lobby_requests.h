@@ -38,12 +38,16 @@ public:
     /// Collects the reply, in whatever pieces it comes. TCP has checked it, so its own checksum is skipped.
     void onDataReceived(ByteSpan bytes);
     void closeTCPClient();
+    /// The socket is made by `TryBindIPV4` or `TryBindIPV6`.
+    static void setupTCPClient(const std::string& ip, int port);
 
 protected:
     /// Sends the question.
     virtual void onConnected() = 0;
-    /// Sets `state`, or throws `DataError`.
+    /// Sets `state` when the reply is the one awaited; throws `DataError` when it is cut short.
     virtual void onDataReady(M2C type, ByteReader& body) = 0;
+    /// A reply that is cut short leaves the request pending, unless it says otherwise here.
+    virtual void onBadReply() {}
     void onError();
     void send(ByteSpan message) { s->send(message); }
 
@@ -66,6 +70,8 @@ public:
 private:
     void onConnected() override;
     void onDataReady(M2C type, ByteReader& body) override;
+    /// A list request left pending would keep the browser from asking again for the rest of the run.
+    void onBadReply() override;
 };
 
 /// Waits for the lobby to name a server for quick play. Any other reply leaves it waiting.

@@ -15,7 +15,7 @@
 namespace skerry::game {
 namespace {
 
-constexpr std::size_t kMaxPhysRecords = 255;
+constexpr std::size_t kPhysCountMask = 0xFF;
 
 template <class T>
 void destroyAll() {
@@ -120,10 +120,10 @@ void NetGame::parsePhysState(ByteReader& in) {
     }
 }
 
-// The count is one byte, so a datagram reports at most 255 of them.
+// The count is one byte, and as many records follow as it says.
 void NetGame::sendPhysState(ByteWriter& out) {
     removeNullObjsForSafety();
-    const auto reported = std::span(syncedByMe).first(std::min(syncedByMe.size(), kMaxPhysRecords));
+    const auto reported = std::span(syncedByMe).first(syncedByMe.size() & kPhysCountMask);
     out.u8(std::ssize(reported));
     for (const Ref<NetPhysObj>& body : reported) body->currentMotion().write(out.u16(body->netPhysID));
 }
@@ -189,6 +189,7 @@ void NetGame::gameZone_setGameZoneRadius(float radius, float speed) {
 
 void NetGame::updateNetGameZone(float seconds) {
     if (!zone.gameZoneEnabled || !zone.sizeArrived) return;
+    // A shrinking zone stops at a point; a negative radius would mean nothing.
     zone.net_gzRadius = std::max(zone.net_gzRadius + zone.net_gzSpeed * seconds, 0.f);
     if (!System_GameZone::gameZone) return;
     if (zone.placeArrived) System_GameZone::gameZone->SetPos(zone.net_gzPos);

@@ -1,8 +1,10 @@
 #include "game/net/objects/net_model.h"
 
+#include "engine/physics/colliders.h"
 #include "engine/platform/application.h"
 #include "engine/platform/archive.h"
 #include "engine/platform/http.h"
+#include "engine/render/renderer.h"
 #include "game/core/util/obj_model.h"
 #include "game/net/net_game.h"
 
@@ -42,6 +44,11 @@ std::optional<Md5> NetModel::CalculateMD5_B(const Path& file) {
     return bytes ? std::optional(engine::md5(*bytes)) : std::nullopt;
 }
 
+std::optional<std::string> NetModel::CalculateMD5_S(const Path& file) {
+    const std::optional<Md5> digest = CalculateMD5_B(file);
+    return digest ? std::optional(toHex(*digest)) : std::nullopt;
+}
+
 float NetModel::retryDelay(int earlierFailures) {
     const auto index = static_cast<std::size_t>(earlierFailures);
     return static_cast<float>(index < kFirstRetryDelays.size() ? kFirstRetryDelays[index] : earlierFailures % 10 + 1);
@@ -69,7 +76,6 @@ Task NetModel::load() {
 Task NetModel::fetchUnlessCached(Path cachePath) {
     const std::optional<Md5> cached = bCanUseCache ? CalculateMD5_B(cachePath) : std::nullopt;
     if (cached == md5) co_return;
-    if (cached) Log::info("The cached {} is another: its digest is {}", cachePath.filename().string(), toHex(*cached));
     co_await download(cachePath);
 }
 
@@ -98,11 +104,14 @@ Task NetModel::unpack(Path cachePath) {
 }
 
 Task NetModel::wear() {
-    cachedObject->setParent(object());
-    for (const Ref<Object>& shape : cachedObject->children()) {
-        addMeshCollider(*shape);
+    for (const Ref<MeshRenderer>& renderer : cachedObject->getAllInChildren<MeshRenderer>(true)) {
+        const Ref<MeshCollider> collider = renderer->object()->add<MeshCollider>();
+        co_await nextFrame();
+        collider->setMesh(renderer->mesh);
         co_await nextFrame();
     }
+    cachedObject->setActive(false);
+    cachedObject->setParent(object());
     bReady = true;
 }
 

@@ -29,6 +29,8 @@ public:
     static std::optional<std::string> archiveNameOf(std::string_view url);
     /// The digest of a file; nothing when it cannot be read.
     static std::optional<Md5> CalculateMD5_B(const Path& file);
+    /// The same, in lower-case hexadecimal.
+    static std::optional<std::string> CalculateMD5_S(const Path& file);
     /// Seconds to wait after a failed download that followed so many others.
     static float retryDelay(int earlierFailures);
 

@@ -37,6 +37,8 @@ public:
 
     void setTargetPos(Vec3 position) { tgPos = position; }
     void setTargetEU(Vec3 degrees) { tgQuat = euler(degrees); }
+    /// Objects carry no label of their own.
+    static void setupDebugText() {}
     /// Takes in a relayed record, which waits unused while we simulate the object ourselves.
     void setTarget(const Motion& motion);
     /// Our own pose and motion, for the server.
