@@ -82,12 +82,15 @@ TEST(AirDrop, CrateHangsInTheAirWhileTheGameIsPaused) {
     EXPECT_LT(chute->position().y, chuteHeight - 5);
 }
 
-TEST(AirDrop, IsAnnouncedOnlyWhenAPlaneComes) {
+TEST(AirDrop, IsAnnouncedWithOrWithoutAPlaneButNotWhereNoneMayCome) {
     Yard yard;
-    yard.spawn("{RemoveAirDropsSystem: {}}");
-    yard.play("wait 31\nabsent \"Airdrop is on the way!\"");
-    yard.start(AIGameMode::Deathmatch);
     yard.play("wait 29\nabsent \"Airdrop is on the way!\"\nexpect \"Airdrop is on the way!\" 2");
+    yard.start(AIGameMode::Deathmatch);
+    yard.spawn("{RemoveAirDropsSystem: {}}");
+    yard.play("wait 29\nabsent \"Airdrop is on the way!\"\nexpect \"Airdrop is on the way!\" 2");
+    yard.start(AIGameMode::OceanSurvival);
+    yard.play("wait 32\nabsent \"Airdrop is on the way!\"");
+    EXPECT_EQ(GameMode_BR::Singleton->doneAirDrops, 1) << "the clock still runs";
 }
 
 TEST(AirDrop, FarAwayPlaneDropsAllItsParatroopers) {

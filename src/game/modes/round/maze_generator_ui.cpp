@@ -64,12 +64,12 @@ void MazeGeneratorUI::Generate() {
 }
 
 Task MazeGeneratorUI::growAndBuild() {
+    const Algorithm algorithm = generatorAlgorithm == Algorithm::None ? Random::pick(algorithms) : generatorAlgorithm;
     // The map's scene must have become the active one before objects are made in it.
     co_await nextFrame();
     // The round waits behind the loading screen while its maze grows, its navigation is built and everybody is put
     // in it: a few frames and then two long ones.
     if (!debugImage) System_LoadScreen::ShowLoadScreen();
-    const Algorithm algorithm = generatorAlgorithm == Algorithm::None ? Random::pick(algorithms) : generatorAlgorithm;
     co_await mazeGenerator->traverse(
         algorithm, [this](const Maze::Edge& edge) { DrawEdge(edge); }, [this] { ApplyTexture(); });
     ApplyTexture();
@@ -118,11 +118,12 @@ bool MazeGeneratorUI::generateEntrance(int& x, int& y) const {
     constexpr int kTries = 100;
     const Int2 grid = gridSize();
     for (int i = 0; i < kTries; ++i) {
-        const Int2 along{Random::range(0, grid.x), Random::range(0, grid.y)};
-        const std::array<Entrance, 4> sides{{{-1, along.y}, {along.x, -1}, {grid.x, along.y}, {along.x, grid.y}}};
-        const Entrance place = Random::pick(sides);
-        x = place.x;
-        y = place.y;
+        const int side = Random::range(0, 4);
+        const bool isUpright = side % 2 == 0;  // left or right: the side runs along y
+        const int along = Random::range(0, isUpright ? grid.y : grid.x);
+        const std::array<Entrance, 4> sides{{{-1, along}, {along, -1}, {grid.x, along}, {along, grid.y}}};
+        x = sides[side].x;
+        y = sides[side].y;
         if (canPlaceEntranceAt(x, y)) return true;
     }
     return false;
@@ -160,10 +161,10 @@ void MazeGeneratorUI::raiseMaze() {
 }
 
 void MazeGeneratorUI::placeMarkers(Vec3 cellCenter) const {
-    const bool hasWaySigns = isEdition(1, 10) && !pfb_waySign.empty();
-    if (hasWaySigns && percentChance(39)) {
+    if (isEdition(1, 10) && Random::range(0, 100) > 60 && !pfb_waySign.empty()) {
+        const Ref<Object> sign = Random::pick(pfb_waySign);
         const Quat turn = euler(-90, static_cast<float>(Random::range(0, 360)), 0);
-        instantiate(Random::pick(pfb_waySign), cellCenter + kDown * 2.f, turn, myMazeObject);
+        instantiate(sign, cellCenter + kDown * 2.f, turn, myMazeObject);
     }
     instantiate(pfb_spawn, cellCenter + kForward * 1.5f, kNoRotation, myMazeObject);
     instantiate(percentChance(50) ? pfb_camp : pfb_randomTarget, cellCenter, kNoRotation, myMazeObject);

@@ -7,7 +7,6 @@
 #include "game/core/scenes/scene_main_menu.h"
 #include "game/core/util/binary_utils.h"
 #include "game/core/windows/system_load_screen.h"
-#include "game/modes/round/game_mode_base.h"
 #include "game/modes/round/system_game_mode_br.h"
 #include "game/net/connection/net_player.h"
 #include "game/net/connection/protocol.h"
@@ -181,8 +180,6 @@ void NetGame::onConnected(ByteReader& in) {
     if (state != NetGameState::Connecting) return;
     state = NetGameState::Spawning;
     clientID = id;
-    // The rules of the last offline round must not reach into this one.
-    GameMode_Base::aiGameMode = GameMode_Base::kInitialMode;
     System_Multiplayer::Trigger_OnMultiplayerServerConnectionRequestResult(MultiplayerConnectionRequestResult::Success,
                                                                            chosenServer);
 }
