@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/ui.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/items/item_displays.h"
@@ -138,6 +140,13 @@ TEST(Round, TankBattleIsWonByALonePlayerAndLostByTheClock) {
     yard.start(TankAttack);
     GameMode_BR::timeLeft = 1;
     yard.play("expect \"ROUND FINISHED - TIMEOUT\" 2");
+
+    // The clock names the end, even of a round whose flags are all taken.
+    yard.start(TankAttack);
+    yard.spawn("{use: TankFlag, at: [657, 30, 500]}");
+    GameMode_BR::elapsedGameTime = 5;
+    GameMode_BR::timeLeft = 2.5f;
+    yard.play("teleport 657 30 495\nexpect \"1/1 FLAGS\" 2\nexpect \"ROUND FINISHED - TIMEOUT\" 3");
 }
 
 TEST(Round, ArenaSendsGrowingWavesThroughItsGates) {
@@ -209,6 +218,67 @@ TEST(Round, ArenaWaveDrawsEachGatesCountTeamAndGunInTurn) {
             EXPECT_EQ(ch->team, team) << label;
             EXPECT_EQ(ch->myAI->wantedWeapon == ItemType::WP_Bazooka, bazookas) << label;
         }
+    }
+}
+
+// Loot falls where the map's spawn box says, here one spot: one draw of eight for a material, then one for an item.
+TEST(Round, LootDrawsOneOfEightForAMaterialAndOneOfEightForAnItem) {
+    struct Case {
+        std::initializer_list<ScriptedDraws::Value> draws;
+        std::vector<std::string> asked;
+        std::vector<std::pair<ItemType, int>> items;
+    };
+    const std::string box = "float [-0.5, 0.5]", eight = "int [0, 8)";
+    const std::vector<std::string> place{box, box, box, eight, eight};
+    const auto with = [](std::vector<std::string> list, std::initializer_list<std::string> more) {
+        list.insert(list.end(), more);
+        return list;
+    };
+    const Case cases[] = {
+        {{0.f, 0.f, 0.f, 3, 0, 19, 4},
+         with(place, {"int [0, 100)", "int [2, 5)"}),
+         {{ItemType::Rope, 1}, {ItemType::Ammo_Shotgun, 40}}},
+        {{0.f, 0.f, 0.f, 2, 0, 20, 2},
+         with(place, {"int [0, 100)", "int [2, 5)"}),
+         {{ItemType::Leaves, 1}, {ItemType::Ammo_9mm, 20}}},
+        {{0.f, 0.f, 0.f, 4, 1}, place, {{ItemType::Bandage, 1}}},
+        {{0.f, 0.f, 0.f, 7, 2}, place, {{ItemType::FirstAidKit, 1}}},
+        {{0.f, 0.f, 0.f, 0, 3}, place, {{ItemType::Scrap, 1}, {ItemType::Pills, 1}}},
+    };
+    Yard yard;
+    yard.spawn("{at: [700, 31, 540], ItemsSpawnBox: {}}");
+    for (const auto& [values, asked, items] : cases) {
+        std::set<const ItemPickup*> before;
+        for (const auto& pickup : findComponents<ItemPickup>()) before.insert(pickup.get());
+        std::vector<std::string> seen;
+        {
+            ScriptedDraws draws(values, ScriptedDraws::Ends::Low);
+            GameMode_BR::distributeRandomItems(1);
+            seen = draws.asked();
+        }
+        ASSERT_GE(seen.size(), asked.size());
+        seen.resize(asked.size());
+        EXPECT_EQ(seen, asked);
+        std::vector<std::pair<ItemType, int>> made;
+        for (const auto& pickup : findComponents<ItemPickup>()) {
+            if (!before.contains(pickup.get())) made.emplace_back(pickup->itemType, pickup->count);
+        }
+        EXPECT_EQ(made, items) << seen.size();
+    }
+}
+
+TEST(Round, TileFallsAfterFourToEightyThreeSeconds) {
+    Yard yard;
+    for (const int draw : {0, 79}) {
+        Ref<TileThink> tile;
+        {
+            ScriptedDraws draws({draw}, ScriptedDraws::Ends::Low);
+            tile = yard.spawn<TileThink>("{at: [700, 31, 540], Rigidbody: {isKinematic: true}, TileThink: {}}");
+            yard.step();
+            EXPECT_EQ(draws.asked().front(), "int [0, 80)");
+        }
+        EXPECT_EQ(tile->timeToFall, static_cast<float>(draw + 4));
+        EXPECT_EQ(tile->timeToDance, static_cast<float>(draw + 2));
     }
 }
 
