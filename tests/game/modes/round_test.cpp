@@ -267,6 +267,29 @@ TEST(Round, LootDrawsOneOfEightForAMaterialAndOneOfEightForAnItem) {
     }
 }
 
+// The loot of a round's start lies about the map, not in a few heaps.
+TEST(Round, StrewsTheStartingLootOverThePizzeria) {
+    constexpr float kHeapRadius = 2;
+    constexpr long kLargestHeap = 8;
+    TestGame game;
+    for (const auto mode : {Deathmatch, ZombieTDM, Zombie1vsAll}) {
+        for (const int seed : {3, 7}) {
+            Random::seed(static_cast<std::uint64_t>(seed));
+            game.play(format("play map=Pizzeria mode={} bots=8,8\nwait 2", nameOf(mode)));
+            const auto pickups = findComponents<ItemPickup>();
+            ASSERT_GT(pickups.size(), 30u);
+            long largest = 0;
+            for (const auto& pickup : pickups) {
+                const Vec3 spot = pickup->object()->position();
+                largest = std::max(largest, static_cast<long>(std::ranges::count_if(pickups, [&](const auto& other) {
+                                       return distance(other->object()->position(), spot) <= kHeapRadius;
+                                   })));
+            }
+            EXPECT_LE(largest, kLargestHeap) << nameOf(mode) << " with the seed " << seed;
+        }
+    }
+}
+
 TEST(Round, TileFallsAfterFourToEightyThreeSeconds) {
     Yard yard;
     for (const int draw : {0, 79}) {
