@@ -17,6 +17,7 @@
 #include "game/modes/ai/nav_mesh_surface.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_br.h"
+#include "game/modes/round/game_summary.h"
 
 namespace skerry::game {
 
@@ -193,7 +194,12 @@ void MazeGeneratorUI::onUpdate() {
     }
     timeOutside += Time::delta();
     bPlayerLeftMaze = timeOutside > kSecondsOutsideToWin && timeInside > kSecondsInsideToCount;
-    if (bPlayerLeftMaze) GameMode_BR::showSummary("ROUND FINISHED - YOU WON", kSecondsUntilNextRound);
+    if (!bPlayerLeftMaze) return;
+    GameMode_BR::SendSummaryPlayerList();
+    if (const auto summary = System_GameSummary::summary()) {
+        summary->Show("ROUND FINISHED - YOU WON");
+        summary->StartRoundEndTimer(kSecondsUntilNextRound);
+    }
 }
 
 bool MazeGeneratorUI::IsPointInWall(float x, float z) const {
