@@ -168,7 +168,7 @@ void MazeGeneratorUI::placeMarkers(Vec3 cellCenter) const {
         instantiate(sign, cellCenter + kDown * 2.f, turn, myMazeObject);
     }
     instantiate(pfb_spawn, cellCenter + kForward * 1.5f, kNoRotation, myMazeObject);
-    instantiate(percentChance(50) ? pfb_camp : pfb_randomTarget, cellCenter, kNoRotation, myMazeObject);
+    instantiate(Random::range(0, 2) == 0 ? pfb_camp : pfb_randomTarget, cellCenter, kNoRotation, myMazeObject);
 }
 
 void MazeGeneratorUI::postMazeInit() {
