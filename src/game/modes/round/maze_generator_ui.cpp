@@ -65,18 +65,29 @@ void MazeGeneratorUI::Generate() {
 }
 
 Task MazeGeneratorUI::growAndBuild() {
+    const int createdInFrame = Time::frame();
     const Algorithm algorithm = generatorAlgorithm == Algorithm::None ? Random::pick(algorithms) : generatorAlgorithm;
-    // The map's scene must have become the active one before objects are made in it.
-    co_await nextFrame();
     // The round waits behind the loading screen while its maze grows, its navigation is built and everybody is put
-    // in it: a few frames and then two long ones.
-    if (!debugImage) System_LoadScreen::ShowLoadScreen();
+    // in it: a few frames and then two long ones. The map's own loading lifts the screen after the first of them, so
+    // every frame of growth puts it back.
+    const auto keepLoadScreen = [this] {
+        if (!debugImage) System_LoadScreen::ShowLoadScreen();
+    };
+    keepLoadScreen();
     co_await mazeGenerator->traverse(
-        algorithm, [this](const Maze::Edge& edge) { DrawEdge(edge); }, [this] { ApplyTexture(); });
+        algorithm, [this](const Maze::Edge& edge) { DrawEdge(edge); },
+        [this, keepLoadScreen] {
+            ApplyTexture();
+            keepLoadScreen();
+        });
     ApplyTexture();
     if (debugImage) co_return;
     generateEntrances();
     finishGeometry();
+    // The map's scene must have become the active one before objects are made in it; a maze small enough to grow
+    // within the frame of its creation waits for the next.
+    if (Time::frame() == createdInFrame) co_await nextFrame();
+    keepLoadScreen();
     raiseMaze();
     co_await waitSeconds(kSecondsUntilEverybodyIsIn);
     postMazeInit();
