@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/meshgen/procedural_generator_library.h"
 
 namespace skerry::game {
@@ -57,15 +59,33 @@ std::span<const int> Library::submeshIndices(int sm) const {
     return mats[sm];
 }
 
+bool Library::hasTexCoordsFor(std::span<const int> ids, std::string_view operation) const {
+    const auto reachable = static_cast<int>(std::min(points.size(), uvs.size()));
+    const auto stray = std::ranges::find_if(ids, [reachable](int i) { return i < 0 || i >= reachable; });
+    if (stray == ids.end()) return true;
+    Log::error("{}: point index {} lies outside the {} points with texture coordinates; the mesh is left as it was",
+               operation, *stray, reachable);
+    return false;
+}
+
 void Library::calcSubmeshTexCoordsXZ(int sm, float tileSize) {
-    for (int i : submeshIndices(sm)) uvs[i] = Vec2{points[i].x, points[i].z} * tileSize;
+    const auto ids = submeshIndices(sm);
+    if (!hasTexCoordsFor(ids, "calcSubmeshTexCoordsXZ")) return;
+    for (int i : ids) uvs[i] = Vec2{points[i].x, points[i].z} * tileSize;
 }
 
 void Library::calcSubmeshTexCoordsXY(int sm, float tileSize) {
-    for (int i : submeshIndices(sm)) uvs[i] = Vec2{points[i]} * tileSize;
+    const auto ids = submeshIndices(sm);
+    if (!hasTexCoordsFor(ids, "calcSubmeshTexCoordsXY")) return;
+    for (int i : ids) uvs[i] = Vec2{points[i]} * tileSize;
 }
 
 void Library::calcAllTexCoordsXY(float tileSize) {
+    if (uvs.size() < points.size()) {
+        Log::error("calcAllTexCoordsXY: {} points but only {} texture coordinates; the mesh is left as it was",
+                   points.size(), uvs.size());
+        return;
+    }
     for (size_t i = 0; i < points.size(); ++i) uvs[i] = Vec2{points[i]} * tileSize;
 }
 

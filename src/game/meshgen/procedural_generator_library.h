@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/meshgen/mesh_data.h"
@@ -218,6 +219,8 @@ private:
 
     std::shared_ptr<Mesh> createArenaMesh(ArenaGenerator generator, const ArenaShape& shape, std::string name);
     std::span<const int> submeshIndices(int sm) const;
+    /// Whether every index names a point that has a texture coordinate; logs the first that does not.
+    bool hasTexCoordsFor(std::span<const int> ids, std::string_view operation) const;
 };
 
 }  // namespace skerry::game

@@ -113,7 +113,10 @@ TEST(CharacterDamage, InAZombieGameALethalHitInfects) {
 
 TEST(CharacterHazards, TheZoneTakesOneASecondFromThoseOutsideIt) {
     TestRange range;
-    const Ref<GameZone> zone = range.spawn<GameZone>();
+    Core::LoadSystem<System_GameZone>();
+    range.step(2);
+    const Ref<GameZone> zone = System_GameZone::gameZone;
+    ASSERT_TRUE(zone);
     zone->SetPos({30, 0, 0});
     zone->SetRadius(31);
     range.run(3);

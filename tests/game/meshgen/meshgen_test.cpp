@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "engine/physics/physics.h"
@@ -206,6 +207,37 @@ TEST(MeshLibrary, PolygonsAreFannedAndTheirEdgesTexturedByLength) {
 
     EXPECT_TRUE(Library::isPolyYConvex(std::vector<Vec3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 0, 1}}));
     EXPECT_FALSE(Library::isPolyYConvex(std::vector<Vec3>{{0, 0, 0}, {1, 0, 0.5f}, {2, 0, 0}, {1, 0, 2}}));
+}
+
+TEST(MeshLibrary, RecomputesTextureCoordinatesOnlyOfPointsThatExist) {
+    struct Case {
+        std::string_view name;
+        std::function<void(Library&)> project;
+        int strayIndex;  // Added to the submesh, unless it is 0.
+        bool fewerTexCoords, changes;
+    };
+    const auto submeshXZ = [](Library& library) { library.calcSubmeshTexCoordsXZ(0, 0.5f); };
+    const auto submeshXY = [](Library& library) { library.calcSubmeshTexCoordsXY(0, 0.5f); };
+    const auto all = [](Library& library) { library.calcAllTexCoordsXY(0.5f); };
+    TestWorld world;
+    for (const auto& [name, project, stray, fewerTexCoords, changes] :
+         {Case{"XZ", submeshXZ, 0, false, true},
+          {"XZ past the end", submeshXZ, 4, false, false},
+          {"XY below 0", submeshXY, -5, false, false},
+          {"XZ without a coordinate", submeshXZ, 0, true, false},
+          {"all", all, 0, false, true},
+          {"all without a coordinate", all, 0, true, false}}) {
+        Library library;
+        library.addQuadPlaneY(4, 7, 1, 1, 10);
+        library.mats.assign(1, {0, 1, 2, 3});
+        if (stray != 0) library.mats[0].push_back(stray);
+        if (fewerTexCoords) library.uvs.pop_back();
+        const auto before = library.uvs;
+        project(library);
+        EXPECT_EQ(world.takeErrors().empty(), changes) << name;
+        EXPECT_EQ(library.uvs != before, changes) << name;
+        if (changes) EXPECT_EQ(library.uvs[0].x, library.points[0].x / 2) << name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/modes/round/falling_tiles.h"
 
+#include "game/modes/round/game_summary.h"
 #include "yard.h"
 
 namespace skerry::game {
@@ -33,6 +34,32 @@ TEST(FallingTiles, HoldUpNoZombieOnceTheyHaveFallen) {
 TEST(FallingTiles, AreLostByFallingOff) {
     TestGame game;
     game.play("play map=Dropout mode=DropOutGame\nwait 5\nteleport 25 0 0\nexpect \"ROUND FINISHED - YOU LOST\" 8");
+}
+
+// The finish stays shown from one board's end until a tile of the next one falls while two still hang.
+TEST(FallingTiles, ShowTheirFinishOnceAndForgetItOnlyWhenTheNextBoardLosesATile) {
+    Yard yard(AIGameMode::DropOutGame);
+    TileThink::bShownFinish = true;
+    for (int i = 0; i < 3; ++i)
+        yard.spawn(format("{{at: [{}, 20, 540], Rigidbody: {{isKinematic: true}}, TileThink: {{}}}}", 650 + 3 * i));
+    yard.step();
+    ASSERT_EQ(TileThink::activeTiles.size(), 3u);
+    EXPECT_TRUE(TileThink::bShownFinish) << "a new board alone does not forget it";
+
+    TileThink::activeTiles.front()->timeToFall = 0;
+    yard.step(2);
+    EXPECT_FALSE(TileThink::bShownFinish);
+    const auto summary = System_GameSummary::summary();
+    EXPECT_FALSE(summary->isVisible());
+
+    // The summary may stand already, as the round's own: the board still fills the table with its rows.
+    summary->Show("ROUND FINISHED - YOU LOST");
+    TileThink::activeTiles.front()->timeToFall = 0;
+    yard.step(2);
+    EXPECT_TRUE(TileThink::bShownFinish);
+    EXPECT_EQ(summary->playerListItems.size(), 2u) << "the header and the player";
+    EXPECT_EQ(TileThink::activeTiles.size(), 1u);
+    EXPECT_EQ(findComponents<TileThink>().size(), 3u) << "fallen tiles stay";
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ TEST(SpawnMarker, FiresOnceForThePlayerOrTheCamera) {
 
 TEST(Checkpoint, WaitsUntilNoDefenderIsNearAndThenTakesTheRespawns) {
     Yard yard(AIGameMode::TankAttack);
+    // A flag still to take, or the battle would be over and bring nobody back.
+    yard.spawn("{use: TankFlag, at: [700, 30, 540]}");
     yard.addBot(0, -20, AITeam::Blues);
     const auto checkpoint = yard.spawn("{use: Checkpoint, at: [657, 30, 495]}");
     yard.play("teleport 657 30 485\nwait 2");

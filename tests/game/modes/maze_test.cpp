@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "game/core/windows/system_load_screen.h"
 #include "game/modes/round/maze_generator_ui.h"
+#include "support/scripted_draws.h"
 #include "yard.h"
 
 namespace skerry::game {
@@ -50,6 +51,46 @@ TEST(Maze, OffersNoWayStraightOn) {
     for (const auto& way : maze.GetEdges(Maze::Edge(0, 1, Directions::Right, 0).exit))
         ways.insert(way.origin.direction);
     EXPECT_EQ(ways, (std::set{Directions::Left, Directions::Up, Directions::Down}));
+}
+
+// On a grid of 2 x 2 cells: start at (0, 0), go right, then up from the start, then right again, which leaves the
+// right-hand column unjoined for the extra passage to join.
+TEST(Maze, DrawsItsWayThroughTheFrontierInOrderAndJoinsUpwardsByTheFourthDirection) {
+    ScriptedDraws draws{0, 0, 0, 0, 1, 0, 1, 0, 3};
+    MazeGenerator generator(1, 50, 50, 10, 10, 1, 200);
+    int drawn = 0;
+    for (Task task = generator.traverse(
+             Algorithm::RandomTraversal, [&](const Maze::Edge&) { ++drawn; }, [] {});
+         !task.step();) {
+    }
+    EXPECT_EQ(draws.asked(),
+              (std::vector<std::string>{"int [0, 2)", "int [0, 2)", "int [0, 2)", "int [0, 2)", "int [0, 2)",
+                                        "int [0, 1)", "int [0, 2)", "int [0, 2)", "int [0, 4)"}));
+    EXPECT_TRUE(generator.maze.hasPassage(1, 0, Directions::Up));
+    EXPECT_TRUE(generator.maze.hasPassage(1, 1, Directions::Down));
+    EXPECT_EQ(drawn, 2 * 4);
+}
+
+TEST(Maze, PlacesAnExitOnTheSideItDrawsFirst) {
+    struct Case {
+        int side, along;
+        std::string range;
+        Int2 exit;
+    };
+    TestWorld world;
+    const auto maze = world.spawn<MazeGeneratorUI>(
+        "{MazeGeneratorUI: {SHOW_DEBUG_GUI: true, sizex: 7, sizey: 5, cellSize: 6, wallSize: 2}}");
+    world.step(3);
+    for (const auto& [side, along, range, exit] : {Case{0, 2, "int [0, 4)", {-1, 2}},
+                                                   {1, 5, "int [0, 6)", {5, -1}},
+                                                   {2, 0, "int [0, 4)", {6, 0}},
+                                                   {3, 1, "int [0, 6)", {1, 4}}}) {
+        ScriptedDraws draws{side, along};
+        Int2 place;
+        ASSERT_TRUE(maze->generateEntrance(place.x, place.y));
+        EXPECT_EQ(place, exit) << side;
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"int [0, 4)", range})) << side;
+    }
 }
 
 TEST(Maze, StandsWhereItsPlanSaysAsOneMeshOrSeveral) {

@@ -6,6 +6,7 @@
 #include "game/modes/raids/air_drop_plane.h"
 #include "game/modes/raids/enemy_boat.h"
 #include "game/modes/raids/heli.h"
+#include "support/scripted_draws.h"
 #include "yard.h"
 
 namespace skerry::game {
@@ -82,12 +83,15 @@ TEST(AirDrop, CrateHangsInTheAirWhileTheGameIsPaused) {
     EXPECT_LT(chute->position().y, chuteHeight - 5);
 }
 
-TEST(AirDrop, IsAnnouncedOnlyWhenAPlaneComes) {
+TEST(AirDrop, IsAnnouncedWithOrWithoutAPlaneButNotWhereNoneMayCome) {
     Yard yard;
-    yard.spawn("{RemoveAirDropsSystem: {}}");
-    yard.play("wait 31\nabsent \"Airdrop is on the way!\"");
-    yard.start(AIGameMode::Deathmatch);
     yard.play("wait 29\nabsent \"Airdrop is on the way!\"\nexpect \"Airdrop is on the way!\" 2");
+    yard.start(AIGameMode::Deathmatch);
+    yard.spawn("{RemoveAirDropsSystem: {}}");
+    yard.play("wait 29\nabsent \"Airdrop is on the way!\"\nexpect \"Airdrop is on the way!\" 2");
+    yard.start(AIGameMode::OceanSurvival);
+    yard.play("wait 32\nabsent \"Airdrop is on the way!\"");
+    EXPECT_EQ(GameMode_BR::Singleton->doneAirDrops, 1) << "the clock still runs";
 }
 
 TEST(AirDrop, FarAwayPlaneDropsAllItsParatroopers) {
@@ -131,6 +135,23 @@ TEST(Raids, ComeOnlyToAPlayerWithAGunAndRounds) {
         EXPECT_EQ(GameMode_BR::isPlayerUnarmed(), unarmed) << nameOf(carried[0].type) << carried[1].count;
         EXPECT_EQ(GameMode_BR::getMaxActiveBoats(), boats) << nameOf(carried[0].type) << carried[1].count;
     }
+}
+
+// From 34 of a hundred up a raid comes by boat, else by parachute; a raid on an unarmed base is by pistols only
+// from 26.
+TEST(Raids, DrawTheirKindAndTheirGunsAboveTheirThresholds) {
+    Yard yard(AIGameMode::OceanSurvival);
+    const auto round = GameMode_BR::Singleton;
+    for (const auto& [draw, byBoat, gunDraw, pistolsOnly] :
+         {std::tuple{33, false, 25, false}, {34, true, 26, true}, {0, false, 99, true}, {99, true, 0, false}}) {
+        ScriptedDraws draws{draw, gunDraw};
+        round->nextAttackState = GameMode_BR::AttackState::None;
+        EXPECT_FALSE(round->doNextAttackOnRaft());
+        EXPECT_EQ(round->nextAttackState == GameMode_BR::AttackState::WantToDoBoatAttack, byBoat) << draw;
+        EXPECT_EQ(GameMode_BR::determineOnlyPistols(), pistolsOnly) << gunDraw;
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"int [0, 100)", "int [0, 100)"}));
+    }
+    round->nextAttackState = GameMode_BR::AttackState::None;
 }
 
 TEST(Raids, APendingBoatDoesNotHoldUpTheAutosave) {

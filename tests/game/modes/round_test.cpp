@@ -1,11 +1,17 @@
+#include <set>
+
 #include "engine/ui/ui.h"
 #include "game/core/scenes/scene_play.h"
+#include "game/items/item_displays.h"
+#include "game/items/item_pickup.h"
 #include "game/modes/mapobjects/arena_door.h"
 #include "game/modes/mapobjects/capture_flags.h"
 #include "game/modes/raids/air_drop_plane.h"
+#include "game/modes/round/falling_tiles.h"
 #include "game/modes/round/game_summary.h"
 #include "game/modes/round/game_zone.h"
 #include "game/modes/round/system_game_mode_br.h"
+#include "support/scripted_draws.h"
 #include "yard.h"
 
 namespace skerry::game {
@@ -97,21 +103,22 @@ TEST(Round, ShrinksTheZoneExceptInThePause) {
     EXPECT_FALSE(System_GameZone::isWithinGameZone(Yard::kCenter + Vec3{166, 0, 0}));
 }
 
-TEST(Round, DamageBoxHurtsAfterItsDelayButNotInThePause) {
+TEST(Round, DamageBoxHurtsAfterItsDelayEvenInThePause) {
     Yard yard(Deathmatch, "bots=0 difficulty=3");
     yard.spawn(
         "{at: [657, 30, 485], BoxCollider: {size: 4, isTrigger: true}, DelayedDamageZone: {timeUntilCanDamage: 2}}");
     yard.run(1.5f);
-    yard.togglePause();
-    yard.run(3);
     EXPECT_EQ(localPlayer()->health, 100);
     yard.togglePause();
     yard.run(1);
-    EXPECT_LT(localPlayer()->health, 100);
+    EXPECT_EQ(localPlayer()->health, 90);
+    yard.run(1);
+    EXPECT_EQ(localPlayer()->health, 80);
 }
 
 TEST(Round, BeachBringsTheDeadBackUntilTimeIsUp) {
     Yard yard(DefendBeach, "bots=0,1 team=0");
+    yard.spawn("{use: BeachFlag, at: [700, 30, 540]}");
     yard.spawn("{at: [650, 30, 485], SpawnPoint: {team: Reds}}");
     yard.spawn("{at: [657, 30, 440], SpawnPoint: {team: Blues}}");
     yard.play("kill bots\nkill player\nwait 2.9");
@@ -133,14 +140,19 @@ TEST(Round, TankBattleIsWonByALonePlayerAndLostByTheClock) {
     yard.start(TankAttack);
     GameMode_BR::timeLeft = 1;
     yard.play("expect \"ROUND FINISHED - TIMEOUT\" 2");
+
+    // The clock names the end, even of a round whose flags are all taken.
+    yard.start(TankAttack);
+    yard.spawn("{use: TankFlag, at: [657, 30, 500]}");
+    GameMode_BR::elapsedGameTime = 5;
+    GameMode_BR::timeLeft = 2.5f;
+    yard.play("teleport 657 30 495\nexpect \"1/1 FLAGS\" 2\nexpect \"ROUND FINISHED - TIMEOUT\" 3");
 }
 
 TEST(Round, ArenaSendsGrowingWavesThroughItsGates) {
     Yard yard(Arena);
     yard.spawn("{PerArenaConfig: {startEnemyCount: 1}}");
     const auto gate = yard.spawn<ArenaDoor>("{use: ArenaCage, at: [657, 30, 505]}");
-    // A supply plane is a vehicle too, but must not bring the bazookas out.
-    System_AirDrop::airDropMgr->doAirDrop(Yard::kCenter, 0, 0, AirDropMode::Enemies, 0);
     yard.play("immortal\nexpect \"Get ready! Wave: 1!\" 6\nwait 1");
     EXPECT_EQ(Character::countAlivesExceptPlayer(), 2);
     EXPECT_EQ(gate->state, DoorState::Open);
@@ -153,6 +165,144 @@ TEST(Round, ArenaSendsGrowingWavesThroughItsGates) {
 
     yard.play("kill player\nexpect \"ROUND FINISHED\" 4");
     EXPECT_EQ(System_GameSummary::summary()->playerListItems.size(), 2u) << "the header and the player";
+}
+
+// With a vehicle about, each gate's count may grow, a zombie team is mostly drawn again, and a draw from 31 up brings
+// out bazookas; the number of gates is drawn before the closed ones are shuffled.
+TEST(Round, ArenaWaveDrawsEachGatesCountTeamAndGunInTurn) {
+    struct Case {
+        int wave, gates;
+        bool vehicle;
+        std::initializer_list<ScriptedDraws::Value> draws;
+        std::vector<std::string> asked;
+        AITeam team;
+        int bots;
+        bool bazookas;
+    };
+    const std::string rest = "int [1, 10)", three = "int [0, 3)", hundred = "int [0, 100)";
+    const Case cases[] = {
+        {1, 1, false, {3, 0}, {rest, three}, AITeam::Zombies, 2, false},
+        {1, 1, true, {3, 2, 0, 9, 31}, {rest, three, three, hundred, hundred}, AITeam::Zombies, 5, true},
+        {1, 1, true, {3, 0, 0, 10, 30}, {rest, three, three, hundred, hundred}, AITeam::Blues, 2, false},
+        {1, 1, true, {3, 0, 0, 54, 0}, {rest, three, three, hundred, hundred}, AITeam::Blues, 2, false},
+        {1, 1, true, {3, 1, 0, 55, 99}, {rest, three, three, hundred, hundred}, AITeam::Reds, 4, true},
+        {1, 1, true, {3, 0, 2, 30}, {rest, three, three, hundred}, AITeam::Blues, 2, false},
+        {3, 2, false, {3, 1, 0, 1}, {rest, "int [1, 3)", "int [0, 2)", three}, AITeam::Reds, 4, false},
+    };
+    Yard yard;
+    for (const auto& [wave, gates, vehicle, values, asked, team, bots, bazookas] : cases) {
+        yard.start(Arena);
+        yard.spawn("{PerArenaConfig: {startEnemyCount: 1}}");
+        for (int i = 0; i < gates; ++i) yard.spawn(format("{{use: ArenaCage, at: [{}, 30, 505]}}", 640 + 20 * i));
+        // The supply plane counts as a vehicle too.
+        if (vehicle) System_AirDrop::airDropMgr->doAirDrop(Yard::kCenter, 0, 0, AirDropMode::Enemies, 0);
+        yard.step();
+        const auto round = GameMode_BR::Singleton;
+        round->arenaWaveCounter = wave - 1;
+        round->arenaRestTimeLeft = 0;
+        std::vector<std::string> seen;
+        {
+            ScriptedDraws draws(values, ScriptedDraws::Ends::Low);
+            round->updateArenaGame();
+            seen = draws.asked();
+        }
+        const std::string label = format("wave {}, case {}", wave, seen.size());
+        ASSERT_GE(seen.size(), asked.size()) << label;
+        seen.resize(asked.size());
+        EXPECT_EQ(seen, asked) << label;
+        EXPECT_EQ(round->arenaRestTimeLeft, 3) << label;
+        yard.step(2);
+        EXPECT_EQ(Character::countAlivesExceptPlayer(), bots) << label;
+        for (const auto& ch : Character::chars) {
+            if (ch->myPC) continue;
+            EXPECT_EQ(ch->team, team) << label;
+            EXPECT_EQ(ch->myAI->wantedWeapon == ItemType::WP_Bazooka, bazookas) << label;
+        }
+    }
+}
+
+// Loot falls where the map's spawn box says, here one spot: one draw of eight for a material, then one for an item.
+TEST(Round, LootDrawsOneOfEightForAMaterialAndOneOfEightForAnItem) {
+    struct Case {
+        std::initializer_list<ScriptedDraws::Value> draws;
+        std::vector<std::string> asked;
+        std::vector<std::pair<ItemType, int>> items;
+    };
+    const std::string box = "float [-0.5, 0.5]", eight = "int [0, 8)";
+    const std::vector<std::string> place{box, box, box, eight, eight};
+    const auto with = [](std::vector<std::string> list, std::initializer_list<std::string> more) {
+        list.insert(list.end(), more);
+        return list;
+    };
+    const Case cases[] = {
+        {{0.f, 0.f, 0.f, 3, 0, 19, 4},
+         with(place, {"int [0, 100)", "int [2, 5)"}),
+         {{ItemType::Rope, 1}, {ItemType::Ammo_Shotgun, 40}}},
+        {{0.f, 0.f, 0.f, 2, 0, 20, 2},
+         with(place, {"int [0, 100)", "int [2, 5)"}),
+         {{ItemType::Leaves, 1}, {ItemType::Ammo_9mm, 20}}},
+        {{0.f, 0.f, 0.f, 4, 1}, place, {{ItemType::Bandage, 1}}},
+        {{0.f, 0.f, 0.f, 7, 2}, place, {{ItemType::FirstAidKit, 1}}},
+        {{0.f, 0.f, 0.f, 0, 3}, place, {{ItemType::Scrap, 1}, {ItemType::Pills, 1}}},
+    };
+    Yard yard;
+    yard.spawn("{at: [700, 31, 540], ItemsSpawnBox: {}}");
+    for (const auto& [values, asked, items] : cases) {
+        std::set<const ItemPickup*> before;
+        for (const auto& pickup : findComponents<ItemPickup>()) before.insert(pickup.get());
+        std::vector<std::string> seen;
+        {
+            ScriptedDraws draws(values, ScriptedDraws::Ends::Low);
+            GameMode_BR::distributeRandomItems(1);
+            seen = draws.asked();
+        }
+        ASSERT_GE(seen.size(), asked.size());
+        seen.resize(asked.size());
+        EXPECT_EQ(seen, asked);
+        std::vector<std::pair<ItemType, int>> made;
+        for (const auto& pickup : findComponents<ItemPickup>()) {
+            if (!before.contains(pickup.get())) made.emplace_back(pickup->itemType, pickup->count);
+        }
+        EXPECT_EQ(made, items) << seen.size();
+    }
+}
+
+// The loot of a round's start lies about the map, not in a few heaps.
+TEST(Round, StrewsTheStartingLootOverThePizzeria) {
+    constexpr float kHeapRadius = 2;
+    constexpr long kLargestHeap = 8;
+    TestGame game;
+    for (const auto mode : {Deathmatch, ZombieTDM, Zombie1vsAll}) {
+        for (const int seed : {3, 7}) {
+            Random::seed(static_cast<std::uint64_t>(seed));
+            game.play(format("play map=Pizzeria mode={} bots=8,8\nwait 2", nameOf(mode)));
+            const auto pickups = findComponents<ItemPickup>();
+            ASSERT_GT(pickups.size(), 30u);
+            long largest = 0;
+            for (const auto& pickup : pickups) {
+                const Vec3 spot = pickup->object()->position();
+                largest = std::max(largest, static_cast<long>(std::ranges::count_if(pickups, [&](const auto& other) {
+                                       return distance(other->object()->position(), spot) <= kHeapRadius;
+                                   })));
+            }
+            EXPECT_LE(largest, kLargestHeap) << nameOf(mode) << " with the seed " << seed;
+        }
+    }
+}
+
+TEST(Round, TileFallsAfterFourToEightyThreeSeconds) {
+    Yard yard;
+    for (const int draw : {0, 79}) {
+        Ref<TileThink> tile;
+        {
+            ScriptedDraws draws({draw}, ScriptedDraws::Ends::Low);
+            tile = yard.spawn<TileThink>("{at: [700, 31, 540], Rigidbody: {isKinematic: true}, TileThink: {}}");
+            yard.step();
+            EXPECT_EQ(draws.asked().front(), "int [0, 80)");
+        }
+        EXPECT_EQ(tile->timeToFall, static_cast<float>(draw + 4));
+        EXPECT_EQ(tile->timeToDance, static_cast<float>(draw + 2));
+    }
 }
 
 TEST(Round, ParatroopersComeByPlaneAndHeadForThePlayer) {

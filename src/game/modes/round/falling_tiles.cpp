@@ -9,6 +9,7 @@
 #include "game/modes/ai/nav_mesh_surface.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_br.h"
+#include "game/modes/round/game_summary.h"
 
 namespace skerry::game {
 
@@ -56,10 +57,9 @@ void DropOutCreator::describe(Fields<DropOutCreator>& fields) {
 
 void TileThink::onStart() {
     activeTiles.emplace_back(this);
-    bShownFinish = false;
     rb = get<Rigidbody>();
     pos = object()->position();
-    timeToFall = static_cast<float>(Random::range(4, 84));
+    timeToFall = static_cast<float>(Random::range(0, 80) + 4);
     timeToDance = timeToFall - kWarningSeconds;
 }
 
@@ -74,13 +74,11 @@ void TileThink::onUpdate() {
     }
 }
 
+// Runs every frame from the fall on, as long as the tile is there.
 void TileThink::fall() {
-    constexpr float kSecondsToSinkOutOfSight = 6;
+    if (rb->isKinematic()) takeBotsAlong();
     rb->setKinematic(false);
     leave(activeTiles, this);
-    setEnabled(false);
-    object()->destroyAfter(kSecondsToSinkOutOfSight);
-    takeBotsAlong();
     checkForWin();
 }
 
@@ -94,11 +92,18 @@ void TileThink::takeBotsAlong() const {
 }
 
 void TileThink::checkForWin() {
+    if (activeTiles.size() >= 2) {
+        bShownFinish = false;
+        return;
+    }
     const auto player = localPlayer();
-    if (activeTiles.size() >= 2 || !player || bShownFinish) return;
+    if (!player || bShownFinish) return;
     bShownFinish = true;
-    GameMode_BR::showSummary(player->isAlive() ? "ROUND FINISHED - YOU WON!" : "ROUND FINISHED - YOU LOST!",
-                             kSecondsUntilNextRound);
+    GameMode_BR::SendSummaryPlayerList();
+    const auto summary = System_GameSummary::summary();
+    if (!summary) return;
+    summary->Show(player->isAlive() ? "ROUND FINISHED - YOU WON!" : "ROUND FINISHED - YOU LOST!");
+    summary->StartRoundEndTimer(kSecondsUntilNextRound);
 }
 
 void TileThink::onDestroy() {

@@ -1,7 +1,5 @@
 #include "game/modes/round/game_mode_br.h"
 
-#include <set>
-
 #include "engine/base/asset_caches.h"
 #include "engine/render/renderer.h"
 #include "game/characters/character.h"
@@ -171,10 +169,7 @@ void GameMode_BR::doPreloadingHack() {
     AssetCaches::unloadUnused();
     const Ref<Object> scratch = Object::create("Tmp");
     const auto loader = scratch->add<AssetGPULoader>();
-    // A map has thousands of renderers but few meshes, and each picture costs milliseconds.
-    std::set<const Mesh*> loaded;
-    for (const auto& renderer : findComponents<MeshRenderer>())
-        if (loaded.insert(renderer->mesh.get()).second) preloadMeshRenderer(*loader, *renderer);
+    for (const auto& renderer : findComponents<MeshRenderer>()) preloadMeshRenderer(*loader, *renderer);
     scratch->destroy();
     AssetCaches::unloadUnused();
 }

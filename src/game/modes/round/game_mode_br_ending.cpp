@@ -81,7 +81,7 @@ bool isDecidedBetween(AITeam one, AITeam other) {
 
 std::string_view verdict() {
     if (GameMode_Base::isMode(TankAttack)) {
-        return GameMode_BR::timeLeft > 0 || FlagOneTimeCapture::areAllCaptured() ? " - YOU WON!" : " - TIMEOUT";
+        return GameMode_BR::timeLeft <= 0 ? " - TIMEOUT" : " - YOU WON!";
     }
     if (GameMode_Base::isMode(DropOutGame)) return " - YOU LOST";
     if (GameMode_Base::isMode(DefendBeach))
@@ -118,7 +118,7 @@ void GameMode_BR::showCountLine() const {
 
 bool GameMode_BR::checkEndGameCondition() {
     if (isMode(OceanSurvival) || isCoopZombieGame() || elapsedGameTime < kShortestRound) return false;
-    // The tank battle clears its corpses away, so its winner may well be the only one left in the roster.
+    // The timed battles clear their corpses away, so their winner may well be the only one left in the roster.
     if (isMode(TankAttack)) return FlagOneTimeCapture::areAllCaptured();
     if (isMode(DefendBeach)) return TriggerTargetZone::areAllCaptured() || (timeLeft <= 0 && alive(AITeam::Reds) == 0);
     if (Character::chars.size() < 2) return false;

@@ -18,7 +18,6 @@ namespace {
 using enum ItemType;
 
 constexpr int kLaneAttemptsPerFrame = 20;
-constexpr int kBoatRaidChance = 66;
 
 int carried(ItemType type) {
     return System_Inventory::singleton ? System_Inventory::singleton->getItemCount(type) : 0;
@@ -32,6 +31,7 @@ bool carries(ItemType type) {
 
 void GameMode_BR::updateOceanSurvivalGame() {
     if (TerrainGeneratorStateAccess::isLoading()) return;
+    // The base is saved even while a raid waits: a boat may wait for good where no lane reaches the base.
     updateAutosave();
     switch (nextAttackState) {
         case AttackState::WantToDoBoatAttack: return launchPendingBoat();
@@ -73,7 +73,7 @@ void GameMode_BR::updateRaidTimer() {
 }
 
 bool GameMode_BR::doNextAttackOnRaft() {
-    const bool bySea = percentChance(kBoatRaidChance);
+    const bool bySea = Random::range(0, 100) > 33;
     if (bySea && EnemyBoat::countBoats() >= getMaxActiveBoats()) return true;
     nextAttackState = bySea ? AttackState::WantToDoBoatAttack : AttackState::WantToDoParaAttack;
     return false;
@@ -86,6 +86,7 @@ bool GameMode_BR::doNextAttackOnRaft_enemyBoat(int maxAttepts) {
 }
 
 bool GameMode_BR::doNextAttackOnRaft_enemyPara() {
+    // The paratrooper jumps above the player; without him there is nowhere to send one.
     const auto player = localPlayer();
     if (!player) return true;
     const Vec3 offset{Random::range(-100, 100), 1000 + Random::range(-100, 100), Random::range(-100, 100)};
@@ -140,7 +141,7 @@ bool GameMode_BR::isPlayerUnarmed() {
 }
 
 bool GameMode_BR::determineOnlyPistols() {
-    return !hasPlayerAnyBetterGunThanPistol() && percentChance(74);
+    return !hasPlayerAnyBetterGunThanPistol() && Random::range(0, 100) > 25;
 }
 
 }  // namespace skerry::game

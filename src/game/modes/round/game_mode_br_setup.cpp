@@ -108,10 +108,8 @@ void GameMode_BR::setupAIGame() {
     aiGameMode = Scene_Play::prefs_singleplayer_gamemode_id;
     winningTeam = AITeam::None;
     DifficultyManager::difficulty = static_cast<Difficulty>(Scene_Play::prefs_singleplayer_difficulity);
-    PlayerCharacter::lastDeathPosition = kZero;
-    Log::info("setuppAIGame: gamemode is {}", nameOf(aiGameMode));
-
     settleOpponentCounts(aiGameMode);
+    Log::info("setuppAIGame: gamemode is {}", nameOf(aiGameMode));
     chooseSides();
     spawnStartingBots();
     if (isAnyMode({TeamDeathMatch, DefendBeach, TankAttack}) || isCoopZombieGame() || isZombieGame())

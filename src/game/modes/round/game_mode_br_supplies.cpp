@@ -48,34 +48,31 @@ std::optional<Vec3> pointInDropArea(int index) {
     return Vec3{Random::range(area.min.x, area.max.x), 0, Random::range(area.min.z, area.max.z)};
 }
 
-std::optional<Vec3> dropTargetOfMode() {
-    const Vec3 usual{Random::range(400, 600), 0, Random::range(400, 600)};
-    if (GameMode_Base::isMode(MazeGame)) return SpawnPoint::GetRandomSpawnPointForTeam(AITeam::None);
-    if (GameMode_Base::isMode(Arena) || isCastleMap()) {
-        const auto place = AI_RandomTarget::getRandomRandomTarget();
-        return place ? std::optional(place->object()->position()) : std::nullopt;
-    }
-    if (GameMode_Base::isMode(TankAttack)) {
-        if (!AirDropSpawnAreaManager::singleton) return std::nullopt;
-        return pointInDropArea(FlagOneTimeCapture::getTriggeredCount()).value_or(usual);
-    }
-    return usual;
-}
-
 /// Nothing when this drop is skipped.
 std::optional<Vec3> dropTarget() {
+    Vec3 target{Random::range(400, 600), 0, Random::range(400, 600)};
+    if (System_AirDrop::airDropMgr) {
+        if (GameMode_Base::isMode(MazeGame)) {
+            target = SpawnPoint::GetRandomSpawnPointForTeam(AITeam::None);
+        } else if (GameMode_Base::isMode(Arena) || isCastleMap()) {
+            const auto place = AI_RandomTarget::getRandomRandomTarget();
+            if (!place) return std::nullopt;
+            target = place->object()->position();
+        } else if (GameMode_Base::isMode(TankAttack)) {
+            if (!AirDropSpawnAreaManager::singleton) return std::nullopt;
+            target = pointInDropArea(FlagOneTimeCapture::getTriggeredCount()).value_or(target);
+        }
+    }
+    if (isMap({"Tarvian", "NewMap"})) target = pointInDropArea(0).value_or(target);
+    if (isOpenWorldMap()) target = System_GameZone::getRandomPointWithinZone(1);
+    if (isGeneratedIslandMap()) {
+        const auto terrain = TerrainManager::instance;
+        const auto player = localPlayer();
+        if (!terrain || !player || !terrain->getRandomPointOnTerrain(player->object()->position(), 50, 250, target))
+            return std::nullopt;
+    }
     if (GameMode_Base::isAnyMode({DefendBeach, DropOutGame, OceanSurvival})) return std::nullopt;
-    const auto target = dropTargetOfMode();
-    if (!target) return std::nullopt;
-    if (isMap({"Tarvian", "NewMap"})) return pointInDropArea(0).value_or(*target);
-    if (isOpenWorldMap()) return System_GameZone::getRandomPointWithinZone(1);
-    if (!isGeneratedIslandMap()) return target;
-
-    Vec3 nearPlayer;
-    const auto terrain = TerrainManager::instance;
-    const bool found =
-        terrain && terrain->getRandomPointOnTerrain(localPlayer()->object()->position(), 50, 250, nearPlayer);
-    return found ? std::optional(nearPlayer) : std::nullopt;
+    return target;
 }
 
 bool canScatterMaterials() {
@@ -93,24 +90,26 @@ void dropItem(ItemType type, Vec3 place, int count = 1) {
 
 std::optional<Vec3> findLootPlace() {
     const Vec3 ground = ItemsSpawnBox::Singleton ? ItemsSpawnBox::getRandomPos() : GameMode_BR::getRandomPosOnNavMesh();
-    if (std::abs(ground.x) < 1 && std::abs(ground.z) < 1) return std::nullopt;
+    if (std::abs(ground.x) <= 1 && std::abs(ground.z) <= 1) return std::nullopt;
     return ground + kUp * (kLootDropHeight + (GameMode_Base::isMode(MazeGame) ? 10 : 0));
 }
 
+/// One draw of eight: a material for each of the first four, nothing for the rest.
 void maybeDropMaterial(Vec3 place) {
-    if (percentChance(50)) dropItem(Random::pick(kMaterials), place);
+    const int draw = Random::range(0, 8);
+    if (draw < static_cast<int>(kMaterials.size())) dropItem(kMaterials[draw], place);
 }
 
+/// One draw of eight: ammunition, each of the three medicines, or (for the other four) a gun.
 void dropBattleItem(Vec3 place) {
-    const Ref<WeaponManager> weapons = WeaponManager::Singleton;
-    if (percentChance(50)) {
-        if (const auto gun = weapons ? weapons->getWeaponDefForId(weapons->getRandomGunId()) : nullptr)
-            dropItem(gun->itemType, place);
-    } else if (percentChance(75)) {
-        dropItem(Random::pick(kMedicine), place);
-    } else {
+    const int draw = Random::range(0, 8);
+    if (draw == 0) {
         const ItemType ammo = GameMode_BR::getAmmo9mmOrShotgun();
         dropItem(ammo, place, 10 * Random::range(2, 5));
+    } else if (draw <= static_cast<int>(kMedicine.size())) {
+        dropItem(kMedicine[draw - 1], place);
+    } else if (const Ref<WeaponManager> weapons = WeaponManager::Singleton) {
+        if (const auto gun = weapons->getWeaponDefForId(weapons->getRandomGunId())) dropItem(gun->itemType, place);
     }
 }
 
@@ -124,9 +123,11 @@ void GameMode_BR::updateAirdropTimer() {
     if (timeUntilNextAirDrop >= 0) return;
     timeUntilNextAirDrop = Random::range(20.f, 60.f) * static_cast<float>(++doneAirDrops);
 
-    const Ref<AirDropManager> planes = System_AirDrop::airDropMgr;
-    const auto target = planes ? dropTarget() : std::nullopt;
-    if (target && planes->doAirDrop(*target, 0, 0, AirDropMode::Items, 1)) showNotice(airDropNotice());
+    const auto target = dropTarget();
+    if (!target) return;
+    if (const Ref<AirDropManager> planes = System_AirDrop::airDropMgr)
+        planes->doAirDrop(*target, 0, 0, AirDropMode::Items, 1);
+    showNotice(airDropNotice());
 }
 
 void GameMode_BR::distributeRandomItems(int cnt) {

@@ -42,9 +42,9 @@ void topUp(AITeam team, int strength) {
     }
 }
 
-bool isThereAnyGroundVehicle() {
-    return std::ranges::any_of(findComponents<Vehicle>(),
-                               [](const Ref<Vehicle>& vehicle) { return !vehicle.as<AirDropPlane>(); });
+/// Planes count: the air-drop plane is a vehicle too.
+bool isThereAnyVehicle() {
+    return !findComponents<Vehicle>().empty();
 }
 
 int gatesForWave(int wave) {
@@ -56,17 +56,20 @@ int gatesForWave(int wave) {
 /// Against a player who may sit in a tank there are more bots, fewer of them zombies, and most have bazookas.
 void fillCage(ArenaDoor& gate, int wave, bool againstVehicles) {
     int count = wave + (PerArenaConfig::Singleton ? PerArenaConfig::Singleton->startEnemyCount : 0);
+    if (againstVehicles) count += Random::range(0, 3);
+
     AITeam team = Random::pick(std::array{AITeam::Zombies, AITeam::Reds, AITeam::Blues});
+    if (againstVehicles && team == AITeam::Zombies) {
+        const int redraw = Random::range(0, 100);
+        team = redraw < 10 ? AITeam::Zombies : redraw < 55 ? AITeam::Blues : AITeam::Reds;
+    }
+
     WeaponClass weapons = wave == 1  ? WeaponClass::WP_Pistol
                           : wave < 4 ? WeaponClass::Rifle
                                      : WeaponClass::RandomWeaponClass;
-    if (againstVehicles) {
-        count += Random::range(0, 3);
-        if (team == AITeam::Zombies && percentChance(90)) team = percentChance(50) ? AITeam::Blues : AITeam::Reds;
-        if (percentChance(69)) {
-            weapons = WeaponClass::Bazooka;
-            if (count < 5) ++count;
-        }
+    if (againstVehicles && Random::range(0, 100) >= 31) {
+        weapons = WeaponClass::Bazooka;
+        if (count < 5) ++count;
     }
     gate.startArenaSpawn(team, count, weapons);
 }
@@ -75,8 +78,10 @@ int planesForStage(int stage) {
     int planes = 1;
     if (stage >= 9) {
         planes += Random::range(1, 3) + Random::range(1, 3);
+    } else if (stage >= 7) {
+        planes = Random::range(2, 4);
     } else if (stage >= 4) {
-        planes = Random::range(1, 3) + (stage >= 7 ? 1 : 0);
+        planes = Random::range(1, 3);
     }
     if (stage > 1 && DifficultyManager::difficulty != Difficulty::Easy) planes += Random::range(1, 3);
     return planes;
@@ -105,8 +110,8 @@ ZombiePack drawZombiePack() {
 
 void GameMode_BR::updateTimedRound() {
     const auto player = localPlayer();
-    const bool isPlayerDead = player && !player->isAlive();
-    timeSincePlayerIsDead = isPlayerDead ? timeSincePlayerIsDead + gameDelta() : 0;
+    const bool isPlayerAlive = player && player->isAlive();
+    if (player) timeSincePlayerIsDead = isPlayerAlive ? 0 : timeSincePlayerIsDead + gameDelta();
     if (timeLeft <= 0) return;
 
     timeLeft = std::max(0.f, timeLeft - gameDelta());
@@ -114,7 +119,7 @@ void GameMode_BR::updateTimedRound() {
     if (std::exchange(prevTimeLeft, seconds) != seconds) refreshPlayerCounts();
 
     respawnWaveTimer -= gameDelta();
-    if (respawnWaveTimer < 0 && (!isPlayerDead || timeSincePlayerIsDead > kLeastSecondsDead)) {
+    if (respawnWaveTimer < 0 && (isPlayerAlive || timeSincePlayerIsDead > kLeastSecondsDead)) {
         doRespawns();
         respawnWaveTimer = static_cast<float>(Random::range(1, isMode(TankAttack) ? 3 : 10));
     }
@@ -123,13 +128,14 @@ void GameMode_BR::updateTimedRound() {
         finishRoundAndShowSummary();
     } else {
         System_UINotification::SafeShow("Respawn is now disabled!");
+        // Nobody may be left to die and so run the end test that time now decides.
         refreshPlayerCounts();
     }
 }
 
 void GameMode_BR::doRespawns() {
-    if (isMode(DefendBeach) && TriggerTargetZone::areAllCaptured()) return;
-    if (isMode(TankAttack) && FlagOneTimeCapture::areAllCaptured()) return;
+    if (isMode(DefendBeach) && TriggerTargetZone::areAllTriggered()) return;
+    if (isMode(TankAttack) && FlagOneTimeCapture::areAllTriggered()) return;
     topUp(AITeam::Reds, startCount_Reds);
     topUp(AITeam::Blues, startCount_Blues);
 
@@ -152,13 +158,14 @@ void GameMode_BR::updateArenaGame() {
 
 void GameMode_BR::startArenaWave() {
     const int wave = ++arenaWaveCounter;
+    const bool againstVehicles = isThereAnyVehicle();
     removeZoneIfPresent();
     showNotice(format("Get ready! Wave: {}!", wave), 5);
     arenaRestTimeLeft = static_cast<float>(Random::range(1, 10));
 
-    const bool againstVehicles = isThereAnyGroundVehicle();
+    const int wanted = gatesForWave(wave);
     const auto gates = ArenaDoor::getClosedArenaDoors();
-    const int count = std::min(gatesForWave(wave), static_cast<int>(gates.size()));
+    const int count = std::min(wanted, static_cast<int>(gates.size()));
     for (int i = 0; i < count; ++i) fillCage(*gates[i], wave, againstVehicles);
 }
 
@@ -190,6 +197,7 @@ void GameMode_BR::doNextParasAttack() {
     extraTimeOfFightForParas = 0;
     arenaRestTimeLeft = stage == 1 ? 30 : stage < 5 ? 45 : 60;
 
+    // The planes fly to the player, by the air-drop service; without either there is no attack to send.
     const auto player = localPlayer();
     if (!player || !System_AirDrop::airDropMgr) return;
     const int planes = planesForStage(stage);
@@ -202,12 +210,14 @@ void GameMode_BR::doNextParasAttack() {
 
 void GameMode_BR::updateCoopZombiesGame() {
     constexpr float kOutOfSight = 100;
+    if (TerrainGeneratorStateAccess::isLoading()) return;
     const auto player = localPlayer();
-    if (!player || TerrainGeneratorStateAccess::isLoading()) return;
     if (coopZombiesSpawnDelay > 0) {
         coopZombiesSpawnDelay -= Time::delta();
     } else if (Character::countTeamAlive(AITeam::Zombies) > byDifficulty(16, 24, 32)) {
         coopZombiesSpawnDelay = 1.5f;
+    } else if (!player) {
+        // Zombies come out of sight of the player, so none comes before he is there.
     } else if (const auto point =
                    SpawnPoint::GetRandomAnySpawnPointFarFrom(player->object()->position(), kOutOfSight, 25)) {
         const ZombiePack pack = drawZombiePack();

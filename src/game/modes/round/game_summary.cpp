@@ -108,12 +108,13 @@ void UI_GameSummary::OnGameSummaryPlayerListReceived(std::vector<PlayerSummary> 
 void UI_GameSummary::AddPlayerListItem(const std::string& nickname, const std::string& kills, const std::string& rank,
                                        bool isLocalPlayer) {
     const auto row = instantiate(rowTemplate, playerListContent);
+    row->object()->setLocalScale(Vec3{1});
     row->object()->setActive(true);
     row->nickname->text = nickname;
     row->kills->text = kills;
     row->rank->text = "#" + rank;
 
-    const bool isHeader = playerListItems.empty() && nickname == kHeaderName;
+    const bool isHeader = nickname == kHeaderName;
     if (isHeader) row->get<Image>()->color = kHeaderColor;
     if (isHeader || isLocalPlayer) row->nickname->color = row->kills->color = row->rank->color = Color::white;
     playerListItems.push_back(row);

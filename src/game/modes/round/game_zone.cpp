@@ -48,21 +48,23 @@ void System_GameZone::Load() {
 }
 
 bool System_GameZone::isWithinGameZone(Vec3 p) {
-    return gameZone && gameZone->distanceFromCenter(p) <= gameZone->radius;
+    return singleton && gameZone && gameZone->distanceFromCenter(p) <= gameZone->radius;
 }
 
 bool System_GameZone::isOutsideGameZone(Vec3 p) {
-    return gameZone && !NetGame::isGameZoneSizeAwaited() && !isWithinGameZone(p);
+    return singleton && gameZone && !NetGame::isGameZoneSizeAwaited() && !isWithinGameZone(p);
 }
 
 Vec3 System_GameZone::getRandomPointWithinZone(float radiusScale) {
-    if (!gameZone) return Vec3{Random::range(-1000, 1000), Random::range(-1000, 1000), Random::range(-1000, 1000)};
+    if (!singleton || !gameZone)
+        return Vec3{Random::range(-1000, 1000), Random::range(-1000, 1000), Random::range(-1000, 1000)};
     if (const auto target = getRandomTargetWithinZone()) return target->object()->position();
     const Vec2 offset = Random::inUnitCircle() * gameZone->radius * radiusScale;
     return gameZone->object()->position() + Vec3{offset.x, 0, offset.y};
 }
 
 Ref<AI_RandomTarget> System_GameZone::getRandomTargetWithinZone(float) {
+    if (!singleton || !gameZone || AI_RandomTarget::all.empty()) return nullptr;
     return findFromRandomStart(AI_RandomTarget::all, [](const AI_RandomTarget& target) {
         return isWithinGameZone(target.object()->position());
     });

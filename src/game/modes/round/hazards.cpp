@@ -1,7 +1,6 @@
 #include "game/modes/round/hazards.h"
 
 #include "game/characters/character.h"
-#include "game/core/system_main.h"
 #include "game/modes/mapobjects/arena_door.h"
 #include "game/modes/mode_support.h"
 
@@ -22,7 +21,6 @@ void DelayedDamageZone::onUpdate() {
         return;
     }
     timeUntilCanDamage = 1;
-    if (System_Main::isPaused()) return;
     for (const auto& ch : std::vector(Character::chars)) {
         const Vec3 place = ch->object()->position();
         if (ch->isAlive() && PointInOABB(place, *bc))

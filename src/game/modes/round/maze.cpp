@@ -96,10 +96,11 @@ MazeGenerator::MazeGenerator(int seed, int mazeWidth, int mazeHeight, int cellSi
     : cellWidth(cellsAcross(mazeWidth, cellSize, wallSize)),
       cellHeight(cellsAcross(mazeHeight, cellSize, wallSize)),
       maze(cellWidth, cellHeight),
-      random(static_cast<std::uint64_t>(seed)),
       numExtraPassages(numExtraPassages),
       pauseStep(pauseStep) {
-    startOrigin = {.x = random.range(0, cellWidth), .y = random.range(0, cellHeight)};
+    // The layout follows from the seed alone, and so does everything drawn after it.
+    Random::seed(static_cast<std::uint64_t>(seed));
+    startOrigin = {.x = Random::range(0, cellWidth), .y = Random::range(0, cellHeight)};
     edges = maze.GetEdges(startOrigin);
 }
 
@@ -121,7 +122,7 @@ Task MazeGenerator::traverse(Algorithm algorithm, DrawEdge onDrawEdge, Pause onP
         const Maze::Edge edge = takeFromFrontier(algorithm);
         if (maze[edge.exit] != Directions::None) continue;
         maze.AddEdge(edge);
-        extendFrontier(edge.exit);
+        extendFrontier(edge.exit, algorithm != Algorithm::RandomTraversal);
         if (++added % (pauseStep + 1) != 0) continue;
         onPause();
         co_await nextFrame();
@@ -129,19 +130,25 @@ Task MazeGenerator::traverse(Algorithm algorithm, DrawEdge onDrawEdge, Pause onP
     onFinished(onDrawEdge);
 }
 
-void MazeGenerator::extendFrontier(const Maze::Cell& from) {
-    for (auto ways = maze.GetEdges(from); !ways.empty();) {
-        const auto drawn = ways.begin() + random.range(0, static_cast<int>(ways.size()));
+void MazeGenerator::extendFrontier(const Maze::Cell& from, bool shuffled) {
+    auto ways = maze.GetEdges(from);
+    if (!shuffled) {
+        edges.insert(edges.end(), ways.begin(), ways.end());
+        return;
+    }
+    while (!ways.empty()) {
+        const auto drawn = ways.begin() + Random::range(0, static_cast<int>(ways.size()));
         edges.push_back(*drawn);
         ways.erase(drawn);
     }
 }
 
-// A cell is left out when all its neighbours were entered heading straight for it.
+// A cell is left out when all its neighbours were entered heading straight for it; reaching out from every visited
+// cell keeps each cell of the maze reachable from every other.
 bool MazeGenerator::reachForStrandedCells() {
     for (int x = 0; x < cellWidth; ++x) {
         for (int y = 0; y < cellHeight; ++y) {
-            if (maze[{x, y}] != Directions::None) extendFrontier({x, y});
+            if (maze[{x, y}] != Directions::None) extendFrontier({x, y}, false);
         }
     }
     return !edges.empty();
@@ -150,7 +157,7 @@ bool MazeGenerator::reachForStrandedCells() {
 Maze::Edge MazeGenerator::takeFromFrontier(Algorithm algorithm) {
     auto chosen = edges.begin();
     if (algorithm == Algorithm::RandomDepthFirstTraversal) chosen = edges.end() - 1;
-    if (algorithm == Algorithm::RandomTraversal) chosen += random.range(0, static_cast<int>(edges.size()));
+    if (algorithm == Algorithm::RandomTraversal) chosen += Random::range(0, static_cast<int>(edges.size()));
     const Maze::Edge edge = *chosen;
     edges.erase(chosen);
     return edge;
@@ -167,9 +174,10 @@ void MazeGenerator::onFinished(const DrawEdge& onDrawEdge) {
 
 void MazeGenerator::openExtraPassage() {
     constexpr int kTries = 10;
+    constexpr std::array<Int2, 4> kSteps{{{1, 0}, {-1, 0}, {0, -1}, {0, 1}}};
     for (int i = 0; i < kTries; ++i) {
-        const Int2 cell{random.range(0, maze.width), random.range(0, maze.height)};
-        const Int2 step = stepTowards(kSides[random.range(0, 4)]);
+        const Int2 cell{Random::range(0, maze.width), Random::range(0, maze.height)};
+        const Int2 step = kSteps[Random::range(0, 4)];
         if (maze.connectCells(cell.x, cell.y, step.x, step.y)) return;
     }
 }

@@ -87,11 +87,11 @@ public:
 
 private:
     Maze::Edge takeFromFrontier(Algorithm algorithm);
-    void extendFrontier(const Maze::Cell& from);
+    /// Appends the ways on from a cell: in their own order, or shuffled.
+    void extendFrontier(const Maze::Cell& from, bool shuffled);
     bool reachForStrandedCells();
     void openExtraPassage();
 
-    RandomStream random;
     std::vector<Maze::Edge> edges;  ///< The frontier.
     int numExtraPassages;
     int pauseStep;

@@ -17,6 +17,7 @@
 #include "game/modes/ai/nav_mesh_surface.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_br.h"
+#include "game/modes/round/game_summary.h"
 
 namespace skerry::game {
 
@@ -64,18 +65,29 @@ void MazeGeneratorUI::Generate() {
 }
 
 Task MazeGeneratorUI::growAndBuild() {
-    // The map's scene must have become the active one before objects are made in it.
-    co_await nextFrame();
-    // The round waits behind the loading screen while its maze grows, its navigation is built and everybody is put
-    // in it: a few frames and then two long ones.
-    if (!debugImage) System_LoadScreen::ShowLoadScreen();
+    const int createdInFrame = Time::frame();
     const Algorithm algorithm = generatorAlgorithm == Algorithm::None ? Random::pick(algorithms) : generatorAlgorithm;
+    // The round waits behind the loading screen while its maze grows, its navigation is built and everybody is put
+    // in it: a few frames and then two long ones. The map's own loading lifts the screen after the first of them, so
+    // every frame of growth puts it back.
+    const auto keepLoadScreen = [this] {
+        if (!debugImage) System_LoadScreen::ShowLoadScreen();
+    };
+    keepLoadScreen();
     co_await mazeGenerator->traverse(
-        algorithm, [this](const Maze::Edge& edge) { DrawEdge(edge); }, [this] { ApplyTexture(); });
+        algorithm, [this](const Maze::Edge& edge) { DrawEdge(edge); },
+        [this, keepLoadScreen] {
+            ApplyTexture();
+            keepLoadScreen();
+        });
     ApplyTexture();
     if (debugImage) co_return;
     generateEntrances();
     finishGeometry();
+    // The map's scene must have become the active one before objects are made in it; a maze small enough to grow
+    // within the frame of its creation waits for the next.
+    if (Time::frame() == createdInFrame) co_await nextFrame();
+    keepLoadScreen();
     raiseMaze();
     co_await waitSeconds(kSecondsUntilEverybodyIsIn);
     postMazeInit();
@@ -118,11 +130,12 @@ bool MazeGeneratorUI::generateEntrance(int& x, int& y) const {
     constexpr int kTries = 100;
     const Int2 grid = gridSize();
     for (int i = 0; i < kTries; ++i) {
-        const Int2 along{Random::range(0, grid.x), Random::range(0, grid.y)};
-        const std::array<Entrance, 4> sides{{{-1, along.y}, {along.x, -1}, {grid.x, along.y}, {along.x, grid.y}}};
-        const Entrance place = Random::pick(sides);
-        x = place.x;
-        y = place.y;
+        const int side = Random::range(0, 4);
+        const bool isUpright = side % 2 == 0;  // left or right: the side runs along y
+        const int along = Random::range(0, isUpright ? grid.y : grid.x);
+        const std::array<Entrance, 4> sides{{{-1, along}, {along, -1}, {grid.x, along}, {along, grid.y}}};
+        x = sides[side].x;
+        y = sides[side].y;
         if (canPlaceEntranceAt(x, y)) return true;
     }
     return false;
@@ -160,13 +173,13 @@ void MazeGeneratorUI::raiseMaze() {
 }
 
 void MazeGeneratorUI::placeMarkers(Vec3 cellCenter) const {
-    const bool hasWaySigns = isEdition(1, 10) && !pfb_waySign.empty();
-    if (hasWaySigns && percentChance(39)) {
+    if (isEdition(1, 10) && Random::range(0, 100) > 60 && !pfb_waySign.empty()) {
+        const Ref<Object> sign = Random::pick(pfb_waySign);
         const Quat turn = euler(-90, static_cast<float>(Random::range(0, 360)), 0);
-        instantiate(Random::pick(pfb_waySign), cellCenter + kDown * 2.f, turn, myMazeObject);
+        instantiate(sign, cellCenter + kDown * 2.f, turn, myMazeObject);
     }
     instantiate(pfb_spawn, cellCenter + kForward * 1.5f, kNoRotation, myMazeObject);
-    instantiate(percentChance(50) ? pfb_camp : pfb_randomTarget, cellCenter, kNoRotation, myMazeObject);
+    instantiate(Random::range(0, 2) == 0 ? pfb_camp : pfb_randomTarget, cellCenter, kNoRotation, myMazeObject);
 }
 
 void MazeGeneratorUI::postMazeInit() {
@@ -192,7 +205,12 @@ void MazeGeneratorUI::onUpdate() {
     }
     timeOutside += Time::delta();
     bPlayerLeftMaze = timeOutside > kSecondsOutsideToWin && timeInside > kSecondsInsideToCount;
-    if (bPlayerLeftMaze) GameMode_BR::showSummary("ROUND FINISHED - YOU WON", kSecondsUntilNextRound);
+    if (!bPlayerLeftMaze) return;
+    GameMode_BR::SendSummaryPlayerList();
+    if (const auto summary = System_GameSummary::summary()) {
+        summary->Show("ROUND FINISHED - YOU WON");
+        summary->StartRoundEndTimer(kSecondsUntilNextRound);
+    }
 }
 
 bool MazeGeneratorUI::IsPointInWall(float x, float z) const {

@@ -75,6 +75,9 @@ public:
     void Generate();
     /// Where a cell's strip begins.
     float Translate(int index) const { return static_cast<float>(wallSize + index * (cellSize + wallSize)); }
+    void generateEntrances();
+    /// A free place just outside the grid, on a side drawn first.
+    bool generateEntrance(int& x, int& y) const;
     bool hasEntrance(int x, int y) const;
     bool canPlaceEntranceAt(int x, int y) const;
     void addEntrance(int x, int y) { entrances.emplace_back(x, y); }
@@ -106,8 +109,6 @@ private:
     void linkCells(const Maze::Edge& edge);
     void addCell(float x, float y, float w, float h) { cells.push_back({x, y, w, h}); }
     void ApplyTexture();
-    void generateEntrances();
-    bool generateEntrance(int& x, int& y) const;
     void raiseMaze();
     void placeMarkers(Vec3 cellCenter) const;
 

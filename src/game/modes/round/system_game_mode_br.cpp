@@ -113,13 +113,13 @@ void System_GameMode_BR::Load() {
 
 void System_GameMode_BR::OnReady() {
     setSpawnOverrideTeam(AITeam::SkipTeam);
-    if (isOfflineGame()) GameMode_Base::aiGameMode = Scene_Play::prefs_singleplayer_gamemode_id;
-    // The water comes first, since the navigation mesh on which everybody is placed ends at the shore.
-    System_Water::SetWaterLevel(waterLevelOfMap(GameMode_Base::aiGameMode));
+    // The water comes first, since the navigation mesh on which everybody is placed ends at the shore; it goes by
+    // the mode that the set-up is about to take.
+    const AIGameMode mode = isOfflineGame() ? Scene_Play::prefs_singleplayer_gamemode_id : GameMode_Base::aiGameMode;
+    System_Water::SetWaterLevel(waterLevelOfMap(mode));
     if (!isOfflineGame()) return;
     GameMode_BR::Singleton->setupAIGame();
     doCharacterSpawnIfNeeded();
-    GameMode_Base::recount();
 }
 
 void System_GameMode_BR::doCharacterSpawnIfNeeded() {

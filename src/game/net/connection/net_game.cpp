@@ -6,7 +6,6 @@
 #include "game/core/scenes/scene_main_menu.h"
 #include "game/core/util/binary_utils.h"
 #include "game/core/windows/system_load_screen.h"
-#include "game/modes/round/game_mode_base.h"
 #include "game/modes/round/system_game_mode_br.h"
 #include "game/net/connection/net_player.h"
 #include "game/net/connection/protocol.h"
