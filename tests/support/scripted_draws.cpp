@@ -31,6 +31,10 @@ ScriptedDraws::ScriptedDraws(Ends ends) : ends(ends) {
     Random::replace(this);
 }
 
+ScriptedDraws::ScriptedDraws(std::vector<Value> values, Ends afterwards) : values(std::move(values)), ends(afterwards) {
+    Random::replace(this);
+}
+
 ScriptedDraws::ScriptedDraws(std::initializer_list<Value> values, Ends afterwards) : values(values), ends(afterwards) {
     Random::replace(this);
 }
@@ -55,7 +59,10 @@ const T* ScriptedDraws::take(const std::string& draw) {
 
 int ScriptedDraws::range(int min, int max) {
     const int* scripted = take<int>("int [" + std::to_string(min) + ", " + std::to_string(max) + ")");
-    if (!scripted) return endOf(min, max, ends.value_or(Ends::Low));
+    if (!scripted) {
+        const auto answered = std::ranges::find(answers, log.back(), &std::pair<std::string, int>::first);
+        return answered != answers.end() ? answered->second : endOf(min, max, ends.value_or(Ends::Low));
+    }
     const bool inside =
         min == max ? *scripted == min : std::min(min, max) <= *scripted && *scripted < std::max(min, max);
     if (!inside) ADD_FAILURE() << "draw " << log.size() << " (" << log.back() << ") cannot give " << *scripted;

@@ -32,6 +32,8 @@ public:
     explicit ScriptedDraws(Ends ends);
     /// Scripted values, and then every later draw at one end of its range instead of failing.
     ScriptedDraws(std::initializer_list<Value> values, Ends afterwards);
+    /// The same, for a script put together at run time.
+    ScriptedDraws(std::vector<Value> values, Ends afterwards);
     ~ScriptedDraws() override;
     ScriptedDraws(const ScriptedDraws&) = delete;
     ScriptedDraws& operator=(const ScriptedDraws&) = delete;
@@ -39,6 +41,8 @@ public:
     /// Every draw asked for so far, as "int [0, 10)", "float [0.1, 0.2]", "in circle", "in sphere", "on sphere" or
     /// "rotation".
     const std::vector<std::string>& asked() const { return log; }
+    /// Once the script has run out, every draw asked for as `draw` ("int [0, 20)") gives `value` instead of an end.
+    void answer(std::string draw, int value) { answers.emplace_back(std::move(draw), value); }
     /// How many scripted values are still to come.
     std::size_t left() const { return values.size() - next; }
 
@@ -57,6 +61,7 @@ private:
     std::size_t next = 0;
     std::optional<Ends> ends;
     std::vector<std::string> log;
+    std::vector<std::pair<std::string, int>> answers;
 };
 
 }  // namespace skerry

@@ -11,6 +11,7 @@
 #include "game/modes/round/game_summary.h"
 #include "game/modes/round/game_zone.h"
 #include "game/modes/round/system_game_mode_br.h"
+#include "game/player/weapons/weapon_manager.h"
 #include "support/scripted_draws.h"
 #include "yard.h"
 
@@ -190,8 +191,14 @@ TEST(Round, ArenaWaveDrawsEachGatesCountTeamAndGunInTurn) {
         {3, 2, false, {3, 1, 0, 1}, {rest, "int [1, 3)", "int [0, 2)", three}, AITeam::Reds, 4, false},
     };
     Yard yard;
-    for (const auto& [wave, gates, vehicle, values, asked, team, bots, bazookas] : cases) {
+    for (const auto& [wave, gates, vehicle, scripted, listed, team, bots, bazookas] : cases) {
         yard.start(Arena);
+        // Each bot's gun is then picked from the weapon table, a draw for each try; in a bazooka wave every pick here
+        // finds the bazooka, and elsewhere the low ends give none.
+        const auto& table = WeaponManager::Singleton->weapons;
+        const auto bazooka = std::ranges::find_if(
+            table, [](const Ref<Weapon>& weapon) { return weapon && weapon->itemType == ItemType::WP_Bazooka; });
+        ASSERT_NE(bazooka, table.end());
         yard.spawn("{PerArenaConfig: {startEnemyCount: 1}}");
         for (int i = 0; i < gates; ++i) yard.spawn(format("{{use: ArenaCage, at: [{}, 30, 505]}}", 640 + 20 * i));
         // The supply plane counts as a vehicle too.
@@ -202,22 +209,26 @@ TEST(Round, ArenaWaveDrawsEachGatesCountTeamAndGunInTurn) {
         round->arenaRestTimeLeft = 0;
         std::vector<std::string> seen;
         {
-            ScriptedDraws draws(values, ScriptedDraws::Ends::Low);
+            ScriptedDraws draws(scripted, ScriptedDraws::Ends::Low);
+            if (bazookas) draws.answer(format("int [0, {})", table.size()), static_cast<int>(bazooka - table.begin()));
             round->updateArenaGame();
             seen = draws.asked();
         }
         const std::string label = format("wave {}, case {}", wave, seen.size());
+        const std::vector<std::string>& asked = listed;
         ASSERT_GE(seen.size(), asked.size()) << label;
         seen.resize(asked.size());
         EXPECT_EQ(seen, asked) << label;
         EXPECT_EQ(round->arenaRestTimeLeft, 3) << label;
         yard.step(2);
         EXPECT_EQ(Character::countAlivesExceptPlayer(), bots) << label;
+        int withBazookas = 0;
         for (const auto& ch : Character::chars) {
             if (ch->myPC) continue;
             EXPECT_EQ(ch->team, team) << label;
-            EXPECT_EQ(ch->myAI->wantedWeapon == ItemType::WP_Bazooka, bazookas) << label;
+            withBazookas += ch->myAI->wantedWeapon == ItemType::WP_Bazooka;
         }
+        EXPECT_EQ(withBazookas, bazookas ? bots : 0) << label;
     }
 }
 
