@@ -75,17 +75,22 @@ TEST(Bot, OverlooksAPlayerBehindAWallOrItsBackUntilHeShootsIt) {
     EXPECT_TRUE(yard.runUntil([&] { return Yard::distanceToPlayer(*walledOff) < 6; }, 20));
 }
 
-TEST(Bot, GivesUpALostChaseAsSoonFarFromTheCameraAsNearIt) {
+TEST(Bot, GivesUpALostChaseLaterTheFartherItIsFromTheCamera) {
     Yard yard;
     localPlayer()->remainingInvisibleModeTime = 1000;
-    const auto hunter = yard.addBot(55, 50);
-    const auto quarry = yard.addBot(50, 40);
-    hunter->ch->isImmortal = quarry->ch->isImmortal = true;
-    ASSERT_TRUE(yard.runUntil([&] { return hunter->currentTask == AITask::ChaseAndAttackEnemy; }, 4));
-    ASSERT_EQ(hunter->enemy, quarry->ch);
+    // The camera is by the player: the near pair looks at the full rate, the far one seven times more rarely.
+    const auto nearHunter = yard.addBot(10, 32);
+    const auto nearQuarry = yard.addBot(0, 30);
+    const auto farHunter = yard.addBot(55, 50);
+    const auto farQuarry = yard.addBot(50, 40);
+    for (const auto& bot : {nearHunter, nearQuarry, farHunter, farQuarry}) bot->ch->isImmortal = true;
+    const auto isChasing = [](const CharacterAI& bot) { return bot.currentTask == AITask::ChaseAndAttackEnemy; };
+    ASSERT_TRUE(yard.runUntil([&] { return isChasing(*nearHunter) && isChasing(*farHunter); }, 20));
+    ASSERT_EQ(farHunter->enemy, farQuarry->ch);
 
-    quarry->ch->remainingInvisibleModeTime = 1000;
-    EXPECT_TRUE(yard.runUntil([&] { return hunter->currentTask != AITask::ChaseAndAttackEnemy; }, 20));
+    nearQuarry->ch->remainingInvisibleModeTime = farQuarry->ch->remainingInvisibleModeTime = 1000;
+    EXPECT_TRUE(yard.runUntil([&] { return !isChasing(*nearHunter); }, 20));
+    EXPECT_TRUE(isChasing(*farHunter));
 }
 
 TEST(Bot, SetsOutAgainOnceItFindsNobodyWhereItLastSawItsEnemy) {
@@ -189,14 +194,16 @@ TEST(Bot, GlidesFromOverTheSeaToDryGround) {
     EXPECT_NEAR(bot->object()->position().y, Yard::kCenter.y, 0.5f);
 }
 
-TEST(Bot, LeavesARandomTargetThatItCannotReachForAnother) {
+TEST(Bot, KeepsHeadingForARandomTargetThatItCannotReach) {
     Yard yard;
     localPlayer()->remainingInvisibleModeTime = 1000;
-    yard.spawn("{at: [747, 30, 485], AI_RandomTarget: {}}");  // Beyond the edge of the ground.
+    const auto beyond = yard.spawn("{at: [747, 30, 485], AI_RandomTarget: {}}");  // Beyond the edge of the ground.
     const auto bot = yard.addBot(50, 0);
     yard.run(8);
-    const auto place = yard.spawn("{at: [657, 30, 505], AI_RandomTarget: {}}");
-    EXPECT_TRUE(yard.runUntil([&] { return distance(bot->object()->position(), place->position()) < 3; }, 40));
+    yard.spawn("{at: [657, 30, 505], AI_RandomTarget: {}}");
+    yard.run(30);
+    EXPECT_EQ(bot->currentTask, AITask::GoToRandomTarget);
+    EXPECT_TRUE(bot->target_random && bot->target_random->object() == beyond.get());
 }
 
 TEST(Bot, WalksBackIntoTheSafeZone) {

@@ -169,8 +169,9 @@ private:
     bool ignoresDistractions() const;
     void halt();
     void resetInput();
-    void runTask();
-    void logic_chooseActivity();
+    /// False when the tick skips the movement input.
+    bool runTask();
+    bool logic_chooseActivity();
     void logic_inspectSoundPos();
     void logic_inspectEnemyPos();
     void logic_chaseAndAttackEnemy();
@@ -210,16 +211,20 @@ private:
     void internalPathRefresh();
     void updateAutoRagdollRemoval();
 
-    void chooseNameAndSenses();
+    void chooseNameAndHearing();
+    void chooseFieldOfView();
     void dress();
+    void putOnHelmet();
     void addBodyForVehicles();
 
-    Ref<Object> target_dummy;  ///< Marks the point aimed at.
+    std::array<EnemyCandidate, 64> cands;  ///< Kept from look to look.
+    Ref<Object> target_dummy;              ///< Marks the point aimed at.
     float fieldOfViewDot = 0;
     float elapsedLook = 0;
     float doorDelay = 0;
     float timeUntilNextRagdollCheck = 6;
     Vec3 paraTarget;
+    Vec3 paraVel;  ///< From the landing point to the bot.
 };
 
 /// Gives the player's first four friends in the cooperative mode a colour each.

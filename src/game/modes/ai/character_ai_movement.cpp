@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -64,9 +66,13 @@ void CharacterAI::onNavmeshModified() {
 }
 
 void CharacterAI::internalPathRefresh() {
-    if (!agent || !agent->isEnabled() || ch->parachute) return;
+    // A swimming or flying bot has put its agent away for good, and a passenger until its boat stops.
+    if (!agent || !agent->isEnabled()) return;
     const Vec3 destination = agent->destination();
+    agent->setEnabled(false);
+    agent->setEnabled(true);
     if (!agent->warp(carrier->position())) return;
+    agent->setDestination(kZero);
     agent->autoRepath = true;
     agent->setDestination(destination);
 }
@@ -74,7 +80,7 @@ void CharacterAI::internalPathRefresh() {
 void CharacterAI::updateDoorOpening() {
     doorDelay -= Time::delta();
     if (doorDelay > 0) return;
-    doorDelay = Random::range(0.1f, 0.2f);
+    doorDelay = Random::range(0.1f, std::nextafter(0.2f, 0.f));
     if (const auto door = Door::findNearestDoor(position(), kDoorReach, true)) door->startOpening();
 }
 
@@ -91,12 +97,13 @@ void CharacterAI::updateDrowning() {
 }
 
 void CharacterAI::updateParachuteFlight() {
-    if (currentTask != AITask::Parachute) {
-        currentTask = AITask::Parachute;
-        findParaTargetPos();
-    }
-    if (const Vec3 paraVel = position() - paraTarget; paraVel.y >= 0) {
+    paraVel = position() - paraTarget;
+    if (paraVel.y >= 0) {
         object()->moveBy(-normalized(paraVel) * kGlideSpeed * Time::delta());
+        if (currentTask != AITask::Parachute) {
+            currentTask = AITask::Parachute;
+            findParaTargetPos();
+        }
         return;
     }
     if (const auto ground = nearestWalkablePoint(position())) {
@@ -150,6 +157,7 @@ void CharacterAI::updateAISwimming() {
         pull += normalized(enemy->object()->position() - position()) * urge;
         totalWeight += urge;
     }
+    // Pressed against rock on every side, it has no way to weigh and stays put.
     if (totalWeight > 0) swimTowards(position() + pull / totalWeight * 5.f);
 }
 
@@ -160,8 +168,7 @@ float CharacterAI::sampleDir(Vec3 d, float rayD) const {
 }
 
 void CharacterAI::swimTowards(Vec3 p) {
-    constexpr float kMetresPerFrame = 0.02f;
-    object()->setPosition(moveTowards(position(), p, kMetresPerFrame));
+    object()->setPosition(moveTowards(position(), p, Time::kPhysicsStep));
     object()->lookAt(p);
     makeSureThatAIHasWeapon();
     ci->bAttack = bool(enemy);
