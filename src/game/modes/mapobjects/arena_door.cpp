@@ -15,7 +15,11 @@
 namespace skerry::game {
 
 void AI_ArenaEnemySpawn::onStart() {
-    hideMarker(*object());
+    // The renderer holds the mesh as well, so it goes with it.
+    if (const auto renderer = get<MeshRenderer>()) {
+        renderer->setEnabled(false);
+        renderer->destroy();
+    }
 }
 
 bool ArenaTrigger::PointInOABBExtendY(Vec3 point, const BoxCollider& box, float extendY) {
