@@ -6,6 +6,8 @@
 #include "game/modes/raids/air_drop_plane.h"
 #include "game/modes/raids/enemy_boat.h"
 #include "game/modes/raids/heli.h"
+#include "game/world/system_water.h"
+#include "support/scripted_draws.h"
 #include "yard.h"
 
 namespace skerry::game {
@@ -157,6 +159,32 @@ TEST(Raids, BoatLandsItsCrewOnHighWaterAndSinksWhenDeserted) {
     EXPECT_TRUE(yard.runUntil([&] { return boat->state == EnemyBoatState::Sinking; }, 2));
     yard.run(3);
     EXPECT_EQ(boat->state, EnemyBoatState::Sinking);
+}
+
+TEST(Raids, BoatSetsOutLevelAndALittleOffAFairBearingAndStopsAgainAtANewKnock) {
+    Yard yard(AIGameMode::OceanSurvival);
+    const Vec3 player = localPlayer()->object()->position();
+    {
+        ScriptedDraws draws({Vec3{0, 0.6f, 0.8f}, 0.1f, -0.1f}, ScriptedDraws::Ends::Low);
+        ASSERT_FALSE(EnemyBoatsManager::startBoatAttack(Templates::get("RaidingBoat")->get<EnemyBoat>(), 0, true, 1));
+        const std::vector<std::string> lane{"on sphere", "float [-0.1, 0.1]", "float [-0.1, 0.1]"};
+        ASSERT_GE(draws.asked().size(), 3u);
+        EXPECT_EQ(std::vector(draws.asked().begin(), draws.asked().begin() + 3), lane);
+    }
+    const auto boat = findComponent<EnemyBoat>();
+    const Vec3 bearing = normalized(Vec3{0.1f, 0, 0.7f});
+    const Vec3 start = withY(player, 0) + bearing * viewDistance();
+    EXPECT_LT(distance(boat->object()->position(), withY(start, System_Water::getWaterLevel() - 0.8f)), 0.01f);
+
+    // Nobody aboard, it stops at once; a knock afterwards stops it again, once the knock's time is up.
+    yard.step();
+    ASSERT_EQ(boat->state, EnemyBoatState::Stopped);
+    boat->state = EnemyBoatState::Sinking;
+    boat->timeUntilStop = 0.5f;
+    yard.run(0.3f);
+    EXPECT_EQ(boat->state, EnemyBoatState::Sinking);
+    yard.run(0.3f);
+    EXPECT_EQ(boat->state, EnemyBoatState::Stopped);
 }
 
 TEST(Raids, StoppedBoatLinksEachSideFromItsLowerCorner) {

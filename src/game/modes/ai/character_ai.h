@@ -141,6 +141,10 @@ public:
     void setMyLeaderToPlayerIfSameTeam();
     void notifyLeaderAboutHealthChange();
     static bool isThereAnyVehicleSpawner();
+    /// How well a new bot of this round hears: a tenth as well, or anything up to fully; deaf to all in the maze.
+    static float drawHearingScale();
+    /// Degrees, for a new bot of this round.
+    float drawFieldOfView() const;
     static Color getRandomColor();
     void setupClothesForBoatFriend();
     void setupClothesForBoatEnemy();

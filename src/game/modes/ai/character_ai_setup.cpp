@@ -100,13 +100,22 @@ void CharacterAI::chooseNameAndHearing() {
     nickName = isQueen() ? PlayerCharacter::getQueenName() : CharacterNames::getRandomNameAnyStyle();
     object()->name = format("AI_{}_{}", nameOf(ch->team), nickName);
 
-    hearingScale = Random::range(0, 10) > 5 ? 0.1f : Random::range(0.1f, 1.f);
-    if (GameMode_Base::isMode(MazeGame) && Random::range(0, 10) >= 4) hearingScale = 0;
+    hearingScale = drawHearingScale();
+}
+
+float CharacterAI::drawHearingScale() {
+    const float hearing = Random::range(0, 10) > 5 ? 0.1f : Random::range(0.1f, 1.f);
+    return GameMode_Base::isMode(MazeGame) && Random::range(0, 10) >= 4 ? 0 : hearing;
+}
+
+float CharacterAI::drawFieldOfView() const {
+    if (GameMode_Base::isMode(TankAttack)) return 360;
+    if (GameMode_Base::isMode(DefendBeach)) return Random::range(0, 10) > 7 ? 180 : 360;
+    return fieldOfView;
 }
 
 void CharacterAI::chooseFieldOfView() {
-    if (GameMode_Base::isMode(TankAttack)) fieldOfView = 360;
-    if (GameMode_Base::isMode(DefendBeach)) fieldOfView = Random::range(0, 10) > 7 ? 180 : 360;
+    fieldOfView = drawFieldOfView();
     fieldOfViewDot = std::cos(fieldOfView * 0.017453292f * 0.5f);
 }
 

@@ -33,6 +33,7 @@ public:
     int maxEnemies = 0;
     bool bOnlyPistols = false;
     std::vector<Ref<CharacterAI>> passengers;
+    float timeUntilStop = -1;  ///< Seconds; below 0 while no stop is pending.
     std::shared_ptr<Sound> engineSound;
 
     static int countBoats() { return static_cast<int>(allBoats.size()); }
@@ -57,7 +58,6 @@ private:
 
     Ref<BoxCollider> bc;
     EngineDrone drone;
-    float timeUntilStop = -1;  ///< Seconds; below 0 while no stop is pending.
     float stoppedLogicUpdateDelay = 1;
 };
 
