@@ -337,5 +337,21 @@ TEST(Bot, EveryTeamMateOfAShooterTakesItsChanceToHearTheShot) {
     }
 }
 
+TEST(Bot, OnItsFirstParachuteTickGlidesTowardsTheOldLandingPointBeforeItLooksForANewOne) {
+    Yard yard;
+    const Vec3 drop = Yard::kCenter + Vec3{0, 100, 0};
+    const auto bot =
+        AIManager::spawnAI(drop, AITeam::None, ItemType::WP_Ak47, CharacterType::AUTO_CHOOSE_SAME_AS_PLAYER, true);
+    ASSERT_TRUE(bot->ch->parachute);
+    const Vec3 before = bot->object()->position();
+    yard.step();
+    ASSERT_EQ(bot->currentTask, AITask::Parachute);
+    // The landing point starts at the world's origin, far off the yard.
+    const Vec3 moved = bot->object()->position() - before;
+    EXPECT_GT(dot(normalized(moved), normalized(kZero - before)), 0.99f);
+    yard.step();
+    EXPECT_LT(dot(normalized(bot->object()->position() - before - moved), normalized(kZero - before)), 0.9f);
+}
+
 }  // namespace
 }  // namespace skerry::game

@@ -222,7 +222,14 @@ private:
     void addBodyForVehicles();
 
     std::array<EnemyCandidate, 64> cands;  ///< Kept from look to look.
-    Ref<Object> target_dummy;              ///< Marks the point aimed at.
+    Vec3 lastSeeDelta;                     ///< From the eyes to whom the last sight test was for.
+    Vec3 lastSeeDir;
+    float lastSeeDist = 0;
+    float yawDelta = 0;  ///< Degrees the aim was off before its last step.
+    float pitchDelta = 0;
+    std::array<Vec3, 9> swimDirs;  ///< The swimming probes, in the bot's own frame.
+    std::array<float, 9> swimDists{};
+    Ref<Object> target_dummy;  ///< Marks the point aimed at.
     float fieldOfViewDot = 0;
     float elapsedLook = 0;
     float doorDelay = 0;

@@ -86,7 +86,12 @@ void CharacterAI::updateLook() {
 
     const std::span candidates(cands.data(), count);
     std::ranges::sort(candidates, {}, &EnemyCandidate::lastSeeDist);
-    const auto seen = std::ranges::find_if(candidates, [this](const auto& candidate) { return canSee_Ray(candidate); });
+    const auto seen = std::ranges::find_if(candidates, [this](const EnemyCandidate& candidate) {
+        lastSeeDir = candidate.lastSeeDir;
+        lastSeeDist = candidate.lastSeeDist;
+        lastSeeDelta = lastSeeDir * lastSeeDist;
+        return canSee_Ray(candidate);
+    });
     Character* chosen = seen != candidates.end() ? seen->ch : nullptr;
     if (chosen && GameMode_Base::isMode(DropOutGame) && seen->lastSeeDist > kSightOnFallingTiles) chosen = nullptr;
     if (chosen) {
@@ -129,12 +134,12 @@ float CharacterAI::aimTowards(float speed) {
     const Vec3 wanted = normalized(lastSeenEnemyPos - barrel.origin);
     const float step = gameDelta() * speed;
 
-    const float pitchDelta = inclinationOf(wanted) - inclinationOf(current);
+    pitchDelta = inclinationOf(wanted) - inclinationOf(current);
     const float pitch = deltaAngle(0, moveTowardsAngle(ci->pitch, ci->pitch + pitchDelta, step));
     ci->pitch = std::clamp(pitch, -kMaxPitch, kMaxPitch);
 
     const float rawYawDelta = yawOf(wanted) - yawOf(current);
-    const float yawDelta = deltaAngle(0, rawYawDelta);
+    yawDelta = deltaAngle(0, rawYawDelta);
     const float mostYaw = step * getSmoothScale(rawYawDelta);
     object()->rotateWorld({0, std::clamp(yawDelta, -mostYaw, mostYaw), 0});
     return std::abs(yawDelta) + std::abs(pitchDelta);

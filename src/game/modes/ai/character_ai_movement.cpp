@@ -145,9 +145,10 @@ void CharacterAI::updateAISwimming() {
     Vec3 pull;
     float totalWeight = 0;
     float crowding = 0;
-    for (const Vec2& probe : kProbes) {
-        const Vec3 direction = object()->toWorldDirection(normalized(Vec3{probe * kProbeSpread, 1}));
-        const float room = sampleDir(direction, kProbeLength);
+    for (std::size_t i = 0; i < kProbes.size(); ++i) {
+        swimDirs[i] = normalized(Vec3{kProbes[i] * kProbeSpread, 1});
+        const Vec3 direction = object()->toWorldDirection(swimDirs[i]);
+        const float room = swimDists[i] = sampleDir(direction, kProbeLength);
         const float weight = room > kProbeLength ? kOpenWaterWeight : room / kProbeLength;
         if (room <= kProbeLength) crowding += 1 - weight;
         pull += direction * weight;
