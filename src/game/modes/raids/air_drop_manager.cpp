@@ -71,6 +71,7 @@ Ref<AirDropPlane> AirDropManager::doAirDrop(Vec3 target, int boxID, int startTim
 bool AirDropManager::doAirDropForPlayer() {
     const auto player = localPlayer();
     const auto ground = player ? findDryGroundNear(player->object()->position()) : std::nullopt;
+    // Where no plane may fly, the dry ground found is no comfort: the player paid for a crate that is not coming.
     const bool isSent = ground && doAirDrop(*ground, 0, 0, AirDropMode::Items, 1);
     showNotice(isSent ? "Airdrop is on the way!" : "Something went wrong!");
     return isSent;
