@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kWadingDepth = 0.6f;
 constexpr float kGroundReach = 3;
-constexpr float kFarthestFromWalkable = 2.5f;
+/// A spawn point that comes before the ground beneath it hangs a metre over where it was put, and the falling tiles put
+/// theirs 2 m over each tile.
+constexpr float kFarthestFromWalkable = 3.5f;
 
 /// A mode and one of the maps that it offers, in an edition that offers them.
 struct Pairing {

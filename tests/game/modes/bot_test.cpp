@@ -2,6 +2,7 @@
 #include "game/items/item_pickup.h"
 #include "game/modes/ai/ai_markers.h"
 #include "game/modes/round/game_zone.h"
+#include "support/scripted_draws.h"
 #include "yard.h"
 
 namespace skerry::game {
@@ -75,17 +76,22 @@ TEST(Bot, OverlooksAPlayerBehindAWallOrItsBackUntilHeShootsIt) {
     EXPECT_TRUE(yard.runUntil([&] { return Yard::distanceToPlayer(*walledOff) < 6; }, 20));
 }
 
-TEST(Bot, GivesUpALostChaseAsSoonFarFromTheCameraAsNearIt) {
+TEST(Bot, GivesUpALostChaseLaterTheFartherItIsFromTheCamera) {
     Yard yard;
     localPlayer()->remainingInvisibleModeTime = 1000;
-    const auto hunter = yard.addBot(55, 50);
-    const auto quarry = yard.addBot(50, 40);
-    hunter->ch->isImmortal = quarry->ch->isImmortal = true;
-    ASSERT_TRUE(yard.runUntil([&] { return hunter->currentTask == AITask::ChaseAndAttackEnemy; }, 4));
-    ASSERT_EQ(hunter->enemy, quarry->ch);
+    // The camera is by the player: the near pair looks at the full rate, the far one seven times more rarely.
+    const auto nearHunter = yard.addBot(10, 32);
+    const auto nearQuarry = yard.addBot(0, 30);
+    const auto farHunter = yard.addBot(55, 50);
+    const auto farQuarry = yard.addBot(50, 40);
+    for (const auto& bot : {nearHunter, nearQuarry, farHunter, farQuarry}) bot->ch->isImmortal = true;
+    const auto isChasing = [](const CharacterAI& bot) { return bot.currentTask == AITask::ChaseAndAttackEnemy; };
+    ASSERT_TRUE(yard.runUntil([&] { return isChasing(*nearHunter) && isChasing(*farHunter); }, 20));
+    ASSERT_EQ(farHunter->enemy, farQuarry->ch);
 
-    quarry->ch->remainingInvisibleModeTime = 1000;
-    EXPECT_TRUE(yard.runUntil([&] { return hunter->currentTask != AITask::ChaseAndAttackEnemy; }, 20));
+    nearQuarry->ch->remainingInvisibleModeTime = farQuarry->ch->remainingInvisibleModeTime = 1000;
+    EXPECT_TRUE(yard.runUntil([&] { return !isChasing(*nearHunter); }, 20));
+    EXPECT_TRUE(isChasing(*farHunter));
 }
 
 TEST(Bot, SetsOutAgainOnceItFindsNobodyWhereItLastSawItsEnemy) {
@@ -189,14 +195,16 @@ TEST(Bot, GlidesFromOverTheSeaToDryGround) {
     EXPECT_NEAR(bot->object()->position().y, Yard::kCenter.y, 0.5f);
 }
 
-TEST(Bot, LeavesARandomTargetThatItCannotReachForAnother) {
+TEST(Bot, KeepsHeadingForARandomTargetThatItCannotReach) {
     Yard yard;
     localPlayer()->remainingInvisibleModeTime = 1000;
-    yard.spawn("{at: [747, 30, 485], AI_RandomTarget: {}}");  // Beyond the edge of the ground.
+    const auto beyond = yard.spawn("{at: [747, 30, 485], AI_RandomTarget: {}}");  // Beyond the edge of the ground.
     const auto bot = yard.addBot(50, 0);
     yard.run(8);
-    const auto place = yard.spawn("{at: [657, 30, 505], AI_RandomTarget: {}}");
-    EXPECT_TRUE(yard.runUntil([&] { return distance(bot->object()->position(), place->position()) < 3; }, 40));
+    yard.spawn("{at: [657, 30, 505], AI_RandomTarget: {}}");
+    yard.run(30);
+    EXPECT_EQ(bot->currentTask, AITask::GoToRandomTarget);
+    EXPECT_TRUE(bot->target_random && bot->target_random->object() == beyond.get());
 }
 
 TEST(Bot, WalksBackIntoTheSafeZone) {
@@ -214,6 +222,135 @@ TEST(Bot, ThinsADeathmatchOutLongBeforeTheZoneDoes) {
     int kills = 0;
     for (const auto& ch : Character::chars) kills += ch->kills;
     EXPECT_GE(kills, 16);
+}
+
+TEST(Bot, DrawsItsHearingAndItsFieldOfViewByTheMode) {
+    struct Case {
+        AIGameMode mode;
+        std::initializer_list<ScriptedDraws::Value> script;
+        float hearing;
+        std::vector<std::string> asked;
+    };
+    Yard yard;
+    const auto bot = yard.addBot(20, 0);
+    const std::string tenth = "int [0, 10)";
+    const std::string scale = "float [0.1, 1]";
+    for (const auto& [mode, script, hearing, asked] : {Case{Deathmatch, {6}, 0.1f, {tenth}},
+                                                       {Deathmatch, {5, 0.5f}, 0.5f, {tenth, scale}},
+                                                       {MazeGame, {6, 3}, 0.1f, {tenth, tenth}},
+                                                       {MazeGame, {5, 0.5f, 4}, 0, {tenth, scale, tenth}}}) {
+        GameMode_Base::aiGameMode = mode;
+        ScriptedDraws draws(script);
+        EXPECT_EQ(CharacterAI::drawHearingScale(), hearing) << nameOf(mode);
+        EXPECT_EQ(draws.asked(), asked) << nameOf(mode);
+    }
+
+    struct View {
+        AIGameMode mode;
+        std::initializer_list<ScriptedDraws::Value> script;
+        float degrees;
+    };
+    for (const auto& [mode, script, degrees] :
+         {View{DefendBeach, {8}, 180}, {DefendBeach, {7}, 360}, {TankAttack, {}, 360}, {Deathmatch, {}, 180}}) {
+        GameMode_Base::aiGameMode = mode;
+        ScriptedDraws draws(script);
+        EXPECT_EQ(bot->drawFieldOfView(), degrees) << nameOf(mode);
+    }
+}
+
+TEST(Bot, DropsLootByTheModeAndByWhoKilledIt) {
+    using enum ItemType;
+    using enum ScriptedDraws::Ends;
+    struct Case {
+        AIGameMode mode;
+        CharacterType type;
+        bool byPlayer;
+        ScriptedDraws::Ends ends;
+        std::vector<std::string> asked;
+        std::map<ItemType, int> dropped;
+    };
+    const std::string hundredth = "int [0, 100)", tenth = "int [0, 10)", pair = "int [1, 3)", sphere = "in sphere",
+                      kind = "int [0, 4)";
+    std::vector<std::string> supportExtras{hundredth, "int [3, 7)", sphere, sphere, sphere};
+    for (int i = 0; i < 3; ++i) supportExtras.insert(supportExtras.end(), {tenth, pair, sphere});
+    supportExtras.insert(supportExtras.end(), {hundredth, "int [3, 9)"});
+    for (int i = 0; i < 8; ++i) supportExtras.insert(supportExtras.end(), {kind, sphere});
+
+    for (const auto& [mode, type, byPlayer, ends, asked, dropped] : {
+             // No ammunition, no reward; the arena's extra bandages; the extras go on and give two pills.
+             Case{Arena,
+                  CharacterType::AUTO_CHOOSE_SAME_AS_PLAYER,
+                  true,
+                  High,
+                  {hundredth, hundredth, hundredth, tenth, tenth, pair, sphere, hundredth, "int [1, 3)", kind, sphere,
+                   kind, sphere},
+                  {{Bandage, 2}, {Pills, 2}}},
+             // Ammunition, a first-aid kit and a gold bar for the player; no arena extra; the extras end.
+             {Arena,
+              CharacterType::AUTO_CHOOSE_SAME_AS_PLAYER,
+              true,
+              Low,
+              {hundredth, "int [3, 7)", sphere, hundredth, tenth, pair, sphere, hundredth, sphere, tenth, hundredth},
+              {{Ammo_9mm, 75}, {FirstAidKit, 1}, {GoldBar, 1}}},
+             // The support follower: its ammunition is drawn for too, then two gold bars, three medicines, extras.
+             {Deathmatch,
+              CharacterType::Queen,
+              false,
+              High,
+              supportExtras,
+              {{Ammo_9mm, 150}, {GoldBar, 2}, {Bandage, 6}, {Pills, 8}}},
+         }) {
+        Yard yard(mode);
+        const auto bot = AIManager::spawnAI(Yard::kCenter + Vec3{4, 0, 4}, AITeam::Reds, WP_Ak47, type);
+        yard.step();
+        {
+            ScriptedDraws draws(ends);
+            bot->onCharacterDeath(byPlayer ? localPlayer() : nullptr);
+            EXPECT_EQ(draws.asked(), asked) << nameOf(mode) << nameOf(type);
+        }
+        yard.step();
+        std::map<ItemType, int> found;
+        for (const auto& pickup : ItemPickup::netItems) {
+            const bool isLoot = pickup && pickup->itemType != WP_Ak47 &&
+                                distance(pickup->object()->position(), bot->object()->position()) < 3;
+            if (isLoot) found[pickup->itemType] += pickup->count;
+        }
+        EXPECT_EQ(found, dropped) << nameOf(mode) << nameOf(type);
+    }
+}
+
+TEST(Bot, EveryTeamMateOfAShooterTakesItsChanceToHearTheShot) {
+    Yard yard(TeamDeathMatch);
+    localPlayer()->team = Reds;
+    const auto shooter = yard.addBot(20, 0, Reds);
+    const auto listener = yard.addBot(-20, 0, Reds);
+    listener->hearingScale = 1;
+    // The player's draw comes first, though he has no brain to heed the shot; a friend hears it 11 times in 100.
+    for (const auto [playersDraw, listenersDraw, heard] : {std::tuple{0, 11, false}, {99, 10, true}}) {
+        listener->currentTask = AITask::None;
+        ScriptedDraws draws{playersDraw, listenersDraw};
+        for (int shot = 0; shot < 100 && draws.left() > 0; ++shot) {
+            System_AI::aiMgr->OnCharacterShoot(shooter->ch, {}, nullptr);
+        }
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"int [0, 100)", "int [0, 100)"}));
+        EXPECT_EQ(listener->currentTask == AITask::InspectSound, heard) << listenersDraw;
+    }
+}
+
+TEST(Bot, OnItsFirstParachuteTickGlidesTowardsTheOldLandingPointBeforeItLooksForANewOne) {
+    Yard yard;
+    const Vec3 drop = Yard::kCenter + Vec3{0, 100, 0};
+    const auto bot =
+        AIManager::spawnAI(drop, AITeam::None, ItemType::WP_Ak47, CharacterType::AUTO_CHOOSE_SAME_AS_PLAYER, true);
+    ASSERT_TRUE(bot->ch->parachute);
+    const Vec3 before = bot->object()->position();
+    yard.step();
+    ASSERT_EQ(bot->currentTask, AITask::Parachute);
+    // The landing point starts at the world's origin, far off the yard.
+    const Vec3 moved = bot->object()->position() - before;
+    EXPECT_GT(dot(normalized(moved), normalized(kZero - before)), 0.99f);
+    yard.step();
+    EXPECT_LT(dot(normalized(bot->object()->position() - before - moved), normalized(kZero - before)), 0.9f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/modes/mapobjects/spawn_point.h"
 #include "game/modes/mapobjects/spawn_zones.h"
 #include "game/vehicles/vehicle.h"
+#include "support/scripted_draws.h"
 #include "yard.h"
 
 namespace skerry::game {
@@ -27,6 +28,15 @@ TEST(SpawnPoint, LookUpsSkipInactivePointsAndFollowTeamChanges) {
     EXPECT_EQ(SpawnPoint::GetRandomSpawnPointForTeam(AITeam::Reds), kZero);
     EXPECT_EQ(SpawnPoint::GetRandomAnySpawnPointFarFrom(kZero, 100, 25), far);
     EXPECT_FALSE(SpawnPoint::GetRandomAnySpawnPointFarFrom(kZero, 300, 25));
+}
+
+TEST(SpawnPoint, IsLiftedWhenMadeAndIsNotLookedForAmongNone) {
+    TestWorld world;
+    const auto point = world.spawn<SpawnPoint>("{at: [10, 0, 0], SpawnPoint: {team: Reds}}");
+    EXPECT_EQ(point->position(), (Vec3{10, 1, 0})) << "no ground to settle on yet";
+    ScriptedDraws draws{};
+    EXPECT_FALSE(SpawnPoint::GetRandomAnySpawnPointFarFrom(kZero, 1, 25));
+    EXPECT_TRUE(draws.asked().empty());
 }
 
 TEST(RespawnZone, PrefersTerrainAndStartsHighAboveIt) {

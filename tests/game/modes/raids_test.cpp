@@ -6,6 +6,7 @@
 #include "game/modes/raids/air_drop_plane.h"
 #include "game/modes/raids/enemy_boat.h"
 #include "game/modes/raids/heli.h"
+#include "game/world/system_water.h"
 #include "support/scripted_draws.h"
 #include "yard.h"
 
@@ -30,7 +31,7 @@ TEST(AirDrop, PlaneFollowsFromTheStartTime) {
     }
 }
 
-TEST(AirDrop, CrateLandsSmokesAndOpensWhileThePlaneGoesAway) {
+TEST(AirDrop, CrateLandsSmokesAndOpensWhileThePlaneFliesOn) {
     Yard yard;
     GameMode_BR::Singleton->timeUntilNextAirDrop = 1000;
     const Vec3 target = Yard::kCenter + Vec3{5, 0, 5};
@@ -45,10 +46,13 @@ TEST(AirDrop, CrateLandsSmokesAndOpensWhileThePlaneGoesAway) {
     EXPECT_LT(distance(crate->object()->position(), target), 0.2f);
     EXPECT_TRUE(smoke->isActive());
     EXPECT_EQ(crate->get<BoxOfItems>()->netBoxID, 7);
-    EXPECT_TRUE(yard.runUntil([&] { return !plane; }, 40));
+    const Vec3 passed = plane->object()->position();
+    yard.run(40);
+    ASSERT_TRUE(plane);
+    EXPECT_GT(distance(plane->object()->position(), passed), 3000) << "straight on, until the map goes";
 }
 
-TEST(AirDrop, CrateHangsInTheAirWhileTheGameIsPaused) {
+TEST(AirDrop, CrateKeepsItsClocksStillWhileTheGameIsPaused) {
     Yard yard;
     GameMode_BR::Singleton->timeUntilNextAirDrop = 1000;
     const auto plane = System_AirDrop::airDropMgr->doAirDrop(Yard::kCenter, 0, 0, AirDropMode::Items, 1);
@@ -59,13 +63,9 @@ TEST(AirDrop, CrateHangsInTheAirWhileTheGameIsPaused) {
     ASSERT_GT(height, Yard::kCenter.y + 5);
 
     System_PauseMenu::ShowPauseMenu();
-    yard.run(3);
-    // The pause takes hold in the frame after the window opens.
-    EXPECT_NEAR(crate->object()->position().y, height, 0.2f);
-    EXPECT_FALSE(crate->bLanded);
+    yard.run(20);
+    EXPECT_FALSE(crate->bLanded) << "it comes to rest, but takes note of it only when the game goes on";
     System_PauseMenu::HidePauseMenu();
-    yard.run(0.5f);
-    EXPECT_LT(crate->object()->position().y, height - 1) << "it falls on at its old speed";
     ASSERT_TRUE(yard.runUntil([&] { return crate->bLanded; }, 15));
 
     crate->timeToSmokeRemovalSeconds = 1;
@@ -97,12 +97,11 @@ TEST(AirDrop, IsAnnouncedWithOrWithoutAPlaneButNotWhereNoneMayCome) {
 TEST(AirDrop, FarAwayPlaneDropsAllItsParatroopers) {
     Yard yard;
     const int before = Character::countAlivesExceptPlayer();
-    // Out of earshot all along, the plane is silent: it must still drop every bot before it goes.
+    // Out of earshot all along, the plane is silent: it must still drop every bot.
     const auto plane =
         System_AirDrop::airDropMgr->doAirDrop(Yard::kCenter + Vec3{3000, 0, 0}, 0, 0, AirDropMode::Enemies, 3);
     ASSERT_TRUE(yard.runUntil([&] { return !plane || plane->bDroppedCargo; }, 20));
     EXPECT_TRUE(yard.runUntil([&] { return Character::countAlivesExceptPlayer() == before + 3; }, 1));
-    EXPECT_TRUE(yard.runUntil([&] { return !plane; }, 1));
 }
 
 TEST(AirDrop, FallingPlaneReleasesThePlayerAboveTheWater) {
@@ -180,6 +179,32 @@ TEST(Raids, BoatLandsItsCrewOnHighWaterAndSinksWhenDeserted) {
     EXPECT_TRUE(yard.runUntil([&] { return boat->state == EnemyBoatState::Sinking; }, 2));
     yard.run(3);
     EXPECT_EQ(boat->state, EnemyBoatState::Sinking);
+}
+
+TEST(Raids, BoatSetsOutLevelAndALittleOffAFairBearingAndStopsAgainAtANewKnock) {
+    Yard yard(AIGameMode::OceanSurvival);
+    const Vec3 player = localPlayer()->object()->position();
+    {
+        ScriptedDraws draws({Vec3{0, 0.6f, 0.8f}, 0.1f, -0.1f}, ScriptedDraws::Ends::Low);
+        ASSERT_FALSE(EnemyBoatsManager::startBoatAttack(Templates::get("RaidingBoat")->get<EnemyBoat>(), 0, true, 1));
+        const std::vector<std::string> lane{"on sphere", "float [-0.1, 0.1]", "float [-0.1, 0.1]"};
+        ASSERT_GE(draws.asked().size(), 3u);
+        EXPECT_EQ(std::vector(draws.asked().begin(), draws.asked().begin() + 3), lane);
+    }
+    const auto boat = findComponent<EnemyBoat>();
+    const Vec3 bearing = normalized(Vec3{0.1f, 0, 0.7f});
+    const Vec3 start = withY(player, 0) + bearing * viewDistance();
+    EXPECT_LT(distance(boat->object()->position(), withY(start, System_Water::getWaterLevel() - 0.8f)), 0.01f);
+
+    // Nobody aboard, it stops at once; a knock afterwards stops it again, once the knock's time is up.
+    yard.step();
+    ASSERT_EQ(boat->state, EnemyBoatState::Stopped);
+    boat->state = EnemyBoatState::Sinking;
+    boat->timeUntilStop = 0.5f;
+    yard.run(0.3f);
+    EXPECT_EQ(boat->state, EnemyBoatState::Sinking);
+    yard.run(0.3f);
+    EXPECT_EQ(boat->state, EnemyBoatState::Stopped);
 }
 
 TEST(Raids, StoppedBoatLinksEachSideFromItsLowerCorner) {

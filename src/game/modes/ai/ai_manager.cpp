@@ -22,7 +22,7 @@ constexpr float kSpawnSnapRadius = 64;
 constexpr float kEngineNoiseRange = 100;
 /// Bots would otherwise spend their time running towards one another's footsteps.
 constexpr int kBotNoisesPerHeardOne = 100;
-constexpr int kChanceToHeedFriendlyShot = 11;
+constexpr int kHighestDrawToHeedFriendlyShot = 10;  ///< Of a hundred.
 
 void applyLookOfMode(Character& bot) {
     if (GameMode_Base::isAnyMode({Deathmatch, AllVsPlayer, SnipersAllVsPlayer})) bot.setRandomSkin();
@@ -36,12 +36,17 @@ void applyLookOfMode(Character& bot) {
 /// Counts the noise of a bot in `counter`.
 bool doesNoiseCarry(const Character& emitter, int& counter) {
     if (emitter.myPC) return true;
-    counter = (counter + 1) % kBotNoisesPerHeardOne;
-    return counter == 0 && !GameMode_Base::isAnyMode({AllVsPlayer, SnipersAllVsPlayer, MazeGame, Arena});
+    return ++counter % kBotNoisesPerHeardOne == 0 &&
+           !GameMode_Base::isAnyMode({AllVsPlayer, SnipersAllVsPlayer, MazeGame, Arena});
+}
+
+/// Anybody but the emitter and the deaf; the player too, though he has no brain to heed it.
+bool mayHear(const Character& listener, const Character& emitter) {
+    return &listener != &emitter && !(listener.myAI && listener.myAI->hearingScale == 0);
 }
 
 bool canHear(const Character& listener, const Character& emitter) {
-    return &listener != &emitter && listener.myAI && listener.myAI->hearingScale != 0;
+    return mayHear(listener, emitter) && listener.myAI;
 }
 
 bool ignoresStepsOfTeamMates() {
@@ -50,8 +55,11 @@ bool ignoresStepsOfTeamMates() {
 }
 
 bool ignoresShotOfTeamMate() {
-    if (GameMode_Base::isAnyMode({TeamDeathMatch, CoopZombies})) return !percentChance(kChanceToHeedFriendlyShot);
-    return GameMode_Base::isAnyMode({DefendBeach, TankAttack, OceanSurvival});
+    if (GameMode_Base::isAnyMode({DefendBeach, TankAttack, OceanSurvival})) return true;
+    if (GameMode_Base::isAnyMode({TeamDeathMatch, CoopZombies})) {
+        return Random::range(0, 100) > kHighestDrawToHeedFriendlyShot;
+    }
+    return false;
 }
 
 float rangeOfSteps(float speed) {
@@ -87,6 +95,8 @@ Ref<CharacterAI> AIManager::spawnAI(Vec3 pos, AITeam team, ItemType wantedWeapon
     brain->carrier = carrier;
     if (para) character->enableParachute();
     character->team = team;
+    character->myAI = brain;
+    brain->ch = character;
     applyLookOfMode(*character);
     GameMode_Base::recount();
     return brain;
@@ -114,8 +124,9 @@ void AIManager::OnCharacterShoot(Character* ch, const Ray&, Weapon*) {
     if (!doesNoiseCarry(*ch, shootSkipCounter)) return;
     const Vec3 noise = ch->object()->position();
     for (const auto& listener : Character::chars) {
-        if (!canHear(*listener, *ch)) continue;
+        if (!mayHear(*listener, *ch)) continue;
         if (listener->team == ch->team && ignoresShotOfTeamMate()) continue;
+        if (!listener->myAI) continue;
         const float reach = square(rangeOfShots()) * listener->myAI->hearingScale;
         if (distanceSquared(listener->object()->position(), noise) < reach) listener->myAI->startInspectSound(noise);
     }

@@ -1,11 +1,29 @@
 #include "game/modes/ai/ai_markers.h"
 
+#include "engine/physics/colliders.h"
+#include "engine/render/renderer.h"
 #include "game/core/display/auto_camera_updater.h"
 #include "game/modes/ai/ai_manager.h"
 #include "game/modes/ai/character_ai.h"
 #include "game/modes/mode_support.h"
 
 namespace skerry::game {
+
+namespace {
+
+void disableRenderer(const Object& marker) {
+    if (const auto renderer = marker.get<MeshRenderer>()) renderer->setEnabled(false);
+}
+
+template <class T>
+void removeComponent(const Object& marker) {
+    if (const auto component = marker.get<T>()) {
+        component->setEnabled(false);
+        component->destroy();
+    }
+}
+
+}  // namespace
 
 void AI_CampSpot::onCreate() {
     hideMarker(*object());
@@ -25,8 +43,9 @@ Ref<GoalPoint> GoalPoint::GetRandomGoalPointForTeam(AITeam team) {
 }
 
 void GoalPoint::onCreate() {
-    hideMarker(*object());
+    removeComponent<MeshRenderer>(*object());
     dict[team].emplace_back(this);
+    removeComponent<Collider>(*object());
 }
 
 void GoalPoint::onDestroy() {
@@ -41,9 +60,9 @@ Ref<AI_RandomTarget> AI_RandomTarget::getRandomRandomTarget() {
     return pickOrNone(all);
 }
 
-void AI_RandomTarget::onCreate() {
-    hideMarker(*object());
+void AI_RandomTarget::onStart() {
     all.emplace_back(this);
+    disableRenderer(*object());
 }
 
 void AI_RandomTarget::onDestroy() {
@@ -58,7 +77,7 @@ void AI_SpawnMarker::executeSpawn() {
 }
 
 void AI_SpawnMarker::onCreate() {
-    hideMarker(*object());
+    disableRenderer(*object());
 }
 
 void AI_SpawnMarker::describe(Fields<AI_SpawnMarker>& fields) {

@@ -46,7 +46,7 @@ public:
 
     static Ref<AI_RandomTarget> getRandomRandomTarget();
 
-    void onCreate() override;
+    void onStart() override;
     void onDestroy() override;
 };
 

@@ -24,36 +24,37 @@ constexpr float kInspectionSlack = 0.25f;
 constexpr float kEnemyLostAfter = 0.2f;  ///< Of `timeSinceSeenEnemy`: about ten looks in vain.
 constexpr float kCloseCombatRange = 10;
 constexpr float kLeash = 20;  ///< How far a follower strays from its leader to fight.
-constexpr float kFollowingDistance = 2.5f;
 constexpr float kLagBeforeSprint = 10;
 constexpr float kCatchUpSeconds = 2.5f;
 
 }  // namespace
 
 void CharacterAI::onLateUpdate() {
-    if (myVeh || !ci || TerrainGeneratorStateAccess::isLoading()) return;
+    if (Time::timeScale < 0.01f || TerrainGeneratorStateAccess::isLoading()) return;
     if (System_Main::isPaused()) return halt();
+    if (myVeh || !ci) return;
     if (!ch->isAlive()) {
         updateAutoRagdollRemoval();
         return halt();
     }
-    if (!agent) return;
     if (ch->isBurning()) {
-        agent->speed = 0;
+        if (agent) agent->speed = 0;
         return;
     }
+    // A living bot has its agent from its spawn on; without one there is nothing to steer.
+    if (!agent) return;
     updateDrowning();
+    // Drowned just now: its agent went with its death.
     if (!ch->isAlive()) return;
     if (ch->parachute) return updateParachuteFlight();
 
-    agent->speed = (isQueen() ? kSupportWalkSpeed : kWalkSpeed) + (ci->bSprint ? kSprintBonus : 0);
+    agent->speed = (ci->bSprint ? kSprintBonus : 0) + (isQueen() ? kSupportWalkSpeed : kWalkSpeed);
     resetInput();
     if (ch->bForceSwimming) return updateAISwimming();
     if (agent->isOnMesh()) {
         if (!agent->isStopped) updateDoorOpening();
         updateLinkCrossing();
-        runTask();
-        simulateCharacterMovement();
+        if (runTask()) simulateCharacterMovement();
     } else if (currentTask == AITask::PassivePassenger) {
         logic_PassivePassenger();
     }
@@ -74,36 +75,40 @@ void CharacterAI::resetInput() {
     ci->sideMove = 0;
 }
 
-void CharacterAI::runTask() {
+bool CharacterAI::runTask() {
     switch (currentTask) {
         case AITask::None: return logic_chooseActivity();
-        case AITask::InspectSound: return logic_inspectSoundPos();
-        case AITask::InspectEnemyPos: return logic_inspectEnemyPos();
-        case AITask::ChaseAndAttackEnemy: return logic_chaseAndAttackEnemy();
-        case AITask::GoToCampSpot: return logic_GoToCampSpot();
-        case AITask::HoldPositionForever: return logic_holdPositionForever();
-        case AITask::GoToGoalPoint: return logic_GoToGoalPoint();
-        case AITask::FollowTheLeader: return logic_FollowTheLeader();
-        case AITask::GoToRandomTarget: return logic_GoToRandomTarget();
-        case AITask::GoToPoint: return logic_GoToPoint();
-        case AITask::PassivePassenger: return logic_PassivePassenger();
+        case AITask::InspectSound: logic_inspectSoundPos(); break;
+        case AITask::InspectEnemyPos: logic_inspectEnemyPos(); break;
+        case AITask::ChaseAndAttackEnemy: logic_chaseAndAttackEnemy(); break;
+        case AITask::GoToCampSpot: logic_GoToCampSpot(); break;
+        case AITask::HoldPositionForever: logic_holdPositionForever(); break;
+        case AITask::GoToGoalPoint: logic_GoToGoalPoint(); break;
+        case AITask::FollowTheLeader: logic_FollowTheLeader(); break;
+        case AITask::GoToRandomTarget: logic_GoToRandomTarget(); break;
+        case AITask::GoToPoint: logic_GoToPoint(); break;
+        case AITask::PassivePassenger: logic_PassivePassenger(); break;
         case AITask::FreeRoam:
-        case AITask::Parachute: return logic_default();
+        case AITask::Parachute: logic_default(); break;
     }
+    return true;
 }
 
-void CharacterAI::logic_chooseActivity() {
+bool CharacterAI::logic_chooseActivity() {
     // A bot that was holding its position would otherwise never set off again.
     agent->isStopped = false;
 
-    const bool zombiesScentThePlayer = isEdition(7);
-    if (zombiesScentThePlayer && ch->isZombie()) {
-        if (const auto player = localPlayer()) setupGoToPoint(player->object()->position());
-        return;
+    const bool zombiesScentThePlayer = isEdition(7) && ch->isZombie();
+    if (const auto player = zombiesScentThePlayer ? localPlayer() : nullptr) {
+        setupGoToPoint(player->object()->position());
+        return true;
     }
-    if (goToRandomCampSpot()) return;
+    if (goToRandomCampSpot()) return true;
     updateLookInterval();
-    if (isEnemySeen()) currentTask = AITask::ChaseAndAttackEnemy;
+    if (!isEnemySeen()) return true;
+    // It stands its ground for this tick and takes up the chase in the next.
+    currentTask = AITask::ChaseAndAttackEnemy;
+    return false;
 }
 
 bool CharacterAI::goToRandomCampSpot() {
@@ -193,7 +198,6 @@ void CharacterAI::logic_GoToCampSpot() {
         if (lastDistToEnemy < std::min(kCloseCombatRange, lastDistToTarget)) {
             Log::info("{} decided to abandon campspot route and chase enemy!", object()->name);
             currentTask = AITask::ChaseAndAttackEnemy;
-            return;
         }
     } else {
         lerpYawTowardsDefault();
@@ -233,11 +237,7 @@ void CharacterAI::logic_GoToGoalPoint() {
 }
 
 void CharacterAI::logic_GoToRandomTarget() {
-    // The last test: as near as it gets, with water or a cliff between, a bot would otherwise wait at the shore for
-    // good.
-    if (!target_random || (keepTravelling() && !agent->setDestination(target_random->object()->position())) ||
-        (currentTask == AITask::GoToRandomTarget && agent->pathStatus() == PathStatus::Partial &&
-         hasReachedTarget2())) {
+    if (!target_random || (keepTravelling() && !agent->setDestination(target_random->object()->position()))) {
         currentTask = AITask::None;
     }
 }
@@ -255,7 +255,6 @@ void CharacterAI::logic_FollowTheLeader() {
         return;
     }
     if (!keepTravelling()) return;
-    agent->stoppingDistance = kFollowingDistance;
     agent->setDestination(myLeader->object()->position());
     if (agent->isStopped) {
         agent->isStopped = false;
@@ -369,7 +368,8 @@ void CharacterAI::refreshNavPath() {
 }
 
 bool CharacterAI::isGoingToTeamSpecificCampSpot() const {
-    return GameMode_Base::isMode(AIGameMode::DefendBeach) && target_campSpot && target_campSpot->bTeamSpecific;
+    return GameMode_Base::isMode(AIGameMode::DefendBeach) && target && target_campSpot &&
+           target_campSpot->bTeamSpecific;
 }
 
 bool CharacterAI::isTargetWithinRange(float r) const {
@@ -404,6 +404,7 @@ void CharacterAI::onZoneDamageTaken(float) {
     forgetMarkers();
     target_random = refuge;
     agent->setDestination(refuge->object()->position());
+    // A bot that held its position would otherwise stand in the zone until it died there.
     agent->isStopped = false;
     currentTask = AITask::GoToRandomTarget;
 }

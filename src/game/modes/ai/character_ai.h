@@ -141,6 +141,10 @@ public:
     void setMyLeaderToPlayerIfSameTeam();
     void notifyLeaderAboutHealthChange();
     static bool isThereAnyVehicleSpawner();
+    /// How well a new bot of this round hears: a tenth as well, or anything up to fully; deaf to all in the maze.
+    static float drawHearingScale();
+    /// Degrees, for a new bot of this round.
+    float drawFieldOfView() const;
     static Color getRandomColor();
     void setupClothesForBoatFriend();
     void setupClothesForBoatEnemy();
@@ -169,8 +173,9 @@ private:
     bool ignoresDistractions() const;
     void halt();
     void resetInput();
-    void runTask();
-    void logic_chooseActivity();
+    /// False when the tick skips the movement input.
+    bool runTask();
+    bool logic_chooseActivity();
     void logic_inspectSoundPos();
     void logic_inspectEnemyPos();
     void logic_chaseAndAttackEnemy();
@@ -210,16 +215,27 @@ private:
     void internalPathRefresh();
     void updateAutoRagdollRemoval();
 
-    void chooseNameAndSenses();
+    void chooseNameAndHearing();
+    void chooseFieldOfView();
     void dress();
+    void putOnHelmet();
     void addBodyForVehicles();
 
+    std::array<EnemyCandidate, 64> cands;  ///< Kept from look to look.
+    Vec3 lastSeeDelta;                     ///< From the eyes to whom the last sight test was for.
+    Vec3 lastSeeDir;
+    float lastSeeDist = 0;
+    float yawDelta = 0;  ///< Degrees the aim was off before its last step.
+    float pitchDelta = 0;
+    std::array<Vec3, 9> swimDirs;  ///< The swimming probes, in the bot's own frame.
+    std::array<float, 9> swimDists{};
     Ref<Object> target_dummy;  ///< Marks the point aimed at.
     float fieldOfViewDot = 0;
     float elapsedLook = 0;
     float doorDelay = 0;
     float timeUntilNextRagdollCheck = 6;
     Vec3 paraTarget;
+    Vec3 paraVel;  ///< From the landing point to the bot.
 };
 
 /// Gives the player's first four friends in the cooperative mode a colour each.

@@ -19,10 +19,10 @@ namespace {
 using enum AIGameMode;
 
 constexpr float kSearchingLookInterval = 0.4f;
-constexpr std::size_t kMaxCandidates = 64;
 constexpr float kSightOnFallingTiles = 20;
 constexpr float kAllRoundView = 359;
 constexpr float kCabinHeight = 0.8f;
+constexpr int kVehicleHullLayer = 15;
 constexpr float kTrackedLiveWithinSquared = 8;
 constexpr float kWorstAimToFire = 25;  ///< Degrees.
 constexpr float kPointBlankRange = 2;
@@ -38,6 +38,7 @@ float lookRationing(float cameraDistanceSquared) {
 }
 
 bool sparesTeamMates() {
+    // The survival round of the cooperative mode too: there the player's friends share his team and would gun him down.
     return GameMode_Base::isAnyMode({TeamDeathMatch, CoopZombies, CoopZombiesSurvival, OceanSurvival, DefendBeach,
                                      Zombie1vsAll, ZombieTDM, TankAttack});
 }
@@ -63,10 +64,7 @@ void CharacterAI::updateLookInterval() {
     const auto camera = cameraPosition();
     if (!camera) return;
     const float interval = timeSinceSeenEnemy > 2 ? kSearchingLookInterval : LOOK_REFRESH_INTERVAL;
-    // Rationed, a bot that lost sight of the enemy it chases would stand for minutes before it gave up the chase.
-    const bool hasLostItsEnemy = currentTask == AITask::ChaseAndAttackEnemy && timeSinceSeenEnemy > 0;
-    const float rationing = hasLostItsEnemy ? 1 : lookRationing(distanceSquared(*camera, position()));
-    if (elapsedLook <= interval * rationing) {
+    if (elapsedLook <= interval * lookRationing(distanceSquared(*camera, position()))) {
         elapsedLook += gameDelta();
         return;
     }
@@ -77,22 +75,27 @@ void CharacterAI::updateLookInterval() {
 }
 
 void CharacterAI::updateLook() {
-    const float range =
-        GameMode_Base::isMode(DropOutGame) ? std::min(kSightOnFallingTiles, viewDistance() / 2) : viewDistance() / 2;
-    std::array<EnemyCandidate, kMaxCandidates> cands;
+    const float range = viewDistance() / 2;
     std::size_t count = 0;
     for (const auto& other : Character::chars) {
         if (count == cands.size()) break;
         if (!shouldAttackOther(other) || !other->isAlive()) continue;
         const EnemyCandidate candidate = sightLineTo(*other);
-        if (candidate.lastSeeDist <= range && canSee_noRay(candidate)) cands[count++] = candidate;
+        if (canSee_noRay(candidate) && candidate.lastSeeDist <= range) cands[count++] = candidate;
     }
 
     const std::span candidates(cands.data(), count);
     std::ranges::sort(candidates, {}, &EnemyCandidate::lastSeeDist);
-    const auto seen = std::ranges::find_if(candidates, [this](const auto& candidate) { return canSee_Ray(candidate); });
-    if (seen != candidates.end()) {
-        noticeEnemy(*seen->ch);
+    const auto seen = std::ranges::find_if(candidates, [this](const EnemyCandidate& candidate) {
+        lastSeeDir = candidate.lastSeeDir;
+        lastSeeDist = candidate.lastSeeDist;
+        lastSeeDelta = lastSeeDir * lastSeeDist;
+        return canSee_Ray(candidate);
+    });
+    Character* chosen = seen != candidates.end() ? seen->ch : nullptr;
+    if (chosen && GameMode_Base::isMode(DropOutGame) && seen->lastSeeDist > kSightOnFallingTiles) chosen = nullptr;
+    if (chosen) {
+        noticeEnemy(*chosen);
     } else {
         timeSinceSeenEnemy += gameDelta();
     }
@@ -116,7 +119,7 @@ bool CharacterAI::canSee_Ray(const EnemyCandidate& candidate) const {
         Physics::raycast({ch->getEyes(), candidate.lastSeeDir}, candidate.lastSeeDist, AIManager::aiCanSeeMask);
     if (!hit || hit->object == candidate.ch->object()) return true;
     const Ref<Vehicle> vehicle = candidate.ch->currentVehicle;
-    return vehicle && hit->object->isWithin(vehicle->object());
+    return vehicle && hit->object->layer() == kVehicleHullLayer && hit->object->isWithin(vehicle->object());
 }
 
 float CharacterAI::getSmoothScale(float delta) {
@@ -131,12 +134,12 @@ float CharacterAI::aimTowards(float speed) {
     const Vec3 wanted = normalized(lastSeenEnemyPos - barrel.origin);
     const float step = gameDelta() * speed;
 
-    const float pitchDelta = inclinationOf(wanted) - inclinationOf(current);
+    pitchDelta = inclinationOf(wanted) - inclinationOf(current);
     const float pitch = deltaAngle(0, moveTowardsAngle(ci->pitch, ci->pitch + pitchDelta, step));
     ci->pitch = std::clamp(pitch, -kMaxPitch, kMaxPitch);
 
     const float rawYawDelta = yawOf(wanted) - yawOf(current);
-    const float yawDelta = deltaAngle(0, rawYawDelta);
+    yawDelta = deltaAngle(0, rawYawDelta);
     const float mostYaw = step * getSmoothScale(rawYawDelta);
     object()->rotateWorld({0, std::clamp(yawDelta, -mostYaw, mostYaw), 0});
     return std::abs(yawDelta) + std::abs(pitchDelta);

@@ -28,21 +28,28 @@ public:
     /// The beach would drown in pickups if the distant dead dropped everything.
     bool isWorthMore() const {
         const auto camera = cameraPosition();
-        if (!camera || !GameMode_Base::isMode(DefendBeach)) return true;
+        if (!camera) return true;
         constexpr float kNearSquared = 400;
         constexpr float kFarSquared = 1000;
         const float distance2 = distanceSquared(*camera, body.object()->position());
-        return distance2 < kNearSquared || (distance2 < kFarSquared && percentChance(60));
+        if (distance2 < kNearSquared || !GameMode_Base::isMode(DefendBeach)) return true;
+        return distance2 < kFarSquared && Random::range(0, 10) < 6;
     }
 
     void dropSupplies(const Character* killer) const {
         releaseHelmet();
         dropAmmunition();
-        if (bot.isQueen()) dropSupportFollowersGifts();
+        if (bot.isQueen()) {
+            spawnDroppedGoldbar();
+            spawnDroppedGoldbar();
+        }
         if (GameMode_Base::isMode(BaseBuilding)) spawnDroppedWood();
         if (killer && killer->myPC && bot.shouldAttackOther(killer)) rewardPlayer(*killer);
-        if (GameMode_Base::isMode(Arena) && percentChance(10)) spawnRandomMedkitOrBandage();
-        if (!GameMode_Base::isMode(TankAttack) || percentChance(11)) dropExtras();
+        if (GameMode_Base::isMode(Arena) && Random::range(0, 10) > 8) spawnRandomMedkitOrBandage();
+        if (bot.isQueen()) {
+            for (int i = 0; i < 3; ++i) spawnRandomMedkitOrBandage();
+        }
+        if (!GameMode_Base::isMode(TankAttack) || Random::range(0, 100) <= 10) dropExtras();
     }
 
 private:
@@ -67,22 +74,16 @@ private:
 
     void dropAmmunition() const {
         const bool bulletsAreUseless = WeaponManager::isOnlyBazookaGame() || WeaponManager::isOnlyFlamerGame();
+        if (bulletsAreUseless && !bot.isQueen()) return;
         const int chance = GameMode_Base::isMode(TankAttack) ? 20 : GameMode_Base::isMode(Arena) ? 95 : 75;
-        if (bot.isQueen() || (!bulletsAreUseless && percentChance(chance))) {
-            scatter(ItemType::Ammo_9mm, Random::range(3, 7) * 25);
-        }
-    }
-
-    void dropSupportFollowersGifts() const {
-        for (int i = 0; i < 2; ++i) spawnDroppedGoldbar();
-        for (int i = 0; i < 3; ++i) spawnRandomMedkitOrBandage();
+        if (percentChance(bot.isQueen() ? 5 * chance : chance)) scatter(ItemType::Ammo_9mm, Random::range(3, 7) * 25);
     }
 
     void spawnDroppedGoldbar() const { scatter(ItemType::GoldBar); }
     void spawnDroppedWood() const { scatter(ItemType::Plank); }
 
     void spawnRandomMedkitOrBandage() const {
-        const ItemType type = percentChance(60) ? ItemType::FirstAidKit : ItemType::Bandage;
+        const ItemType type = Random::range(0, 10) < 6 ? ItemType::FirstAidKit : ItemType::Bandage;
         scatter(type, Random::range(1, 3));
     }
 
@@ -93,7 +94,7 @@ private:
 
     void dropExtras() const {
         constexpr std::array kExtras{ItemType::Ammo_9mm, ItemType::Bandage, ItemType::FirstAidKit, ItemType::Pills};
-        if (!percentChance(24)) return;
+        if (Random::range(0, 100) < 76) return;
         const int least = bot.isQueen() ? 3 : GameMode_Base::isMode(MazeGame) ? 2 : 1;
         for (int left = Random::range(least, 3 * least); left > 0; --left) {
             const ItemType type = Random::pick(kExtras);
@@ -112,6 +113,7 @@ void CharacterAI::onCharacterDeath(Character* killer) {
     clearPrevTarget();
     timeUntilNextRagdollCheck = 5;
     if (agent) {
+        if (agent->isOnMesh()) agent->isStopped = true;
         agent->setEnabled(false);
         agent->destroy();
     } else {

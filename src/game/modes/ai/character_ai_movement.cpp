@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -64,9 +66,13 @@ void CharacterAI::onNavmeshModified() {
 }
 
 void CharacterAI::internalPathRefresh() {
-    if (!agent || !agent->isEnabled() || ch->parachute) return;
+    // A swimming or flying bot has put its agent away for good, and a passenger until its boat stops.
+    if (!agent || !agent->isEnabled()) return;
     const Vec3 destination = agent->destination();
+    agent->setEnabled(false);
+    agent->setEnabled(true);
     if (!agent->warp(carrier->position())) return;
+    agent->setDestination(kZero);
     agent->autoRepath = true;
     agent->setDestination(destination);
 }
@@ -74,7 +80,7 @@ void CharacterAI::internalPathRefresh() {
 void CharacterAI::updateDoorOpening() {
     doorDelay -= Time::delta();
     if (doorDelay > 0) return;
-    doorDelay = Random::range(0.1f, 0.2f);
+    doorDelay = Random::range(0.1f, std::nextafter(0.2f, 0.f));
     if (const auto door = Door::findNearestDoor(position(), kDoorReach, true)) door->startOpening();
 }
 
@@ -91,12 +97,13 @@ void CharacterAI::updateDrowning() {
 }
 
 void CharacterAI::updateParachuteFlight() {
-    if (currentTask != AITask::Parachute) {
-        currentTask = AITask::Parachute;
-        findParaTargetPos();
-    }
-    if (const Vec3 paraVel = position() - paraTarget; paraVel.y >= 0) {
+    paraVel = position() - paraTarget;
+    if (paraVel.y >= 0) {
         object()->moveBy(-normalized(paraVel) * kGlideSpeed * Time::delta());
+        if (currentTask != AITask::Parachute) {
+            currentTask = AITask::Parachute;
+            findParaTargetPos();
+        }
         return;
     }
     if (const auto ground = nearestWalkablePoint(position())) {
@@ -138,9 +145,10 @@ void CharacterAI::updateAISwimming() {
     Vec3 pull;
     float totalWeight = 0;
     float crowding = 0;
-    for (const Vec2& probe : kProbes) {
-        const Vec3 direction = object()->toWorldDirection(normalized(Vec3{probe * kProbeSpread, 1}));
-        const float room = sampleDir(direction, kProbeLength);
+    for (std::size_t i = 0; i < kProbes.size(); ++i) {
+        swimDirs[i] = normalized(Vec3{kProbes[i] * kProbeSpread, 1});
+        const Vec3 direction = object()->toWorldDirection(swimDirs[i]);
+        const float room = swimDists[i] = sampleDir(direction, kProbeLength);
         const float weight = room > kProbeLength ? kOpenWaterWeight : room / kProbeLength;
         if (room <= kProbeLength) crowding += 1 - weight;
         pull += direction * weight;
@@ -150,6 +158,7 @@ void CharacterAI::updateAISwimming() {
         pull += normalized(enemy->object()->position() - position()) * urge;
         totalWeight += urge;
     }
+    // Pressed against rock on every side, it has no way to weigh and stays put.
     if (totalWeight > 0) swimTowards(position() + pull / totalWeight * 5.f);
 }
 
@@ -160,8 +169,7 @@ float CharacterAI::sampleDir(Vec3 d, float rayD) const {
 }
 
 void CharacterAI::swimTowards(Vec3 p) {
-    constexpr float kMetresPerFrame = 0.02f;
-    object()->setPosition(moveTowards(position(), p, kMetresPerFrame));
+    object()->setPosition(moveTowards(position(), p, Time::kPhysicsStep));
     object()->lookAt(p);
     makeSureThatAIHasWeapon();
     ci->bAttack = bool(enemy);

@@ -55,6 +55,7 @@ void CharacterAI::OnActionChoosed(int, const std::string& codeName, const std::s
     } else if (codeName == "auto" || codeName == "wander") {
         obey(AITask::None);
     } else if (codeName == "remove") {
+        setEnabled(false);
         object()->setActive(false);
         object()->destroy();
     }

@@ -25,7 +25,7 @@ namespace {
 
 using enum AIGameMode;
 
-constexpr int kHelmetChance = 25;
+constexpr int kHighestHelmetDraw = 24;  ///< Of a hundred.
 constexpr int kBoatFriendColors = 15;
 constexpr std::array kCoopFriendColors{Color::red, Color::green, Color::blue, Color{1, 0.9215686f, 0.0156863f}};
 
@@ -56,13 +56,19 @@ void CharacterAI::onCreate() {
 
 void CharacterAI::onStart() {
     if (myVeh) return;
+    chooseNameAndHearing();
+    target_dummy = Object::create("target_dummy");
+    ch = get<Character>();
     ci = get<CharacterInput>();
     cc = get<CharacterClothes>();
-    target_dummy = Object::create("target_dummy");
+    ch->myAI = this;
     System_Interaction::RegisterInteraction(this);
 
-    chooseNameAndSenses();
     dress();
+    chooseFieldOfView();
+    ch->setZombieSkinIfNeeded();
+    ch->setupSkinForTeamIfRequired();
+    putOnHelmet();
     notifyLeaderAboutHealthChange();
     if (mayMeetVehicles()) addBodyForVehicles();
     object()->setLayer(Layers::named("Bot"));
@@ -79,22 +85,38 @@ void CharacterAI::onStart() {
 }
 
 void CharacterAI::onDestroy() {
-    if (carrier) carrier->destroy();
+    if (agent) agent->setEnabled(false);
+    if (carrier) {
+        carrier->setActive(false);
+        carrier->destroy();
+    }
+    // Nothing else would ever take the aiming mark away.
     if (target_dummy) target_dummy->destroy();
     if (myLeader) myLeader->onFollowerDeath(this);
     System_Interaction::UnregisterInteraction(this);
 }
 
-void CharacterAI::chooseNameAndSenses() {
+void CharacterAI::chooseNameAndHearing() {
     nickName = isQueen() ? PlayerCharacter::getQueenName() : CharacterNames::getRandomNameAnyStyle();
     object()->name = format("AI_{}_{}", nameOf(ch->team), nickName);
 
-    hearingScale = percentChance(40) ? 0.1f : Random::range(0.1f, 1.f);
-    if (GameMode_Base::isMode(MazeGame) && percentChance(60)) hearingScale = 0;
+    hearingScale = drawHearingScale();
+}
 
-    if (GameMode_Base::isMode(TankAttack) || (GameMode_Base::isMode(DefendBeach) && percentChance(80)))
-        fieldOfView = 360;
-    fieldOfViewDot = std::cos(fieldOfView / 2 * kDegToRad);
+float CharacterAI::drawHearingScale() {
+    const float hearing = Random::range(0, 10) > 5 ? 0.1f : Random::range(0.1f, 1.f);
+    return GameMode_Base::isMode(MazeGame) && Random::range(0, 10) >= 4 ? 0 : hearing;
+}
+
+float CharacterAI::drawFieldOfView() const {
+    if (GameMode_Base::isMode(TankAttack)) return 360;
+    if (GameMode_Base::isMode(DefendBeach)) return Random::range(0, 10) > 7 ? 180 : 360;
+    return fieldOfView;
+}
+
+void CharacterAI::chooseFieldOfView() {
+    fieldOfView = drawFieldOfView();
+    fieldOfViewDot = std::cos(fieldOfView * 0.017453292f * 0.5f);
 }
 
 void CharacterAI::dress() {
@@ -103,11 +125,13 @@ void CharacterAI::dress() {
     } else if (!GameMode_Base::isAnyMode({TeamDeathMatch, DefendBeach})) {
         wearRandomOutfit(cc, getRandomColor);
     }
-    ch->setZombieSkinIfNeeded();
-    ch->setupSkinForTeamIfRequired();
+}
 
+void CharacterAI::putOnHelmet() {
+    if (isQueen()) return;
     const bool helmetsFit = !isEdition(6) && HelmetsConfig::areHelmetsEnabled();
-    if (!isQueen() && percentChance(kHelmetChance) && helmetsFit) ch->ca->setHelmet(ItemManager::getRandomHelmetType());
+    if (Random::range(0, 100) <= kHighestHelmetDraw && helmetsFit)
+        ch->ca->setHelmet(ItemManager::getRandomHelmetType());
 }
 
 Color CharacterAI::getRandomColor() {
@@ -123,18 +147,12 @@ void CharacterAI::setupClothesForBoatEnemy() {
 }
 
 void CoopFriendAISetup::setupCoopFriendAI(CharacterAI& ai) {
-    // The horde has no leader, and keeps its own look.
-    if (ai.ch->isZombie() && !ai.myLeader) return;
     const auto index = static_cast<std::size_t>(Character::findIndexInTeamExceptPlayer(ai.ch));
     if (index < kCoopFriendColors.size()) wearRandomOutfit(ai.cc, [index] { return kCoopFriendColors[index]; });
 }
 
 bool CharacterAI::isThereAnyVehicleSpawner() {
-    // A round starts dozens of bots in one frame, and one search of the scene will do for them all.
-    static int searchedInFrame = -1;
-    static bool found = false;
-    if (std::exchange(searchedInFrame, Time::frame()) != Time::frame()) found = findComponent<VehicleSpawner>();
-    return found;
+    return findComponent<VehicleSpawner>();
 }
 
 void CharacterAI::addBodyForVehicles() {

@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "game/characters/character.h"
 #include "game/characters/character_audio.h"
@@ -15,7 +16,11 @@
 namespace skerry::game {
 
 void AI_ArenaEnemySpawn::onStart() {
-    hideMarker(*object());
+    // The renderer holds the mesh as well, so it goes with it.
+    if (const auto renderer = get<MeshRenderer>()) {
+        renderer->setEnabled(false);
+        renderer->destroy();
+    }
 }
 
 bool ArenaTrigger::PointInOABBExtendY(Vec3 point, const BoxCollider& box, float extendY) {
@@ -30,8 +35,10 @@ bool ArenaTrigger::containsWorld(Vec3 v) const {
 bool ArenaTrigger::getRandomPointInside(Vec3& o) const {
     constexpr int kTries = 10;
     for (int i = 0; i < kTries; ++i) {
-        const Vec3 unit{Random::range(-1.f, 1.f), Random::range(-1.f, 1.f), Random::range(-1.f, 1.f)};
-        const Vec3 point = object()->toWorldPoint(bc->center() + unit * bc->size() / 4.f);
+        const Vec3 extent = bc->size() / 2.f;
+        const Vec3 offset{Random::range(-extent.x, extent.x), Random::range(-extent.y, extent.y),
+                          Random::range(-extent.z, extent.z)};
+        const Vec3 point = object()->toWorldPoint(bc->center() + offset / 2.f);
         o = Navigation::nearestPoint(point, 10).value_or(point);
     }
     return false;
@@ -46,7 +53,11 @@ Task ArenaTrigger::testPoints() {
 }
 
 void ArenaTrigger::onStart() {
-    if (const auto renderer = get<MeshRenderer>()) renderer->destroy();
+    object()->getOrAdd<Rigidbody>()->setKinematic(true);
+    if (const auto renderer = get<MeshRenderer>()) {
+        renderer->setEnabled(false);
+        renderer->destroy();
+    }
     if (const auto shell = get<MeshCollider>()) shell->destroy();
     bc = object()->getOrAdd<BoxCollider>();
     bc->setTrigger(true);
@@ -63,6 +74,8 @@ void ArenaTrigger::onUpdate() {
 }
 
 void ArenaTrigger::onTriggerStay(Collider& other) {
+    constexpr int kCharacterLayer = 9;
+    if (other.object()->layer() != kCharacterLayer) return;
     if (const auto ch = other.getInParent<Character>(); ch && ch->isAlive()) lastStayTime = Time::now();
 }
 

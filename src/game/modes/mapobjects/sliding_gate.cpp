@@ -15,6 +15,7 @@ void SlidingGate::measure(const Object& gate, std::string_view complaint) {
 void SlidingGate::startMoving(DoorState movement) {
     const DoorState destination = movement == DoorState::Opening ? DoorState::Open : DoorState::Closed;
     if (state == movement || state == destination) return;
+    // Turned back mid-way it goes back the way it came: counted on from where it was, it would stop short of its place.
     traveled = isMoving() ? moveDistance - traveled : 0;
     state = movement;
 }

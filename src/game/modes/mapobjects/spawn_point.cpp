@@ -1,5 +1,9 @@
 #include "game/modes/mapobjects/spawn_point.h"
 
+#include <limits>
+
+#include "engine/physics/colliders.h"
+#include "engine/render/renderer.h"
 #include "game/characters/character.h"
 #include "game/modes/ai/ai_markers.h"
 #include "game/modes/mode_support.h"
@@ -36,42 +40,53 @@ Ref<SpawnPoint> SpawnPoint::GetRandomSpawnPointObjForTeam(AITeam spawnTeam) {
 }
 
 Vec3 SpawnPoint::GetNearestSpawnPointForTeam(Vec3 toPoint, AITeam spawnTeam) {
-    const auto& points = pointsOf(spawnTeam);
+    auto& points = pointsOf(spawnTeam);
     if (points.empty()) return kZero;
     // Starting the walk at random lets points at the same distance take turns.
-    const int count = static_cast<int>(points.size());
-    const int start = Random::range(0, count);
-    Vec3 nearest = points.front() ? points.front()->position() : kZero;
-    float least = kInfinity;
-    for (int i = 0; i < count; ++i) {
-        const auto& point = points[(start + i) % count];
-        if (!point || !isOpen(*point)) continue;
-        const float gap = distanceSquared(point->position(), toPoint);
-        if (gap < least) {
+    const int start = Random::range(0, static_cast<int>(points.size()));
+    Ref<SpawnPoint> nearest;
+    float least = std::numeric_limits<float>::max();
+    for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+        const auto index = static_cast<std::size_t>((start + i) % static_cast<int>(points.size()));
+        const Ref<SpawnPoint> point = points[index];
+        if (!point) {
+            points.erase(points.begin() + static_cast<std::ptrdiff_t>(index));
+            --i;
+            continue;
+        }
+        if (!isOpen(*point)) continue;
+        if (const float gap = distance(point->position(), toPoint); gap < least) {
             least = gap;
-            nearest = point->position();
+            nearest = point;
         }
     }
-    return nearest;
+    if (nearest) return nearest->position();
+    return points.empty() ? kZero : points.front()->position();
 }
 
 Ref<SpawnPoint> SpawnPoint::GetRandomAnySpawnPointFarFrom(Vec3 pt, float rad, int maxTries) {
-    const auto isFar = [&](SpawnPoint& point) {
-        return isOpen(point) && distanceSquared(point.position(), pt) > square(rad);
-    };
-    return findFromRandomStart(pointsOf(AITeam::None), isFar, maxTries);
+    auto& points = pointsOf(AITeam::None);
+    if (points.empty()) return nullptr;
+    const int start = Random::range(0, static_cast<int>(points.size()));
+    int tries = 0;
+    for (int i = 0; i < static_cast<int>(points.size()) && tries < maxTries; ++i, ++tries) {
+        const auto index = static_cast<std::size_t>((start + i) % static_cast<int>(points.size()));
+        const Ref<SpawnPoint> point = points[index];
+        if (!point) {
+            points.erase(points.begin() + static_cast<std::ptrdiff_t>(index));
+            --i;
+            continue;
+        }
+        if (isOpen(*point) && distanceSquared(point->position(), pt) > square(rad)) return point;
+    }
+    return nullptr;
 }
 
 void SpawnPoint::removeAllSpawnpointsOfTeam(AITeam spawnTeam) {
     pointsOf(spawnTeam).clear();
 }
 
-Vec3 SpawnPoint::position() {
-    // Not on creation: the ground, and the water that bounds the mesh, may come later in the loading than the point.
-    if (!std::exchange(isSettled, true)) {
-        const Vec3 lifted = object()->position() + kUp;
-        object()->setPosition(nearestWalkablePoint(lifted).value_or(lifted));
-    }
+Vec3 SpawnPoint::position() const {
     return object()->position();
 }
 
@@ -90,11 +105,18 @@ void SpawnPoint::removeFromSpawnsList() {
 }
 
 void SpawnPoint::onCreate() {
-    hideMarker(*object());
+    const Vec3 lifted = object()->position() + kUp;
+    object()->setPosition(lifted);
     addToSpawnsList();
+    if (const auto ground = nearestWalkablePoint(lifted)) object()->setPosition(*ground);
 }
 
 void SpawnPoint::onStart() {
+    if (const auto renderer = get<MeshRenderer>()) renderer->setEnabled(false);
+    if (const auto collider = get<Collider>()) {
+        collider->setEnabled(false);
+        collider->destroy();
+    }
     if (isMap({"NewMap", "Pizzeria"})) object()->getOrAdd<AI_RandomTarget>();
 }
 
@@ -113,7 +135,11 @@ void SmartPlayerRespawnPoint::checkIsReachedByPlayer() {
 }
 
 void SmartPlayerRespawnPoint::onStart() {
-    hideMarker(*object());
+    if (const auto collider = get<Collider>()) {
+        collider->setEnabled(false);
+        collider->destroy();
+    }
+    if (const auto renderer = get<MeshRenderer>()) renderer->destroy();
     if (!isOfflineGame()) object()->destroy();
 }
 

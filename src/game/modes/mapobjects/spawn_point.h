@@ -25,8 +25,7 @@ public:
     /// The points stay in the scene.
     static void removeAllSpawnpointsOfTeam(AITeam spawnTeam);
 
-    /// Where characters appear: on the navigation mesh, if the map has one.
-    Vec3 position();
+    Vec3 position() const;
     void setSpawnpointTeam(AITeam nt);
     void addToSpawnsList();
     void removeFromSpawnsList();
@@ -35,9 +34,6 @@ public:
     void onStart() override;
     void onDestroy() override;
     static void describe(Fields<SpawnPoint>& fields);
-
-private:
-    bool isSettled = false;
 };
 
 /// A checkpoint of the tank battle: once the player has reached it and no defender is near, he respawns here.

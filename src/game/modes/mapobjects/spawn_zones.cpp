@@ -65,7 +65,10 @@ bool RespawnZone::isDirectlyOnTerrain(Vec3 p) {
 
 void RespawnZone::onCreate() {
     Singleton = this;
-    hideMarker(*object());
+}
+
+void RespawnZone::onStart() {
+    if (const auto renderer = get<MeshRenderer>()) renderer->setEnabled(false);
 }
 
 Vec3 ParachutingSpawnZone::getRandomSpawn() const {
@@ -91,6 +94,7 @@ void ParachutingSpawnZone::onDestroy() {
 void Spawn4x4FloorBlock::onUpdate() {
     if (!System_Building::singleton || !BuildSystem::Singleton) return;
     BuildSystem::Singleton->spawnStartBlock2x2();
+    setEnabled(false);
     object()->setActive(false);
     object()->destroy();
 }

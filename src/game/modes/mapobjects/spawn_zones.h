@@ -19,6 +19,7 @@ public:
     static bool isDirectlyOnTerrain(Vec3 p);
 
     void onCreate() override;
+    void onStart() override;
 };
 
 /// A box in the sky from whose top parachutists start: the bounds of its renderer, or else of its scale.

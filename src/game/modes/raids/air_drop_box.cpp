@@ -22,18 +22,16 @@ void AirDropBox::onStart() {
 }
 
 void AirDropBox::onUpdate() {
-    if (holdStillWhilePaused()) return;
-    if (!bLanded) return watchForLanding();
+    if (System_Main::isPaused()) return;
+    if (!bLanded) {
+        if (rb) watchForLanding();
+        return;
+    }
+    if (timeToSmokeRemovalSeconds < 0) return;
     timeToSmokeRemovalSeconds -= Time::delta();
-    if (smoke && timeToSmokeRemovalSeconds <= 0) smoke->destroy();
-}
-
-/// The engine's clock runs on behind the pause menu, so the falling crate is held where it hangs, keeping its speed for
-/// when the game goes on; its stillness and smoke clocks wait too.
-bool AirDropBox::holdStillWhilePaused() {
-    const bool paused = System_Main::isPaused();
-    if (rb) rb->setKinematic(paused);
-    return paused;
+    if (timeToSmokeRemovalSeconds > 0) return;
+    timeToSmokeRemovalSeconds = -1;
+    if (smoke) smoke->destroy();
 }
 
 void AirDropBox::watchForLanding() {
@@ -66,8 +64,14 @@ void ParachuteFallWithoutPlayer::onUpdate() {
     constexpr float kSinkSpeed = 3;
     constexpr float kLifetime = 5;
     elapsedTime += Time::delta();
+    if (elapsedTime > kLifetime) {
+        object()->setActive(false);
+        object()->destroy();
+        setEnabled(false);
+        return;
+    }
     object()->moveBy(-object()->up() * kSinkSpeed * Time::delta());
-    if (elapsedTime > kLifetime || object()->position().y < -10) object()->destroy();
+    if (object()->position().y < -10) object()->destroy();
 }
 
 }  // namespace skerry::game

@@ -21,7 +21,6 @@ public:
     static void describe(Fields<AirDropBox>& fields);
 
 private:
-    bool holdStillWhilePaused();
     void watchForLanding();
     void land();
 

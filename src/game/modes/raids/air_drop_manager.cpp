@@ -53,7 +53,7 @@ std::optional<Vec3> findDryGroundNear(Vec3 place) {
 Ref<AirDropPlane> AirDropManager::doAirDrop(Vec3 target, int boxID, int startTime, AirDropMode mode, int modeRepeats) {
     if (prefabsForPlanes.empty() || isMap({"Pizzeria"})) return nullptr;
     const int models = static_cast<int>(prefabsForPlanes.size());
-    const float range = mode == AirDropMode::Player ? kFallingPlaneDistance : Random::range(1000.f, 1400.f);
+    const float range = mode == AirDropMode::Player ? kFallingPlaneDistance : 1000 + Random::range(0.f, 400.f);
     const Vec3 bearing = euler(0, static_cast<float>(startTime % 360), 0) * kForward;
     const Vec3 start = withY(target + bearing * range, flightHeight(mode) + heightVariation(startTime));
 
@@ -71,12 +71,13 @@ Ref<AirDropPlane> AirDropManager::doAirDrop(Vec3 target, int boxID, int startTim
 bool AirDropManager::doAirDropForPlayer() {
     const auto player = localPlayer();
     const auto ground = player ? findDryGroundNear(player->object()->position()) : std::nullopt;
+    // Where no plane may fly, the dry ground found is no comfort: the player paid for a crate that is not coming.
     const bool isSent = ground && doAirDrop(*ground, 0, 0, AirDropMode::Items, 1);
     showNotice(isSent ? "Airdrop is on the way!" : "Something went wrong!");
     return isSent;
 }
 
-void AirDropManager::onCreate() {
+void AirDropManager::onStart() {
     System_AirDrop::airDropMgr = this;
 }
 
@@ -108,6 +109,7 @@ void RemoveAirDropsSystem::onUpdate() {
     if (const auto manager = std::exchange(System_AirDrop::airDropMgr, nullptr)) {
         manager->object()->destroy();
         object()->destroy();
+        setEnabled(false);
     }
 }
 

@@ -30,7 +30,7 @@ public:
     /// Sends a crate to dry ground near the player, tells him how that went, and answers whether it did.
     bool doAirDropForPlayer();
 
-    void onCreate() override;
+    void onStart() override;
     static void describe(Fields<AirDropManager>& fields);
 };
 

@@ -60,9 +60,6 @@ void AirDropPlane::onUpdate() {
     if (mode == AirDropMode::Player) goDown();
     if (owner && owner->myPC) owner->myPC->updatePlayerCam();
     elapsedFlyTime += Time::delta();
-
-    const bool hasFinished = bDroppedCargo && (mode != AirDropMode::Enemies || modeRepeats <= 0);
-    if (hasFinished && !owner && isFarAway && drone.isSilent()) object()->destroy();
 }
 
 bool AirDropPlane::hasReachedDropPoint() {
@@ -73,6 +70,7 @@ bool AirDropPlane::hasReachedDropPoint() {
 
 void AirDropPlane::dropCargo() {
     bDroppedCargo = true;
+    if (mode == AirDropMode::Enemies) timeUntilNextEnemy = 0;
     if (mode == AirDropMode::Items) dropCrate();
     if (mode == AirDropMode::Player) releasePlayer();
 }

@@ -41,7 +41,7 @@ private:
 
     EngineDrone drone;
     float prevDistanceToDestinationSQ = std::numeric_limits<float>::max();
-    float timeUntilNextEnemy = 0;
+    float timeUntilNextEnemy = 99999;
     float elapsedFlyTime = 0;
     float extraAnglePitch = 0;  ///< Degrees of roll that grow while the plane goes down.
 };

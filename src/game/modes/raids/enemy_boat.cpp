@@ -26,6 +26,7 @@ constexpr float kLaunchDepth = 0.8f;
 constexpr float kBoatScale = 2;
 constexpr float kEngineRange = 5000;
 constexpr float kKeptAfloatWithin = 5;
+constexpr int kRockLayer = 29;
 
 struct CrewWeapon {
     ItemType type;
@@ -58,8 +59,12 @@ struct Lane {
     Vec3 target;
 };
 
+/// Level, and a little off a fair bearing.
 Vec3 randomBearing() {
-    return euler(0, Random::range(0.f, 360.f), 0) * kForward;
+    Vec3 u = Random::onUnitSphere();
+    u.x += Random::range(-0.1f, 0.1f);
+    u.z += Random::range(-0.1f, 0.1f);
+    return normalized(withY(u, 0));
 }
 
 /// From the edge of sight to the player, or on the open ocean to the middle of his raft.
@@ -68,9 +73,10 @@ std::optional<Lane> findLane(int maxAttempts) {
         const float raftRadius = BuildSystem::Singleton ? BuildSystem::Singleton->getRaftRadius() : 100;
         return Lane{randomBearing() * (viewDistance() + raftRadius), kZero};
     }
+    // Before the player has come into the world there is nobody to raid.
     const auto player = localPlayer();
     for (int i = 0; player && i < maxAttempts; ++i) {
-        const Vec3 target = withY(player->object()->position(), seaLevel());
+        const Vec3 target = withY(player->object()->position(), 0);
         const Vec3 start = target + randomBearing() * viewDistance();
         if (EnemyBoatsManager::canTravel(start, target)) return Lane{start, target};
     }
@@ -80,8 +86,8 @@ std::optional<Lane> findLane(int maxAttempts) {
 }  // namespace
 
 ItemType EnemyBoat::selectEnemyWeapon(bool bOnlyPistols) {
-    if (bOnlyPistols) return percentChance(51) ? ItemType::WP_Revolver : ItemType::WP_Makarov;
     int draw = Random::range(0, 100);
+    if (bOnlyPistols) return draw <= 50 ? ItemType::WP_Revolver : ItemType::WP_Makarov;
     return std::ranges::find_if(kCrewWeapons,
                                 [&draw](const CrewWeapon& weapon) { return (draw -= weapon.percent) < 0; })
         ->type;
@@ -94,6 +100,7 @@ void EnemyBoat::onCreate() {
 
 void EnemyBoat::onStart() {
     allBoats.emplace_back(this);
+    // On the open sea the same height; over a flooded map the boat keeps as far below the water's surface.
     target.y = seaLevel() + targetH;
     bc = get<BoxCollider>();
     boardCrew();
@@ -114,9 +121,8 @@ void EnemyBoat::boardCrew() {
     for (int i = 0; i < std::min(maxEnemies, static_cast<int>(places.size())); ++i) {
         const auto bot = AIManager::spawnAI(places[i], AITeam::Blues, selectEnemyWeapon(bOnlyPistols));
         if (!bot) continue;
-        bot->setupBehaviourPassivePassenger(places[i]);
-        bot->setAngles(object()->angles());
         bot->carrier->setParent(object());
+        bot->setupBehaviourPassivePassenger(places[i]);
         passengers.push_back(bot);
     }
 }
@@ -125,24 +131,23 @@ void EnemyBoat::onUpdate() {
     drone.ease();
     if (System_Main::isPaused()) return;
     switch (state) {
-        case EnemyBoatState::Approaching: return approach();
-        case EnemyBoatState::Stopped: return waitUntilDeserted();
-        case EnemyBoatState::Sinking: return sink();
+        case EnemyBoatState::Approaching: approach(); break;
+        case EnemyBoatState::Stopped: waitUntilDeserted(); break;
+        case EnemyBoatState::Sinking: sink(); break;
     }
+    if (timeUntilStop > 0 && (timeUntilStop -= Time::delta()) <= 0) stop();
 }
 
 void EnemyBoat::approach() {
     const Vec3 here = object()->position();
-    if (flat(target - here) != kZero) object()->setYaw(yawOf(target - here));
+    object()->setYaw(yawOf(target - here));
     object()->setPosition(moveTowards(here, target, kSailingSpeed * Time::delta()));
-
-    const bool hasRunAground = timeUntilStop && (*timeUntilStop -= Time::delta()) <= 0;
     const bool isManned = std::ranges::any_of(passengers, [](const auto& bot) { return bot && bot->ch->isAlive(); });
-    if (hasRunAground || !isManned) stop();
+    if (!isManned) stop();
 }
 
 void EnemyBoat::onContactEnter(const Contact& contact) {
-    if (state != EnemyBoatState::Approaching || timeUntilStop) return;
+    if (timeUntilStop >= 0) return;
     if (contact.object->getInParent<Buildable>()) {
         timeUntilStop = 0.5f;
     } else if (contact.collider.as<TerrainCollider>() || contact.object->tag == "Terrain") {
@@ -208,14 +213,16 @@ void EnemyBoat::waitUntilDeserted() {
     if (Character::isAnyAliveCharWithinRange(object()->position(), kKeptAfloatWithin)) return;
 
     state = EnemyBoatState::Sinking;
-    for (const auto& link : object()->getAll<NavLink>()) link->destroy();
     object()->setParent(nullptr);
     if (BuildSystem::Singleton) BuildSystem::Singleton->rebuildNav();
 }
 
 void EnemyBoat::sink() {
     object()->moveBy(kDown * kSinkingSpeed * Time::delta());
-    if (object()->position().y < -100) object()->destroy();
+    if (object()->position().y >= -100) return;
+    setEnabled(false);
+    object()->setActive(false);
+    object()->destroy();
 }
 
 void EnemyBoat::onDestroy() {
@@ -234,7 +241,7 @@ bool EnemyBoatsManager::startBoatAttack(const Ref<EnemyBoat>& pfb, int maxEnemie
     const auto lane = pfb ? findLane(maxAttempts) : std::nullopt;
     if (!lane) return true;
     const auto boat =
-        instantiate(pfb, withY(lane->start, seaLevel() - kLaunchDepth), lookRotation(flat(lane->target - lane->start)));
+        instantiate(pfb, withY(lane->start, System_Water::getWaterLevel() - kLaunchDepth), pfb->object()->rotation());
     boat->object()->setLocalScale(Vec3{kBoatScale});
     boat->maxEnemies = maxEnemies;
     boat->bOnlyPistols = bOnlyPistols;
@@ -256,7 +263,7 @@ bool EnemyBoatsManager::canTravel(Vec3 s, Vec3 e) {
     }
     const float way = distance(s, e);
     const auto hit = Physics::sphereCast({s, e - s}, kProbeRadius, way, solidLayers());
-    return !hit || hit->object->layer() != Layers::named("Rock") || way - hit->distance < kCloseEnough;
+    return !hit || hit->object->layer() != kRockLayer || way - hit->distance < kCloseEnough;
 }
 
 void EnemyBoatsManager::removeAllBoats() {

@@ -29,10 +29,11 @@ public:
 
     EnemyBoatState state = EnemyBoatState::Approaching;
     Vec3 target;
-    float targetH = -0.5175331f;  ///< The sailing height, in metres above the water.
+    float targetH = -0.5175331f;  ///< The sailing height, in metres.
     int maxEnemies = 0;
     bool bOnlyPistols = false;
     std::vector<Ref<CharacterAI>> passengers;
+    float timeUntilStop = -1;  ///< Seconds; below 0 while no stop is pending.
     std::shared_ptr<Sound> engineSound;
 
     static int countBoats() { return static_cast<int>(allBoats.size()); }
@@ -57,7 +58,6 @@ private:
 
     Ref<BoxCollider> bc;
     EngineDrone drone;
-    std::optional<float> timeUntilStop;  ///< Seconds, once it has touched something.
     float stoppedLogicUpdateDelay = 1;
 };
 

@@ -27,8 +27,4 @@ void EngineDrone::setPitch(float pitch) {
     if (audioSrc) audioSrc->pitch = pitch;
 }
 
-bool EngineDrone::isSilent() const {
-    return !audioSrc || audioSrc->volume() < 0.01f;
-}
-
 }  // namespace skerry::game

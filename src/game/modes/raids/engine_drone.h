@@ -21,7 +21,6 @@ public:
     /// Once a frame.
     void ease();
     void setPitch(float pitch);
-    bool isSilent() const;
 
 private:
     Ref<AudioSource> audioSrc;
