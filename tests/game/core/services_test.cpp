@@ -215,6 +215,16 @@ TEST(Crc32, IsTheStandardChecksumOfTheBytesAsked) {
     ByteWriter stream;
     stream.bytes(digits);
     EXPECT_EQ(crc.ComputeChecksumFromTo(stream, 1, 10), 0xCBF43926u);
+    // The stream is left where the checksum ended, so the next byte written replaces the one there.
+    for (const auto& [start, end, position, shown] :
+         {std::tuple{1, 5, 5u, "x1234!6789"}, {0, 10, 10u, "x123456789!"}, {6, 6, 10u, "x123456789!"}}) {
+        ByteWriter written;
+        written.bytes(digits);
+        crc.ComputeChecksumFromTo(written, start, end);
+        EXPECT_EQ(written.position(), position) << start << ".." << end;
+        written.u8('!');
+        EXPECT_EQ(asText(written.data()), shown) << start << ".." << end;
+    }
     EXPECT_EQ(toHex(crc.ComputeChecksumBytes(digits.subspan(1), 9)), "2639f4cb");
     EXPECT_EQ(crc.ComputeChecksum(digits, 0), 0u);
     EXPECT_THROW(crc.ComputeChecksumFromTo(digits, 1, 11), DataError);
