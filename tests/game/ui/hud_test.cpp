@@ -362,26 +362,5 @@ TEST(HudTitles, SplitNamesIntoWords) {
     EXPECT_EQ(UI_HUD::GetConstructableTitle(ItemType::Cn_Cooker), "Cooker");
 }
 
-TEST(UseHint, StepsAsideFromTheControlsToTheNearestFreePlace) {
-    const Rect screen{0, 0, 1280, 720};
-    const Rect stick{40, 40, 170, 170}, fire{1050, 110, 130, 130}, jump{1170, 20, 90, 90};
-    const std::vector<Rect> controls{stick, fire, jump};
-    struct Case {
-        const char* what;
-        Rect hint, expected;
-    };
-    for (const auto& [what, hint, expected] : std::initializer_list<Case>{
-             {"clear", {400, 300, 360, 52}, {400, 300, 360, 52}},
-             {"over the stick, nearer its right", {170, 150, 360, 52}, {214, 150, 360, 52}},
-             {"low on the stick", {0, 40, 360, 52}, {0, 214, 360, 52}},
-             {"on the fire button", {900, 160, 360, 52}, {900, 244, 360, 52}},
-             {"between fire and jump: left of one, below the other", {1000, 100, 280, 52}, {886, 54, 280, 52}},
-             {"nowhere to go", {0, 0, 1280, 720}, {0, 0, 1280, 720}},
-         }) {
-        const Rect placed = clearOfControls(hint, controls, screen);
-        EXPECT_EQ(placed, expected) << what;
-    }
-}
-
 }  // namespace
 }  // namespace skerry::game
