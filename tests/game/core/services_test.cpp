@@ -14,6 +14,7 @@
 #include "game/core/system_main.h"
 #include "game/core/system_settings.h"
 #include "game/core/system_simply_data.h"
+#include "game/core/util/asset_helpers.h"
 #include "game/core/util/binary_utils.h"
 #include "game/core/util/helpers.h"
 #include "game/core/util/resource_manager.h"
@@ -255,6 +256,25 @@ TEST(DebugConsole, OpensAndWritesItsFileForErrorsOnly) {
     EXPECT_EQ(asText(readFile(dataDir() / "log.txt").value()),
               "Type:Error\nStack=\nlogString=one\n\nType:Error\nStack=\nlogString=two\n\n");
     world.takeErrors();
+}
+
+TEST(RTToImage, PaintsHalfAgainTheAreaInPixelsWithARepeatingPicture) {
+    TestWorld world;
+    const Ref<Object> area = Object::create("Area");
+    area->setActive(false);
+    area->add<Widget>()->setSize({101, 51});
+    const Ref<RTToImage> shown = area->add<RTToImage>();
+    shown->rtCamera = Object::create("Eye")->add<Camera>();
+    shown->targetAreaSize = area;
+    shown->targetRawImage = area->add<RawImage>();
+    area->setActive(true);
+    EXPECT_EQ(Int2(shown->areaW, shown->areaH), Int2(151, 76));
+    const std::shared_ptr<Texture> picture = shown->targetRawImage->texture;
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture, shown->rtCamera->target);
+    EXPECT_EQ(picture->size(), Int2(151, 76));
+    EXPECT_TRUE(picture->repeats);
+    EXPECT_EQ(picture->filter, TextureFilter::Linear);
 }
 
 TEST(ResourceManager, UnpacksADownloadAndLeavesNoArchive) {
