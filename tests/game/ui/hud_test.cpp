@@ -66,6 +66,27 @@ TEST_F(HudTest, LiftingTheLookFingerDoesNotStopTheWalk) {
     EXPECT_EQ(slot(Touch_leftScreen_X_fixed), 0);
 }
 
+TEST_F(HudTest, TheScreenSplitsAtItsMiddlePixelAndTheLeftStickFillsAtAHundredPixels) {
+    System_Settings::SetControllingMode(0);
+    const float middle = static_cast<float>(Screen::width() / 2);
+    struct Case {
+        float x, slide, fixedX, leftX, rightX;
+    };
+    for (const auto& [x, slide, fixedX, leftX, rightX] : std::initializer_list<Case>{
+             {middle - 1, 50, 0.5f, 50, 0}, {middle - 300, 250, 1, 250, 0}, {middle, 50, 0, 0, 50}}) {
+        touch(1, TouchPhase::Began, {x, 350});
+        touch(1, TouchPhase::Moved, {x + slide, 350});
+        EXPECT_FLOAT_EQ(slot(Touch_leftScreen_X_fixed), fixedX) << x;
+        EXPECT_FLOAT_EQ(slot(Touch_leftScreen_X), leftX) << x;
+        EXPECT_FLOAT_EQ(slot(Touch_rightScreen_X), rightX) << x;
+        EXPECT_FLOAT_EQ(slot(Touch_fullScreen_X), slide) << x;
+        touch(1, TouchPhase::Ended, {x + slide, 350});
+        for (const CustomInputCode code : {Touch_leftScreen_X_fixed, Touch_rightScreen_X, Touch_fullScreen_X}) {
+            EXPECT_EQ(slot(code), 0) << x;
+        }
+    }
+}
+
 TEST_F(HudTest, TheStickStopsAtItsRimAndLetsGoWhenHidden) {
     System_Settings::SetControllingMode(1);
     const Ref<Object> pad = findObject("LeftPad");
