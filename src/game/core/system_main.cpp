@@ -137,8 +137,7 @@ int System_Main::SkinColorToId(Color color) {
 }
 
 Color System_Main::GetRandomSkinColorForNormalPeople() {
-    constexpr std::array kIds{3, 3, 4, 5, 6, 7};
-    return SkinColorIdToColor(Random::pick(kIds));
+    return SkinColorIdToColor(std::clamp(Random::range(2, 8), 3, 7));
 }
 
 std::uint8_t System_Main::GetTorsoAndLegsClothIdByte() {

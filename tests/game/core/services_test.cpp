@@ -22,6 +22,7 @@
 #include "game/ui/windows/ui_settings.h"
 #include "game/world/seascape.h"
 #include "game/world/system_water.h"
+#include "support/scripted_draws.h"
 #include "support/test_world.h"
 #include "support/zip.h"
 #include "test-host/host/web_server.h"
@@ -129,6 +130,14 @@ TEST(SystemMain, ColourIdsSurviveTheWayThroughASave) {
     }
     EXPECT_EQ(System_Main::SkinColorIdToColor(-1), System_Main::SkinColorIdToColor(0));
     EXPECT_EQ(System_Main::SkinColorToId(Color::magenta), -1);
+}
+
+TEST(SystemMain, ASkinColourForAnyoneDrawsTwoToSevenAndTakesTwoForThree) {
+    for (const auto& [draw, id] : {std::pair{2, 3}, {3, 3}, {4, 4}, {7, 7}}) {
+        ScriptedDraws draws{draw};
+        EXPECT_EQ(System_Main::GetRandomSkinColorForNormalPeople(), System_Main::SkinColorIdToColor(id)) << draw;
+        EXPECT_EQ(draws.asked(), std::vector<std::string>{"int [2, 8)"});
+    }
 }
 
 TEST(SystemMain, PacesInterstitialsOnAndroidAndAllowsNoneElsewhere) {
