@@ -109,7 +109,8 @@ TEST(AudioManager, TheSeaIsLoudNearItAndTheWindHigherUp) {
     for (const auto& [style, height, water, wind] :
          {Case{RaftGameStyle::Survival, -2, 0.54f, 0}, Case{RaftGameStyle::Survival, 10, 0.3f, 0.5f * 3 / 7},
           Case{RaftGameStyle::Survival, 30, 0.06f, 1.5f * 3 / 7},
-          Case{RaftGameStyle::None, 210, 0, 400.f / 361 * 0.15f / 0.85f}}) {
+          // Away from the raft styles the sea is stopped, and its volume is left as the template has it.
+          Case{RaftGameStyle::None, 210, 1, 400.f / 361 * 0.15f / 0.85f}}) {
         Scene_Play::pref_wantedRaftGameStyle = style;
         Seascape world;
         world.camera->setPosition({0, height, 0});
