@@ -7,6 +7,7 @@
 #include "engine/ui/layouts.h"
 #include "engine/ui/ui.h"
 #include "game/core/debug/virtual_debug_console.h"
+#include "game/core/display/auto_camera_updater.h"
 #include "game/core/edition_looks.h"
 #include "game/core/saves/data_system.h"
 #include "game/core/scenes/scene_play.h"
@@ -122,6 +123,36 @@ TEST(AudioManager, TheSeaIsLoudNearItAndTheWindHigherUp) {
         EXPECT_EQ(audio->audioWater->isPlaying(), style != RaftGameStyle::None) << height;
     }
     Scene_Play::pref_wantedRaftGameStyle = RaftGameStyle::None;
+}
+
+TEST(AutoCameraUpdater, SeesAsUnderWaterUntilItsFirstFrameAndThenByTheSurface) {
+    Seascape world;
+    System_Settings::SetDrawDistance(0.5f);
+    world.camera->setActive(false);
+    world.camera->add<AutoCameraUpdater>();
+    world.camera->setActive(true);
+    const Ref<Camera> camera = world.camera->get<Camera>();
+    struct Case {
+        const char* when;
+        float height, farClip, fogEnd;
+        CameraClear clear;
+    };
+    for (const auto& [when, height, farClip, fogEnd, clear] : std::initializer_list<Case>{
+             {"before its first frame", 10, 50, 40, CameraClear::Color},
+             {"in air", 10, 520, 0.99f * 520, CameraClear::Sky},
+             {"under water", -3, 50, 40, CameraClear::Color},
+             {"surfaced again", 4, 520, 0.99f * 520, CameraClear::Sky},
+         }) {
+        if (std::string_view(when) != "before its first frame") {
+            world.camera->setPosition({0, height, 0});
+            world.step();
+        }
+        EXPECT_FLOAT_EQ(camera->farClip, farClip) << when;
+        EXPECT_FLOAT_EQ(Environment::current().fogEnd, fogEnd) << when;
+        EXPECT_EQ(camera->clear, clear) << when;
+    }
+    EXPECT_FLOAT_EQ(AutoCameraUpdater::zFarReadOnly, 520);
+    EXPECT_FLOAT_EQ(camera->nearClip, AutoCameraUpdater::defaultNearClipPlane);
 }
 
 TEST(SystemMain, ColourIdsSurviveTheWayThroughASave) {

@@ -41,8 +41,13 @@ float AutoCameraUpdater::getCameraFarClip() {
 }
 
 void AutoCameraUpdater::UpdateCamera() {
+    if (!cam) {
+        cam = get<Camera>();
+        return;
+    }
     Environment::current().fog = true;
-    fl == FogLevel::Water ? applyWater() : applyAir();
+    // Until the first frame has told air from water, the camera sees as under water.
+    fl == FogLevel::Air ? applyAir() : applyWater();
 }
 
 void AutoCameraUpdater::setFog(FogLevel level) {
@@ -53,7 +58,7 @@ void AutoCameraUpdater::setFog(FogLevel level) {
 
 void AutoCameraUpdater::onCreate() {
     maxZFar = isEdition(6) ? 512 : 1024;
-    cam = get<Camera>();
+    UpdateCamera();
 }
 
 void AutoCameraUpdater::onEnable() {
@@ -67,9 +72,9 @@ void AutoCameraUpdater::onStart() {
 
 void AutoCameraUpdater::onUpdate() {
     const bool isInAir = System_Water::getWaterLevel() < object()->position().y;
-    setFog(isInAir ? FogLevel::Air : FogLevel::Water);
     Environment& environment = Environment::current();
     environment.fogColor = isInAir ? horizonColor(environment) : cam->background;
+    setFog(isInAir ? FogLevel::Air : FogLevel::Water);
 }
 
 void AutoCameraUpdater::OnSettingsChanged(std::string_view name) {
