@@ -37,7 +37,7 @@ float AutoCameraUpdater::getCameraFarClip() {
     const bool isTankBattle = Scene_Play::prefs_singleplayer_gamemode_id == AIGameMode::TankAttack;
     if (isTankBattle && Scenes::main().name() == "Play") farthest /= 2;
     if (Scene_Play::requestedMapName == "WorldTest") farthest /= 2;
-    return lerp(minZFar, farthest, System_Settings::GetDrawDistance());
+    return minZFar + (farthest - minZFar) * System_Settings::GetDrawDistance();
 }
 
 void AutoCameraUpdater::UpdateCamera() {
