@@ -51,6 +51,37 @@ TEST(InputAction, AveragesTheBindingsThatAreDown) {
     }
 }
 
+TEST(InputAction, AResetWhileHeldWaitsForTheNextPress) {
+    TestWorld world;
+    Core::Start(*Object::create("Entry"));
+    Core::LoadSystem<System_InputAction>();
+    const auto input = System_InputAction::singleton;
+    const auto action = input->RegisterAction("Jump");
+    input->AddBind(action, "touch_button", "Touch_buttonJump", InputType::CustomInput);
+    ActionDiary diary;
+    input->RegisterListener(&diary);
+
+    struct Case {
+        float slot;
+        bool reset;
+        const char* heard;
+        float value;
+    };
+    for (const auto& [slot, reset, heard, value] : std::initializer_list<Case>{
+             {1, false, "down(1) hold(1) ", 1},
+             {1, true, "", 0},
+             {0.5f, false, "", 0},
+             {0, false, "", 0},
+             {1, false, "down(1) hold(1) ", 1},
+         }) {
+        System_InputAction::UpdateCustomInput(Touch_buttonJump, slot);
+        if (reset) action->Reset();
+        world.step();
+        EXPECT_EQ(std::exchange(diary.entries, {}), heard) << slot;
+        EXPECT_EQ(action->value, value) << slot;
+    }
+}
+
 TEST(InputController, AWindowFreezesPlayAndSwallowsPressesButNotReleases) {
     Yard yard;
     const Ref<CharacterInput> input = PlayerCharacter::Singleton->inp;
