@@ -119,7 +119,7 @@ void Core::Cleanup() {
 }
 
 bool Core::IsMobile() {
-    return !Application::options.desktop;
+    return true;
 }
 
 void Core::QuitGame() {
