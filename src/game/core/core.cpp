@@ -100,6 +100,7 @@ void Core::UnloadAllSystemsNotSupportingSceneChanging(std::span<const SystemType
 }
 
 void Core::LoadScene(const std::string& name, LoadMode mode) {
+    // A scene that does not exist never arrives; waiting for it would stop every system for good.
     if (mode == LoadMode::Additive && singleton && Scenes::exists(name))
         singleton->additiveLoadingScenes.push_back(name);
     Scenes::load(name, mode);
