@@ -108,7 +108,9 @@ bool failRead(std::string text) {
 /// Answers true when it FAILED.
 bool readWorld(ByteSpan file, const std::string& name) {
     try {
+        // The whole file is read before the world is touched, so that a damaged one leaves the world as it was.
         const SavedBase base = decodeBase(file);
+        // A base on a map that the game lacks could never be played; it fails like a damaged file.
         if (!System_Maps::isMapKnown(base.header.mapScene)) return failRead("The base is on an unknown map");
         // From here on the world is no longer the base that was being played, and must not be saved as that.
         DataSystem::curMapName.clear();
