@@ -145,6 +145,7 @@ void Core::onDestroy() {
 void Core::onApplicationPause(bool paused) {
     if (!paused) return;
     saveBaseInProgress();
+    // A phone may end a paused game before the preferences reach the disk by themselves.
     Preferences::flush();
 }
 
