@@ -63,7 +63,7 @@ ByteWriter& ByteWriter::f32(float value) {
 }
 
 ByteWriter& ByteWriter::bytes(ByteSpan values) {
-    buffer.insert(buffer.end(), values.begin(), values.end());
+    for (const std::uint8_t byte : values) put(byte);
     return *this;
 }
 
@@ -78,9 +78,22 @@ void ByteWriter::overwrite(std::size_t offset, ByteSpan values) {
     std::ranges::copy(values, buffer.data() + offset);
 }
 
+void ByteWriter::seek(std::size_t place) {
+    if (place > buffer.size()) buffer.resize(place);
+    cursor = place;
+}
+
 ByteWriter& ByteWriter::lowBytes(std::int64_t value, int count) {
-    for (int i = 0; i < count; ++i) buffer.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    for (int i = 0; i < count; ++i) put(static_cast<std::uint8_t>(value >> (8 * i)));
     return *this;
+}
+
+void ByteWriter::put(std::uint8_t byte) {
+    if (cursor == buffer.size())
+        buffer.push_back(byte);
+    else
+        buffer[cursor] = byte;
+    ++cursor;
 }
 
 }  // namespace skerry::engine

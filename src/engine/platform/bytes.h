@@ -55,7 +55,8 @@ private:
     std::size_t offset = 0;
 };
 
-/// Appends little-endian values to a buffer. Whole numbers keep the low bits that fit their field.
+/// Writes little-endian values into a buffer at its position, which follows the last write unless it is moved; what
+/// lies there already is written over, and the buffer grows past its end. Whole numbers keep the low bits that fit.
 class ByteWriter {
 public:
     ByteWriter& u8(std::int64_t value) { return lowBytes(value, 1); }
@@ -75,11 +76,16 @@ public:
 
     const Bytes& data() const { return buffer; }
     std::size_t size() const { return buffer.size(); }
+    std::size_t position() const { return cursor; }
+    /// Moves where the next write goes; a place past the end fills the gap with zeros.
+    void seek(std::size_t place);
 
 private:
     ByteWriter& lowBytes(std::int64_t value, int count);
+    void put(std::uint8_t byte);
 
     Bytes buffer;
+    std::size_t cursor = 0;
 };
 
 }  // namespace skerry::engine

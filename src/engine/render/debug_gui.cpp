@@ -82,12 +82,33 @@ DebugPanel::DebugPanel(std::string_view title, Vec2 position, Vec2 size) {
     ImGui::Begin(title.empty() ? "##untitled" : std::string(title).c_str());
 }
 
+DebugPanel DebugPanel::bare(Rect area) {
+    return DebugPanel(area);
+}
+
+DebugPanel::DebugPanel(Rect area) {
+    beginFrame();
+    ImGui::SetNextWindowPos({area.x, area.y});
+    ImGui::SetNextWindowSize({area.width, area.height});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    ImGui::Begin(("##bare" + std::to_string(area.x) + "," + std::to_string(area.y)).c_str(), nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove);
+    ImGui::PopStyleVar();
+}
+
+void DebugPanel::at(Rect area) {
+    ImGui::SetCursorPos({area.x, area.y});
+    ImGui::SetNextItemWidth(area.width);
+    nextSize = area.size();
+}
+
 DebugPanel::~DebugPanel() {
     ImGui::End();
 }
 
 void DebugPanel::label(std::string_view text, Color color) {
     ImGui::TextColored({color.r, color.g, color.b, color.a}, "%s", std::string(text).c_str());
+    nextSize = {};
 }
 
 void DebugPanel::image(const Texture& texture, Vec2 size) {
@@ -99,7 +120,8 @@ void DebugPanel::sameLine() {
 }
 
 bool DebugPanel::button(std::string_view text) {
-    return ImGui::Button(std::string(text).c_str());
+    const Vec2 size = std::exchange(nextSize, {});
+    return ImGui::Button(std::string(text).c_str(), {size.x, size.y});
 }
 
 bool DebugPanel::toggle(std::string_view text, bool& value) {
@@ -121,6 +143,7 @@ bool DebugPanel::textField(std::string_view text, std::string& value) {
         edit->Buf = edited.data();
         return 0;
     };
+    nextSize = {};
     return ImGui::InputText(std::string(text).c_str(), value.data(), value.capacity() + 1,
                             ImGuiInputTextFlags_CallbackResize, resize, &value);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/math/color.h"
+#include "engine/math/math.h"
 
 namespace skerry::engine {
 
@@ -19,6 +20,8 @@ class DebugPanel {
 public:
     /// The position is that of the top-left corner, in pixels from the screen's top left. Zero size fits the contents.
     DebugPanel(std::string_view title, Vec2 position, Vec2 size = {});
+    /// A panel with no title, frame or margins, whose controls each go where `at` puts them.
+    static DebugPanel bare(Rect area);
     DebugPanel(const DebugPanel&) = delete;
     DebugPanel& operator=(const DebugPanel&) = delete;
     ~DebugPanel();
@@ -27,6 +30,8 @@ public:
     void image(const Texture& texture, Vec2 size);
     /// Puts the next control beside the last.
     void sameLine();
+    /// Puts the next control at this place, in pixels from the panel's top left, and makes it that size.
+    void at(Rect area);
 
     /// These answer whether the control was used in this frame.
     bool button(std::string_view text);
@@ -37,6 +42,11 @@ public:
 
     /// Runs every `onDebugDraw` and paints the panels that they described.
     static void paintAll(DrawList& list);
+
+private:
+    DebugPanel(Rect area);
+
+    Vec2 nextSize;
 };
 
 }  // namespace skerry::engine

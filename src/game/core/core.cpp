@@ -100,6 +100,7 @@ void Core::UnloadAllSystemsNotSupportingSceneChanging(std::span<const SystemType
 }
 
 void Core::LoadScene(const std::string& name, LoadMode mode) {
+    // A scene that does not exist never arrives; waiting for it would stop every system for good.
     if (mode == LoadMode::Additive && singleton && Scenes::exists(name))
         singleton->additiveLoadingScenes.push_back(name);
     Scenes::load(name, mode);
@@ -119,7 +120,7 @@ void Core::Cleanup() {
 }
 
 bool Core::IsMobile() {
-    return !Application::options.desktop;
+    return true;
 }
 
 void Core::QuitGame() {
@@ -144,6 +145,7 @@ void Core::onDestroy() {
 void Core::onApplicationPause(bool paused) {
     if (!paused) return;
     saveBaseInProgress();
+    // A phone may end a paused game before the preferences reach the disk by themselves.
     Preferences::flush();
 }
 

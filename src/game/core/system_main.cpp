@@ -61,6 +61,7 @@ std::string nameForGift(std::string_view saveName) {
     return isEdition(5) ? std::string(saveName) : format("{}_{}", saveName, DataSystem::getSavesAll().size() + 1);
 }
 
+// A base of that name saved since counts as well: a copy beside it would be hidden by it, and the gift never seen.
 bool ownsBase(const std::string& name) {
     const bool hasItsForerunner =
         isEdition(5) && name == "Premium_Epic_House" && DataSystem::isMapExisting("Premium_Raft_House");
@@ -99,6 +100,7 @@ void System_Main::Load() {
 }
 
 void System_Main::OnReady() {
+    ISystem::OnReady();
     const Ref<System_Upgrades> upgrades = System_Upgrades::singleton;
     if (!upgrades || !upgrades->uiUpgrades) return;
     for (const auto& [title, key] : kUpgrades) upgrades->uiUpgrades->AddTabItem(title, key, 0, kMaxUpgradeLevel, 1);
@@ -137,8 +139,7 @@ int System_Main::SkinColorToId(Color color) {
 }
 
 Color System_Main::GetRandomSkinColorForNormalPeople() {
-    constexpr std::array kIds{3, 3, 4, 5, 6, 7};
-    return SkinColorIdToColor(Random::pick(kIds));
+    return SkinColorIdToColor(std::clamp(Random::range(2, 8), 3, 7));
 }
 
 std::uint8_t System_Main::GetTorsoAndLegsClothIdByte() {
@@ -153,6 +154,7 @@ void System_Main::SetStat(StatCode key, int newVal) {
     System_SimplyData::SetInt(keyOf(key), newVal);
 }
 
+// A count that has reached the largest number stays there rather than turn negative.
 void System_Main::IncreaseStat(StatCode key, int val) {
     const std::int64_t sum = std::int64_t{GetStat(key)} + val;
     SetStat(key, static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));

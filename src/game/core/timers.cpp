@@ -22,19 +22,19 @@ void removeTimer(Timers<Timer>& timers, const Timer* timer) {
     std::erase_if(timers, [timer](const auto& held) { return held.get() == timer; });
 }
 
-/// Newest first. Whatever a timer calls may create and delete timers; new ones begin in the next frame.
+/// Newest first, each timer counted down and fired in its turn. Timers that a call creates begin in the next frame;
+/// one that a call deletes is passed over.
 template <class Timer>
 void tick(Timers<Timer>& timers) {
-    std::vector<Ref<Timer>> due;
-    for (auto timer = timers.rbegin(); timer != timers.rend(); ++timer) {
-        (*timer)->left -= Time::delta();
-        if ((*timer)->left <= 0) due.emplace_back(timer->get());
-    }
-    for (const Ref<Timer>& timer : due) {
-        if (timer) guarded(nullptr, [&] { timer->fire(); });
+    for (std::size_t i = timers.size(); i-- > 0;) {
+        if (i >= timers.size()) continue;
+        const Ref<Timer> timer = timers[i].get();
+        timer->left -= Time::delta();
+        if (timer->left > 0) continue;
+        guarded(nullptr, [&] { timer->fire(); });
         if (timer && timer->repeat) {
             timer->left = timer->intervalSecs;
-        } else {
+        } else if (timer) {
             removeTimer(timers, timer.get());
         }
     }

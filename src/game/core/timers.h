@@ -35,9 +35,11 @@ struct FastTimer : Countdown {
 class Module_FastTimer : public ISystem {
 public:
     static constexpr SystemGroup group = SystemGroup::Engine;
+    /// The one made last. It empties when that one is unloaded, rather than point at a system that is gone.
     static inline Ref<Module_FastTimer> Singleton;
 
-    void Load() override { Singleton = this; }
+    Module_FastTimer() { Singleton = this; }
+    void Load() override {}
     void OnUpdate() override;
 
     /// The result is empty once the timer has ended.
@@ -86,9 +88,11 @@ private:
 class EventManager : public ISystem {
 public:
     static constexpr SystemGroup group = SystemGroup::Engine;
+    /// The one made last. It empties when that one is unloaded, rather than point at a system that is gone.
     static inline Ref<EventManager> Singleton;
 
-    void Load() override { Singleton = this; }
+    EventManager() { Singleton = this; }
+    void Load() override {}
 
     void RegisterEventHandler(Component& obj, std::string_view eventName);
     void TriggerEvent(std::string_view eventName, const Argument& args = {}) const;

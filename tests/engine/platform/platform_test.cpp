@@ -42,6 +42,17 @@ TEST(Bytes, AreLittleEndianAndNeverReadPastTheirEnd) {
     EXPECT_THROW(ByteReader(Bytes(9, 0xFF)).string(), DataError);
 }
 
+TEST(Bytes, AreWrittenWhereTheWriterStands) {
+    ByteWriter out;
+    out.u32(0x04030201);
+    out.seek(1);
+    out.u16(0xBBAA);
+    EXPECT_EQ(out.position(), 3u);
+    out.seek(6);
+    out.u8(0xCC);
+    EXPECT_EQ(toHex(out.data()), "01aabb040000cc");
+}
+
 TEST(Digests, MatchThePublishedCheckValues) {
     EXPECT_EQ(crc32(asBytes("123456789")), 0xCBF43926);
     EXPECT_EQ(toHex(md5(asBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");

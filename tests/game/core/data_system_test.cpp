@@ -3,6 +3,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "game/building/buildable.h"
+#include "game/building/constructing_system.h"
 #include "game/building/stations/cooker.h"
 #include "game/core/saves/base_snapshot.h"
 #include "game/core/saves/system_in_game_screenshoot.h"
@@ -149,6 +150,44 @@ TEST(DataSystem, TheLastGoodSaveOutlivesAFailedOneAndATestBase) {
     EXPECT_EQ(readFile(saved("Home.sv2")), good);
     EXPECT_FALSE(DataSystem::save("somewhere/Home.old"));
     EXPECT_NE(readFile(saved("Home.sv2")), good);
+}
+
+TEST(DataSystem, ASaveThatLacksAPartOfTheWorldSaysWhichAndTouchesNoFile) {
+    TestBase base;
+    const auto good = readFile(saved("Home.sv2"));
+    base.play("give Plank 5");
+    std::vector<std::string> lines;
+    const int receiver = Log::addReceiver([&lines](const LogLine& line) { lines.push_back(line.message); });
+    struct Case {
+        std::function<void()> take, giveBack;
+        const char* said;
+    };
+    const Ref<ConstructingSystem> constructing = ConstructingSystem::Singleton;
+    const Ref<BuildSystem> building = BuildSystem::Singleton;
+    const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;
+    const Ref<DataSystem> data = DataSystem::Singleton;
+    for (const auto& [take, giveBack, said] : std::initializer_list<Case>{
+             {[] { DataSystem::bIsBusyWriting = true; }, [] { DataSystem::bIsBusyWriting = false; },
+              "Save: Home.sv2 not saving because I am already saving"},
+             {[] { BuildSystem::Singleton = nullptr; }, [&] { BuildSystem::Singleton = building; },
+              "Save: Home.sv2 not saving because there ris no buildsystem"},
+             {[] { ConstructingSystem::Singleton = nullptr; }, [&] { ConstructingSystem::Singleton = constructing; },
+              ""},
+             {[] { PlayerCharacter::Singleton = nullptr; }, [&] { PlayerCharacter::Singleton = player; },
+              "save: not saving Home.sv2 because PM is null"},
+             {[] { DataSystem::Singleton = nullptr; }, [&] { DataSystem::Singleton = data; },
+              "save: not saving Home.sv2 because DataSystem is null"},
+         }) {
+        lines.clear();
+        take();
+        EXPECT_TRUE(DataSystem::save("Home")) << said;
+        giveBack();
+        EXPECT_EQ(lines, *said ? std::vector<std::string>{said} : std::vector<std::string>{});
+        EXPECT_FALSE(DataSystem::bIsBusyWriting) << said;
+        EXPECT_EQ(readFile(saved("Home.sv2")), good) << said;
+    }
+    Log::removeReceiver(receiver);
+    EXPECT_FALSE(DataSystem::save("Home"));
 }
 
 TEST(DataSystem, ASaveCutOffByAKillLeavesTheLastGoodOne) {

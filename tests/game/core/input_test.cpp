@@ -6,6 +6,7 @@
 #include "game/core/input/system_input_controller.h"
 #include "game/core/interaction/system_interaction.h"
 #include "game/core/interaction/ui_action_chooser.h"
+#include "game/core/interaction/ui_interaction.h"
 #include "game/core/system_main.h"
 #include "game/modes/yard.h"
 #include "game/net/match.h"
@@ -47,6 +48,37 @@ TEST(InputAction, AveragesTheBindingsThatAreDown) {
         System_InputAction::UpdateCustomInput(Touch_joystick2_X, two);
         world.step();
         EXPECT_EQ(std::exchange(diary.entries, {}), heard);
+    }
+}
+
+TEST(InputAction, AResetWhileHeldWaitsForTheNextPress) {
+    TestWorld world;
+    Core::Start(*Object::create("Entry"));
+    Core::LoadSystem<System_InputAction>();
+    const auto input = System_InputAction::singleton;
+    const auto action = input->RegisterAction("Jump");
+    input->AddBind(action, "touch_button", "Touch_buttonJump", InputType::CustomInput);
+    ActionDiary diary;
+    input->RegisterListener(&diary);
+
+    struct Case {
+        float slot;
+        bool reset;
+        const char* heard;
+        float value;
+    };
+    for (const auto& [slot, reset, heard, value] : std::initializer_list<Case>{
+             {1, false, "down(1) hold(1) ", 1},
+             {1, true, "", 0},
+             {0.5f, false, "", 0},
+             {0, false, "", 0},
+             {1, false, "down(1) hold(1) ", 1},
+         }) {
+        System_InputAction::UpdateCustomInput(Touch_buttonJump, slot);
+        if (reset) action->Reset();
+        world.step();
+        EXPECT_EQ(std::exchange(diary.entries, {}), heard) << slot;
+        EXPECT_EQ(action->value, value) << slot;
     }
 }
 
@@ -133,10 +165,38 @@ TEST(Interaction, PicksWhatIsInReachInSightAndNearestTheMiddle) {
     EXPECT_EQ(ahead->chosen, "1 hard");
     EXPECT_EQ(System_Main::gameSpeed, 1);
 
+    // Turned off from outside, picking comes back in the next frame on foot.
     System_Interaction::singleton->SetActive(false);
-    yard.play("wait 0.5\nabsent \"TO PULL\"");
-    System_Interaction::singleton->SetActive(true);
+    EXPECT_FALSE(System_Interaction::singleton->activeInteractable);
+    EXPECT_FALSE(System_Interaction::singleton->ui_interaction->hintBox->object()->isActiveSelf());
+    yard.step();
+    EXPECT_EQ(System_Interaction::singleton->activeInteractable.get(), ahead.get());
     yard.play("expect \"TO PULL AHEAD\" 0.1\nkill player\nwait 0.5\nabsent \"TO PULL\"");
+}
+
+TEST(Interaction, HintShrinksWithItsDistanceFromTheCamera) {
+    Yard yard;
+    UI_Interaction& view = *System_Interaction::singleton->ui_interaction;
+    const Ref<Object> camera = Camera::main()->object();
+    const Ref<Lever> lever = addLever("far", {0, 0, 50});
+    struct Case {
+        float metres, guiScale, scale;
+        bool shown;
+    };
+    for (const auto& [metres, guiScale, scale, shown] :
+         std::initializer_list<Case>{{0, 1, 0.89f, true},
+                                     {3.75f, 1, 0.57f, true},
+                                     {7.5f, 1, 0.25f, true},
+                                     {0, 2, 1.53f, true},
+                                     {3.75f, 0.5f, 0.41f, true},
+                                     {9, 1, 0.25f - 0.2f * 0.64f, false}}) {
+        lever->object()->setPosition(camera->position() + camera->forward() * metres);
+        view.guiScale = guiScale;
+        view.ShowInteractionHint(*lever);
+        view.UpdateInteraction(*lever);
+        EXPECT_NEAR(view.hintBox->object()->localScale().x, scale, 1e-4f) << metres << " m at " << guiScale;
+        EXPECT_EQ(view.hintBox->object()->isActiveSelf(), shown) << metres << " m";
+    }
 }
 
 TEST(ActionChooser, ReplacesItsListAndOutlivesItsListener) {

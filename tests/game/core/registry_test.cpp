@@ -15,6 +15,7 @@
 #include "game/modes/yard.h"
 #include "game/net/net_game.h"
 #include "game/ui/menu/ui_main_menu.h"
+#include "support/scripted_draws.h"
 
 namespace skerry::game {
 namespace {
@@ -220,6 +221,50 @@ TEST(RandomPlay, StaysWithinWhatItsModeOffers) {
         EXPECT_EQ(modes.size(), modeCount) << "edition " << edition;
         EXPECT_FALSE(modes.contains(AIGameMode::BaseBuilding));
     }
+}
+
+TEST(RandomPlay, DrawsEveryStepEvenWhereAnEditionReplacesIt) {
+    TestWorld world;
+    const auto range = [](std::size_t count) { return format("int [0, {})", count); };
+    const std::size_t maps = System_Maps::getMapSceneNamesForGameMode(AIGameMode::DefendBeach).size();
+    const std::size_t teams = System_Maps::getPlayerTeamsForGameMode(AIGameMode::DefendBeach).size();
+    ASSERT_GT(teams, 1U);
+    UI_MainMenu::bIsReleased = false;
+    struct Case {
+        int edition;
+        std::vector<std::string> asked;
+        const char* map;
+    };
+    for (const auto& [edition, asked, map] : std::initializer_list<Case>{
+             {0,
+              {"int [0, 12)", "int [4, 15)", "int [1, 4)", "int [0, 3)", "int [0, 3)", range(maps), range(teams)},
+              nullptr},
+             {11,
+              {"int [0, 12)", "int [4, 15)", "int [1, 4)", "int [0, 3)", "int [0, 3)", range(maps), range(teams)},
+              "Pallidors"},
+             {13,
+              {"int [0, 12)", "int [0, 10)", "int [4, 15)", "int [1, 4)", "int [0, 3)", "int [0, 3)", range(maps),
+               range(teams), "int [0, 10)"},
+              "MagicCastle3"},
+         }) {
+        CurrentProjectType::type = edition;
+        const bool replaced = edition == 13;
+        using Script = std::initializer_list<ScriptedDraws::Value>;
+        std::optional<ScriptedDraws> draws;
+        draws.emplace(replaced ? Script{11, 4, 10, 2, 1, 2, 0, 1, 3} : Script{5, 10, 2, 1, 2, 0, 1});
+        Scene_Play::SetupRandomPlay();
+        EXPECT_EQ(draws->asked(), asked) << "edition " << edition;
+        EXPECT_EQ(Scene_Play::prefs_singleplayer_gamemode_id, AIGameMode::DefendBeach) << edition;
+        EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_a, 10);
+        EXPECT_EQ(Scene_Play::prefs_singleplayer_opponents_team_b, 21);
+        EXPECT_EQ(Scene_Play::prefs_singleplayer_difficulity, 2);
+        EXPECT_EQ(Scene_Play::prefs_singleplayer_gamemode_allow_bazookas, 1);
+        EXPECT_EQ(Scene_Play::prefs_singleplayer_gamemode_allow_flamers, 2);
+        EXPECT_EQ(Scene_Play::prefs_singleplayer_gamemode_team_id, 1);
+        EXPECT_EQ(Scene_Play::requestedMapName,
+                  map ? map : System_Maps::getMapSceneNamesForGameMode(AIGameMode::DefendBeach)[0]);
+    }
+    CurrentProjectType::type = 0;
 }
 
 TEST(SimplyDialog, ShowsTheButtonsOfItsTypeAndAnyOfThemCloses) {

@@ -7,6 +7,7 @@
 #include "engine/ui/layouts.h"
 #include "engine/ui/ui.h"
 #include "game/core/debug/virtual_debug_console.h"
+#include "game/core/display/auto_camera_updater.h"
 #include "game/core/edition_looks.h"
 #include "game/core/saves/data_system.h"
 #include "game/core/scenes/scene_play.h"
@@ -14,6 +15,7 @@
 #include "game/core/system_main.h"
 #include "game/core/system_settings.h"
 #include "game/core/system_simply_data.h"
+#include "game/core/util/asset_helpers.h"
 #include "game/core/util/binary_utils.h"
 #include "game/core/util/helpers.h"
 #include "game/core/util/resource_manager.h"
@@ -21,6 +23,7 @@
 #include "game/ui/windows/ui_settings.h"
 #include "game/world/seascape.h"
 #include "game/world/system_water.h"
+#include "support/scripted_draws.h"
 #include "support/test_world.h"
 #include "support/zip.h"
 #include "test-host/host/web_server.h"
@@ -58,7 +61,9 @@ TEST(Settings, ReachTheDisplayAtOnceAndClamped) {
     TestGame game;
     const Ref<Camera> camera = Camera::main();
     EXPECT_FLOAT_EQ(camera->farClip, 318.4f);
-    for (const auto& [fraction, farClip, height] : {std::tuple{0.f, 16.f, 600.f}, {0.5f, 520, 700}, {7, 1024, 800}}) {
+    // The interface's scale is held to its range; the draw distance is taken as it is stored.
+    for (const auto& [fraction, farClip, height] :
+         {std::tuple{0.f, 16.f, 600.f}, {0.5f, 520, 700}, {1, 1024, 800}, {7, 16 + 1008 * 7, 800}}) {
         System_Settings::SetDrawDistance(fraction);
         System_Settings::SetGUIScale(fraction);
         EXPECT_FLOAT_EQ(camera->farClip, farClip);
@@ -73,7 +78,7 @@ TEST(Settings, ReachTheDisplayAtOnceAndClamped) {
     EXPECT_EQ(Environment::current().fogColor, Color::bytes(2, 20, 32));
     System_Water::SetWaterLevel(0);
     game.step();
-    EXPECT_EQ(camera->farClip, 1024);
+    EXPECT_EQ(camera->farClip, 16 + 1008 * 7);
     EXPECT_EQ(camera->clear, CameraClear::Sky);
 }
 
@@ -107,7 +112,8 @@ TEST(AudioManager, TheSeaIsLoudNearItAndTheWindHigherUp) {
     for (const auto& [style, height, water, wind] :
          {Case{RaftGameStyle::Survival, -2, 0.54f, 0}, Case{RaftGameStyle::Survival, 10, 0.3f, 0.5f * 3 / 7},
           Case{RaftGameStyle::Survival, 30, 0.06f, 1.5f * 3 / 7},
-          Case{RaftGameStyle::None, 210, 0, 400.f / 361 * 0.15f / 0.85f}}) {
+          // Away from the raft styles the sea is stopped, and its volume is left as the template has it.
+          Case{RaftGameStyle::None, 210, 1, 400.f / 361 * 0.15f / 0.85f}}) {
         Scene_Play::pref_wantedRaftGameStyle = style;
         Seascape world;
         world.camera->setPosition({0, height, 0});
@@ -121,6 +127,36 @@ TEST(AudioManager, TheSeaIsLoudNearItAndTheWindHigherUp) {
     Scene_Play::pref_wantedRaftGameStyle = RaftGameStyle::None;
 }
 
+TEST(AutoCameraUpdater, SeesAsUnderWaterUntilItsFirstFrameAndThenByTheSurface) {
+    Seascape world;
+    System_Settings::SetDrawDistance(0.5f);
+    world.camera->setActive(false);
+    world.camera->add<AutoCameraUpdater>();
+    world.camera->setActive(true);
+    const Ref<Camera> camera = world.camera->get<Camera>();
+    struct Case {
+        const char* when;
+        float height, farClip, fogEnd;
+        CameraClear clear;
+    };
+    for (const auto& [when, height, farClip, fogEnd, clear] : std::initializer_list<Case>{
+             {"before its first frame", 10, 50, 40, CameraClear::Color},
+             {"in air", 10, 520, 0.99f * 520, CameraClear::Sky},
+             {"under water", -3, 50, 40, CameraClear::Color},
+             {"surfaced again", 4, 520, 0.99f * 520, CameraClear::Sky},
+         }) {
+        if (std::string_view(when) != "before its first frame") {
+            world.camera->setPosition({0, height, 0});
+            world.step();
+        }
+        EXPECT_FLOAT_EQ(camera->farClip, farClip) << when;
+        EXPECT_FLOAT_EQ(Environment::current().fogEnd, fogEnd) << when;
+        EXPECT_EQ(camera->clear, clear) << when;
+    }
+    EXPECT_FLOAT_EQ(AutoCameraUpdater::zFarReadOnly, 520);
+    EXPECT_FLOAT_EQ(camera->nearClip, AutoCameraUpdater::defaultNearClipPlane);
+}
+
 TEST(SystemMain, ColourIdsSurviveTheWayThroughASave) {
     for (int id = 0; id < 16; ++id) {
         EXPECT_EQ(System_Main::ColorToClothColorId(System_Main::ClothColorIdToColor(id)), id);
@@ -128,6 +164,14 @@ TEST(SystemMain, ColourIdsSurviveTheWayThroughASave) {
     }
     EXPECT_EQ(System_Main::SkinColorIdToColor(-1), System_Main::SkinColorIdToColor(0));
     EXPECT_EQ(System_Main::SkinColorToId(Color::magenta), -1);
+}
+
+TEST(SystemMain, ASkinColourForAnyoneDrawsTwoToSevenAndTakesTwoForThree) {
+    for (const auto& [draw, id] : {std::pair{2, 3}, {3, 3}, {4, 4}, {7, 7}}) {
+        ScriptedDraws draws{draw};
+        EXPECT_EQ(System_Main::GetRandomSkinColorForNormalPeople(), System_Main::SkinColorIdToColor(id)) << draw;
+        EXPECT_EQ(draws.asked(), std::vector<std::string>{"int [2, 8)"});
+    }
 }
 
 TEST(SystemMain, PacesInterstitialsOnAndroidAndAllowsNoneElsewhere) {
@@ -215,6 +259,16 @@ TEST(Crc32, IsTheStandardChecksumOfTheBytesAsked) {
     ByteWriter stream;
     stream.bytes(digits);
     EXPECT_EQ(crc.ComputeChecksumFromTo(stream, 1, 10), 0xCBF43926u);
+    // The stream is left where the checksum ended, so the next byte written replaces the one there.
+    for (const auto& [start, end, position, shown] :
+         {std::tuple{1, 5, 5u, "x1234!6789"}, {0, 10, 10u, "x123456789!"}, {6, 6, 10u, "x123456789!"}}) {
+        ByteWriter written;
+        written.bytes(digits);
+        crc.ComputeChecksumFromTo(written, start, end);
+        EXPECT_EQ(written.position(), position) << start << ".." << end;
+        written.u8('!');
+        EXPECT_EQ(asText(written.data()), shown) << start << ".." << end;
+    }
     EXPECT_EQ(toHex(crc.ComputeChecksumBytes(digits.subspan(1), 9)), "2639f4cb");
     EXPECT_EQ(crc.ComputeChecksum(digits, 0), 0u);
     EXPECT_THROW(crc.ComputeChecksumFromTo(digits, 1, 11), DataError);
@@ -245,6 +299,25 @@ TEST(DebugConsole, OpensAndWritesItsFileForErrorsOnly) {
     EXPECT_EQ(asText(readFile(dataDir() / "log.txt").value()),
               "Type:Error\nStack=\nlogString=one\n\nType:Error\nStack=\nlogString=two\n\n");
     world.takeErrors();
+}
+
+TEST(RTToImage, PaintsHalfAgainTheAreaInPixelsWithARepeatingPicture) {
+    TestWorld world;
+    const Ref<Object> area = Object::create("Area");
+    area->setActive(false);
+    area->add<Widget>()->setSize({101, 51});
+    const Ref<RTToImage> shown = area->add<RTToImage>();
+    shown->rtCamera = Object::create("Eye")->add<Camera>();
+    shown->targetAreaSize = area;
+    shown->targetRawImage = area->add<RawImage>();
+    area->setActive(true);
+    EXPECT_EQ(Int2(shown->areaW, shown->areaH), Int2(151, 76));
+    const std::shared_ptr<Texture> picture = shown->targetRawImage->texture;
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture, shown->rtCamera->target);
+    EXPECT_EQ(picture->size(), Int2(151, 76));
+    EXPECT_TRUE(picture->repeats);
+    EXPECT_EQ(picture->filter, TextureFilter::Linear);
 }
 
 TEST(ResourceManager, UnpacksADownloadAndLeavesNoArchive) {

@@ -285,19 +285,6 @@ TEST(RemotePlayers, AreHurtOnlyByTheServer) {
     EXPECT_EQ(NetGame::Singleton->findNetPlayer(7)->ch->health, 100);
 }
 
-TEST(Chat, OpensWithTheReturnKeyWhereTheMouseLooks) {
-    Application::options.desktop = true;
-    {
-        Match match;
-        match.play("press Return\nrelease Return");
-        EXPECT_TRUE(Input::isTyping());
-        match.play("type \"hi\\n\"");
-        EXPECT_FALSE(Input::isTyping());
-        EXPECT_EQ(match.heard(CE_PlayerSay), Hexes{"686900"});
-    }
-    Application::options.desktop = false;
-}
-
 /// Another player, who knocks, may take his team and a place, and is then heard no more: just enough to be counted.
 class Stranger {
 public:

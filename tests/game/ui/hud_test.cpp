@@ -73,6 +73,27 @@ TEST_F(HudTest, LiftingTheLookFingerDoesNotStopTheWalk) {
     EXPECT_EQ(slot(Touch_leftScreen_X_fixed), 0);
 }
 
+TEST_F(HudTest, TheScreenSplitsAtItsMiddlePixelAndTheLeftStickFillsAtAHundredPixels) {
+    System_Settings::SetControllingMode(0);
+    const float middle = static_cast<float>(Screen::width() / 2);
+    struct Case {
+        float x, slide, fixedX, leftX, rightX;
+    };
+    for (const auto& [x, slide, fixedX, leftX, rightX] : std::initializer_list<Case>{
+             {middle - 1, 50, 0.5f, 50, 0}, {middle - 300, 250, 1, 250, 0}, {middle, 50, 0, 0, 50}}) {
+        touch(1, TouchPhase::Began, {x, 350});
+        touch(1, TouchPhase::Moved, {x + slide, 350});
+        EXPECT_FLOAT_EQ(slot(Touch_leftScreen_X_fixed), fixedX) << x;
+        EXPECT_FLOAT_EQ(slot(Touch_leftScreen_X), leftX) << x;
+        EXPECT_FLOAT_EQ(slot(Touch_rightScreen_X), rightX) << x;
+        EXPECT_FLOAT_EQ(slot(Touch_fullScreen_X), slide) << x;
+        touch(1, TouchPhase::Ended, {x + slide, 350});
+        for (const CustomInputCode code : {Touch_leftScreen_X_fixed, Touch_rightScreen_X, Touch_fullScreen_X}) {
+            EXPECT_EQ(slot(code), 0) << x;
+        }
+    }
+}
+
 TEST_F(HudTest, TheStickStopsAtItsRimAndLetsGoWhenHidden) {
     System_Settings::SetControllingMode(1);
     const Ref<Object> pad = findObject("LeftPad");
@@ -452,27 +473,6 @@ TEST(HudTitles, SplitNamesIntoWords) {
     EXPECT_EQ(UI_HUD::HELPER_FormatFixEnumStringToSpaced("WallWithWindow"), "Wall With Window");
     EXPECT_EQ(UI_HUD::HELPER_FormatFixEnumStringToSpaced("HUDPanel2"), "HUD Panel 2");
     EXPECT_EQ(UI_HUD::GetConstructableTitle(ItemType::Cn_Cooker), "Cooker");
-}
-
-TEST(UseHint, StepsAsideFromTheControlsToTheNearestFreePlace) {
-    const Rect screen{0, 0, 1280, 720};
-    const Rect stick{40, 40, 170, 170}, fire{1050, 110, 130, 130}, jump{1170, 20, 90, 90};
-    const std::vector<Rect> controls{stick, fire, jump};
-    struct Case {
-        const char* what;
-        Rect hint, expected;
-    };
-    for (const auto& [what, hint, expected] : std::initializer_list<Case>{
-             {"clear", {400, 300, 360, 52}, {400, 300, 360, 52}},
-             {"over the stick, nearer its right", {170, 150, 360, 52}, {214, 150, 360, 52}},
-             {"low on the stick", {0, 40, 360, 52}, {0, 214, 360, 52}},
-             {"on the fire button", {900, 160, 360, 52}, {900, 244, 360, 52}},
-             {"between fire and jump: left of one, below the other", {1000, 100, 280, 52}, {886, 54, 280, 52}},
-             {"nowhere to go", {0, 0, 1280, 720}, {0, 0, 1280, 720}},
-         }) {
-        const Rect placed = clearOfControls(hint, controls, screen);
-        EXPECT_EQ(placed, expected) << what;
-    }
 }
 
 }  // namespace

@@ -2,17 +2,25 @@
 
 #include "engine/platform/files.h"
 #include "engine/render/debug_gui.h"
+#include "engine/render/renderer.h"
 #include "game/core/util/obj_model.h"
 
 namespace skerry::game {
 
 void Test_SmallArenaOBJLoad::onDebugDraw() {
-    DebugPanel panel("OBJ", {0, 0});
-    panel.textField("Obj Path:", objPath);
+    DebugPanel panel = DebugPanel::bare({0, 0, 320, 104});
+    panel.at({0, 0, 256, 32});
+    panel.textField("##objPath", objPath);
+    panel.at({0, 0, 256, 32});
+    panel.label("Obj Path:");
+    panel.at({256, 32, 64, 32});
     if (panel.button("Load File")) load();
-    panel.sameLine();
+    panel.at({256, 72, 64, 32});
     if (panel.button("Destroy File")) unload();
-    if (!error.empty()) panel.label(error, Color::red);
+    if (!trim(error).empty()) {
+        panel.at({0, 64, 320, 32});
+        panel.label(error, Color::red);
+    }
 }
 
 void Test_SmallArenaOBJLoad::describe(Fields<Test_SmallArenaOBJLoad>& fields) {
@@ -28,13 +36,16 @@ void Test_SmallArenaOBJLoad::load() {
     }
     unload();
     loadedObject = importObjModel(objPath);
+    // A file that holds no model leaves nothing to move or give colliders.
     if (!loadedObject) {
         error = "The file holds no model.";
         return;
     }
     loadedObject->setPosition(posToLoad);
     if (bAddCol) {
-        for (const auto& shape : loadedObject->childList()) addMeshCollider(*shape);
+        for (const Ref<MeshRenderer>& shape : loadedObject->getAllInChildren<MeshRenderer>(true)) {
+            addMeshCollider(*shape->object());
+        }
     }
     loadedObject->setActive(true);
 }

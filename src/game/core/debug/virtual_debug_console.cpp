@@ -21,6 +21,16 @@ void VirtualDebugConsole::HandleLog(const LogLine& line) {
     isHandling = false;
 }
 
+void VirtualDebugConsole::togle(bool show) {
+    showing = show;
+    window->setActive(show);
+}
+
+void VirtualDebugConsole::togle2(bool show) {
+    showing2 = show;
+    window2->setActive(show);
+}
+
 void VirtualDebugConsole::onCreate() {
     Hide();
     Hide2();
@@ -49,16 +59,18 @@ void VirtualDebugConsole::addItem(Object& list, std::string text) const {
     const Ref<VirtualDebugConsoleItem> item = instantiate(prefab_virtualDebug, &list);
     item->object()->setActive(true);
     item->txt->text = std::move(text);
+    item->object()->setLocalScale(Vec3(1));
 }
 
 void VirtualDebugConsole::recordError(const LogLine& line) {
     const std::string_view kind = line.kind == LogKind::Error ? "Error" : "Exception";
     Show();
-    addItem(*content, format("{}: {}\nStack={}", kind, line.message, line.stack));
     dfileText += format("Type:{}\nStack={}\nlogString={}\n\n", kind, line.stack, line.message);
-    if (const auto error = writeFile(Application::options.dataDir / "log.txt", asBytes(dfileText), DiskSync::Skip)) {
+    const Path file = format("{}/{}", Application::options.dataDir.string(), "log.txt");
+    if (const auto error = writeFile(file, asBytes(dfileText), DiskSync::Skip)) {
         Log::warning("Cannot write log.txt: {}", error.message());
     }
+    addItem(*content, format("{}: {}\nStack={}", kind, line.message, line.stack));
 }
 
 void System_VirtualDebugConsole::Load() {

@@ -10,6 +10,8 @@ class Text;
 
 namespace skerry::game {
 
+class UI_PauseMenu;
+
 /// One line of the console.
 class VirtualDebugConsoleItem : public Component {
 public:
@@ -31,17 +33,18 @@ public:
 
     void HandleLog(const LogLine& line);
 
-    void togle(bool show) { window->setActive(show); }
+    void togle(bool show);
     void Show() { togle(true); }
     void Hide() { togle(false); }
-    void togleshow() { togle(!showing()); }
-    bool showing() const { return window->isActiveSelf(); }
+    void togleshow() { togle(!showing); }
 
-    void togle2(bool show) { window2->setActive(show); }
+    void togle2(bool show);
     void Show2() { togle2(true); }
     void Hide2() { togle2(false); }
-    void togleshow2() { togle2(!showing2()); }
-    bool showing2() const { return window2->isActiveSelf(); }
+    void togleshow2() { togle2(!showing2); }
+
+    bool showing = false;
+    bool showing2 = false;
 
     void onCreate() override;
     void onDestroy() override { Log::removeReceiver(receiverId); }
@@ -60,6 +63,7 @@ private:
 class System_VirtualDebugConsole : public ISystem {
 public:
     static constexpr SystemGroup group = SystemGroup::Game;
+    static inline Ref<UI_PauseMenu> ui_pauseMenu;  ///< Kept empty: the console has no pause window of its own.
 
     void Load() override;
 };

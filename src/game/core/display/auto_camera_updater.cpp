@@ -37,12 +37,17 @@ float AutoCameraUpdater::getCameraFarClip() {
     const bool isTankBattle = Scene_Play::prefs_singleplayer_gamemode_id == AIGameMode::TankAttack;
     if (isTankBattle && Scenes::main().name() == "Play") farthest /= 2;
     if (Scene_Play::requestedMapName == "WorldTest") farthest /= 2;
-    return lerp(minZFar, farthest, System_Settings::GetDrawDistance());
+    return minZFar + (farthest - minZFar) * System_Settings::GetDrawDistance();
 }
 
 void AutoCameraUpdater::UpdateCamera() {
+    if (!cam) {
+        cam = get<Camera>();
+        return;
+    }
     Environment::current().fog = true;
-    fl == FogLevel::Water ? applyWater() : applyAir();
+    // Until the first frame has told air from water, the camera sees as under water.
+    fl == FogLevel::Air ? applyAir() : applyWater();
 }
 
 void AutoCameraUpdater::setFog(FogLevel level) {
@@ -53,7 +58,7 @@ void AutoCameraUpdater::setFog(FogLevel level) {
 
 void AutoCameraUpdater::onCreate() {
     maxZFar = isEdition(6) ? 512 : 1024;
-    cam = get<Camera>();
+    UpdateCamera();
 }
 
 void AutoCameraUpdater::onEnable() {
@@ -67,9 +72,9 @@ void AutoCameraUpdater::onStart() {
 
 void AutoCameraUpdater::onUpdate() {
     const bool isInAir = System_Water::getWaterLevel() < object()->position().y;
-    setFog(isInAir ? FogLevel::Air : FogLevel::Water);
     Environment& environment = Environment::current();
     environment.fogColor = isInAir ? horizonColor(environment) : cam->background;
+    setFog(isInAir ? FogLevel::Air : FogLevel::Water);
 }
 
 void AutoCameraUpdater::OnSettingsChanged(std::string_view name) {

@@ -10,7 +10,13 @@
 namespace skerry::game {
 
 void AutoCanvasUpdater::UpdateRefRes() {
-    if (System_Settings::singleton) get<Canvas>()->referenceResolution = System_Settings::GetGUIReferenceResolution();
+    if (System_Settings::singleton && canvas)
+        canvas->referenceResolution = System_Settings::GetGUIReferenceResolution();
+}
+
+void AutoCanvasUpdater::onCreate() {
+    canvas = get<Canvas>();
+    UpdateRefRes();
 }
 
 void AutoCanvasUpdater::onEnable() {
@@ -30,12 +36,14 @@ void AutoHideMultiFeature::describe(Fields<AutoHideMultiFeature>& fields) {
     fields.add("bSingleplayerOnly", &AutoHideMultiFeature::bSingleplayerOnly);
 }
 
+// Culling nothing is what a culling box far past every side of the world amounts to.
 void DisableCullingHack::onEnable() {
-    get<Camera>()->frustumCulling = false;
+    cam = get<Camera>();
+    if (cam) cam->frustumCulling = false;
 }
 
 void DisableCullingHack::onDisable() {
-    get<Camera>()->frustumCulling = true;
+    if (cam) cam->frustumCulling = true;
 }
 
 void MenuCameraDirector::onCreate() {

@@ -2,13 +2,21 @@
 
 #include "game/core/system_settings.h"
 
+namespace skerry::engine {
+class Camera;
+class Canvas;
+}  // namespace skerry::engine
+
 namespace skerry::game {
 
 /// Keeps its canvas at the player's GUI scale.
 class AutoCanvasUpdater : public Component, public IListener_Settings {
 public:
+    Ref<Canvas> canvas;
+
     void UpdateRefRes();
 
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override { System_Settings::eventHandlers.RemoveHandler(this); }
     void OnSettingsChanged(std::string_view name) override;
@@ -26,6 +34,8 @@ public:
 /// Makes its camera draw everything, in view or not.
 class DisableCullingHack : public Component {
 public:
+    Ref<Camera> cam;
+
     void onEnable() override;
     void onDisable() override;
 };

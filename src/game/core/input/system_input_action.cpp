@@ -7,38 +7,36 @@
 namespace skerry::game {
 namespace {
 
-/// The number of the key or slot of that name. Axes are read by name, so any will do for them.
+/// The number of the key or slot of that name.
 std::optional<int> codeOf(InputType type, std::string_view name) {
-    if (type == InputType::VeyraAxis) return 0;
     return (type == InputType::VeyraKey ? enumNamesOf(Key{}) : enumNamesOf(CustomInputCode{})).valueOf(name);
 }
 
 }  // namespace
 
 bool InputBind::IsInputOk(InputType type, std::string_view name) {
-    if (codeOf(type, name)) return true;
+    if (type == InputType::VeyraAxis || codeOf(type, name)) return true;
     Core::DebugLog(format("IsInputOk: Incorrect for: {}", name));
     return false;
 }
 
-void InputBind::SetInput(InputType type, std::string_view name) {
+void InputBind::SetInput(InputType type, std::string_view name, bool /*save*/) {
     if (!IsInputOk(type, name)) {
         Core::DebugLog(format("SetInput: Incorrect1 for: {}", name));
         return;
     }
     inputType = type;
     inputName = name;
-    fastInputCode = *codeOf(type, name);
+    // An axis is read by its name, and keeps whatever number the binding had.
+    if (type != InputType::VeyraAxis) fastInputCode = *codeOf(type, name);
 }
 
-void InputBind::poll() {
+float InputBind::read() const {
     switch (inputType) {
-        case InputType::VeyraAxis: value = Input::axis(inputName); break;
-        case InputType::VeyraKey: value = Input::isHeld(static_cast<Key>(fastInputCode)) ? 1 : 0; break;
-        default: value = System_InputAction::customInputs[static_cast<std::size_t>(fastInputCode)];
+        case InputType::VeyraAxis: return Input::axis(inputName) * multipler;
+        case InputType::VeyraKey: return (Input::isHeld(static_cast<Key>(fastInputCode)) ? 1.f : 0.f) * multipler;
+        default: return System_InputAction::customInputs[static_cast<std::size_t>(fastInputCode)] * multipler;
     }
-    value *= multipler;
-    if (System_InputAction::IsZero(value)) value = 0;
 }
 
 void InputAction::Reset() {
@@ -60,14 +58,29 @@ void InputAction::RemoveBind(std::string_view bindName) {
     std::erase_if(binds, [bindName](const InputBind& bind) { return bind.bindName == bindName; });
 }
 
-void InputAction::poll() {
-    Reset();
+// The count follows each binding as it leaves and re-enters the dead zone, so a reset while held waits for a release.
+bool InputAction::poll() {
+    const int prevCount = downCount;
+    const int bindCount = static_cast<int>(binds.size());
+    int n = 0;
+    float sum = 0;
     for (InputBind& bind : binds) {
-        bind.poll();
-        value += bind.value;
-        if (bind.value != 0) ++downCount;
+        const float prev = bind.value;
+        const float v = bind.read();
+        bind.value = v;
+        if (System_InputAction::IsZero(v)) {
+            if (prev != 0) downCount = std::max(downCount - 1, 0);
+            bind.value = 0;
+        } else {
+            if (prev == 0) downCount = std::min(downCount + 1, bindCount);
+            ++n;
+            sum += v;
+        }
     }
-    if (downCount > 0) value /= static_cast<float>(downCount);
+    // A count that outlived the binding behind it gives no average to divide by.
+    value = downCount > 0 && n > 0 ? sum / static_cast<float>(n) : 0;
+    if (downCount <= 0) downCount = 0;
+    return prevCount > 0;
 }
 
 Ref<InputAction> System_InputAction::RegisterAction(std::string_view name) {
@@ -130,12 +143,15 @@ void System_InputAction::OnUpdate() {
     for (std::size_t i = 0; i < actions.size(); ++i) {  // NOLINT(modernize-loop-convert)
         InputAction& action = actions[i];
         if (!action.GetActive()) continue;
-        const bool wasDown = action.downCount > 0;
-        action.poll();
-        const bool isDown = action.downCount > 0;
-        if (isDown && !wasDown) TriggerInputAction(TypeActionInput::OnDown, action.name, action.value);
-        if (isDown) TriggerInputAction(TypeActionInput::Hold, action.name, action.value);
-        if (wasDown && !isDown) TriggerInputAction(TypeActionInput::OnUp, action.name, 0);
+        const bool wasDown = action.poll();
+        if (wasDown && action.downCount == 0) {
+            TriggerInputAction(TypeActionInput::OnUp, action.name, 0);
+        } else if (wasDown) {
+            TriggerInputAction(TypeActionInput::Hold, action.name, action.value);
+        } else if (action.downCount > 0) {
+            TriggerInputAction(TypeActionInput::OnDown, action.name, action.value);
+            TriggerInputAction(TypeActionInput::Hold, action.name, action.value);
+        }
     }
 }
 

@@ -35,12 +35,14 @@ public:
     float value = 0;  ///< This frame's scaled reading; 0 inside the dead zone.
 
     static bool IsInputOk(InputType type, std::string_view name);
-    /// A name that is no key or slot leaves the binding as it was.
-    void SetInput(InputType type, std::string_view name);
+    /// A name that is no key or slot leaves the binding as it was. Bindings are kept nowhere, so `save` changes
+    /// nothing.
+    void SetInput(InputType type, std::string_view name, bool save = false);
     const std::string& GetInputName() const { return inputName; }
     InputType GetInputType() const { return inputType; }
 
-    void poll();
+    /// This frame's scaled reading, before the dead zone.
+    float read() const;
 
 private:
     std::string inputName;
@@ -65,7 +67,8 @@ public:
     InputBind* GetBind(std::string_view bindName);
     void RemoveBind(std::string_view bindName);
 
-    void poll();
+    /// Reads every binding, and answers whether the action was down before.
+    bool poll();
 
 private:
     bool active = true;

@@ -96,12 +96,6 @@ void showUpgrades(System_Upgrades& upgrades) {
     upgrades.uiUpgrades->Show();
 }
 
-// Where the mouse looks around, it cannot reach the chat box.
-void startChatting() {
-    const Ref<UI_HUD> hud = System_HUD::hud();
-    if (hud && hud->field && hud->el_chat && hud->el_chat->isActive()) hud->field->focus();
-}
-
 void showItemShop() {
     if (!System_Main::IsSinglePlayer()) return System_UINotification::SafeShow("This is not available in Multiplayer!");
     call<UI_BuyItems::singleton, &UI_BuyItems::ShowItemShop>();
@@ -148,7 +142,6 @@ constexpr auto kCommands = std::to_array<Command>({
     {"itemShop", Key::B, Touch_buttonItemShop, showItemShop},
     {"toggleFlashlight", Key::X, Touch_buttonToggleFlashlight, switchFlashlight},
     {"useGrapple", Key::Z, Touch_buttonUseGrapple, onPlayer<useGrapple>},
-    {"Chat", Key::Return, std::nullopt, startChatting},
 });
 
 struct ControlMode {
@@ -185,12 +178,17 @@ bool isDeathScreenShown() {
 }  // namespace
 
 void System_InputController::SetupInputs() {
+    System_InputAction& input = *System_InputAction::singleton;
+    lookX = input.RegisterAction("LookX");
+    lookY = input.RegisterAction("LookY");
+    actionMoveX = input.RegisterAction("MoveX");
+    actionMoveY = input.RegisterAction("MoveY");
+    UpdateControllMode();
     for (const Command& command : kCommands) {
-        const Ref<InputAction> action = System_InputAction::singleton->RegisterAction(command.action);
+        const Ref<InputAction> action = input.RegisterAction(command.action);
         if (isUsable(command.key)) bindTo(action, "key", command.key);
         if (command.button) bindTo(action, "touch_button", *command.button);
     }
-    UpdateControllMode();
 }
 
 void System_InputController::UpdateControllMode() {
@@ -216,16 +214,12 @@ void System_InputController::UpdateControllMode() {
 }
 
 void System_InputController::Load() {
-    ISystem::Load();
     singleton = this;
-    System_InputAction& input = *System_InputAction::singleton;
-    lookX = input.RegisterAction("LookX");
-    lookY = input.RegisterAction("LookY");
-    actionMoveX = input.RegisterAction("MoveX");
-    actionMoveY = input.RegisterAction("MoveY");
+    ISystem::Load();
 }
 
 void System_InputController::OnReady() {
+    ISystem::OnReady();
     System_InputAction::singleton->RegisterListener(this);
     SetupInputs();
     System_Settings::eventHandlers.AddHandler(this);
@@ -253,6 +247,12 @@ void System_InputController::OnInputAction(TypeActionInput actionInputType, std:
     if (actionInputType == TypeActionInput::OnDown && command->press) {
         if (actionName == kPauseAction || !isAnyGUIBlockingInput()) command->press();
     }
+}
+
+void System_InputController::Unload() {
+    ISystem::Unload();
+    if (System_InputAction::singleton) System_InputAction::singleton->UnregisterListener(this);
+    System_Settings::eventHandlers.RemoveHandler(this);
 }
 
 void System_InputController::OnSettingsChanged(std::string_view name) {

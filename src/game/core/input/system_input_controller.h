@@ -11,8 +11,8 @@ public:
     static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_InputController> singleton;
 
-    /// Their `value` is this frame's turn in degrees, and the wish to move from -1 to 1. They are never empty while
-    /// the system is loaded.
+    /// Their `value` is this frame's turn in degrees, and the wish to move from -1 to 1. They are empty until the
+    /// system is ready.
     static inline Ref<InputAction> lookX, lookY, actionMoveX, actionMoveY;
 
     static constexpr float baseMouseLookSensitivity = 1;
@@ -28,6 +28,7 @@ public:
     void Load() override;
     void OnReady() override;
     void OnUpdate() override;
+    void Unload() override;
     void OnInputAction(TypeActionInput actionInputType, std::string_view actionName, float value) override;
     void OnSettingsChanged(std::string_view name) override;
 };

@@ -29,6 +29,7 @@ void System_Interaction::RegisterInteraction(Ref<Interactionable> target) {
 void System_Interaction::UnregisterInteraction(const Interactionable* target) {
     if (!singleton) return;
     std::erase_if(singleton->interactions, [target](const auto& held) { return !held || held.get() == target; });
+    // What has gone may not be used again before the next pick, which could hand out its contents twice.
     if (singleton->activeInteractable.get() == target) singleton->dropTarget();
 }
 
@@ -37,8 +38,8 @@ void System_Interaction::TryDoInteraction() {
 }
 
 void System_Interaction::SetActive(bool state) {
-    isSystemActive = state;
     if (!state) dropTarget();
+    isSystemActive = state;
 }
 
 void System_Interaction::Load() {
@@ -48,22 +49,42 @@ void System_Interaction::Load() {
 }
 
 void System_Interaction::OnReady() {
-    if (System_InputAction::singleton) System_InputAction::singleton->RegisterAction("Use");
+    ISystem::OnReady();
+    if (System_InputAction::singleton) {
+        System_InputAction::singleton->RegisterAction("Use");
+        System_InputAction::singleton->RegisterListener(this);
+    }
     isSystemActive = true;
+}
+
+void System_Interaction::Unload() {
+    ISystem::Unload();
+    if (System_InputAction::singleton) System_InputAction::singleton->UnregisterListener(this);
 }
 
 void System_Interaction::OnUpdate() {
     const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;
+    if (!player || !player->ch) return;
+    // A seat turns picking off; the first frame out of one turns it on again, whoever turned it off.
+    if (player->ch->isInVehicle()) {
+        if (isSystemActive) SetActive(false);
+    } else if (!isSystemActive) {
+        isSystemActive = true;
+    }
     const Ref<Camera> camera = Camera::main();
+    if (!camera || !isSystemActive) return;
+
     // The dead use nothing, whether they watch the round or its summary.
-    const bool canUse =
-        isSystemActive && camera && player && player->ch && player->ch->isAlive() && !player->ch->isInVehicle();
-    activeInteractable = canUse ? pickTarget(player->object()->position(), *camera->object()) : nullptr;
-    if (!activeInteractable) return dropTarget();
-    if (!ui_interaction) return;
-    ui_interaction->ShowInteractionHint(*activeInteractable);
-    ui_interaction->UpdateInteraction(*activeInteractable);
-    isHintShown = true;
+    const Ref<Interactionable> best =
+        player->ch->isAlive() ? pickTarget(player->object()->position(), *camera->object()) : nullptr;
+    if (best) {
+        activeInteractable = best;
+        if (!ui_interaction) return;
+        ui_interaction->ShowInteractionHint(*best);
+        ui_interaction->UpdateInteraction(*best);
+    } else if (activeInteractable) {
+        dropTarget();
+    }
 }
 
 Ref<Interactionable> System_Interaction::pickTarget(Vec3 playerPosition, const Object& camera) {
@@ -71,9 +92,10 @@ Ref<Interactionable> System_Interaction::pickTarget(Vec3 playerPosition, const O
     float bestAngle = kWidestAngle;
     for (const Ref<Interactionable>& candidate : interactions) {
         const Ref<Object> target = candidate ? candidate->GetTarget() : nullptr;
-        if (!target || !target->isActive()) continue;
+        if (!target || !target->isActive() || !candidate->GetState()) continue;
         const Vec3 position = candidate->GetInteractionablePosition();
-        if (distanceSquared(position, playerPosition) >= minInteractionDistSquare || !candidate->GetState()) continue;
+        if (distanceSquared(position, playerPosition) >= minInteractionDistSquare) continue;
+        // Not past the widest angle, and an equal angle lets the later one win.
         const float angle = angleBetween(camera.forward(), position - camera.position());
         if (angle > bestAngle || !isInSight(*target, position, camera.position())) continue;
         best = candidate;
@@ -84,7 +106,7 @@ Ref<Interactionable> System_Interaction::pickTarget(Vec3 playerPosition, const O
 
 void System_Interaction::dropTarget() {
     activeInteractable = nullptr;
-    if (std::exchange(isHintShown, false) && ui_interaction) ui_interaction->HideInteractionHint();
+    if (ui_interaction) ui_interaction->HideInteractionHint();
 }
 
 }  // namespace skerry::game

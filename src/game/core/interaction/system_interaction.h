@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/input/system_input_action.h"
 #include "game/core/interaction/interactionable.h"
 #include "game/core/system.h"
 
@@ -11,7 +12,7 @@ class UI_Interaction;
 
 /// Each frame picks what Use would act on: of the things within the player's reach and in plain view, the one nearest
 /// the middle of the picture.
-class System_Interaction : public ISystem {
+class System_Interaction : public ISystem, public IActionInputListener {
 public:
     static constexpr SystemGroup group = SystemGroup::Game;
     static inline Ref<System_Interaction> singleton;
@@ -29,9 +30,14 @@ public:
     /// Picking is off while the player spectates. It also rests by itself while they sit in a vehicle.
     void SetActive(bool state);
 
+    /// Use is handled by the input controller; the actions are heard and let pass.
+    void OnInputAction(TypeActionInput /*actionInputType*/, std::string_view /*actionName*/, float /*value*/) override {
+    }
+
     void Load() override;
     void OnReady() override;
     void OnUpdate() override;
+    void Unload() override;
 
 private:
     Ref<Interactionable> pickTarget(Vec3 playerPosition, const Object& camera);
@@ -39,7 +45,6 @@ private:
 
     std::vector<Ref<Interactionable>> interactions;
     bool isSystemActive = false;
-    bool isHintShown = false;
     float timeUntilNextUpdate = 0;  ///< Kept for pacing the picking; it runs every frame.
 };
 

@@ -18,7 +18,6 @@ void UI_ActionChooserItem::describe(Fields<UI_ActionChooserItem>& fields) {
 void UI_ActionChooser::ShowActions(std::vector<UIActionDef> actions, Ref<IListener_ActionChooser> newlistener) {
     HideActions();
     lastActions = std::move(actions);
-    listener = newlistener;
     window->setActive(true);
     for (const UIActionDef& action : lastActions) {
         const Ref<UI_ActionChooserItem> item = instantiate(actionButtonPrfb, actionsParent);
@@ -26,8 +25,10 @@ void UI_ActionChooser::ShowActions(std::vector<UIActionDef> actions, Ref<IListen
         item->labelTitle->text = action.label;
         item->id = static_cast<int>(curItems.size());
         item->owner = this;
+        item->object()->setLocalScale(Vec3(1));
         curItems.push_back(item);
     }
+    listener = newlistener;
     fitWindowToActions();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include "game/core/interaction/interactionable.h"
 #include "game/core/system_settings.h"
@@ -14,10 +13,6 @@ class Widget;
 }  // namespace skerry::engine
 
 namespace skerry::game {
-
-/// Where a hint first laid at `hint` goes so that it covers none of `controls` and stays inside `bounds`: the nearest
-/// such place, found by setting it beside a control's edge along one axis or both. It stays put when nothing fits.
-Rect clearOfControls(Rect hint, std::span<const Rect> controls, Rect bounds);
 
 /// The hint that floats over what Use would act on, and shrinks with its distance from the camera.
 class UI_Interaction : public Component, public IListener_Settings {
@@ -43,6 +38,7 @@ public:
     void OnSettingsChanged(std::string_view name) override;
 
     void onCreate() override;
+    void onLateUpdate() override;
     void onEnable() override { System_Settings::eventHandlers.AddHandler(this); }
     void onDisable() override { System_Settings::eventHandlers.RemoveHandler(this); }
     static void describe(Fields<UI_Interaction>& fields);

@@ -28,32 +28,37 @@ namespace {
 
 constexpr float kNeverRemoved = -1;
 
-void restorePlayer(const SavedBase::Player& saved) {
+/// Bases of the old format kept no health.
+void restorePlayer(const SavedBase::Player& saved, bool withHealth) {
     PlayerCharacter& player = *PlayerCharacter::Singleton;
     player.setPlayerPosition(saved.position);
     if (const Ref<Camera> camera = Camera::main()) camera->object()->setRotation(normalize(saved.cameraRotation));
     player.setRotX(saved.cameraPitch);
     player.setRotY(saved.cameraYaw);
     player.clearVelocity();
+    if (withHealth) player.ch->setHealth(saved.health);
     PlayerLifeFunctionsSystem::Singleton->food = saved.food;
     PlayerLifeFunctionsSystem::Singleton->drink = saved.drink;
 }
 
-/// Empty when the building system refuses it.
-Ref<Buildable> spawnPart(const SavedBase::Part& saved) {
+/// Whether the building system refused the part.
+bool spawnPart(const SavedBase::Part& saved) {
     const auto [x, y, z] = saved.cell;
-    const bool refused = BuildSystem::Singleton->spawnOnGrid(saved.type, x, y, z, saved.rotIndex, false, -1, false);
-    return refused ? nullptr : BuildSystem::lastSpawnedOnGrid;
+    return BuildSystem::Singleton->spawnOnGrid(saved.type, x, y, z, saved.rotIndex, false, -1, false);
 }
 
 void restoreParts(const std::vector<SavedBase::Part>& parts) {
     std::vector<Ref<Buildable>> made;
     for (const SavedBase::Part& saved : parts) {
-        const Ref<Buildable> part = spawnPart(saved);
-        if (!part) {
-            throw DataError(format("Last spawned buildable ERROR [spawnOnGrid returned true] for {}, file index {}",
+        const bool refused = spawnPart(saved);
+        const std::string_view error = refused                           ? "spawnOnGrid returned true"
+                                       : !BuildSystem::lastSpawnedOnGrid ? "not set ref"
+                                                                         : "";
+        if (!error.empty()) {
+            throw DataError(format("Last spawned buildable ERROR [{}] for {}, file index {}", error,
                                    static_cast<int>(saved.type), made.size()));
         }
+        const Ref<Buildable> part = BuildSystem::lastSpawnedOnGrid;
         part->health = saved.health;
         made.push_back(part);
     }
@@ -67,6 +72,7 @@ Ref<ItemPickup> spawnPickup(const SavedBase::Pickup& saved) {
     if (!saved.floating) {
         const auto pickup =
             items.instantiateItemPickupAndSetupPhysics(saved.type, saved.pose.position, saved.count, id, kNeverRemoved);
+        // A net holds what it caught; set free later, a thing without its colliders would fall through the world.
         if (pickup && !saved.netCell) pickup->object()->add<EnablePhysicsWhenTerrainIsReady>();
         return pickup;
     }
@@ -85,12 +91,13 @@ Ref<ItemPickup> spawnPickup(const SavedBase::Pickup& saved) {
 void restorePickup(const SavedBase::Pickup& saved) {
     const Ref<ItemPickup> pickup = spawnPickup(saved);
     if (!pickup) return;
-    pickup->object()->setRotation(normalize(saved.pose.rotation));
-    if (!saved.netCell) return;
-    const auto [x, y, z] = *saved.netCell;
-    if (const Ref<Buildable> catcher = BuildSystem::Singleton->findBuild(x, y, z, BuildableType::Floor_Catcher)) {
-        pickup->onCaughtInNet(catcher->getInChildren<CatcherNet>());
+    if (saved.netCell) {
+        const auto [x, y, z] = *saved.netCell;
+        if (const Ref<Buildable> catcher = BuildSystem::Singleton->findBuild(x, y, z, BuildableType::Floor_Catcher)) {
+            pickup->onCaughtInNet(catcher->getInChildren<CatcherNet>());
+        }
     }
+    pickup->object()->setRotation(normalize(saved.pose.rotation));
 }
 
 void loadObjectState(const StationRecord& record, const Object& station) {
@@ -138,6 +145,7 @@ void dress(CharacterClothes& clothes, const SavedBase::Bot& saved) {
 }
 
 void restoreBot(const SavedBase::Bot& saved) {
+    // A team or task that the game does not have would leave a bot that no rule drives.
     if (!isDeclared(saved.team) || !isDeclared(saved.task)) throw DataError("a bot has no known team or task");
     const Ref<CharacterAI> bot = AIManager::spawnAI(saved.pose.position, saved.team, saved.weapon);
     if (!bot) return;
@@ -156,6 +164,7 @@ void finishBuilding() {
 
 void restoreCurrentVersion(const SavedBase& base) {
     if (const Ref<DaySky> sky = System_TimeOfDay::sky()) sky->hour = base.hour;
+    restorePlayer(base.player, true);
     System_Inventory& inventory = *System_Inventory::singleton;
     inventory.clearAllSlotsBeforeReadingSave();
     ItemPickup::deleteAllItemPickups();
@@ -167,10 +176,8 @@ void restoreCurrentVersion(const SavedBase& base) {
     for (const SavedBase::Bot& bot : base.bots) restoreBot(bot);
     finishBuilding();
 
-    PlayerCharacter& player = *PlayerCharacter::Singleton;
-    player.ch->setHealth(base.player.health);
     // Whoever left the game dead is offered the revival again.
-    if (base.player.health <= 0) player.onPlayerDeath(ItemType::None, false);
+    if (base.player.health <= 0) PlayerCharacter::Singleton->onPlayerDeath(ItemType::None, false);
 }
 
 /// Those bases are from before guns and the wrench, so their owners are given both.
@@ -179,6 +186,7 @@ void read_oldVersion2017(const SavedBase& base) {
     constexpr bool kQuietly = true;
     inventory.addItem(ItemType::WP_Makarov, 8, kQuietly);
     inventory.addItem(ItemType::Ammo_9mm, 64, kQuietly);
+    restorePlayer(base.player, false);
     for (const InventorySlot& slot : base.inventory) inventory.addItem(slot.type, slot.count, kQuietly);
     for (const SavedBase::Part& part : base.parts) spawnPart(part);
 
@@ -197,7 +205,6 @@ void read_oldVersion2017(const SavedBase& base) {
 
 void restoreBase(const SavedBase& base) {
     DataSystem::clearAll();
-    restorePlayer(base.player);
     if (base.isOld()) {
         read_oldVersion2017(base);
     } else {

@@ -47,25 +47,33 @@ std::string modeText() {
     return format("mode {},{}", nameOf(GameMode_Base::aiGameMode), nameOf(Scene_Play::pref_wantedRaftGameStyle));
 }
 
-/// What the world lacks to be saved; null for nothing.
 /// The log line of a save that cannot be made now, or nothing.
 std::optional<std::string> whyNotSaving(const std::string& fileName) {
     if (DataSystem::bIsBusyWriting) return format("Save: {} not saving because I am already saving", fileName);
-    if (!BuildSystem::Singleton || !ConstructingSystem::Singleton) {
-        return format("Save: {} not saving because there ris no buildsystem", fileName);
-    }
+    if (!BuildSystem::Singleton) return format("Save: {} not saving because there ris no buildsystem", fileName);
+    return std::nullopt;
+}
+
+/// The log line of a world that lacks a part to be saved, or nothing.
+std::optional<std::string> whatIsMissing(const std::string& fileName) {
     if (!PlayerCharacter::Singleton) return format("save: not saving {} because PM is null", fileName);
+    if (!BuildSystem::Singleton) return format("save: not saving {} because BuildSystem is null", fileName);
     if (!DataSystem::Singleton) return format("save: not saving {} because DataSystem is null", fileName);
     return std::nullopt;
 }
 
-std::optional<Bytes> encodeWorld() {
+/// The whole base as its file holds it; nothing when the world lacks a part of it.
+std::optional<Bytes> encodeWorld(const std::string& fileName) {
+    if (!ConstructingSystem::Singleton) return std::nullopt;
     ConstructingSystem::Singleton->checkForDeletedObjects();
     BuildSystem::Singleton->checkForFriedBuildables();
+    if (const auto missing = whatIsMissing(fileName)) {
+        Log::info("{}", *missing);
+        return std::nullopt;
+    }
     try {
         return encodeBase(captureBase());
-    } catch (const EmptyRefError&) {
-        Log::warning("Not saving, as a part of the game is missing");
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }
@@ -108,7 +116,9 @@ bool failRead(std::string text) {
 /// Answers true when it FAILED.
 bool readWorld(ByteSpan file, const std::string& name) {
     try {
+        // The whole file is read before the world is touched, so that a damaged one leaves the world as it was.
         const SavedBase base = decodeBase(file);
+        // A base on a map that the game lacks could never be played; it fails like a damaged file.
         if (!System_Maps::isMapKnown(base.header.mapScene)) return failRead("The base is on an unknown map");
         // From here on the world is no longer the base that was being played, and must not be saved as that.
         DataSystem::curMapName.clear();
@@ -255,7 +265,7 @@ bool DataSystem::save(const std::string& name) {
         return true;
     }
     bIsBusyWriting = true;
-    const std::optional<Bytes> file = encodeWorld();
+    const std::optional<Bytes> file = encodeWorld(fileName);
     const bool saved = file && store(*file, fileName);
     bIsBusyWriting = false;
     return !saved;

@@ -18,6 +18,7 @@ Path pictureOf(const std::string& baseName) {
 }  // namespace
 
 void System_InGameScreenshoot::Load() {
+    ISystem::Load();
     singleton = this;
     ImgsPath = Application::options.dataDir / "mapimgs";
     std::error_code ignored;  // Without the folder there are no pictures, and that is all.
@@ -25,6 +26,7 @@ void System_InGameScreenshoot::Load() {
 }
 
 void System_InGameScreenshoot::TakeMapScreenshoot(const std::string& baseName) {
+    // A name that leads out of the pictures' folder writes nothing, as the empty one does.
     if (!isPlainFileName(baseName) || !Camera::main()) return;
     screenshootName = pictureOf(baseName);
     TakingMapScreenshoot();
@@ -42,6 +44,7 @@ void System_InGameScreenshoot::TakingMapScreenshoot() {
 }
 
 std::shared_ptr<Texture> System_InGameScreenshoot::GetMapScreenshoot(const std::string& baseName) {
+    // Nor is a picture read from outside it.
     return isPlainFileName(baseName) ? LoadImgFromFileExt(pictureOf(baseName)) : nullptr;
 }
 

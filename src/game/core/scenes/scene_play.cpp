@@ -46,14 +46,7 @@ T pickWeighted(T three, T two, T five) {
 AIGameMode randomMode() {
     if (isEdition(6)) return Random::pick(System_Maps::getIslandGameModes());
     if (isEdition(7)) return Random::pick(System_Maps::getZembraGameModes());
-    if (isUnreleased(13)) return pickWeighted(Deathmatch, DefendBeach, TeamDeathMatch);
     return AIGameMode{Random::range(0, static_cast<int>(BaseBuilding))};
-}
-
-std::string randomMap(AIGameMode mode) {
-    if (isUnreleased(11)) return "Pallidors";
-    if (isUnreleased(13)) return pickWeighted<const char*>("MagicCastle2", "MagicCastle3", "NewMap");
-    return Random::pick(System_Maps::getMapSceneNamesForGameMode(mode));
 }
 
 }  // namespace
@@ -77,16 +70,19 @@ void Scene_Play::clearAllNewGamePrefs() {
 }
 
 void Scene_Play::SetupRandomPlay() {
-    const AIGameMode mode = randomMode();
+    AIGameMode mode = randomMode();
+    if (isUnreleased(13)) mode = pickWeighted(Deathmatch, DefendBeach, TeamDeathMatch);
     prefs_singleplayer_gamemode_id = mode;
     prefs_singleplayer_opponents_team_a = Random::range(4, 15);
     prefs_singleplayer_opponents_team_b = kBotsInRandomGame - prefs_singleplayer_opponents_team_a;
     prefs_singleplayer_difficulity = Random::range(1, 4);
     prefs_singleplayer_gamemode_allow_bazookas = Random::range(0, 3);
     prefs_singleplayer_gamemode_allow_flamers = Random::range(0, 3);
-    requestedMapName = randomMap(mode);
+    requestedMapName = Random::pick(System_Maps::getMapSceneNamesForGameMode(mode));
     const auto teamCount = static_cast<int>(System_Maps::getPlayerTeamsForGameMode(mode).size());
-    prefs_singleplayer_gamemode_team_id = Random::range(0, teamCount);
+    prefs_singleplayer_gamemode_team_id = teamCount > 0 ? Random::range(0, teamCount) : 0;
+    if (isUnreleased(11)) requestedMapName = "Pallidors";
+    if (isUnreleased(13)) requestedMapName = pickWeighted<const char*>("MagicCastle2", "MagicCastle3", "NewMap");
     requestedSaveNameToLoad.clear();
     requestedSaveNameToCreate.clear();
     prefs_singleplayer_bRandomGame = true;

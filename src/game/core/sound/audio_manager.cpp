@@ -92,14 +92,14 @@ void AudioManager::describe(Fields<AudioManager>& fields) {
         .add("landing_water", &AudioManager::landing_water);
 }
 
-/// It starts silent, which is how it stays in the menu.
 Ref<AudioSource> AudioManager::startLoop(std::string name, const Clip& clip) {
     const Ref<AudioSource> source = instantiate(prefab_chrAudioSrc, object())->get<AudioSource>();
     source->object()->name = std::move(name);
+    source->object()->setLocalPosition(kZero);
+    source->object()->setLocalScale(Vec3(1));
     source->clip = clip;
     source->loop = true;
     source->spatialBlend = 0;
-    source->setVolume(0);
     source->play();
     return source;
 }
@@ -118,6 +118,8 @@ void AudioManager::mixWindAlone(float height) {
 
 void Single3DSound::onStart() {
     source = object()->add<AudioSource>();
+    source->loop = false;
+    source->spatialBlend = 1;
     source->clip = clip;
     source->maxDistance = maxDist;
     source->dopplerLevel = 1;

@@ -21,30 +21,37 @@ void AssetGPULoader::PreLoadObject(const Object* subject) {
 }
 
 void AssetGPULoader::SnapshotObject(const Object& subject) {
+    // With no window there is no graphics card to fill.
     if (!Window::isOpen()) return;
     createCameraIfNotPresent();
-    activeCamera->object()->setPosition(subject.position() + kUp * kSnapshotHeight);
-    activeCamera->object()->lookAt(subject.position(), kForward);
+    cameraO->setActive(true);
+    cameraO->setPosition(subject.position() + kUp * kSnapshotHeight);
+    cameraO->lookAt(subject.position(), kForward);
     activeCamera->capture(kSnapshotSize);
+    cameraO->setActive(false);
 }
 
 void AssetGPULoader::onDestroy() {
-    if (activeCamera) activeCamera->object()->destroy();
+    if (cameraO) cameraO->destroy();
 }
 
 void AssetGPULoader::createCameraIfNotPresent() {
     if (activeCamera) return;
-    const Ref<Object> cameraO = Object::create("TestCam");
-    cameraO->setActive(false);
+    _rt = Texture::renderTarget(kSnapshotSize);
+    cameraO = Object::create("TestCam");
     activeCamera = cameraO->add<Camera>();
-    activeCamera->farClip = 2 * kSnapshotHeight;
+    activeCamera->target = _rt;
 }
 
 void RTToImage::SetupRT() {
-    const Int2 area = max(Int2(Placement::of(*targetAreaSize).size * kPixelsPerUnit), Int2(1));
-    areaW = area.x;
-    areaH = area.y;
-    targetRawImage->texture = rtCamera->target = Texture::renderTarget(area, Quality::current().samples);
+    const Vec2 size = Placement::of(*targetAreaSize).size;
+    areaW = static_cast<int>(size.x * kPixelsPerUnit);
+    areaH = static_cast<int>(size.y * kPixelsPerUnit);
+    // An area of no size still gets a picture of one pixel, which the camera can draw into.
+    const std::shared_ptr<Texture> target = Texture::renderTarget({areaW, areaH}, Quality::current().samples);
+    target->repeats = true;
+    target->filter = TextureFilter::Linear;
+    targetRawImage->texture = rtCamera->target = target;
 }
 
 void RTToImage::describe(Fields<RTToImage>& fields) {

@@ -7,6 +7,7 @@
 namespace skerry::engine {
 class Camera;
 class RawImage;
+class Texture;
 }  // namespace skerry::engine
 
 namespace skerry::game {
@@ -20,10 +21,12 @@ public:
 
     void onDestroy() override;
 
+    Ref<Object> cameraO;
+    Ref<Camera> activeCamera;
+    std::shared_ptr<Texture> _rt;
+
 private:
     void createCameraIfNotPresent();
-
-    Ref<Camera> activeCamera;
 };
 
 /// Shows what a camera sees in an image of the interface.

@@ -78,6 +78,13 @@ std::uint32_t Crc32::ComputeChecksumFromTo(ByteSpan bytes, int start, int end) c
     return ~crc;
 }
 
+std::uint32_t Crc32::ComputeChecksumFromTo(ByteWriter& stream, int start, int end) const {
+    const std::uint32_t crc = ComputeChecksumFromTo(ByteSpan(stream.data()), start, end);
+    // With no byte to read, the stream is never moved.
+    if (start < end) stream.seek(static_cast<std::size_t>(end));
+    return crc;
+}
+
 Bytes Crc32::ComputeChecksumBytes(ByteSpan bytes, int length) const {
     return ByteWriter().u32(ComputeChecksum(bytes, length)).data();
 }

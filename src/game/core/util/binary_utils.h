@@ -41,10 +41,9 @@ public:
 
     /// Of the bytes from `start` up to but without `end`; 0 when there are none. Throws `DataError` past the end.
     std::uint32_t ComputeChecksumFromTo(ByteSpan bytes, int start, int end) const;
-    /// The same over what has been written so far.
-    std::uint32_t ComputeChecksumFromTo(const ByteWriter& stream, int start, int end) const {
-        return ComputeChecksumFromTo(ByteSpan(stream.data()), start, end);
-    }
+    /// The same over what has been written so far. Reading moves the stream, which is left at `end`, so that the
+    /// next write goes there.
+    std::uint32_t ComputeChecksumFromTo(ByteWriter& stream, int start, int end) const;
     std::uint32_t ComputeChecksum(ByteSpan bytes, int length) const { return ComputeChecksumFromTo(bytes, 0, length); }
     /// Least significant first.
     Bytes ComputeChecksumBytes(ByteSpan bytes, int length) const;

@@ -54,6 +54,7 @@ double MyVariousMathUtils::Distance(Point a, Point b) {
 }
 
 double MyVariousMathUtils::LineToPointDistance2D(Point a, Point b, Point c, bool isSegment) {
+    // A line through one point is that point, and its distance a number rather than a division by zero.
     if (a == b || (isSegment && DotProduct(a, b, c) > 0)) return Distance(b, c);
     if (isSegment && DotProduct(b, a, c) > 0) return Distance(a, c);
     return std::abs(CrossProduct(a, b, c) / Distance(a, b));
@@ -61,6 +62,7 @@ double MyVariousMathUtils::LineToPointDistance2D(Point a, Point b, Point c, bool
 
 float PID::UpdateFixed(float setPoint, float measured) {
     const float error = setPoint - measured;
+    // A frame that took no time has no rate of change to measure.
     const float derivative = Time::delta() > 0 ? (error - lastError) / Time::delta() : 0;
     integral += error * Time::delta();
     lastError = error;

@@ -6,6 +6,7 @@
 
 namespace skerry::game {
 
+// The angles wrap at a full turn, so that hours of spinning lose no precision to large numbers.
 void FanSpin::onUpdate() {
     xAxis = std::fmod(xAxis + xAxisSpeed, 360.f);
     yAxis = std::fmod(yAxis + yAxisSpeed, 360.f);

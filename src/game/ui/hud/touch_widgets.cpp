@@ -26,40 +26,79 @@ bool reportsPressure(const Device& device) {
 
 }  // namespace
 
-void Input_Screen::Finger::follow(const Touch& touch) {
-    if (touch.finger != id) return;
-    input = touch.delta;
-    offset = touch.position - center;
-    if (touch.isOver()) *this = {};
-}
-
 void Input_Screen::onUpdate() {
     if (!Input::isPointerHeld() || !bAllowScreenInput()) return ResetFingerInputs();
     for (const Touch& touch : Input::touches()) {
-        if (touch.phase == TouchPhase::Began) adopt(touch);
-        for (Finger* finger : {&left, &right, &fullScreen}) finger->follow(touch);
+        switch (touch.phase) {
+            case TouchPhase::Began: began(touch); break;
+            case TouchPhase::Moved: moved(touch); break;
+            case TouchPhase::Stationary: stationary(touch); break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: ended(touch); break;
+        }
     }
     UpdateInputs();
 }
 
-void Input_Screen::adopt(const Touch& touch) {
-    const Finger finger{.id = touch.finger, .center = touch.position};
-    if (fullScreen.id < 0) fullScreen = finger;
+void Input_Screen::began(const Touch& touch) {
+    if (fullScreenFingerID < 0) fullScreenFingerID = touch.finger;
     // Whole pixels: on an odd width the middle column belongs to the right.
     const int half = Screen::width() / 2;
-    (touch.position.x < static_cast<float>(half) ? left : right) = finger;
+    if (touch.position.x < static_cast<float>(half)) {
+        lFingerID = touch.finger;
+        lFingerCenter = touch.position;
+    } else {
+        rFingerID = touch.finger;
+        rFingerCenter = touch.position;
+    }
+}
+
+void Input_Screen::moved(const Touch& touch) {
+    if (touch.finger == fullScreenFingerID) fullScreenFingerInput = touch.delta;
+    if (touch.finger == lFingerID) {
+        mDiff = touch.position - lFingerCenter;
+        const float reach = length(mDiff);
+        const Vec2 direction = reach > 0 ? mDiff / reach : Vec2();
+        lFingerFixedInput = direction * (std::min(reach * 100 / moveStickDiff, 100.f) / 100);
+        lFingerInput = touch.delta;
+    }
+    if (touch.finger == rFingerID) rFingerInput = touch.delta;
+}
+
+// Only the finger that lifted lets go; the others keep steering and looking.
+void Input_Screen::ended(const Touch& touch) {
+    if (touch.finger == fullScreenFingerID) {
+        fullScreenFingerID = -1;
+        fullScreenFingerInput = {};
+    }
+    if (touch.finger == lFingerID) {
+        lFingerID = -1;
+        lFingerCenter = lFingerInput = lFingerFixedInput = {};
+    }
+    if (touch.finger == rFingerID) {
+        rFingerID = -1;
+        rFingerInput = {};
+    }
+}
+
+void Input_Screen::stationary(const Touch& touch) {
+    if (touch.finger == fullScreenFingerID) fullScreenFingerInput = {};
+    if (touch.finger == lFingerID) lFingerInput = {};
+    if (touch.finger == rFingerID) rFingerInput = {};
 }
 
 void Input_Screen::ResetFingerInputs() {
-    left = right = fullScreen = {};
+    lFingerID = rFingerID = fullScreenFingerID = -1;
+    lFingerCenter = lFingerFixedInput = {};
+    lFingerInput = rFingerInput = fullScreenFingerInput = {};
     UpdateInputs();
 }
 
 void Input_Screen::UpdateInputs() const {
-    writeAxes(Touch_leftScreen_X, Touch_leftScreen_Y, left.input);
-    writeAxes(Touch_leftScreen_X_fixed, Touch_leftScreen_Y_fixed, clampLength(left.offset / moveStickDiff, 1));
-    writeAxes(Touch_rightScreen_X, Touch_rightScreen_Y, right.input);
-    writeAxes(Touch_fullScreen_X, Touch_fullScreen_Y, fullScreen.input);
+    writeAxes(Touch_leftScreen_X, Touch_leftScreen_Y, lFingerInput);
+    writeAxes(Touch_leftScreen_X_fixed, Touch_leftScreen_Y_fixed, lFingerFixedInput);
+    writeAxes(Touch_rightScreen_X, Touch_rightScreen_Y, rFingerInput);
+    writeAxes(Touch_fullScreen_X, Touch_fullScreen_Y, fullScreenFingerInput);
 }
 
 void Input_Screen::onDisable() {
@@ -74,21 +113,32 @@ void Input_Screen::describe(Fields<Input_Screen>& fields) {
 }
 
 float RaftJoystick::travel() const {
-    return imgBg->size().x / 2 * kKnobReach;
+    return imgBg->size().x * 0.5f * kKnobReach;
 }
 
-void RaftJoystick::deflect(Vec2 joystickVec) {
-    writeAxes(AxisXCode, AxisYCode, joystickVec);
-    joystickImg->position = joystickVec * travel();
+void RaftJoystick::ResetJoystick() {
+    writeAxes(AxisXCode, AxisYCode, {});
+    joystickImg->position = {};
+}
+
+void RaftJoystick::moveStick(const PointerEvent& event) {
+    const float r = travel();
+    // A background of no width has no stick to move.
+    if (r <= 0) return;
+    const Vec2 local = imgBg->toLocal(event.position);
+    joystickVec = Vec3(local.x / r, 0, local.y / r);
+    if (length(joystickVec) > 1) joystickVec = normalize(joystickVec);
+    writeAxes(AxisXCode, AxisYCode, {joystickVec.x, joystickVec.z});
+    joystickImg->position = Vec2(r * joystickVec.x, r * joystickVec.z);
 }
 
 void RaftJoystick::onPointerDown(const PointerEvent& event) {
     Control::onPointerDown(event);
-    onDrag(event);
+    moveStick(event);
 }
 
 void RaftJoystick::onDrag(const PointerEvent& event) {
-    if (isPressed() && travel() > 0) deflect(clampLength(imgBg->toLocal(event.position) / travel(), 1));
+    if (isPressed()) moveStick(event);
 }
 
 void RaftJoystick::onPointerUp(const PointerEvent& event) {
@@ -155,7 +205,7 @@ void SimplyTouchButton::describe(Fields<SimplyTouchButton>& fields) {
 }
 
 void TouchButton::UpdateDown() const {
-    if (!downEventData) return;
+    if (!isDown || !downEventData) return;
     const auto touches = Input::touches();
     const auto touch = std::ranges::find(touches, downEventData->finger, &Touch::finger);
     const bool knowsPressure = touch != touches.end() && reportsPressure(Device::current());
@@ -164,6 +214,7 @@ void TouchButton::UpdateDown() const {
 
 void TouchButton::onPointerDown(const PointerEvent& event) {
     Control::onPointerDown(event);
+    isDown = true;
     downEventData = event;
     UpdateDown();
 }
@@ -179,6 +230,7 @@ void TouchButton::onDisable() {
 }
 
 void TouchButton::release() {
+    isDown = false;
     downEventData.reset();
     System_InputAction::UpdateCustomInput(keyInputCode, 0);
 }

@@ -29,21 +29,29 @@ public:
     void onDisable() override;
     static void describe(Fields<Input_Screen>& fields);
 
-private:
-    /// The finger that plays one role.
-    struct Finger {
-        int id = -1;
-        Vec2 center;  ///< Where it touched down.
-        Vec2 offset;  ///< From there.
-        Vec2 input;   ///< This frame's movement.
-
-        void follow(const Touch& touch);
-    };
-
-    void adopt(const Touch& touch);
-
-    Finger left, right, fullScreen;
+    int lFingerID = -1;
+    int rFingerID = -1;
+    int fullScreenFingerID = -1;
+    Vec2 lFingerCenter;  ///< Where each finger touched down.
+    Vec2 rFingerCenter;
+    Vec2 lFingerInput;  ///< Each finger's movement in this frame, in pixels.
+    Vec2 rFingerInput;
+    Vec2 fullScreenFingerInput;
+    Vec2 lFingerFixedInput;  ///< The left finger's stick, up to a length of 1.
+    Vec2 mDiff;              ///< The left finger from where it touched down.
     int downCount = 0;
+
+    // Kept for smoothing the look of the whole screen, which takes each frame's movement as it is.
+    int finger = -1;
+    Vec2 fullScreenFingerLerp;
+    Vec2 fullScreenFingerVel;
+    float fullScreenTraveled = 0;
+
+private:
+    void began(const Touch& touch);
+    void moved(const Touch& touch);
+    void ended(const Touch& touch);
+    void stationary(const Touch& touch);
 };
 
 /// A round analogue stick.
@@ -54,7 +62,9 @@ public:
     CustomInputCode AxisXCode = CustomInputCode::Touch_joystick1_X;
     CustomInputCode AxisYCode = CustomInputCode::Touch_joystick1_Y;
 
-    void ResetJoystick() { deflect({}); }
+    Vec3 joystickVec;  ///< Sideways in x and forward in z.
+
+    void ResetJoystick();
 
     Color tint() const override { return Color::white; }
     DragUse dragUse() const override { return DragUse::AtOnce; }
@@ -67,7 +77,7 @@ public:
 private:
     /// How far the knob goes from the middle.
     float travel() const;
-    void deflect(Vec2 joystickVec);
+    void moveStick(const PointerEvent& event);
 };
 
 /// Writes 1 while it is held. It hides itself in games that do not offer its command.
@@ -94,6 +104,7 @@ private:
 class TouchButton : public Control {
 public:
     CustomInputCode keyInputCode = CustomInputCode::Touch_buttonShoot;
+    bool isDown = false;
 
     void UpdateDown() const;
 

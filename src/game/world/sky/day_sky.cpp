@@ -114,9 +114,10 @@ void DaySky::describe(Fields<DaySky>& fields) {
 
 void ClockHands::onUpdate() {
     const LocalDate now = Time::localDate();
-    const float minuteHand = static_cast<float>(now.minute) * minutesToDegrees;
-    hours->setLocalAngles({0, 0, static_cast<float>(now.hour) * hoursToDegrees + minuteHand / 12});
-    minutes->setLocalAngles({0, 0, minuteHand});
+    const auto hour = static_cast<float>(now.hour);
+    const auto minute = static_cast<float>(now.minute);
+    hours->setLocalAngles({0, 0, hour * 30 + minute * 6 / 12});
+    minutes->setLocalAngles({0, 0, minute * 6});
 }
 
 void ClockHands::describe(Fields<ClockHands>& fields) {

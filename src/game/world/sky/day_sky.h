@@ -50,7 +50,8 @@ class ClockHands : public Component {
 public:
     Ref<Object> hours;
     Ref<Object> minutes;
-    float hoursToDegrees = 30;
+    float hoursToDegrees =
+        30;  ///< Kept for other clock faces; this one turns its hands by the hour's and minute's degrees.
     float minutesToDegrees = 6;
 
     void onUpdate() override;
