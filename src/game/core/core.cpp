@@ -120,7 +120,8 @@ void Core::Cleanup() {
 }
 
 bool Core::IsMobile() {
-    return true;
+    // The game ships for phones, where this is always so; --desktop runs it as the desktop build would.
+    return !Application::options.desktop;
 }
 
 void Core::QuitGame() {
