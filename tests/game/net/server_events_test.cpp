@@ -11,6 +11,7 @@
 #include "game/items/box_of_items.h"
 #include "game/items/item_pickup.h"
 #include "game/modes/mapobjects/door.h"
+#include "game/modes/round/game_mode_base.h"
 #include "game/modes/round/game_zone.h"
 #include "game/net/connection/net_player.h"
 #include "game/net/match.h"
@@ -43,6 +44,41 @@ TEST(ServerEvents, ShowTheirWords) {
          }) {
         match.tell(kind, payload);
         match.play(format("expect \"{}\"", shown));
+    }
+}
+
+// The server numbers the teams and the special modes its own way.
+TEST(ServerEvents, PutUsInTheTeamAndTheModesThatTheyName) {
+    Match match;
+    for (const auto& [team, ours] :
+         {std::pair{1, AITeam::Reds}, {2, AITeam::Blues}, {0, AITeam::None}, {3, AITeam::None}}) {
+        match.tell(SE_RequestRespawnPosForTeam, Payload().u8(team));
+        EXPECT_EQ(GameMode_Base::playerTeam, ours) << team;
+    }
+
+    Character& us = match.player();
+    for (const auto& [flags, team] : {std::pair{4, AITeam::Blues}, {0, AITeam::Blues}, {6, AITeam::Reds}}) {
+        match.tell(SE_Teleport, Payload().place(Match::kCenter).u8(flags));
+        EXPECT_EQ(us.team, team) << flags;
+    }
+
+    struct Case {
+        SpecialMode mode;
+        std::array<bool, 4> flyingSpeedJumpInvisible;
+    };
+    for (const auto& [mode, expected] : {Case{SpecialMode::SM_Bad, {}},
+                                         {SpecialMode::SM_Jumping, {false, false, true, false}},
+                                         {SpecialMode{6}, {}},
+                                         {SpecialMode::SM_All, {true, true, true, true}}}) {
+        match.tell(SE_EnableSpecialMode, Payload().u8(mode).f32(10));
+        EXPECT_EQ((std::array{us.isFlying(), us.isSuperSpeed(), us.isSuperJump(), us.isInvisible()}), expected)
+            << static_cast<int>(mode);
+        // Stopped, a mode runs out within half a second.
+        match.tell(SE_StopSpecialMode, Payload().u8(SpecialMode::SM_All));
+        EXPECT_LE(std::max({us.remainingFlyingModeTime, us.remainingSuperSpeedModeTime, us.remainingSuperJumpModeTime,
+                            us.remainingInvisibleModeTime}),
+                  0.5f);
+        match.run(0.6f);
     }
 }
 
