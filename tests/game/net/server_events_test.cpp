@@ -15,6 +15,7 @@
 #include "game/modes/round/game_zone.h"
 #include "game/net/connection/net_player.h"
 #include "game/net/match.h"
+#include "game/net/networked_game_settings.h"
 #include "game/net/objects/net_element.h"
 #include "game/net/objects/net_model.h"
 #include "game/net/objects/net_phys_obj.h"
@@ -225,6 +226,27 @@ TEST(ClientEvents, ReportOnlyOurOwnHitsWithTheirAmountsCapped) {
     EXPECT_EQ(match.heard(CE_VehicleHitByPlayer), Hexes{"1400ff01"});
     EXPECT_EQ(match.heard(CE_HitPlayer), Hexes{"0700ff"});
     EXPECT_TRUE(match.heard(CE_MyRocketHitVehicle).empty());
+}
+
+TEST(ServerEvents, SwitchOnOnlyForOneAndCommandOnlyElementsThatExist) {
+    Match match;
+    using Settings = NetworkedGameSettings;
+    for (const int value : {1, 2, 0, 1, 255}) {
+        for (const ServerEvent kind : {SE_SetRaftItemsEnabled, SE_SetCraftingButtonEnabled, SE_SetLifeFunctionsEnabled})
+            match.tell(kind, Payload().u8(value));
+        const bool on = value == 1;
+        EXPECT_EQ(
+            std::tuple(Settings::bRaftItemsEnabled, Settings::bCraftingButtonEnabled, Settings::bLifeFunctionsEnabled),
+            std::tuple(on, on, on))
+            << value;
+    }
+
+    match.tell(SE_SetElementParm, Payload().u16(77).u8(ElementParm::EP_MoveCommand_Open));
+    EXPECT_FALSE(NetElement::getNetElementByID(77));
+    match.tell(SE_SetElementPos, Payload().u16(77).place(kNearby));
+    const Ref<NetElement> element = NetElement::getNetElementByID(77);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->object()->position(), kNearby);
 }
 
 TEST(ServerEvents, ShrinkTheZoneAroundUs) {
