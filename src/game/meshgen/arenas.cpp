@@ -50,9 +50,13 @@ void addBand(Library& out, const Ring& inner, const Ring& outer) {
         for (int i = 0; i < inner.size(); ++i) addBandSegment(out, inner, outer, layer, i);
 }
 
+void addFanLayer(Library& out, Vec3 center, const Ring& ring, int layer) {
+    const Vec3 middle = center + ring.drop * static_cast<float>(layer);
+    for (int i = 0; i < ring.size(); ++i) out.addTriangle(layer == 1, middle, ring.at(layer, i - 1), ring.at(layer, i));
+}
+
 void addFan(Library& out, Vec3 center, const Ring& ring) {
-    for (int i = 0; i < ring.size(); ++i) out.addTriangle(center, ring.top(i - 1), ring.top(i));
-    for (int i = 0; i < ring.size(); ++i) out.addTriangleInv(center + ring.drop, ring.bottom(i - 1), ring.bottom(i));
+    for (int layer : {0, 1}) addFanLayer(out, center, ring, layer);
 }
 
 /// The side face and the wall of a slab's top edge, which runs clockwise about the slab.
@@ -65,12 +69,26 @@ void addOuterEdge(Library& out, const Ring& ring) {
     for (int i = 0; i < ring.size(); ++i) addEdge(out, ring.top(i - 1), ring.top(i), ring.drop);
 }
 
+void addHoleFace(Library& out, const Ring& hole, int i) {
+    out.addQuadInv(hole.top(i - 1), hole.bottom(i - 1), hole.bottom(i), hole.top(i));
+}
+
+void markHoleWalls(Library& out, const Ring& hole) {
+    for (int i = 0; i < hole.size(); ++i) out.markInvisibleWar(hole.top(i), hole.top(i - 1), kHoleWall);
+}
+
+void addHoleEdge(Library& out, const Ring& hole) {
+    for (int i = 0; i < hole.size(); ++i) addHoleFace(out, hole, i);
+    markHoleWalls(out, hole);
+}
+
+/// Each segment's hole face comes before its outer face.
 void addBothEdges(Library& out, const Ring& hole, const Ring& outer) {
     for (int i = 0; i < hole.size(); ++i) {
-        out.addQuadInv(hole.top(i - 1), hole.bottom(i - 1), hole.bottom(i), hole.top(i));
+        addHoleFace(out, hole, i);
         addEdge(out, outer.top(i - 1), outer.top(i), outer.drop);
     }
-    for (int i = 0; i < hole.size(); ++i) out.markInvisibleWar(hole.top(i), hole.top(i - 1), kHoleWall);
+    markHoleWalls(out, hole);
 }
 
 void addOutlineEdges(Library& out, std::span<const Vec3> outline, Vec3 drop) {
@@ -82,16 +100,20 @@ void addOutlineEdges(Library& out, std::span<const Vec3> outline, Vec3 drop) {
     }
 }
 
-/// Rounded rims ignore the shape's axes.
+/// Rounded rims lay their rings out in the world's axes, whatever the shape's own; only the drop follows `up`.
 Ring levelRing(const ArenaShape& shape, Vec3 center, float radius) {
-    Ring ring = makeRing({.center = center, .segments = shape.segments}, radius);
-    ring.drop = -shape.up * shape.thickness;
+    Ring ring{.points = {}, .drop = -shape.up * shape.thickness};
+    for (int i = 0; i < shape.segments; ++i) {
+        const float angle = glm::radians(360.f / static_cast<float>(shape.segments) * static_cast<float>(i));
+        ring.points.push_back(center + Vec3{std::sin(angle), 0, std::cos(angle)} * radius);
+    }
     return ring;
 }
 
 /// The rings of a quarter pipe of that radius about the rim, from straight below it outward.
 std::vector<Ring> quarterPipe(const ArenaShape& shape, float radius) {
     const Ring rim = levelRing(shape, shape.center, shape.otherRadius);
+    // A profile needs one sample at least, or the lip and the floor would have no edge to start from.
     std::vector<Ring> rings(std::max(shape.borderSegments, 1));
     for (size_t step = 0; step < rings.size(); ++step) {
         const float degrees = 90.f * static_cast<float>(step) / static_cast<float>(rings.size());
@@ -114,9 +136,9 @@ struct RimFoot {
 RimFoot addRoundedRim(Library& out, const ArenaShape& shape) {
     const auto top = quarterPipe(shape, shape.borderRadius);
     const auto underside = quarterPipe(shape, shape.borderRadius + shape.thickness);
-    for (const auto* pipe : {&top, &underside}) {
-        for (int i = 0; i < shape.segments; ++i) {
-            for (size_t k = 1; k < pipe->size(); ++k) {
+    for (int i = 0; i < shape.segments; ++i) {
+        for (size_t k = 1; k < top.size(); ++k) {
+            for (const auto* pipe : {&top, &underside}) {
                 const Ring& lower = (*pipe)[k - 1];
                 const Ring& upper = (*pipe)[k];
                 out.addQuad(pipe == &underside, lower.top(i - 1), upper.top(i - 1), upper.top(i), lower.top(i));
@@ -168,10 +190,12 @@ void Library::generateArena_roundWithFlat(const ArenaShape& shape) {
 void Library::generateArena_star(const ArenaShape& shape) {
     const Ring valleys = makeRing(shape, shape.innerRadius, 0, 0.5f);
     const Ring tips = raisedRing(shape);
-    addFan(*this, shape.center, valleys);
-    for (int i = 0; i < tips.size(); ++i) {
-        for (int layer : {0, 1})
+    for (int layer : {0, 1}) {
+        addFanLayer(*this, shape.center, valleys, layer);
+        for (int i = 0; i < tips.size(); ++i)
             addTriangle(layer == 0, tips.at(layer, i), valleys.at(layer, i - 1), valleys.at(layer, i));
+    }
+    for (int i = 0; i < tips.size(); ++i) {
         addQuad(tips.top(i), valleys.top(i - 1), valleys.bottom(i - 1), tips.bottom(i));
         addQuadInv(tips.top(i), valleys.top(i), valleys.bottom(i), tips.bottom(i));
         markInvisibleWar(valleys.top(i - 1), tips.top(i), kOuterWall);
@@ -183,10 +207,12 @@ void Library::generateArena_fan(const ArenaShape& shape) {
     const Ring hub = innerRing(shape);
     const Ring rim = raisedRing(shape);
     addFan(*this, shape.center, hub);
+    // The blades span the segments that end at an odd point.
+    for (int layer : {0, 1})
+        for (int i = 1; i < hub.size(); i += 2) addBandSegment(*this, hub, rim, layer, i);
     for (int i = 0; i < hub.size(); ++i) {
         const bool isBlade = i % 2 == 1;
         if (isBlade) {
-            for (int layer : {0, 1}) addBandSegment(*this, hub, rim, layer, i);
             addEdge(*this, rim.top(i - 1), rim.top(i), hub.drop);
         } else {
             addEdge(*this, hub.top(i - 1), hub.top(i), hub.drop);
@@ -234,7 +260,8 @@ void Library::generateArena_mutiRings(const ArenaShape& shape) {
         rings.push_back(makeRing(shape, shape.radiuses[k], k < shape.heights.size() ? shape.heights[k] : 0));
     if (rings.empty()) return;
     for (size_t k = 1; k < rings.size(); ++k) addBand(*this, rings[k - 1], rings[k]);
-    addBothEdges(*this, rings.front(), rings.back());
+    addOuterEdge(*this, rings.back());
+    addHoleEdge(*this, rings.front());
 }
 
 void Library::generateArena_roundWithRoundBand(const ArenaShape& shape) {

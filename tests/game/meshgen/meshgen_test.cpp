@@ -113,6 +113,74 @@ TEST(MeshLibrary, SolidsAreClosedAndFaceOutward) {
     EXPECT_NEAR(std::abs(volumeOf(*library.generateVeyraMesh("Box"))), 24, 1e-4f);
 }
 
+/// Which way each triangle of the buffer looks, in runs: up, down, away from the middle, towards it, or along it ("t").
+std::string facings(const MeshData& data) {
+    std::string runs;
+    char last = 0;
+    int count = 0;
+    const auto flush = [&] {
+        if (count > 0) runs += format("{}{}", last, count);
+    };
+    for (size_t i = 0; i < data.ids.size(); i += 3) {
+        const Vec3 a = data.points[data.ids[i]];
+        const Vec3 b = data.points[data.ids[i + 1]];
+        const Vec3 c = data.points[data.ids[i + 2]];
+        const Vec3 normal = normalized(cross(b - a, c - a));
+        const float outward = dot(normal, normalized(Library::getWithY(a + b + c, 0)));
+        const char facing = normal.y > 0.5f    ? 'u'
+                            : normal.y < -0.5f ? 'd'
+                            : outward > 0.3f   ? 'o'
+                            : outward < -0.3f  ? 'i'
+                                               : 't';
+        if (facing != last) {
+            flush();
+            last = facing;
+            count = 0;
+        }
+        ++count;
+    }
+    flush();
+    return runs;
+}
+
+std::string repeated(std::string_view runs, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += runs;
+    return all;
+}
+
+TEST(MeshLibrary, ArenaFacesComeLayerByLayer) {
+    struct Case {
+        void (Library::*generate)(const ArenaShape&);
+        ArenaShape shape;
+        std::string facings;
+    };
+    for (const auto& [generate, shape, expected] : {
+             // Both fans of a layer, then the tips' sides.
+             Case{&Library::generateArena_star,
+                  {.segments = 4, .thickness = 1, .innerRadius = 4, .otherRadius = 10},
+                  "u8d8o16"},
+             // The hub, the blades on either layer, then the sides from segment 0 on: gap, blade end, gap, blade end.
+             {&Library::generateArena_fan,
+              {.segments = 4, .thickness = 1, .innerRadius = 2, .otherRadius = 10},
+              "u4d4u4d4o2t4o4t4o2"},
+             // The terraces, then all of the outer side, then all of the hole's.
+             {&Library::generateArena_mutiRings,
+              {.segments = 4, .thickness = 1, .radiuses = {2, 5, 10}, .heights = {0, 0, 0}},
+              "u8d8u8d8o8i8"},
+             // Each step of the rim's profile on top and then underneath, segment by segment; the lip, which runs into
+             // the
+             // floor's first triangle; the floor, on top and underneath.
+             {&Library::generateArena_roundWithRoundBand,
+              {.segments = 8, .thickness = 1, .otherRadius = 10, .borderRadius = 2, .borderSegments = 3},
+              repeated("u2d2", 16) + "u17d1" + repeated("u1d1", 7)},
+         }) {
+        Library library;
+        (library.*generate)(shape);
+        EXPECT_EQ(facings(library), expected);
+    }
+}
+
 TEST(MeshLibrary, HoleGridsAreSolidButForTheirHoles) {
     TestWorld world;
     for (const auto create : {&Library::CreateMeshArena_Quadraholes, &Library::CreateMeshArena_QuadraholesAndJumps}) {

@@ -11,9 +11,11 @@
 #include "game/items/box_of_items.h"
 #include "game/items/item_pickup.h"
 #include "game/modes/mapobjects/door.h"
+#include "game/modes/round/game_mode_base.h"
 #include "game/modes/round/game_zone.h"
 #include "game/net/connection/net_player.h"
 #include "game/net/match.h"
+#include "game/net/networked_game_settings.h"
 #include "game/net/objects/net_element.h"
 #include "game/net/objects/net_model.h"
 #include "game/net/objects/net_phys_obj.h"
@@ -43,6 +45,41 @@ TEST(ServerEvents, ShowTheirWords) {
          }) {
         match.tell(kind, payload);
         match.play(format("expect \"{}\"", shown));
+    }
+}
+
+// The server numbers the teams and the special modes its own way.
+TEST(ServerEvents, PutUsInTheTeamAndTheModesThatTheyName) {
+    Match match;
+    for (const auto& [team, ours] :
+         {std::pair{1, AITeam::Reds}, {2, AITeam::Blues}, {0, AITeam::None}, {3, AITeam::None}}) {
+        match.tell(SE_RequestRespawnPosForTeam, Payload().u8(team));
+        EXPECT_EQ(GameMode_Base::playerTeam, ours) << team;
+    }
+
+    Character& us = match.player();
+    for (const auto& [flags, team] : {std::pair{4, AITeam::Blues}, {0, AITeam::Blues}, {6, AITeam::Reds}}) {
+        match.tell(SE_Teleport, Payload().place(Match::kCenter).u8(flags));
+        EXPECT_EQ(us.team, team) << flags;
+    }
+
+    struct Case {
+        SpecialMode mode;
+        std::array<bool, 4> flyingSpeedJumpInvisible;
+    };
+    for (const auto& [mode, expected] : {Case{SpecialMode::SM_Bad, {}},
+                                         {SpecialMode::SM_Jumping, {false, false, true, false}},
+                                         {SpecialMode{6}, {}},
+                                         {SpecialMode::SM_All, {true, true, true, true}}}) {
+        match.tell(SE_EnableSpecialMode, Payload().u8(mode).f32(10));
+        EXPECT_EQ((std::array{us.isFlying(), us.isSuperSpeed(), us.isSuperJump(), us.isInvisible()}), expected)
+            << static_cast<int>(mode);
+        // Stopped, a mode runs out within half a second.
+        match.tell(SE_StopSpecialMode, Payload().u8(SpecialMode::SM_All));
+        EXPECT_LE(std::max({us.remainingFlyingModeTime, us.remainingSuperSpeedModeTime, us.remainingSuperJumpModeTime,
+                            us.remainingInvisibleModeTime}),
+                  0.5f);
+        match.run(0.6f);
     }
 }
 
@@ -189,6 +226,27 @@ TEST(ClientEvents, ReportOnlyOurOwnHitsWithTheirAmountsCapped) {
     EXPECT_EQ(match.heard(CE_VehicleHitByPlayer), Hexes{"1400ff01"});
     EXPECT_EQ(match.heard(CE_HitPlayer), Hexes{"0700ff"});
     EXPECT_TRUE(match.heard(CE_MyRocketHitVehicle).empty());
+}
+
+TEST(ServerEvents, SwitchOnOnlyForOneAndCommandOnlyElementsThatExist) {
+    Match match;
+    using Settings = NetworkedGameSettings;
+    for (const int value : {1, 2, 0, 1, 255}) {
+        for (const ServerEvent kind : {SE_SetRaftItemsEnabled, SE_SetCraftingButtonEnabled, SE_SetLifeFunctionsEnabled})
+            match.tell(kind, Payload().u8(value));
+        const bool on = value == 1;
+        EXPECT_EQ(
+            std::tuple(Settings::bRaftItemsEnabled, Settings::bCraftingButtonEnabled, Settings::bLifeFunctionsEnabled),
+            std::tuple(on, on, on))
+            << value;
+    }
+
+    match.tell(SE_SetElementParm, Payload().u16(77).u8(ElementParm::EP_MoveCommand_Open));
+    EXPECT_FALSE(NetElement::getNetElementByID(77));
+    match.tell(SE_SetElementPos, Payload().u16(77).place(kNearby));
+    const Ref<NetElement> element = NetElement::getNetElementByID(77);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->object()->position(), kNearby);
 }
 
 TEST(ServerEvents, ShrinkTheZoneAroundUs) {
