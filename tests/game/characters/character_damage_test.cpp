@@ -8,6 +8,7 @@
 #include "game/modes/round/hazards.h"
 #include "game/modes/yard.h"
 #include "game/world/system_water.h"
+#include "support/scripted_draws.h"
 #include "support/test_range.h"
 
 namespace skerry::game {
@@ -43,6 +44,31 @@ TEST(CharacterDamage, TheDifficultySoftensWhatThePlayerTakes) {
         range.player->health = 100;
         EXPECT_FLOAT_EQ(lossFrom(*range.player, enemy, c.damage, c.weapon), c.expected)
             << nameOf(c.difficulty) << " " << nameOf(c.weapon) << " " << c.damage;
+    }
+}
+
+TEST(CharacterDamage, TheDifficultyDodgesABotsShotOnOneDrawOfNoneToAHundred) {
+    using enum Difficulty;
+    struct Case {
+        Difficulty difficulty;
+        ItemType weapon;
+        std::vector<ScriptedDraws::Value> script;
+        bool dodged;
+    };
+    TestRange range;
+    const Ref<Character> enemy = range.dummy({0, 0, 5});
+    for (const auto& [difficulty, weapon, script, dodged] :
+         {Case{Easy, WP_Ak47, {59}, true}, Case{Easy, WP_Ak47, {60}, false}, Case{Medium, WP_Ak47, {19}, true},
+          Case{Medium, WP_Ak47, {20}, false}, Case{Hard, WP_Ak47, {0}, false}, Case{Easy, WP_Bazooka, {}, false}}) {
+        DifficultyManager::difficulty = difficulty;
+        range.player->health = 100;
+        {
+            ScriptedDraws draws(script, ScriptedDraws::Ends::Low);
+            range.player->applyDamage_offline(enemy, 10, weapon);
+            const std::vector<std::string> asked(script.size(), "int [0, 101)");
+            EXPECT_EQ(draws.asked(), asked) << nameOf(difficulty) << " " << nameOf(weapon);
+        }
+        EXPECT_EQ(range.player->health == 100, dodged) << nameOf(difficulty) << " " << nameOf(weapon);
     }
 }
 
@@ -246,6 +272,38 @@ TEST(CharacterNames, ComeInThreeStyles) {
         ++seen[style - styles.begin()];
     }
     for (const int count : seen) EXPECT_GT(count, 60);
+}
+
+TEST(CharacterNames, EachStyleTakesItsDrawsInTurn) {
+    struct Case {
+        std::vector<ScriptedDraws::Value> script;
+        std::string name;
+        std::vector<std::string> asked;
+    };
+    const std::vector<std::string> word{"int [0, 3)", "int [0, 100)"};
+    const auto drawn = [&](std::initializer_list<std::string> more) {
+        std::vector<std::string> all = word;
+        all.insert(all.end(), more);
+        return all;
+    };
+    for (const auto& [script, name, asked] : {
+             Case{{0, 50, 2}, "Carmen", drawn({"int [0, 13)"})},
+             Case{{0, 51, 25}, "Zeller", drawn({"int [0, 26)"})},
+             Case{{1, 0, 12}, "Abbott Maya", {"int [0, 3)", "int [0, 26)", "int [0, 13)"}},
+             Case{{2, 0, 1999, 50, 3, 50},
+                  "Dag1999",
+                  {"int [0, 3)", "int [0, 3)", "int [1970, 2000)", "int [0, 100)", "int [0, 13)", "int [0, 100)"}},
+             Case{{2, 1, 98, 51, 1, 51},
+                  "berg98",
+                  {"int [0, 3)", "int [0, 3)", "int [70, 99)", "int [0, 100)", "int [0, 26)", "int [0, 100)"}},
+             Case{{2, 2, 0, 50, 0, 99},
+                  "ada0",
+                  {"int [0, 3)", "int [0, 3)", "int [0, 1000)", "int [0, 100)", "int [0, 13)", "int [0, 100)"}},
+         }) {
+        ScriptedDraws draws(script, ScriptedDraws::Ends::Low);
+        EXPECT_EQ(CharacterNames::getRandomNameAnyStyle(), name);
+        EXPECT_EQ(draws.asked(), asked) << name;
+    }
 }
 
 }  // namespace

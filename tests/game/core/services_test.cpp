@@ -18,6 +18,7 @@
 #include "game/core/util/asset_helpers.h"
 #include "game/core/util/binary_utils.h"
 #include "game/core/util/helpers.h"
+#include "game/core/util/lifetimes.h"
 #include "game/core/util/resource_manager.h"
 #include "game/ui/menu/ui_main_menu.h"
 #include "game/ui/windows/ui_settings.h"
@@ -125,6 +126,31 @@ TEST(AudioManager, TheSeaIsLoudNearItAndTheWindHigherUp) {
         EXPECT_EQ(audio->audioWater->isPlaying(), style != RaftGameStyle::None) << height;
     }
     Scene_Play::pref_wantedRaftGameStyle = RaftGameStyle::None;
+}
+
+TEST(AudioManager, DrawsTheWindsShareBeforeTheSeas) {
+    TestWorld world;
+    const Ref<AudioManager> audio = world.spawn<AudioManager>("{use: AudioManager}");
+    ScriptedDraws draws{0.25f, 0.75f};
+    audio->GenerateNewRandomSoundScale();
+    EXPECT_EQ(audio->nextWindRandomSoundScale, 0.25f);
+    EXPECT_EQ(audio->nextWaterRandomSoundScale, 0.75f);
+    EXPECT_EQ(draws.asked(), (std::vector<std::string>{"float [0.1, 1]", "float [0.6, 1]"}));
+}
+
+TEST(ChanceToRemoveOnSpawn, RemovesWhenADrawOfNoneToNinetyNineIsBelowTheChance) {
+    for (const auto [chance, draw, removed] :
+         {std::tuple{30, 29, true}, {30, 30, false}, {0, 0, false}, {100, 99, true}}) {
+        TestWorld world;
+        const auto thing = world.spawn(format("{{ChanceToRemoveOnSpawn: {{percentageChance: {}}}}}", chance));
+        {
+            ScriptedDraws draws{draw};
+            world.step();
+            EXPECT_EQ(draws.asked(), std::vector<std::string>{"int [0, 100)"});
+        }
+        world.step();
+        EXPECT_EQ(!thing, removed) << chance << " " << draw;
+    }
 }
 
 TEST(AutoCameraUpdater, SeesAsUnderWaterUntilItsFirstFrameAndThenByTheSurface) {

@@ -153,6 +153,43 @@ TEST(Raids, DrawTheirKindAndTheirGunsAboveTheirThresholds) {
     round->nextAttackState = GameMode_BR::AttackState::None;
 }
 
+TEST(Raids, ArmEachCrewMemberFromOneDrawOfAHundred) {
+    using enum ItemType;
+    struct Case {
+        bool pistolsOnly;
+        int draw;
+        ItemType gun;
+    };
+    for (const auto [pistolsOnly, draw, gun] : {Case{false, 0, WP_Makarov},
+                                                {false, 9, WP_Makarov},
+                                                {false, 10, WP_Revolver},
+                                                {false, 19, WP_Revolver},
+                                                {false, 20, WP_G36},
+                                                {false, 39, WP_G36},
+                                                {false, 40, WP_Ak47},
+                                                {false, 59, WP_Ak47},
+                                                {false, 60, WP_Shotgun},
+                                                {false, 69, WP_Shotgun},
+                                                {false, 70, WP_Sniper},
+                                                {false, 79, WP_Sniper},
+                                                {false, 80, WP_HeavyMachineGun},
+                                                {false, 89, WP_HeavyMachineGun},
+                                                {false, 90, WP_Enfield},
+                                                {false, 93, WP_Enfield},
+                                                {false, 94, WP_Flamer},
+                                                {false, 96, WP_Flamer},
+                                                {false, 97, WP_Bazooka},
+                                                {false, 99, WP_Bazooka},
+                                                {true, 0, WP_Revolver},
+                                                {true, 50, WP_Revolver},
+                                                {true, 51, WP_Makarov},
+                                                {true, 99, WP_Makarov}}) {
+        ScriptedDraws draws{draw};
+        EXPECT_EQ(EnemyBoat::selectEnemyWeapon(pistolsOnly), gun) << draw << (pistolsOnly ? " pistols only" : "");
+        EXPECT_EQ(draws.asked(), std::vector<std::string>{"int [0, 100)"});
+    }
+}
+
 TEST(Raids, APendingBoatDoesNotHoldUpTheAutosave) {
     Yard yard(AIGameMode::OceanSurvival);
     GameMode_BR::Singleton->forceNextAttackBoat();

@@ -4,6 +4,7 @@
 #include "game/core/scenes/scene_play.h"
 #include "game/items/item_displays.h"
 #include "game/items/item_pickup.h"
+#include "game/modes/ai/ai_markers.h"
 #include "game/modes/mapobjects/arena_door.h"
 #include "game/modes/mapobjects/capture_flags.h"
 #include "game/modes/raids/air_drop_plane.h"
@@ -102,6 +103,41 @@ TEST(Round, ShrinksTheZoneExceptInThePause) {
     EXPECT_NEAR(System_GameZone::gameZone->radius, 165, 0.1f);
     EXPECT_TRUE(System_GameZone::isWithinGameZone(Yard::kCenter + Vec3{164, 900, 0}));
     EXPECT_FALSE(System_GameZone::isWithinGameZone(Yard::kCenter + Vec3{166, 0, 0}));
+}
+
+TEST(Round, ZoneDrawsItsRandomPointFromItsTargetsOnAWalkFromARandomStartOrElseFromItsCircle) {
+    {
+        ScriptedDraws draws{-1000, 999, 0};
+        EXPECT_EQ(System_GameZone::getRandomPointWithinZone(1), Vec3(-1000, 999, 0)) << "without a zone";
+        EXPECT_EQ(draws.asked(), std::vector<std::string>(3, "int [-1000, 1000)"));
+    }
+    Yard yard;
+    GameMode_BR::Singleton->zone_startRadius = 30;
+    yard.step();
+    const Vec3 centre = System_GameZone::gameZone->object()->position();
+    ASSERT_TRUE(AI_RandomTarget::all.empty());
+    std::vector<Ref<Object>> targets;
+    for (const Vec3& offset : {Vec3{200, 0, 0}, Vec3{5, 0, 0}, Vec3{0, 0, -200}, Vec3{0, 0, 10}}) {
+        targets.push_back(Object::create("target"));
+        targets.back()->setPosition(centre + offset);
+        targets.back()->add<AI_RandomTarget>();
+    }
+    yard.step();
+    for (const auto [start, found] : {std::pair{0, 1}, {1, 1}, {2, 3}, {3, 3}}) {
+        ScriptedDraws draws{start};
+        EXPECT_EQ(System_GameZone::getRandomPointWithinZone(1), targets[found]->position()) << start;
+        EXPECT_EQ(draws.asked(), std::vector<std::string>{"int [0, 4)"});
+    }
+
+    for (const int inside : {1, 3}) targets[inside]->destroy();
+    yard.step();
+    ScriptedDraws draws{1, Vec2{0.5f, -0.25f}};
+    const float reach = System_GameZone::gameZone->radius * 0.5f;
+    const Vec3 point = System_GameZone::getRandomPointWithinZone(0.5f);
+    EXPECT_NEAR(point.x, centre.x + 0.5f * reach, 0.001f);
+    EXPECT_EQ(point.y, centre.y);
+    EXPECT_NEAR(point.z, centre.z - 0.25f * reach, 0.001f);
+    EXPECT_EQ(draws.asked(), (std::vector<std::string>{"int [0, 2)", "in circle"}));
 }
 
 TEST(Round, DamageBoxHurtsAfterItsDelayEvenInThePause) {
