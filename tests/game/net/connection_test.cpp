@@ -86,6 +86,27 @@ TEST(Connection, ABadDatagramEndsTheWholeNetworkStepOfItsFrame) {
     EXPECT_EQ(lobby.host.lobbyRequests.size(), 1U);
 }
 
+TEST(Connection, HearsTheServerInTheFrameItSpeaksThoughOthersSendFirst) {
+    Lobby lobby;
+    host::DatagramPort server;
+    host::DatagramPort stranger;
+    ServerInfo{.port = server.port()}.beginConnecting("");
+    lobby.step();
+    const auto knocks = server.receive();
+    ASSERT_EQ(knocks.size(), 1U);
+
+    const auto connected = [](std::string_view map) {
+        return NetSecurity::Encode(1, Payload().text(map).u16(1).out.data());
+    };
+    for (int i = 0; i < 40; ++i) stranger.send(knocks[0].peer, connected("Elsewhere"));
+    server.send(knocks[0].peer, connected("Yard"));
+    lobby.step();
+    EXPECT_NE(NetGame::state, NetGameState::Connecting);
+    EXPECT_EQ(NetGame::chosenServer.map, "Yard");
+    lobby.run(0.2f);
+    EXPECT_EQ(NetGame::state, NetGameState::Playing);
+}
+
 TEST(Connection, ReportsOurStateAndTakesOurHealthFromTheServer) {
     Match match;
     EXPECT_EQ(match.heard(CE_RequestTeamAssign).size(), 1U);
