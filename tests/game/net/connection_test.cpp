@@ -244,6 +244,38 @@ TEST(RemotePlayers, FollowTheirRecords) {
     EXPECT_FALSE(puppet);
 }
 
+// Each new player is a whole character to build, and a server may name a new crowd in every state.
+TEST(RemotePlayers, AreBuiltAFewAStateAndLetGoWhenTheyLeave) {
+    Match match;
+    const std::vector<Ref<NetPlayer>>& puppets = NetGame::Singleton->netPlayers;
+    const std::size_t others = Character::chars.size();
+    const auto crowd = [&](int firstID) {
+        match.server.extras.clear();
+        for (int id = firstID; id < firstID + 40; ++id) {
+            match.server.extras.push_back(
+                {.playerID = id, .position = Match::kCenter + Vec3(id % 8, 0, 6 + id / 8 % 5), .health = 100});
+        }
+    };
+    crowd(100);
+    ASSERT_TRUE(match.runUntil([&] { return !puppets.empty(); }, 1));
+    EXPECT_EQ(puppets.size(), 8U);
+    match.run(1);
+    EXPECT_EQ(puppets.size(), 40U);
+
+    std::size_t most = 0;
+    const int statesBefore = NetGame::stat_totalSVPacketsReceived;
+    for (int frame = 0; frame < 120; ++frame) {
+        crowd(1000 + frame * 40);
+        match.step();
+        if (NetGame::stat_totalSVPacketsReceived > statesBefore) most = std::max(most, puppets.size());
+    }
+    EXPECT_EQ(most, 8U);
+    match.server.extras.clear();
+    match.run(0.3f);
+    EXPECT_TRUE(puppets.empty());
+    EXPECT_EQ(Character::chars.size(), others);
+}
+
 TEST(RemotePlayers, TakeTheirTurretAgainWithEveryRecord) {
     Match match;
     match.tell(SE_SpawnTurret, Payload().u16(12).u8(ItemType::WP_Turret1).u8(0).place(Match::kCenter + Vec3(4, 0, 4)));
