@@ -5,6 +5,7 @@
 
 #include "engine/base/utf8.h"
 #include "engine/platform/application.h"
+#include "engine/ui/font.h"
 #include "engine/ui/ui.h"
 
 namespace skerry::game {
@@ -17,6 +18,12 @@ constexpr float kGapToTheHud = 4;  ///< Canvas units.
 /// reaches down to a window in the middle of the screen.
 constexpr float kMostDrop = 24;
 constexpr float kLeastScale = 0.5f;  ///< Where it cannot keep clear at all, it still stays readable.
+
+/// Lines of a message that its card shows: as many as keep it above a window in the middle of the screen, and as many
+/// as the longest message of the game's own takes. A longer one, which only a server can send, is cut short rather
+/// than let the card run over the window and off the screen.
+constexpr int kMostLines = 3;
+constexpr std::string_view kEllipsis = "\u2026";
 
 std::vector<HudCorner*> corners;
 std::vector<ReadableTitle*> titles;
@@ -87,6 +94,32 @@ Place bestPlace(const Rect& resting, std::span<const Rect> hud, float unit) {
     return best;
 }
 
+int linesOf(std::string_view text, const Font& font, const TextFormat& format) {
+    return roundToInt(font.layOut(text, format).extent.y / (format.size * format.lineSpacing));
+}
+
+/// The message as its card can hold it: whole when it fits, else as much of it as fits before an ellipsis.
+std::string fitted(std::string_view text, const Text& line) {
+    const Font& font = line.font ? *line.font : *Font::regular();
+    const TextFormat format{line.size, line.lineSpacing, line.wrap ? Widget::of(*line.object()).maxWidth : kInfinity};
+    if (linesOf(text, font, format) <= kMostLines) return std::string(text);
+
+    const std::u32string characters = decodeUtf8(text);
+    const auto cutAfter = [&](std::size_t kept) {
+        std::u32string_view head(characters.data(), kept);
+        while (!head.empty() && (head.back() == U' ' || head.back() == U'\n')) head.remove_suffix(1);
+        return encodeUtf8(head) + std::string(kEllipsis);
+    };
+    // The most characters that still fit, by halving: the lines only grow as characters are added.
+    std::size_t fits = 0;
+    std::size_t tooMany = characters.size();
+    while (tooMany - fits > 1) {
+        const std::size_t middle = fits + (tooMany - fits) / 2;
+        (linesOf(cutAfter(middle), font, format) <= kMostLines ? fits : tooMany) = middle;
+    }
+    return cutAfter(fits);
+}
+
 }  // namespace
 
 void UI_Notification::onCreate() {
@@ -103,9 +136,11 @@ void UI_Notification::onUpdate() {
 
 void UI_Notification::Show(std::string_view text) {
     if (!txt_text) return;
-    txt_text->text = text;
+    // It stays for as long as what is shown of it takes to read.
+    txt_text->text = fitted(text, *txt_text);
     setShowing(true, 0);
-    callAfter(reactionTimeSecs + kSecondsPerCharacter * static_cast<float>(utf16Length(text)), &UI_Notification::Hide);
+    callAfter(reactionTimeSecs + kSecondsPerCharacter * static_cast<float>(utf16Length(txt_text->text)),
+              &UI_Notification::Hide);
 }
 
 void UI_Notification::Hide() {

@@ -17,7 +17,7 @@ public:
     Ref<Object> window;
     float reactionTimeSecs = 0.2f;
 
-    /// Replaces the message on show.
+    /// Replaces the message on show. One longer than the card holds is cut short with an ellipsis.
     void Show(std::string_view text);
     void Hide();
     /// Where it lies on the screen, while any of it can be seen.

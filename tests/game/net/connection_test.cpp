@@ -86,6 +86,27 @@ TEST(Connection, ABadDatagramEndsTheWholeNetworkStepOfItsFrame) {
     EXPECT_EQ(lobby.host.lobbyRequests.size(), 1U);
 }
 
+TEST(Connection, HearsTheServerInTheFrameItSpeaksThoughOthersSendFirst) {
+    Lobby lobby;
+    host::DatagramPort server;
+    host::DatagramPort stranger;
+    ServerInfo{.port = server.port()}.beginConnecting("");
+    lobby.step();
+    const auto knocks = server.receive();
+    ASSERT_EQ(knocks.size(), 1U);
+
+    const auto connected = [](std::string_view map) {
+        return NetSecurity::Encode(1, Payload().text(map).u16(1).out.data());
+    };
+    for (int i = 0; i < 40; ++i) stranger.send(knocks[0].peer, connected("Elsewhere"));
+    server.send(knocks[0].peer, connected("Yard"));
+    lobby.step();
+    EXPECT_NE(NetGame::state, NetGameState::Connecting);
+    EXPECT_EQ(NetGame::chosenServer.map, "Yard");
+    lobby.run(0.2f);
+    EXPECT_EQ(NetGame::state, NetGameState::Playing);
+}
+
 TEST(Connection, ReportsOurStateAndTakesOurHealthFromTheServer) {
     Match match;
     EXPECT_EQ(match.heard(CE_RequestTeamAssign).size(), 1U);
@@ -221,6 +242,38 @@ TEST(RemotePlayers, FollowTheirRecords) {
     match.server.extras.clear();
     match.run(0.2f);
     EXPECT_FALSE(puppet);
+}
+
+// Each new player is a whole character to build, and a server may name a new crowd in every state.
+TEST(RemotePlayers, AreBuiltAFewAStateAndLetGoWhenTheyLeave) {
+    Match match;
+    const std::vector<Ref<NetPlayer>>& puppets = NetGame::Singleton->netPlayers;
+    const std::size_t others = Character::chars.size();
+    const auto crowd = [&](int firstID) {
+        match.server.extras.clear();
+        for (int id = firstID; id < firstID + 40; ++id) {
+            match.server.extras.push_back(
+                {.playerID = id, .position = Match::kCenter + Vec3(id % 8, 0, 6 + id / 8 % 5), .health = 100});
+        }
+    };
+    crowd(100);
+    ASSERT_TRUE(match.runUntil([&] { return !puppets.empty(); }, 1));
+    EXPECT_EQ(puppets.size(), 8U);
+    match.run(1);
+    EXPECT_EQ(puppets.size(), 40U);
+
+    std::size_t most = 0;
+    const int statesBefore = NetGame::stat_totalSVPacketsReceived;
+    for (int frame = 0; frame < 120; ++frame) {
+        crowd(1000 + frame * 40);
+        match.step();
+        if (NetGame::stat_totalSVPacketsReceived > statesBefore) most = std::max(most, puppets.size());
+    }
+    EXPECT_EQ(most, 8U);
+    match.server.extras.clear();
+    match.run(0.3f);
+    EXPECT_TRUE(puppets.empty());
+    EXPECT_EQ(Character::chars.size(), others);
 }
 
 TEST(RemotePlayers, TakeTheirTurretAgainWithEveryRecord) {

@@ -17,6 +17,10 @@ namespace {
 constexpr int kConnectConstant = 18;  // Servers expect it.
 constexpr int kWeaponNumberLimit = 250;
 constexpr int kStatesBetweenTeamCounts = 10;
+/// Each new player is a whole character to build. Players join a match one by one, and even the 63 others of a full
+/// match of 64 are all shown within eight states of our joining; a server that renamed every player at every state
+/// would otherwise have the client build hundreds of characters a state.
+constexpr int kNewPlayersPerState = 8;
 // A few compressed bytes could otherwise inflate to more than the device can hold.
 constexpr std::size_t kMaxInflatedSize = std::size_t{4} << 20;
 
@@ -152,10 +156,15 @@ void NetGame::parsePlayers(ByteReader& in) {
     for (const Ref<NetPlayer>& player : netPlayers) {
         if (player) player->bMarkedForDelete = true;
     }
+    int built = 0;
     for (int i = 0; i < count; ++i) {
         const PlayerRecord record = PlayerRecord::read(in);
+        // A player past the state's share of new ones is left for the next state, which names him again.
+        if (built == kNewPlayersPerState && !findNetPlayer(record.playerID)) continue;
         bool isNew = false;
-        if (const Ref<NetPlayer> player = registerNetPlayer(record.playerID, isNew)) player->apply(record, isNew);
+        const Ref<NetPlayer> player = registerNetPlayer(record.playerID, isNew);
+        built += isNew ? 1 : 0;
+        if (player) player->apply(record, isNew);
     }
 }
 

@@ -9,6 +9,11 @@
 namespace skerry::game {
 namespace {
 
+/// About as many small datagrams as a socket's buffer holds, so that one read can empty a buffer full of another
+/// sender's. Nobody else sends to our port in a match, and at that many a flood still costs a frame well under a
+/// millisecond.
+constexpr int kMostForeignDatagramsPerRead = 256;
+
 constexpr std::array<std::uint8_t, 12> kMappedPrefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
 
 int ipVersionOf(const Endpoint& endpoint) {
@@ -128,10 +133,14 @@ std::error_code MasterLink::send(ByteSpan datagram) {
 
 std::optional<Bytes> MasterLink::receive() {
     // A datagram too short to be read, even an empty one, is taken and handed on, so that it cannot stay waiting in
-    // front of all the others.
-    std::optional<UdpSocket::Datagram> datagram = client.receive();
-    if (!datagram || datagram->sender != remoteEndPoint) return std::nullopt;
-    return std::move(datagram->bytes);
+    // front of all the others. Those of other senders are dropped without using up the read, or anyone who learnt our
+    // port could keep the host's datagrams waiting behind his own.
+    for (int dropped = 0; dropped < kMostForeignDatagramsPerRead; ++dropped) {
+        std::optional<UdpSocket::Datagram> datagram = client.receive();
+        if (!datagram) return std::nullopt;
+        if (datagram->sender == remoteEndPoint) return std::move(datagram->bytes);
+    }
+    return std::nullopt;
 }
 
 }  // namespace skerry::game

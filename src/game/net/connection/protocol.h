@@ -108,7 +108,7 @@ public:
 
     /// Returns the failure, if any. Without an address nothing is sent, and nothing fails.
     std::error_code send(ByteSpan datagram);
-    /// Takes at most one datagram.
+    /// Takes at most one datagram of the master host, dropping a bounded number of other senders' before it.
     std::optional<Bytes> receive();
     bool hasEndpoint() const { return remoteEndPoint.has_value(); }
 
