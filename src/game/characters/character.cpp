@@ -125,6 +125,10 @@ void Character::dropToGround() {
 
 void Character::onDestroy() {
     removeFromProp();
+    if (debugText) {
+        debugText->setActive(false);
+        debugText->destroy();
+    }
     updateAxeHightlight(nullptr);
     // Neither is always in its hand: a weapon may hang from the camera, or be a hook in flight.
     if (!usingTurret) destroyBothWeapons();

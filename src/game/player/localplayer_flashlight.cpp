@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/render/camera.h"
-#include "engine/render/light.h"
 
 namespace skerry::game {
 namespace {
@@ -24,15 +23,22 @@ void LocalplayerFlashlight::describe(Fields<LocalplayerFlashlight>& fields) {
     fields.add("adjust", &LocalplayerFlashlight::adjust);
 }
 
+// Whatever was switched while the object lay inactive, the first switch once it is live gives the narrow beam.
+void LocalplayerFlashlight::onCreate() {
+    light = get<Light>();
+    curMode = 1;
+}
+
 void LocalplayerFlashlight::NextMode() {
     curMode = (curMode + 1) % static_cast<int>(kBeams.size());
+    // Before its object is first live there is no light to switch, only the count, which creation starts afresh.
+    if (!light) return;
     const Beam& beam = kBeams[curMode];
-    Light& light = *get<Light>();
-    light.setEnabled(curMode != 0);
+    light->setEnabled(curMode != 0);
     if (curMode == 0) return;
-    light.range = beam.range;
-    light.spotAngle = beam.spotAngle;
-    light.intensity = beam.intensity;
+    light->range = beam.range;
+    light->spotAngle = beam.spotAngle;
+    light->intensity = beam.intensity;
 }
 
 void LocalplayerFlashlight::onLateUpdate() {

@@ -17,6 +17,7 @@
 #include "game/player/appearance/character_clothes.h"
 #include "game/player/character_listener.h"
 #include "game/player/life_functions.h"
+#include "game/player/localplayer_flashlight.h"
 #include "game/player/weapons/rocket.h"
 #include "support/scripted_draws.h"
 #include "support/test_range.h"
@@ -542,6 +543,28 @@ TEST(HungerAndThirst, AnEmptyBarHurtsInEveryFramePausedOnesTooButTakesNoHealthTh
     EXPECT_FALSE(life->wasHungry);
     System_Characters::eventHandlers.RemoveHandler(&counter);
     NetworkedGameSettings::bLifeFunctionsOverrideSet = NetworkedGameSettings::bLifeFunctionsEnabled = false;
+}
+
+TEST(Flashlight, OnceLiveTheFirstSwitchGivesTheNarrowBeamHoweverOftenItWasSwitchedBefore) {
+    TestWorld world;
+    // Switched twice before its object is live: the count starts afresh when it is.
+    const auto torch = world.spawn<LocalplayerFlashlight>(
+        "{active: false, Light: {kind: Spot, range: 40, enabled: false}, LocalplayerFlashlight: {}}");
+    torch->NextMode();
+    torch->NextMode();
+    torch->object()->setActive(true);
+    const Ref<Light> light = torch->get<Light>();
+
+    struct Beam {
+        bool on;
+        float range;
+    };
+    // Off leaves the last beam as it was.
+    for (const Beam beam : {Beam{true, 250}, Beam{false, 250}, Beam{true, 30}, Beam{true, 250}}) {
+        torch->NextMode();
+        EXPECT_EQ(light->isEnabled(), beam.on);
+        EXPECT_EQ(light->range, beam.range);
+    }
 }
 
 }  // namespace

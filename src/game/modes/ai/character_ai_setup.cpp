@@ -50,6 +50,7 @@ bool mayMeetVehicles() {
 
 void CharacterAI::onCreate() {
     myUniqueID = nextAIUniqueID++;
+    // Found here already: a tank's brain skips its set-up, yet its hits and its death still ask for its body's team.
     ch = get<Character>();
     if (ch) ch->myAI = this;
 }

@@ -43,7 +43,6 @@ void NetPhysObj::startSimulating() {
 
 void NetPhysObj::onCreate() {
     rb = get<Rigidbody>();
-    if (rb) rb->setKinematic(true);
 }
 
 void NetPhysObj::onUpdate() {
