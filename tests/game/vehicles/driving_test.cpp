@@ -219,7 +219,8 @@ TEST(Handling, ImportsAPresetAndKeepsWhatAPresetDoesNotName) {
 
 TEST(Assembly, ReadsAModelByItsNodeNames) {
     TestWorld world;
-    const auto model = VehicleManager::LoadVehicle(world.spawn(R"({Handling: {}, children: [
+    const auto manager = world.spawn<VehicleManager>("{VehicleManager: {}}");
+    const auto model = manager->LoadVehicle(world.spawn(R"({Handling: {}, children: [
         {name: door_rr_dam}, {name: door_rr_ok, at: [1, 0, 0]}, {name: ped_backseat, at: [0.5, 0, -1]},
         {name: collisions_dummy, children: [{name: door_lf}]}, {name: body_vlo, MeshRenderer: {mesh: UnitCube}},
         {name: wheel_rear, MeshRenderer: {mesh: UnitCube}}]})"));
