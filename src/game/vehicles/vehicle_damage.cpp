@@ -91,11 +91,12 @@ void Vehicle::setMaterial(const std::shared_ptr<Material>& material) {
 void Vehicle::dropWheels() {
     for (const Ref<WheelCollider>& collider : object()->getAllInChildren<WheelCollider>()) {
         Object& hub = *collider->object();
+        const Ref<Object> tyre = visibleWheelOf(hub);
         hub.setParent(nullptr);
         collider->destroyNow();
         if (hub.get<MeshRenderer>()) {
             hub.add<MeshCollider>()->setConvex(true);
-        } else if (const Ref<Object> tyre = visibleWheelOf(hub)) {
+        } else if (tyre) {
             // Assembly moved the hub's mesh onto its visible wheel; without it the wheel would sink through the
             // ground.
             tyre->add<MeshCollider>()->setConvex(true);
