@@ -33,11 +33,23 @@ Vec2 keyboardStick() {
 Vec2 playersStick() {
     using Controller = System_InputController;
     if (!Controller::singleton) return keyboardStick();
-    if (!Controller::actionMoveX || !Controller::actionMoveY) return {};
-    return {Controller::actionMoveX->value, Controller::actionMoveY->value};
+    if (!Controller::actionMoveY) return {};
+    // Without a steering action it drives straight.
+    const float steering = Controller::actionMoveX ? Controller::actionMoveX->value : 0;
+    return {steering, Controller::actionMoveY->value};
+}
+
+/// Into 0 to 360, a negative angle counting back from 360.
+float wrapYaw(float degrees) {
+    const float remainder = std::fmod(degrees, 360.f);
+    return degrees < 0 ? 360 + remainder : remainder;
 }
 
 }  // namespace
+
+void PlayerVehicleController::onCreate() {
+    _vehicle = get<VehiclePhysics>();
+}
 
 void PlayerVehicleController::onUpdate() {
     if (!_vehicle) _vehicle = get<VehiclePhysics>();
@@ -57,12 +69,15 @@ void PlayerVehicleController::onUpdate() {
 
 void VehicleCameraFree::setPitch(float degrees) {
     _pitch = std::clamp(degrees, PitchClamp.x, PitchClamp.y);
-    placeCamera();
+    if (!camera) return;
+    Vec3 angles = camera->object()->localAngles();
+    angles.x = _pitch;
+    camera->object()->setLocalAngles(angles);
 }
 
 void VehicleCameraFree::setYaw(float degrees) {
-    _yaw = repeat(degrees, 360);
-    placeCamera();
+    _yaw = wrapYaw(degrees);
+    if (camera) camera->object()->setLocalAngles(withY(camera->object()->localAngles(), _yaw));
 }
 
 void VehicleCameraFree::onUpdate() {

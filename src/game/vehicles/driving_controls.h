@@ -18,6 +18,7 @@ class VehiclePhysics;
 /// Gives a vehicle the player's input while he drives it, and no input while nobody does. It leaves an AI tank alone.
 class PlayerVehicleController : public Component {
 public:
+    void onCreate() override;
     void onUpdate() override;
 
 private:

@@ -25,6 +25,7 @@ void NetVehicle::onPhysicsStep() {
         tgRot = hull.rotation();
         return;
     }
+    // A held body keeps its speed for when it is let go, and the next driver should not get back one long gone.
     body->setVelocity(kZero);
     body->setAngularVelocity(kZero);
     hull.setPose(lerp(hull.position(), tgPos, kEasingPerStep), slerp(hull.rotation(), tgRot, kEasingPerStep));

@@ -15,6 +15,11 @@ public:
         singleton = this;
         loadScene("Additive_VehicleSystem");
     }
+
+    void Unload() override {
+        ISystem::Unload();
+        singleton = nullptr;
+    }
 };
 
 }  // namespace skerry::game

@@ -67,6 +67,7 @@ void Turret::onStart() {
 }
 
 void Turret::onDestroy() {
+    // A gunner left on a turret that is gone could never get off it.
     if (owner) owner->removeFromTurret();
     std::erase(allTurs, this);
     System_Interaction::UnregisterInteraction(this);

@@ -86,11 +86,12 @@ Ref<Rigidbody> Vehicle::body() {
 void Vehicle::onStart() {
     allVehs.emplace_back(this);
     td = get<TankDef>();
-    vehAI = get<VehicleAI>();
+    targetTurretRot = object()->angles().y;
+    startEngineSound();
     if (startHealth == 0) startHealth = td ? TANK_HEALTH : JEEP_HEALTH;
     curHealth = startHealth;
-    startEngineSound();
-    setTurretYaw(object()->angles().y);
+    vehAI = get<VehicleAI>();
+    setTurretYaw(targetTurretRot);
     if (isEdition(kUnderwaterEdition)) object()->destroy();
 }
 
@@ -99,6 +100,8 @@ void Vehicle::startEngineSound() {
     if (!handling) return;
     source = object()->add<AudioSource>();
     source->loop = true;
+    source->spatialBlend = 1;
+    source->dopplerLevel = 0;
     source->maxDistance = kEngineAudibleRange;
     source->clip = handling->engineSound;
     source->play();

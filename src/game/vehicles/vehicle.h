@@ -51,6 +51,8 @@ public:
     float reloadTimeLeft = 0;
 
     Ref<AudioSource> source;
+    Ref<Rigidbody> rb;  ///< Cached by `body()`.
+    float timeUntilNextWalkEvent = 0;
     Ref<NetVehicle> netVeh;           ///< Once a remote player has driven it.
     bool bSentNotifToServer = false;  ///< It has been announced to the server.
 
@@ -69,6 +71,7 @@ public:
     void detachLocalPlayer();
     bool isArmed() const { return turret != nullptr; }
     ItemType getVehicleType() const { return td ? ItemType::Tank : ItemType::Jeep; }
+    // Before its first frame it has no full health to divide by, and counts as whole.
     float getHealthFrac() const { return startHealth > 0 ? curHealth / startHealth : 1; }
     Ref<Rigidbody> body();
     void setYaw(float yaw) { object()->setYaw(yaw); }
@@ -111,14 +114,12 @@ private:
     void aimGunWithCamera();
     void launchShell(Ref<Character> gunner);
 
-    void die(ItemType cause);
+    void die(Ref<Character> attacker, float dmg, ItemType cause);
     Task doExplosionAnimation();
     void becomeWreck();
     void setMaterial(const std::shared_ptr<Material>& material);
     void dropWheels();
-
-    Ref<Rigidbody> rb;
-    float timeUntilNextWalkEvent = 0;
+    Ref<Object> visibleWheelOf(const Object& hub) const;
 };
 
 }  // namespace skerry::game

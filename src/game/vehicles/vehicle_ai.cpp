@@ -14,6 +14,7 @@ namespace skerry::game {
 namespace {
 
 constexpr float kLookInterval = 0.5f;
+constexpr std::size_t kSightHits = 32;
 constexpr float kAdvanceThrottle = 0.4f;
 
 // Metres.
@@ -48,14 +49,19 @@ bool VehicleAI::isAlive() const {
     return v && v->curHealth > 0;
 }
 
-bool VehicleAI::applyDamage_offline(Ref<Character> other, float dam, ItemType atkWpn) {
-    if (v && (!other || other->team != team)) v->applyDamage_offline(other, dam, atkWpn);
+bool VehicleAI::applyDamage_offline(Ref<Character> other, int dam, ItemType atkWpn) {
+    if (v && (!other || other->team != team)) v->applyDamage_offline(other, static_cast<float>(dam), atkWpn);
     return false;
 }
 
 void VehicleAI::onUpdate() {
-    vp->setControls(0, 0);
-    if (!isAlive() || System_Main::isPaused()) return;
+    if (!isAlive()) {
+        vp->controlHorizontal = 0;
+        vp->controlVertical = 0;
+        return;
+    }
+    // A paused game takes no shots and makes no plans.
+    if (System_Main::isPaused()) return;
 
     timeBeforeNextLook -= Time::delta();
     if (timeBeforeNextLook < 0) {
@@ -87,22 +93,34 @@ void VehicleAI::lookForEnemy() {
     lastSeenEnemyPos = enemy->getEyes();
 }
 
-std::optional<float> VehicleAI::sightDistanceTo(const Character& character) const {
+std::optional<float> VehicleAI::sightDistanceTo(const Character& character) {
     if (character.isInvisible()) return std::nullopt;
     const Ref<Object> ride = character.getCurrentVehicleObject();
     const Vec3 target = ride ? ride->position() + kUp * kCabinHeight : character.getEyes();
-    const Vec3 lastSeeDelta = target - myEyes;
-    const float range = length(lastSeeDelta);
-    for (const RayHit& hit : Physics::raycastAll({myEyes, lastSeeDelta}, range, AIManager::aiCanSeeMask)) {
-        if (hit.object->isWithin(object())) continue;
-        return hit.object->isWithin(ride ? ride.get() : character.object()) ? std::optional(range) : std::nullopt;
-    }
-    return range;
+    lastSeeDelta = target - myEyes;
+    lastSeeDir = normalized(lastSeeDelta);
+    lastSeeDist = length(lastSeeDelta);
+    ra = {myEyes, lastSeeDir};
+
+    std::vector<RayHit> hits = Physics::raycastAll(ra, lastSeeDist, AIManager::aiCanSeeMask);
+    if (hits.size() > kSightHits) hits.resize(kSightHits);
+    // The tank looks out from inside its own hull, which hides nothing from it.
+    std::erase_if(hits, [this](const RayHit& hit) { return hit.object->isWithin(object()); });
+    if (hits.empty()) return lastSeeDist;
+
+    const Object* blocker = hits.front().object.get();
+    if (blocker == character.object()) return lastSeeDist;
+    if (blocker->layer() != Layers::named("Vehicle") || !ride) return std::nullopt;
+    const bool partOfTheRide =
+        blocker == ride.get() || blocker->parent().get() == ride.get() || ride->parent().get() == blocker;
+    return partOfTheRide ? std::optional(lastSeeDist) : std::nullopt;
 }
 
 void VehicleAI::attackEnemy() {
     const Vec3 target = enemy->object()->position();
     rotateTowards(target, true, true);
+    // Measured against the bearing just chosen, not the one that the turret last turned to, so that a new target
+    // is never fired on before the turret has come round to it.
     const float error = std::abs(v->turretError());
     if (error < kErrorToElevate) v->pitchGunTowards(target);
     if (error < kErrorToFire) v->onAttackHeld();
@@ -119,7 +137,7 @@ void VehicleAI::rotateTowards(Vec3 targetPos, bool rotGun, bool rotBody) {
     vp->controlVertical = length(way) > standOff ? 1 : 0;
 }
 
-void VehicleAI::onVehicleDeath() {
+void VehicleAI::onVehicleDeath(Ref<Character> /*oh*/, float /*dmg*/, ItemType /*atkWpn*/) {
     for (Component* crew : std::initializer_list<Component*>{fakeChar, fakeCharAI}) {
         if (!crew) continue;
         crew->setEnabled(false);

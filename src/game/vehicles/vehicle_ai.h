@@ -23,14 +23,25 @@ public:
     TankBehaviour forcedBeh = TankBehaviour::DefaultTankBeh;
     Ref<Character> fakeChar;
     Ref<CharacterAI> fakeCharAI;
+    Ref<Vehicle> v;
+    Ref<VehiclePhysics> vp;
     Ref<Character> enemy;  ///< Kept out of sight too, until another is seen.
     float timeSinceSeenEnemy = 0;
     Vec3 lastSeenEnemyPos;
+    /// @name What the last sight test found
+    /// @{
+    float lastSeeDist = 0;
+    Vec3 lastSeeDelta;
+    Vec3 lastSeeDir;
+    Ray ra;
+    /// @}
+    Vec3 myEyes;
+    float timeBeforeNextLook = 0.5f;
 
     /// Spares the tank its own team's fire. Never reports a kill.
-    bool applyDamage_offline(Ref<Character> other, float dam, ItemType atkWpn);
+    bool applyDamage_offline(Ref<Character> other, int dam, ItemType atkWpn);
     bool isAlive() const;
-    void onVehicleDeath();
+    void onVehicleDeath(Ref<Character> oh, float dmg, ItemType atkWpn);
     void rotateTowards(Vec3 targetPos, bool rotGun, bool rotBody);
 
     void onStart() override;
@@ -39,13 +50,8 @@ public:
 private:
     void lookForEnemy();
     /// Nothing for a character that cannot be seen from `myEyes`.
-    std::optional<float> sightDistanceTo(const Character& character) const;
+    std::optional<float> sightDistanceTo(const Character& character);
     void attackEnemy();
-
-    Ref<Vehicle> v;
-    Ref<VehiclePhysics> vp;
-    Vec3 myEyes;
-    float timeBeforeNextLook = 0.5f;
 };
 
 }  // namespace skerry::game

@@ -14,9 +14,6 @@ namespace {
 
 constexpr int kExplosionRounds = 5;
 constexpr float kSecondsBetweenBlasts = 0.25f;
-constexpr float kLooseWheelMass = 25;
-/// A loose wheel would otherwise roll until it reached the sea.
-constexpr float kLooseWheelAngularDrag = 1;
 
 void showBlast(Vec3 point) {
     if (WeaponManager::Singleton) WeaponManager::Singleton->doFX_Explosion(point + kUp, kUp);
@@ -28,16 +25,16 @@ bool piercesArmour(ItemType weapon) {
 
 }  // namespace
 
-void Vehicle::applyDamage_offline(Ref<Character> /*attacker*/, float dmg, ItemType atkWpn) {
+void Vehicle::applyDamage_offline(Ref<Character> attacker, float dmg, ItemType atkWpn) {
     if (curHealth <= 0 || (isArmed() && !piercesArmour(atkWpn))) return;
     curHealth -= dmg;
-    if (curHealth <= 0) die(atkWpn);
+    if (curHealth <= 0) die(attacker, dmg, atkWpn);
     if (owner) owner->onHealthChange();
 }
 
-void Vehicle::die(ItemType cause) {
+void Vehicle::die(Ref<Character> attacker, float dmg, ItemType cause) {
     if (vehAI) {
-        vehAI->onVehicleDeath();
+        vehAI->onVehicleDeath(attacker, dmg, cause);
         vehAI->setEnabled(false);
         vehAI->destroy();
     }
@@ -92,19 +89,36 @@ void Vehicle::setMaterial(const std::shared_ptr<Material>& material) {
 }
 
 void Vehicle::dropWheels() {
-    for (const VehicleWheel& wheel : std::exchange(wheels, {})) {
-        Object& hub = *wheel.collider->object();
-        wheel.collider->destroyNow();
+    for (const Ref<WheelCollider>& collider : object()->getAllInChildren<WheelCollider>()) {
+        Object& hub = *collider->object();
+        const Ref<Object> tyre = visibleWheelOf(hub);
         hub.setParent(nullptr);
-        if (wheel.renderWheel) wheel.renderWheel->add<MeshCollider>()->setConvex(true);
-        const auto loose = hub.add<Rigidbody>();
-        loose->mass = kLooseWheelMass;
-        loose->angularDrag = kLooseWheelAngularDrag;
+        collider->destroyNow();
+        if (hub.get<MeshRenderer>()) {
+            hub.add<MeshCollider>()->setConvex(true);
+        } else if (tyre) {
+            // Assembly moved the hub's mesh onto its visible wheel; without it the wheel would sink through the
+            // ground.
+            tyre->add<MeshCollider>()->setConvex(true);
+        }
+        hub.add<Rigidbody>();
     }
+    wheels.clear();
+}
+
+Ref<Object> Vehicle::visibleWheelOf(const Object& hub) const {
+    for (const VehicleWheel& wheel : wheels) {
+        if (wheel.collider && wheel.collider->object() == &hub) return wheel.renderWheel;
+    }
+    return nullptr;
 }
 
 void Vehicle::removeWheelColliders() {
-    for (const VehicleWheel& wheel : std::exchange(wheels, {})) wheel.collider->destroyNow();
+    for (const Ref<WheelCollider>& collider : object()->getAllInChildren<WheelCollider>()) {
+        collider->setEnabled(false);
+        collider->destroyNow();
+    }
+    wheels.clear();
 }
 
 void Vehicle::repairTank() {

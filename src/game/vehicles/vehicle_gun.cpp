@@ -14,12 +14,13 @@ constexpr float kGunPitchLimit = 25;
 /// The gun slows as it nears its aim; it would run at `gunSpeed` with its direction this far off.
 constexpr float kGunEasing = 3;
 constexpr float kAimRange = 1000;
+constexpr int kStepsToTurnAtOnce = 4;
 
 }  // namespace
 
 void Vehicle::setTurretYaw(float yaw) {
     targetTurretRot = yaw;
-    turnTurret(360);
+    for (int step = 0; step < kStepsToTurnAtOnce; ++step) turnTurret(360);
 }
 
 float Vehicle::turretError() const {
@@ -32,10 +33,12 @@ void Vehicle::turnTurret(float maxDegrees) {
     const Vec3 angles = turret->localAngles();
     const float yaw = moveTowardsAngle(angles.y, wanted, maxDegrees);
     turret->setLocalAngles(withY(angles, yaw));
+    // Measured the shorter way round, so that a turret a few degrees off never reads as nearly a full turn off.
     lastTurrentDelta = deltaAngle(wanted, yaw);
 }
 
 void Vehicle::pitchGunTowards(Vec3 point) {
+    // The aim is measured along the muzzle, so a gun without one stays as it is.
     if (!gun || !tag_muzzle || curHealth <= 0) return;
     const float shortfall = normalized(point - tag_muzzle->position()).y - tag_muzzle->forward().y;
     const float rise = std::asin(std::clamp(shortfall, -1.f, 1.f)) * kRadToDeg;

@@ -53,84 +53,6 @@ int seatBehind(std::string_view doorName) {
     return door == kSeatDoors.end() ? 0 : static_cast<int>(door - kSeatDoors.begin());
 }
 
-/// Reads one model's nodes into its `Vehicle`.
-class Assembly {
-public:
-    explicit Assembly(Vehicle& vehicle) : processingVehicle(vehicle) {}
-
-    void run() {
-        Object& model = *processingVehicle.object();
-        setUpNode(model);
-        for (const Ref<Object>& node : tag_wheels) addWheel(*node);
-        if (wheel_dummy) wheel_dummy->destroyNow();
-        processingVehicle.turret = TransformDeepChildExtension::FindDeepChild(model, "main_gun");
-        processingVehicle.gun = TransformDeepChildExtension::FindDeepChild(model, "gun");
-        processingVehicle.tag_muzzle = TransformDeepChildExtension::FindDeepChild(model, "tag_muzzle");
-        for (const auto& part : processingVehicle.components) part->SetState(false);
-    }
-
-private:
-    void setUpNode(Object& node) {
-        const std::string& name = node.name;
-        if (name == "collisions_dummy") return node.destroyNow();
-        if (name.starts_with("door")) addDoor(node);
-        if (node.get<MeshRenderer>()) setUpMesh(node);
-        if (name == "ped_frontseat") processingVehicle.ped_frontseat = &node;
-        if (name == "ped_backseat") processingVehicle.ped_backseat = &node;
-        if (name.starts_with("wheel_")) tag_wheels.emplace_back(&node);
-        if (name == "wheel") wheel_dummy = &node;
-        for (const Ref<Object>& child : node.children()) setUpNode(*child);
-    }
-
-    void setUpMesh(Object& node) {
-        if (node.name == "chassis") return node.setActive(true);
-        if (node.name.ends_with("_vlo")) return node.setActive(false);
-        for (const auto& [prefix, type] : kPanelPrefixes) {
-            if (node.name.starts_with(prefix)) addPart(node, type);
-        }
-    }
-
-    std::shared_ptr<VehicleComponent> addPart(Object& node, VehicleComponentType type) {
-        const VehicleComponentState state = stateOf(node.name);
-        const std::string name =
-            state == VehicleComponentState::Unkown ? node.name : node.name.substr(0, node.name.rfind('_'));
-        auto& parts = processingVehicle.components;
-        const auto known =
-            std::find_if(parts.begin(), parts.end(), [&](const auto& part) { return part->name == name; });
-        const auto part = known != parts.end() ? *known : parts.emplace_back(std::make_shared<VehicleComponent>());
-
-        part->owner = &processingVehicle;
-        part->name = name;
-        part->type = type;
-        part->side = sideOf(node.name);
-        (state == VehicleComponentState::Dam ? part->dam : part->ok) = &node;
-        return part;
-    }
-
-    void addDoor(Object& node) {
-        const auto door = node.add<VehicleComponentInteraction>();
-        door->vehComponent = addPart(node, VehicleComponentType::Door);
-        door->seat = seatBehind(node.name);
-    }
-
-    void addWheel(Object& node) {
-        const auto ownMesh = node.get<MeshRenderer>();
-        Ref<Object> visible;
-        if (wheel_dummy || ownMesh) {
-            visible = instantiate(wheel_dummy ? wheel_dummy : Ref<Object>(&node));
-            visible->setParent(&node, false);
-            visible->setLocalPose(kZero, kNoRotation);
-            visible->setActive(true);
-            if (!wheel_dummy) ownMesh->destroyNow();
-        }
-        processingVehicle.wheels.push_back({alignmentOf(node.name), visible, node.add<WheelCollider>()});
-    }
-
-    Vehicle& processingVehicle;
-    Ref<Object> wheel_dummy;  ///< The mesh that all wheels share.
-    std::vector<Ref<Object>> tag_wheels;
-};
-
 }  // namespace
 
 std::optional<std::string_view> VehicleManager::findVehicleNameForItemType(ItemType it) {
@@ -154,25 +76,92 @@ Ref<Object> VehicleManager::findVeheicleDefForName(std::string_view name) const 
     return nullptr;
 }
 
-Ref<Object> VehicleManager::spawnVehicle(ItemType tt, Vec3 pos, Vec3 eu) const {
+Ref<Object> VehicleManager::spawnVehicle(ItemType tt, Vec3 pos, Vec3 eu) {
     const auto name = findVehicleNameForItemType(tt);
     return name ? spawnVehicle(*name, pos, eu) : nullptr;
 }
 
-Ref<Object> VehicleManager::spawnVehicle(std::string_view name, Vec3 pos, Vec3 eu) const {
+Ref<Object> VehicleManager::spawnVehicle(std::string_view name, Vec3 pos, Vec3 eu) {
     const Ref<Object> original = findVeheicleDefForName(name);
     if (!original) return nullptr;
-    const Ref<Object> model = LoadVehicle(instantiate(original, pos, euler(eu)));
+    const Ref<Object> model = LoadVehicle(instantiate(original));
     model->setActive(true);
+    model->setPose(pos, euler(eu));
     return model;
 }
 
 Ref<Object> VehicleManager::LoadVehicle(Ref<Object> model) {
-    const auto vehicle = model->add<Vehicle>();
-    Assembly(*vehicle).run();
-    model->add<VehiclePhysics>()->InitializePhysics(vehicle, model->get<Handling>());
+    processingVehicle = model->add<Vehicle>();
+    tag_wheels.clear();
+    wheel_dummy = nullptr;
+    setUpNode(*model);
+    for (const Ref<Object>& node : tag_wheels) addWheel(*node);
+    if (wheel_dummy) wheel_dummy->destroyNow();
+    processingVehicle->turret = TransformDeepChildExtension::FindDeepChild(*model, "main_gun");
+    processingVehicle->gun = TransformDeepChildExtension::FindDeepChild(*model, "gun");
+    processingVehicle->tag_muzzle = TransformDeepChildExtension::FindDeepChild(*model, "tag_muzzle");
+    for (const auto& part : processingVehicle->components) part->SetState(false);
+    model->add<VehiclePhysics>()->InitializePhysics(processingVehicle, model->get<Handling>());
     model->add<PlayerVehicleController>();
     return model;
+}
+
+void VehicleManager::setUpNode(Object& node) {
+    const std::string& name = node.name;
+    if (name == "collisions_dummy") return node.destroyNow();
+    if (name.starts_with("door")) addDoor(node);
+    if (node.get<MeshRenderer>()) setUpMesh(node);
+    if (name == "ped_frontseat") processingVehicle->ped_frontseat = &node;
+    if (name == "ped_backseat") processingVehicle->ped_backseat = &node;
+    if (name.starts_with("wheel_")) {
+        tag_wheels.emplace_back(&node);
+    } else if (name == "wheel") {
+        wheel_dummy = &node;
+    }
+    for (const Ref<Object>& child : node.children()) setUpNode(*child);
+}
+
+void VehicleManager::setUpMesh(Object& node) {
+    if (node.name == "chassis") return node.setActive(true);
+    if (node.name.ends_with("_vlo")) return node.setActive(false);
+    for (const auto& [prefix, type] : kPanelPrefixes) {
+        if (node.name.starts_with(prefix)) addPart(node, type);
+    }
+}
+
+std::shared_ptr<VehicleComponent> VehicleManager::addPart(Object& node, VehicleComponentType type) {
+    const VehicleComponentState state = stateOf(node.name);
+    const std::string name =
+        state == VehicleComponentState::Unkown ? node.name : node.name.substr(0, node.name.rfind('_'));
+    auto& parts = processingVehicle->components;
+    const auto known = std::find_if(parts.begin(), parts.end(), [&](const auto& part) { return part->name == name; });
+    const auto part = known != parts.end() ? *known : parts.emplace_back(std::make_shared<VehicleComponent>());
+
+    part->owner = processingVehicle;
+    part->name = name;
+    part->type = type;
+    part->side = sideOf(node.name);
+    (state == VehicleComponentState::Dam ? part->dam : part->ok) = &node;
+    return part;
+}
+
+void VehicleManager::addDoor(Object& node) {
+    const auto door = node.add<VehicleComponentInteraction>();
+    door->vehComponent = addPart(node, VehicleComponentType::Door);
+    door->seat = seatBehind(node.name);
+}
+
+void VehicleManager::addWheel(Object& node) {
+    const auto ownMesh = node.get<MeshRenderer>();
+    Ref<Object> visible;
+    if (wheel_dummy || ownMesh) {
+        visible = instantiate(wheel_dummy ? wheel_dummy : Ref<Object>(&node));
+        visible->setParent(&node, false);
+        visible->setLocalPose(kZero, kNoRotation);
+        visible->setActive(true);
+        if (!wheel_dummy) ownMesh->destroyNow();
+    }
+    processingVehicle->wheels.push_back({alignmentOf(node.name), visible, node.add<WheelCollider>()});
 }
 
 void VehicleManager::describe(Fields<VehicleManager>& fields) {

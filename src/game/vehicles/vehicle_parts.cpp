@@ -51,6 +51,7 @@ bool VehicleComponentInteraction::admitsAnyone() const {
 }
 
 Vec3 VehicleComponentInteraction::GetInteractionablePosition() {
+    // A door without an intact leaf offers its entry where it hangs.
     const Object& door = vehComponent->ok ? *vehComponent->ok : *object();
     return door.position() - door.forward() * kHandleBehindHinge;
 }

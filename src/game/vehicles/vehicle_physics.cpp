@@ -72,6 +72,7 @@ void VehiclePhysics::UpdateValues() {
     rb->angularDrag = handling.angularDrag;
     rb->mass = handling.mass;
     rb->setCenterOfMass(handling.centreOfMass);
+    // Worked out afresh for the new mass, so that applying the same handling again does not scale it again.
     rb->resetInertia();
     rb->setInertia(rb->inertia() * handling.inertiaTensorScale * handling.driveInertia);
     for (const VehicleWheel& wheel : vehicle->wheels) tune(wheel);
@@ -146,6 +147,7 @@ bool VehiclePhysics::holdStillWhilePaused() {
 
 void VehiclePhysics::runEngine() {
     const Handling& handling = *handlingData;
+    // A handling without gears drives in first rather than dividing by none.
     const int gears = std::max(handling.gears, 1);
     const float kmhPerGear = handling.maxVelocity / static_cast<float>(gears) * handling.gearSwitchPoint;
     currentGear = std::min(floorToInt(GetSpeedKmh() / kmhPerGear), gears - 1) + 1;
@@ -206,7 +208,9 @@ void VehiclePhysics::pushRear(const VehicleWheel& wheel) {
         const float turn = std::abs(yawRate) < kLeastYawRate ? 0 : signOf(yawRate);
         push = handbrakePower * turn * GetSpeedKmh() / 100 * controlHandbrake;
     }
-    const Vec3 point = withY(wheel.collider->worldPosition(), object()->position().y);
+    // A wheel with nothing to show is pushed where its collider is.
+    const Vec3 hub = wheel.renderWheel ? wheel.renderWheel->position() : wheel.collider->worldPosition();
+    const Vec3 point = withY(hub, object()->position().y);
     rb->addForceAt(-object()->right() * push * kPushPerUnit, point);
 }
 
@@ -220,19 +224,20 @@ void VehiclePhysics::turnOnTheSpot() {
 
 void VehiclePhysics::onUpdate() {
     if (!vehicle || vehicle->wheels.empty()) return;
-    traveled = repeat(traveled + vehicle->wheels.front().collider->rpm() * Time::delta(), 360);
-    const Quat tankRoll = bIsTank ? euler(traveled, 0, 0) : kNoRotation;
+    traveled += vehicle->wheels.front().collider->rpm() * Time::delta();
+    Quat lastTankRoll = kNoRotation;
     for (const VehicleWheel& wheel : vehicle->wheels) {
         if (!wheel.renderWheel || (wheel.IsRear() && isHandbrakeOn())) continue;
         wheel.renderWheel->setPosition(wheel.collider->worldPosition());
         if (bIsTank) {
-            wheel.renderWheel->setLocalRotation(tankRoll);
+            lastTankRoll = euler(traveled, 0, 0);
+            wheel.renderWheel->setLocalRotation(lastTankRoll);
         } else {
             wheel.renderWheel->setRotation(wheel.collider->worldRotation() * euler(0, wheel.IsLeftHand() ? 180 : 0, 0));
         }
     }
-    turnRollers(chain_left, tankRoll);
-    turnRollers(chain_right, tankRoll);
+    turnRollers(chain_left, lastTankRoll);
+    turnRollers(chain_right, lastTankRoll);
 }
 
 }  // namespace skerry::game

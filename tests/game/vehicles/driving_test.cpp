@@ -4,6 +4,8 @@
 #include "game/vehicles/handling.h"
 #include "game/vehicles/net_vehicle.h"
 #include "game/vehicles/proving_ground.h"
+#include "game/vehicles/vehicle_ai.h"
+#include "support/scripted_draws.h"
 
 namespace skerry::game {
 namespace {
@@ -174,13 +176,82 @@ TEST(VehicleSpawner, WaitsForTheManagerAndHonoursChanceAndHealth) {
     EXPECT_EQ(Vehicle::findByNetVehicleID(7)->curHealth, 500);
 }
 
+TEST(VehicleSpawner, SpawnsUnlessItsDrawIsAboveItsChance) {
+    struct Case {
+        bool hasChance;
+        std::initializer_list<ScriptedDraws::Value> draw;
+        bool spawns;
+    };
+    for (const Case& c : {Case{true, {0.3f}, true}, Case{true, {0.31f}, false}, Case{false, {}, true}}) {
+        ProvingGround ground;
+        {
+            ScriptedDraws draws(c.draw);
+            ground.spawn(format("{{VehicleSpawner: {{wantedName: Jeep1, hasChanceToSpawn: {}, chanceToSpawn: 0.3}}}}",
+                                c.hasChance));
+            ground.step();
+            EXPECT_EQ(draws.asked(),
+                      c.hasChance ? std::vector<std::string>{"float [0, 1]"} : std::vector<std::string>{});
+        }
+        ground.run(0.3f);
+        EXPECT_EQ(Vehicle::allVehs.size(), c.spawns ? 1u : 0u) << c.hasChance;
+    }
+}
+
+TEST(Vehicles, AWreckBlowsUpFiveTimesOnItsDrawsAndItsWheelsFallWhereTheyAre) {
+    ProvingGround ground;
+    const auto jeep = ground.park("Jeep1")->get<Vehicle>();
+    std::vector<Ref<Object>> hubs;
+    for (const VehicleWheel& wheel : jeep->wheels) hubs.push_back(wheel.collider->object());
+    ASSERT_EQ(hubs.size(), 4u);
+    std::vector<std::string> asked;
+    {
+        ScriptedDraws draws{-1.f, 0.5f, 1.f, -0.5f, 0.f, 0.f, 0.25f, 0.1f, -0.75f, -0.1f};
+        jeep->applyDamage_offline(nullptr, 250, ItemType::WP_Ak47);
+        ground.run(3);
+        asked = draws.asked();
+    }
+    std::vector<std::string> rounds;
+    for (int round = 0; round < 5; ++round) rounds.insert(rounds.end(), {"float [-1, 1]", "float [-0.5, 0.5]"});
+    EXPECT_EQ(asked, rounds);
+
+    EXPECT_TRUE(jeep->wheels.empty());
+    EXPECT_FALSE(jeep->getInChildren<WheelCollider>());
+    ground.run(3);
+    for (const Ref<Object>& hub : hubs) {
+        EXPECT_FALSE(hub->parent()) << hub->name;
+        EXPECT_TRUE(hub->get<Rigidbody>()) << hub->name;
+        // It lies on the ground rather than sinking through it.
+        EXPECT_GT(hub->position().y, -0.1f) << hub->name;
+    }
+}
+
+TEST(TankAI, KeepsTheControlsItLastGaveUntilItHasAnEnemy) {
+    struct Case {
+        TankBehaviour behaviour;
+        float throttle;
+    };
+    for (const Case& c : {Case{TankBehaviour::DefaultTankBeh, 0.7f}, Case{TankBehaviour::TankForceForwarDRive, 0.4f}}) {
+        ProvingGround ground;
+        const auto physics = ground.park("Tank");
+        const auto crew = physics->object()->add<VehicleAI>();
+        crew->forcedBeh = c.behaviour;
+        ground.step();
+        physics->setControls(0.7f, -1, 1);
+        ground.step();
+        EXPECT_FALSE(crew->enemy);
+        EXPECT_FLOAT_EQ(physics->controlVertical, c.throttle);
+        EXPECT_EQ(physics->controlHorizontal, -1);
+        EXPECT_EQ(physics->controlHandbrake, 1);
+    }
+}
+
 TEST(VehicleCameraFree, ContentSetsItsAnglesThroughTheirLimits) {
     struct Case {
         const char* angles;
         float pitch, yaw;
     };
     for (const Case& c : {Case{"Pitch: 18, Yaw: -90", 18, 270}, Case{"Pitch: 120, Yaw: 725", 89, 5},
-                          Case{"Pitch: -95, Yaw: 360", -89, 0}}) {
+                          Case{"Pitch: -95, Yaw: 360", -89, 0}, Case{"Pitch: 0, Yaw: -360", 0, 360}}) {
         TestWorld world;
         const auto free = world.spawn<VehicleCameraFree>(format("{{VehicleCameraFree: {{{}}}}}", c.angles));
         EXPECT_FLOAT_EQ(free->Pitch(), c.pitch) << c.angles;
@@ -219,7 +290,8 @@ TEST(Handling, ImportsAPresetAndKeepsWhatAPresetDoesNotName) {
 
 TEST(Assembly, ReadsAModelByItsNodeNames) {
     TestWorld world;
-    const auto model = VehicleManager::LoadVehicle(world.spawn(R"({Handling: {}, children: [
+    const auto manager = world.spawn<VehicleManager>("{VehicleManager: {}}");
+    const auto model = manager->LoadVehicle(world.spawn(R"({Handling: {}, children: [
         {name: door_rr_dam}, {name: door_rr_ok, at: [1, 0, 0]}, {name: ped_backseat, at: [0.5, 0, -1]},
         {name: collisions_dummy, children: [{name: door_lf}]}, {name: body_vlo, MeshRenderer: {mesh: UnitCube}},
         {name: wheel_rear, MeshRenderer: {mesh: UnitCube}}]})"));

@@ -36,7 +36,7 @@ void blastVehicle(Vehicle& vehicle, const Ref<Character>& owner, int damage) {
     if (NetGame::isOnline()) {
         NetGame::onRocketHitVehicle(owner, &vehicle, damage);
     } else if (const Ref<VehicleAI> crew = vehicle.get<VehicleAI>()) {
-        crew->applyDamage_offline(owner, static_cast<float>(damage), ItemType::WP_Bazooka);
+        crew->applyDamage_offline(owner, damage, ItemType::WP_Bazooka);
     } else {
         vehicle.applyDamage_offline(owner, static_cast<float>(damage), ItemType::WP_Bazooka);
     }
