@@ -1,5 +1,7 @@
 #include "game/ui/image_streamer.h"
 
+#include <set>
+
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
