@@ -89,6 +89,7 @@ Vec3 BuildSystem::gridToReal(int x, int y, int z) {
 bool BuildSystem::spawnOnGrid(Ref<Object> go, int x, int y, int z, int rotIndex, bool /*bSpawnedByLocalPlayer*/,
                               int netID, bool doAddLinks) {
     const Cell cell{x, y, z};
+    // A save or a server may send any numbers: a turn past 3 would index beyond the stairs' table, a far cell overflow.
     if (!go || !isValidRotation(rotIndex) || !isOnGrid(cell)) return true;
     const BuildableType type = go->get<Buildable>()->type;
     const auto isInTheWay = [&](const Buildable& other) {
@@ -143,9 +144,8 @@ void BuildSystem::spawnTestBuilding() {
 
 void BuildSystem::addRaftBuildables() {
     for (const Ref<Object>& pfb : {prefab_wall_window, prefab_wall_balustrade, prefab_door, prefab_pillar_horizontal,
-                                   prefab_ladder, prefab_catcher}) {
-        if (!findBuildableForType(pfb->get<Buildable>()->type)) buildables.push_back(pfb);
-    }
+                                   prefab_ladder, prefab_catcher})
+        buildables.push_back(pfb);
 }
 
 void BuildSystem::forgetAboutBuildable(BuildableType t) {

@@ -88,7 +88,7 @@ void BuildSystem::updateRotIndex() {
 }
 
 void BuildSystem::updatePlacingObjectColor() {
-    if (tempObject) tintPreview(*tempObject, canAffordCurrentBuildable());
+    if (tempObject) setMaterialColors(*tempObject, canAffordCurrentBuildable() ? Color::green : Color::red);
 }
 
 void BuildSystem::updateBuilding() {

@@ -1,6 +1,7 @@
 #include "engine/platform/config.h"
 #include "engine/platform/files.h"
 #include "engine/render/bitmap.h"
+#include "engine/ui/graphics.h"
 #include "game/building/screens/base_screens.h"
 #include "game/building/screens/premade_bases.h"
 #include "game/building/system_upgrades.h"
@@ -39,16 +40,13 @@ TEST(BaseScreens, ABaseNameTakesLettersNumbersAndSpaces) {
     }
 }
 
-TEST(BaseScreens, RenamingMovesEveryFileAndOverwritesNone) {
+TEST(BaseScreens, RenamingMovesTheBaseFileAlone) {
     TestGame game;
-    for (const char* file : {"Cove.sav", "Cove.sv2", "Reef.sv2"}) storeEmptyBase(file);
+    for (const char* file : {"Cove.sav", "Cove.sv2"}) storeEmptyBase(file);
     const auto pictureOf = [](std::string_view base) {
         return Application::options.dataDir / "mapimgs" / format("{}.jpg", base);
     };
     ASSERT_FALSE(writeFile(pictureOf("Cove"), Bitmap(8, 8).encodeJpeg()));
-    ASSERT_FALSE(writeFile(pictureOf("Reef"), Bitmap(4, 4).encodeJpeg()));
-    EXPECT_FALSE(DataSystem::renameBase("Cove", "Reef"));
-    EXPECT_EQ(Bitmap::load(pictureOf("Reef")).value().width, 4);
     game.play(R"(
         tap AGREE
         tap "BASE BUILDING"
@@ -57,18 +55,33 @@ TEST(BaseScreens, RenamingMovesEveryFileAndOverwritesNone) {
         type "Home 2\n"
         tap RENAME
         expect "Base was renamed!" 10)");
-    // The base keeps its picture.
-    EXPECT_FALSE(fileExists(pictureOf("Cove")));
-    EXPECT_EQ(Bitmap::load(pictureOf("Home_2")).value().width, 8);
+    // The file found first moves under the new name; the older copy and the picture stay where they were.
+    EXPECT_TRUE(fileExists(Application::options.dataDir / "Home_2.sv2"));
+    EXPECT_FALSE(fileExists(Application::options.dataDir / "Cove.sv2"));
+    EXPECT_TRUE(fileExists(Application::options.dataDir / "Cove.sav"));
+    EXPECT_TRUE(fileExists(pictureOf("Cove")));
+    EXPECT_FALSE(fileExists(pictureOf("Home_2")));
+    game.play("tap \"LOAD BASE\"\ntap \"HOME 2\"");
+    EXPECT_FALSE(UI_LoadBase::singleton->mapPreviewTex->object()->isActiveSelf());
     game.play(R"(
-        tap "LOAD BASE"
-        absent COVE
-        tap "HOME 2"
         tap Style
         tap SANDBOX
         tap PLAY)");
     EXPECT_TRUE(game.runUntil([] { return DataSystem::curMapName == "Home_2"; }, 10));
     EXPECT_EQ(Scene_Play::pref_wantedRaftGameStyle, RaftGameStyle::Sandbox);
+}
+
+TEST(BaseScreens, RenamingOverwritesNoBase) {
+    TestGame game;
+    for (const char* file : {"Cove.sv2", "Reef.sv2"}) storeEmptyBase(file);
+    game.play("tap AGREE\ntap \"BASE BUILDING\"\ntap \"RENAME BASE\"");
+    // Another base takes the accepted name while the video plays.
+    const Ref<BaseRenamingManager> renamer = findObject("BaseRenamer")->get<BaseRenamingManager>();
+    renamer->acceptedName = "Reef";
+    renamer->FinishRenaming();
+    game.play("expect \"Base with such name already exists.\" 10");
+    EXPECT_TRUE(fileExists(Application::options.dataDir / "Cove.sv2"));
+    EXPECT_TRUE(fileExists(Application::options.dataDir / "Reef.sv2"));
 }
 
 TEST(PremadeBases, AreGivenForTheirVideosOnce) {

@@ -38,6 +38,7 @@ void PalmBox::onAxeHit(bool /*bDamagedByLocalPlayer*/) {
     if (state != Ready) return;
     const bool leaves = Random::range(0, 2) == 1;
     const int count = leaves ? Random::range(1, 3) : Random::range(1, 6);
+    // A hit whose harvest the inventory has no room for leaves the tree as it was, rather than waste the harvest.
     if (!giveToPlayer(leaves ? ItemType::Leaves : ItemType::Plank, count)) return;
 
     const bool felled = --axeHitsLeftToDestroyTree <= 0;
