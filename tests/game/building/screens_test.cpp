@@ -119,17 +119,18 @@ TEST(PremadeBases, ShowThePicturesThatDecodeAndCacheThem) {
     const Path damaged = cacheOf("Mid_Base_3.jpg");
     ASSERT_FALSE(writeFile(damaged, asBytes("garbled")));
 
-    // The damaged cache file is given up and deleted; the next visit downloads that picture again.
+    // A cache file, damaged or not, is all there is of its picture: it is never downloaded again.
     // Cached pictures show at once; the others wait for the web server's thread, on the real clock.
-    for (const auto& [pictures, cached] : {std::pair{1, false}, {2, false}, {2, true}}) {
+    for (const bool cached : {false, true}) {
         game.driver.boot();
         UI_MainMenu::singleton->ChangeActiveContent(findComponent<GetBasesManager>(true));
-        const auto isShown = [&] { return std::ssize(findComponents<UIBasePreviewImage>()) == pictures; };
-        EXPECT_TRUE(cached ? game.runUntil(isShown, 0.1f) : game.runUntilDoneElsewhere(isShown)) << pictures;
-        if (pictures == 1) EXPECT_FALSE(fileExists(damaged));
+        const auto isShown = [&] { return std::ssize(findComponents<UIBasePreviewImage>()) == 1; };
+        EXPECT_TRUE(cached ? game.runUntil(isShown, 0.1f) : game.runUntilDoneElsewhere(isShown)) << cached;
+        game.run(1);
+        EXPECT_EQ(std::ssize(findComponents<UIBasePreviewImage>()), 1) << cached;
     }
     EXPECT_TRUE(fileExists(cacheOf("Mid_Base_1.jpg")));
-    EXPECT_TRUE(Bitmap::load(damaged).has_value());
+    EXPECT_EQ(readFile(damaged).value_or(Bytes{}).size(), std::string_view("garbled").size());
     const auto isCache = [](const Path& file) { return file.filename().string().starts_with("BaseImage_"); };
     EXPECT_EQ(std::ranges::count_if(listFiles(Application::options.dataDir), isCache), 2);
 }
