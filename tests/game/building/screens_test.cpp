@@ -3,6 +3,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/ui/graphics.h"
 #include "game/building/screens/base_screens.h"
+#include "game/building/screens/content_stats.h"
 #include "game/building/screens/premade_bases.h"
 #include "game/building/system_upgrades.h"
 #include "game/core/saves/saved_base.h"
@@ -147,6 +148,25 @@ TEST(PremadeBases, LoadWithAllTheirParts) {
         EXPECT_GT(TestBase::building().build.size(), partsOfTheSmaller) << name;
         partsOfTheSmaller = TestBase::building().build.size();
     }
+}
+
+TEST(Statistics, ShowTheCountsOfTheMomentAndResetFromTheirRow) {
+    TestGame game;
+    game.play("tap AGREE\ntap STATISTICS");
+    Content_Stats& page = *findComponent<Content_Stats>();
+    ASSERT_EQ(page.uiStatsList.size(), 12U);
+    const UIStatItem& kills = *page.uiStatsList[0];
+    EXPECT_EQ(kills.value->text, "0");
+    EXPECT_FALSE(kills.resetBtn->isActiveSelf());
+    EXPECT_EQ(page.uiStatsList[11]->key->text, PlayerCharacter::getQueenName() + " Called");
+
+    System_Main::SetStat(StatCode::Kills, 7);
+    UI_MainMenu::singleton->ChangeActiveContent(findComponent<GetBasesManager>(true));
+    UI_MainMenu::singleton->ChangeActiveContent(&page);
+    EXPECT_EQ(kills.value->text, "7");
+    page.uiStatsList[0]->ClickedReset();
+    EXPECT_EQ(System_Main::GetStat(StatCode::Kills), 0);
+    EXPECT_EQ(kills.value->text, "0");
 }
 
 TEST(Upgrades, RiseOnlyForAFinishedVideoAndNotTooOften) {

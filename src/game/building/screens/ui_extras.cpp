@@ -28,6 +28,7 @@ void UI_Extras::describe(Fields<UI_Extras>& fields) {
 
 void UI_Extras::onCreate() {
     System_UIItems::singleton->ui_extras = this;
+    if (prefab_extraItem) prefab_extraItem->object()->setActive(false);
     Hide();
 }
 
@@ -52,7 +53,8 @@ void UI_Extras::RemoveExtra(const std::string& id) {
     const auto row =
         std::ranges::find_if(uiExtrasList, [&](const Ref<UI_ExtrasItem>& item) { return item->extra.id == id; });
     if (row == uiExtrasList.end()) return;
-    (*row)->object()->destroy();
+    (*row)->object()->setParent(nullptr);
+    (*row)->destroy();
     uiExtrasList.erase(row);
 }
 
@@ -62,7 +64,7 @@ void UI_Extras::Show() {
 }
 
 void UI_Extras::Hide() {
-    window->setActive(false);
+    if (window) window->setActive(false);
     isVisible = false;
 }
 
@@ -71,9 +73,10 @@ void UI_Extras::Clicked_GetGold() {
 }
 
 void UI_Extras::OnExtrasRequestBuy(const BuyableExtras& extra) {
-    if (isBusy()) return;
+    if (isBusy) return;
     if (costsAVideo(extra)) {
         extraForAd = extra;
+        isBusy = true;
         AdsFramework::ShowRewardVideo("forExtras", this);
     } else if (System_Gold::GetGold() < extra.value) {
         System_UINotification::SafeShow("Not enough gold!");
@@ -92,6 +95,8 @@ bool UI_Extras::Trigger_OnExtraBought(const BuyableExtras& extra) {
 }
 
 void UI_Extras::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
+    isBusy = false;
+    // A video that was cut short or failed to play earns nothing.
     if (extraForAd && result == AdsFrameworkRewardVideoResult::Finished) Trigger_OnExtraBought(*extraForAd);
     Time::timeScale = 1;
 }
