@@ -75,12 +75,22 @@ TEST(Stations, PlantersGrowInTheirTime) {
     EXPECT_FALSE(plant);
 }
 
-TEST(Stations, TheTorchFollowsTheLastDawnOrDuskPassed) {
+TEST(Stations, TheTorchSwitchesWhenTheClockHasPassedDuskOrDawnSinceItsLastLook) {
     const struct {
         float from, to;
         bool litByHand, expected;
     } cases[] = {
-        {0, 19, false, true}, {17, 2, false, true}, {22, 7, true, false}, {11, 13, true, true}, {19, 5, false, false},
+        {17, 19, false, true},
+        {5, 7, true, false},
+        {11, 13, true, true},
+        {20, 23, false, false},
+        // Past midnight the hour is below both, so dawn is only seen from a look before it.
+        {22, 7, true, true},
+        {17, 2, false, false},
+        {19, 5, false, false},
+        // From before dawn to after dusk it is lit and put out at the same look.
+        {0, 19, true, false},
+        {18, 18.5f, false, false},
     };
     TestBase base;
     const auto torch = base.place<StandingTorchScript>(Cn_StandingTorch);
