@@ -118,7 +118,7 @@ void UI_LoadBase::Show() {
     const std::vector<std::string> names = DataSystem::getSavesAll();
     if (names.empty()) {
         Hide();
-        if (const Ref<UI_NewBase> newBase = newBaseWindow()) newBase->Show();
+        if (UI_NewBase::singleton) UI_NewBase::singleton->Show();
         System_UINotification::SafeShow("You have no maps, create a new map!");
         return;
     }

@@ -37,8 +37,8 @@ BuyableExtras UI_Extras::CreateBuyableExtra(std::string title, std::string id, f
 }
 
 void UI_Extras::AddExtra(const BuyableExtras& extra) {
-    if (!NetGame::isExtrasAllowed(extra)) return;
     const Ref<UI_ExtrasItem> row = instantiate(prefab_extraItem, contentTransform);
+    row->object()->setActive(true);
     const bool video = costsAVideo(extra);
     row->extra = extra;
     row->owner = this;
@@ -46,7 +46,12 @@ void UI_Extras::AddExtra(const BuyableExtras& extra) {
     row->value->text = video ? "WATCH VID" : format("{} Gold", extra.value);
     row->icoGold->setActive(!video);
     row->icoWatch->setActive(video);
-    uiExtrasList.push_back(row);
+    if (NetGame::isExtrasAllowed(extra)) {
+        uiExtrasList.push_back(row);
+    } else {
+        row->object()->setActive(false);
+        row->object()->destroy();
+    }
 }
 
 void UI_Extras::RemoveExtra(const std::string& id) {
