@@ -190,7 +190,7 @@ private:
     bool anyPartAt(Cell cell, const std::function<bool(const Buildable&)>& matches) const;
     void widenBounds(Cell cell);
     template <class Predicate>
-    void destroyPartsIf(Predicate doomed);
+    void destroyPartsIf(Predicate doomed, bool unparent);
 
     void setupPlacingObject(Ref<Object> pfb);
     void updateRotIndex();
