@@ -8,6 +8,7 @@
 #include "game/building/stations/water_purifier.h"
 #include "game/ui/money/system_gold.h"
 #include "game/world/system_time_of_day.h"
+#include "support/scripted_draws.h"
 #include "support/test_base.h"
 
 namespace skerry::game {
@@ -73,6 +74,48 @@ TEST(Stations, PlantersGrowInTheirTime) {
     seedBox->object()->destroy();
     base.run(0.1f);
     EXPECT_FALSE(plant);
+}
+
+TEST(Stations, APlantDrawsItsGrowingTimeAndThenItsTurn) {
+    TestBase base;
+    const auto seedBox = base.place<SeedBox>(Cn_SeedBox);
+    {
+        ScriptedDraws draws{200.f, 359};
+        seedBox->addSeed(Potato, false);
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"float [180, 240]", "int [0, 360)"}));
+    }
+    EXPECT_EQ(seedBox->slots[0].totalTime, 200);
+    EXPECT_EQ(seedBox->slots[0].inst->rotation(), euler(0, 359, 0));
+    {
+        // The server's times then stand in for the drawn one.
+        ScriptedDraws draws{230.f, 0};
+        seedBox->netEventSeedboxSlotStarted(1, 40);
+    }
+    EXPECT_EQ(seedBox->slots[1].totalTime, SeedBox::getMultiGrowTime());
+    EXPECT_EQ(seedBox->slots[1].timeLeft, 40);
+}
+
+TEST(Stations, ASeedBoxReadFromTheSaveGrowsOnFromItsTimes) {
+    const struct {
+        PlantRecord stored;
+        float scale;
+    } cases[] = {
+        {{.type = Potato, .timeLeft = 0, .totalTime = 200}, 1},
+        {{.type = Potato, .timeLeft = 150, .totalTime = 200}, 0.25f},
+        {{.type = Potato, .timeLeft = 10, .totalTime = 0}, 1},
+    };
+    TestBase base;
+    for (const auto& [stored, scale] : cases) {
+        const auto seedBox = base.place<SeedBox>(Cn_SeedBox);
+        seedBox->readFrom({stored, {}, {}});
+        const SeedBoxSlot& slot = seedBox->slots[0];
+        // The frame that it is read in counts.
+        EXPECT_FLOAT_EQ(slot.timeLeft, stored.timeLeft - Time::delta());
+        EXPECT_NEAR(slot.inst->localScale().x, scale, 0.01f) << stored.timeLeft;
+        EXPECT_FALSE(seedBox->slots[1].inst);
+        seedBox->object()->destroy();
+        base.step();
+    }
 }
 
 TEST(Stations, TheTorchSwitchesWhenTheClockHasPassedDuskOrDawnSinceItsLastLook) {

@@ -90,6 +90,7 @@ void PalmBox::setupPalmModelIfNeeded() {
 void PalmBox::setPalmScale() {
     setupPalmModelIfNeeded();
     const float grown = state == Ready ? 1 : inverseLerp(0, totalGrowTime, nowGrowTime);
+    // A palm that has not begun to grow stays hidden: its collider, scaled to nothing, would be degenerate.
     palmModel->setActive(state != Empty && grown > 0);
     if (grown > 0) palmModel->setLocalScale(Vec3(grown * kGrownScale));
 }
