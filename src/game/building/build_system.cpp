@@ -89,6 +89,7 @@ Vec3 BuildSystem::gridToReal(int x, int y, int z) {
 bool BuildSystem::spawnOnGrid(Ref<Object> go, int x, int y, int z, int rotIndex, bool /*bSpawnedByLocalPlayer*/,
                               int netID, bool doAddLinks) {
     const Cell cell{x, y, z};
+    // A save or a server may send any numbers: a turn past 3 would index beyond the stairs' table, a far cell overflow.
     if (!go || !isValidRotation(rotIndex) || !isOnGrid(cell)) return true;
     const BuildableType type = go->get<Buildable>()->type;
     const auto isInTheWay = [&](const Buildable& other) {
@@ -143,9 +144,8 @@ void BuildSystem::spawnTestBuilding() {
 
 void BuildSystem::addRaftBuildables() {
     for (const Ref<Object>& pfb : {prefab_wall_window, prefab_wall_balustrade, prefab_door, prefab_pillar_horizontal,
-                                   prefab_ladder, prefab_catcher}) {
-        if (!findBuildableForType(pfb->get<Buildable>()->type)) buildables.push_back(pfb);
-    }
+                                   prefab_ladder, prefab_catcher})
+        buildables.push_back(pfb);
 }
 
 void BuildSystem::forgetAboutBuildable(BuildableType t) {
@@ -153,9 +153,11 @@ void BuildSystem::forgetAboutBuildable(BuildableType t) {
 }
 
 template <class Predicate>
-void BuildSystem::destroyPartsIf(Predicate doomed) {
+void BuildSystem::destroyPartsIf(Predicate doomed, bool unparent) {
     std::erase_if(build, [&](const Ref<Buildable>& part) {
         if (!part || !doomed(*part)) return !part;
+        // Out of "StaticWorldParent" at once, so that a rebuild of the navigation in this frame leaves it out.
+        if (unparent) part->object()->setParent(nullptr);
         part->object()->setActive(false);
         part->object()->destroy();
         return true;
@@ -168,21 +170,27 @@ void BuildSystem::onBuildableDestroyed(Ref<Buildable> b) {
 }
 
 void BuildSystem::removeBuildableByNetIndex(int netBuildIndex) {
-    destroyPartsIf([&](const Buildable& part) { return part.netBuildID == netBuildIndex; });
+    destroyPartsIf([&](const Buildable& part) { return part.netBuildID == netBuildIndex; }, true);
 }
 
 void BuildSystem::removeFrom(BuildableType realType, int x, int y, int z, int brot) {
-    destroyPartsIf([&](const Buildable& part) {
-        return part.type == realType && part.cell() == Cell{x, y, z} && part.rotIndex == brot;
-    });
+    destroyPartsIf(
+        [&](const Buildable& part) {
+            return part.type == realType && part.cell() == Cell{x, y, z} && part.rotIndex == brot;
+        },
+        true);
 }
 
 void BuildSystem::deleteOnGrid(BuildableType typeCode, int gridX, int gridY, int gridZ, int rotIndex) {
-    removeFrom(typeCode, gridX, gridY, gridZ, rotIndex);
+    destroyPartsIf(
+        [&](const Buildable& part) {
+            return part.type == typeCode && part.cell() == Cell{gridX, gridY, gridZ} && part.rotIndex == rotIndex;
+        },
+        false);
 }
 
 void BuildSystem::deleteOnGrid_all(int gridX, int gridY, int gridZ) {
-    destroyPartsIf([&](const Buildable& part) { return part.cell() == Cell{gridX, gridY, gridZ}; });
+    destroyPartsIf([&](const Buildable& part) { return part.cell() == Cell{gridX, gridY, gridZ}; }, false);
 }
 
 void BuildSystem::removeBuildable(Ref<Buildable> b) {
@@ -190,7 +198,12 @@ void BuildSystem::removeBuildable(Ref<Buildable> b) {
 }
 
 void BuildSystem::deleteAllBuildings() {
-    destroyPartsIf([](const Buildable&) { return true; });
+    destroyPartsIf(
+        [](Buildable& part) {
+            part.setEnabled(false);
+            return true;
+        },
+        false);
 }
 
 void BuildSystem::checkForFriedBuildables() {

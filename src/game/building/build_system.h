@@ -190,7 +190,7 @@ private:
     bool anyPartAt(Cell cell, const std::function<bool(const Buildable&)>& matches) const;
     void widenBounds(Cell cell);
     template <class Predicate>
-    void destroyPartsIf(Predicate doomed);
+    void destroyPartsIf(Predicate doomed, bool unparent);
 
     void setupPlacingObject(Ref<Object> pfb);
     void updateRotIndex();
@@ -208,7 +208,8 @@ private:
     bool canPlaceLadder(Cell cell) const;
 
     Ref<Object> tempObjectPfb;
-    Cell previewCell;  ///< Where the preview was last shown, and the next part goes.
+    int lX = 0, lY = 0, lZ = 0;  ///< Where the preview is shown, and the next part goes.
+    int pX = 0, pY = 0, pZ = 0;  ///< Where it was last shown, to notice the aim moving to another cell.
     int curBi = 0;
     float cooldownLeft = 0;
 };

@@ -88,22 +88,24 @@ void BuildSystem::updateRotIndex() {
 }
 
 void BuildSystem::updatePlacingObjectColor() {
-    if (tempObject) tintPreview(*tempObject, canAffordCurrentBuildable());
+    if (tempObject) setMaterialColors(*tempObject, canAffordCurrentBuildable() ? Color::green : Color::red);
 }
 
 void BuildSystem::updateBuilding() {
     const std::optional<Aim> aimed = aim();
     if (!aimed) return;
-    if (aimed->cell != previewCell) returnToPreferredRotation(aimed->cell);
+    if (aimed->cell != Cell{pX, pY, pZ}) returnToPreferredRotation(aimed->cell);
 
     std::optional<Cell> cell = aimed->cell;
     if (!canPlace(*cell)) {
         cell = alternativeTo(*aimed);
         if (!cell || !canPlace(*cell)) return;
     }
-    previewCell = *cell;
-    tempObject->setPosition(gridToReal(previewCell));
     tempObject->setActive(true);
+    tempObject->setPosition(gridToReal(*cell));
+    lX = pX = cell->x;
+    lY = pY = cell->y;
+    lZ = pZ = cell->z;
 }
 
 std::optional<BuildSystem::Aim> BuildSystem::aim() const {
@@ -133,7 +135,9 @@ std::optional<BuildSystem::Aim> BuildSystem::aim() const {
 void BuildSystem::returnToPreferredRotation(Cell cell) {
     const int before = chosenRotIndex;
     chosenRotIndex = preferredRotIndex;
-    if (!canPlace(cell)) preferredRotIndex = chosenRotIndex = before;
+    updateRotIndex();
+    if (canPlace(cell)) return;
+    preferredRotIndex = chosenRotIndex = before;
     updateRotIndex();
 }
 
@@ -163,14 +167,13 @@ void BuildSystem::tryPlacePreviewedPart() {
         Log::info("Cannot afford that!");
         return;
     }
-    const auto [x, y, z] = previewCell;
-    if (spawnOnGrid(tempObjectPfb, x, y, z, chosenRotIndex, true, -1, true)) return;
+    if (spawnOnGrid(tempObjectPfb, lX, lY, lZ, chosenRotIndex, true, -1, true)) return;
 
     cooldownLeft = build_cooldown;
     if (System_Inventory::singleton) System_Inventory::singleton->takeFunds(part);
     rebuildNav();
     lastSpawnedOnGrid->refreshLinks();
-    if (NetGame::isOnline()) NetGame::onBuildablePlaced(part.type, x, y, z, chosenRotIndex);
+    if (NetGame::isOnline()) NetGame::onBuildablePlaced(part.type, lX, lY, lZ, chosenRotIndex);
     PlayerCharacter::Singleton->ch->chrAudio->OnHammerHit();
     tempObject->setActive(false);
 }

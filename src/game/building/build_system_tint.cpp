@@ -41,19 +41,20 @@ void BuildSystem::convertMaterialsToSelected(Object& object) {
 }
 
 void BuildSystem::setMaterialColors(Object& object, Color color) {
-    for (const Ref<MeshRenderer>& renderer : object.getAllInChildren<MeshRenderer>(true)) {
-        for (const std::shared_ptr<Material>& material : renderer->materials) {
-            if (material && material->name.starts_with(kSelected)) material->setColor(color);
-        }
+    const Ref<MeshRenderer> renderer = object.get<MeshRenderer>();
+    if (!renderer) return;
+    for (const std::shared_ptr<Material>& material : renderer->materials) {
+        if (material && material->name.starts_with(kSelected)) material->setColor(color);
     }
 }
 
 void BuildSystem::setObjectColor(Ref<Object> object, Color color) const {
     if (!findPrefabFor(object)) return;
     for (const Ref<MeshRenderer>& renderer : mainRenderers(*object)) {
-        if (renderer) convertMaterialsToSelected(*renderer);
+        if (!renderer) continue;
+        convertMaterialsToSelected(*renderer);
+        setMaterialColors(*renderer->object(), color);
     }
-    setMaterialColors(*object, color);
 }
 
 void BuildSystem::restoreObjectColor(Ref<Object> object) const {

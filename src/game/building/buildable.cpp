@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "game/building/build_system.h"
 #include "game/layers.h"
 #include "game/net/net_game.h"
@@ -30,9 +31,11 @@ bool Buildable::applyDamage(int d) {
     health -= d;
     if (health > 0) return false;
 
-    object()->setActive(false);
-    object()->destroy();
     if (system) system->onBuildableDestroyed(this);
+    object()->setActive(false);
+    if (const Ref<MeshRenderer> renderer = get<MeshRenderer>()) renderer->setEnabled(false);
+    object()->destroy();
+    if (system) system->rebuildNav();
     return true;
 }
 
@@ -75,6 +78,7 @@ void Buildable::writeLinks(std::vector<PartLink>& links) const {
 
 void Buildable::readLinks(std::span<const PartLink> links) {
     Log::info("Buildable {} reading {} links!", object()->name, links.size());
+    // Stairs come with fresh links when placed: the stored ones replace them, or each load would add another set.
     removeLinks();
     for (const PartLink& link : links) addLink(link);
 }
@@ -99,10 +103,10 @@ void Buildable::probeLinksFrom(Vec3 base) {
     const auto local = [this](Vec3 point) { return object()->toLocalDirection(point - object()->position()); };
 
     for (const Vec3& out : dirs) {
-        const Ray lir{base + out * kProbeOut + kUp * kProbeAbove, kDown};
-        const auto hit = Physics::raycast(lir, reach, obstacles);
-        if (!hit || !isOpenGround(*hit->object)) continue;
-        addLink({local(base + out * kStartOut + kClearance), local(hit->point + kClearance)});
+        lir = {base + out * kProbeOut + kUp * kProbeAbove, kDown};
+        lh = Physics::raycast(lir, reach, obstacles);
+        if (!lh || !lh->object || !isOpenGround(*lh->object)) continue;
+        addLink({local(base + out * kStartOut + kClearance), local(lh->point + kClearance)});
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/physics/physics.h"
 #include "game/building/grid.h"
 #include "game/items/cost.h"
 
@@ -15,6 +17,8 @@ class Buildable : public Component, public Cost {
 public:
     /// Where a part looks for ground to walk on to, in this order.
     static constexpr std::array dirs{kRight, kLeft, kForward, kBack};
+    static inline Ray lir;                   ///< The last probe for ground.
+    static inline std::optional<RayHit> lh;  ///< What it met.
     BuildableType type = BuildableType::Bad;
     int gridX = 0;
     int gridY = 0;  ///< The level.

@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
 #include "game/building/build_system.h"
 #include "game/building/buildable.h"
 #include "game/core/interaction/interactionable.h"
@@ -27,6 +28,7 @@ Ref<Object> makePreview(const Ref<Object>& pfb) {
     preview->setActive(false);
     preview->setPosition(kOutOfSight);
     preview->setLayer(Layers::named("BuildableDisabled"));
+    // Children as well as the root: a child's collider, body or station would otherwise block, fall or act.
     disableAll<Collider>(*preview);
     disableAll<Rigidbody>(*preview);
     disableAll<NavObstacle>(*preview);
@@ -46,7 +48,11 @@ void discardPreview(Ref<Object>& preview) {
 }
 
 void tintPreview(Object& preview, bool placeable) {
-    BuildSystem::setMaterialColors(preview, placeable ? Color::green : Color::red);
+    for (const Ref<MeshRenderer>& renderer : preview.getAllInChildren<MeshRenderer>(true)) {
+        for (const std::shared_ptr<Material>& material : renderer->materials) {
+            if (material) material->setColor(placeable ? Color::green : Color::red);
+        }
+    }
 }
 
 void refreshBuildWindow() {

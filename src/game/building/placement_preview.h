@@ -10,7 +10,7 @@ namespace skerry::game {
 Ref<Object> makePreview(const Ref<Object>& pfb);
 /// Destroys it, if there is one, and empties the reference at once.
 void discardPreview(Ref<Object>& preview);
-/// Green or red.
+/// Green or red, on every material of the preview and its children.
 void tintPreview(Object& preview, bool placeable);
 /// Has the HUD show the name and the cost of what is previewed now.
 void refreshBuildWindow();

@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "game/building/buildable.h"
 #include "game/world/system_water.h"
 #include "support/test_base.h"
@@ -69,7 +70,14 @@ TEST(Building, RulesDecideWhereAndHowAPartStands) {
     BuildSystem& building = base.building();
     building.addRaftBuildables();
     building.addRaftBuildables();
-    EXPECT_EQ(building.getAvailableBuildables(), 10);
+    // The server's second switch lists the raft parts once more.
+    ASSERT_EQ(building.getAvailableBuildables(), 16);
+    for (int at : {4, 10}) {
+        for (const BuildableType type :
+             {WallWithWindow, WallBalustrade, Door, PillarHorizontal, Ladder, Floor_Catcher}) {
+            EXPECT_EQ(building.buildables.at(at++)->get<Buildable>()->type, type);
+        }
+    }
     for (const auto& [what, standing, wanted, expectedRot] : cases) {
         building.deleteAllBuildings();
         for (const Part& part : standing) put({part.type, kSite + part.cell, part.rot});
@@ -77,6 +85,20 @@ TEST(Building, RulesDecideWhereAndHowAPartStands) {
         const bool accepted = building.canPlace(kSite + wanted.cell);
         EXPECT_EQ(accepted ? building.chosenRotIndex : kRefused, expectedRot) << what;
     }
+}
+
+TEST(Building, ThePreviewTintsThePartButNotWhatHangsOnIt) {
+    TestBase base;
+    BuildSystem& building = base.building();
+    building.addRaftBuildables();
+    preview(building, Door, 0);
+    const Ref<Object> door = building.tempObject;
+    const Color leafBefore = door->findChild("Leaf")->get<MeshRenderer>()->materials.at(0)->color();
+
+    base.play("give Plank 4\ngive Nails 2");
+    EXPECT_EQ(door->get<MeshRenderer>()->materials.at(0)->color(), Color::green);
+    EXPECT_EQ(door->findChild("Leaf")->get<MeshRenderer>()->materials.at(0)->color(), leafBefore);
+    EXPECT_NE(leafBefore, Color::green);
 }
 
 TEST(Building, TheHammerPlacesWhatIsPaidFor) {

@@ -1,7 +1,9 @@
 #include "engine/platform/config.h"
 #include "engine/platform/files.h"
 #include "engine/render/bitmap.h"
+#include "engine/ui/graphics.h"
 #include "game/building/screens/base_screens.h"
+#include "game/building/screens/content_stats.h"
 #include "game/building/screens/premade_bases.h"
 #include "game/building/system_upgrades.h"
 #include "game/core/saves/saved_base.h"
@@ -39,16 +41,13 @@ TEST(BaseScreens, ABaseNameTakesLettersNumbersAndSpaces) {
     }
 }
 
-TEST(BaseScreens, RenamingMovesEveryFileAndOverwritesNone) {
+TEST(BaseScreens, RenamingMovesTheBaseFileAlone) {
     TestGame game;
-    for (const char* file : {"Cove.sav", "Cove.sv2", "Reef.sv2"}) storeEmptyBase(file);
+    for (const char* file : {"Cove.sav", "Cove.sv2"}) storeEmptyBase(file);
     const auto pictureOf = [](std::string_view base) {
         return Application::options.dataDir / "mapimgs" / format("{}.jpg", base);
     };
     ASSERT_FALSE(writeFile(pictureOf("Cove"), Bitmap(8, 8).encodeJpeg()));
-    ASSERT_FALSE(writeFile(pictureOf("Reef"), Bitmap(4, 4).encodeJpeg()));
-    EXPECT_FALSE(DataSystem::renameBase("Cove", "Reef"));
-    EXPECT_EQ(Bitmap::load(pictureOf("Reef")).value().width, 4);
     game.play(R"(
         tap AGREE
         tap "BASE BUILDING"
@@ -57,18 +56,33 @@ TEST(BaseScreens, RenamingMovesEveryFileAndOverwritesNone) {
         type "Home 2\n"
         tap RENAME
         expect "Base was renamed!" 10)");
-    // The base keeps its picture.
-    EXPECT_FALSE(fileExists(pictureOf("Cove")));
-    EXPECT_EQ(Bitmap::load(pictureOf("Home_2")).value().width, 8);
+    // The file found first moves under the new name; the older copy and the picture stay where they were.
+    EXPECT_TRUE(fileExists(Application::options.dataDir / "Home_2.sv2"));
+    EXPECT_FALSE(fileExists(Application::options.dataDir / "Cove.sv2"));
+    EXPECT_TRUE(fileExists(Application::options.dataDir / "Cove.sav"));
+    EXPECT_TRUE(fileExists(pictureOf("Cove")));
+    EXPECT_FALSE(fileExists(pictureOf("Home_2")));
+    game.play("tap \"LOAD BASE\"\ntap \"HOME 2\"");
+    EXPECT_FALSE(UI_LoadBase::singleton->mapPreviewTex->object()->isActiveSelf());
     game.play(R"(
-        tap "LOAD BASE"
-        absent COVE
-        tap "HOME 2"
         tap Style
         tap SANDBOX
         tap PLAY)");
     EXPECT_TRUE(game.runUntil([] { return DataSystem::curMapName == "Home_2"; }, 10));
     EXPECT_EQ(Scene_Play::pref_wantedRaftGameStyle, RaftGameStyle::Sandbox);
+}
+
+TEST(BaseScreens, RenamingOverwritesNoBase) {
+    TestGame game;
+    for (const char* file : {"Cove.sv2", "Reef.sv2"}) storeEmptyBase(file);
+    game.play("tap AGREE\ntap \"BASE BUILDING\"\ntap \"RENAME BASE\"");
+    // Another base takes the accepted name while the video plays.
+    const Ref<BaseRenamingManager> renamer = findObject("BaseRenamer")->get<BaseRenamingManager>();
+    renamer->acceptedName = "Reef";
+    renamer->FinishRenaming();
+    game.play("expect \"Base with such name already exists.\" 10");
+    EXPECT_TRUE(fileExists(Application::options.dataDir / "Cove.sv2"));
+    EXPECT_TRUE(fileExists(Application::options.dataDir / "Reef.sv2"));
 }
 
 TEST(PremadeBases, AreGivenForTheirVideosOnce) {
@@ -106,17 +120,18 @@ TEST(PremadeBases, ShowThePicturesThatDecodeAndCacheThem) {
     const Path damaged = cacheOf("Mid_Base_3.jpg");
     ASSERT_FALSE(writeFile(damaged, asBytes("garbled")));
 
-    // The damaged cache file is given up and deleted; the next visit downloads that picture again.
+    // A cache file, damaged or not, is all there is of its picture: it is never downloaded again.
     // Cached pictures show at once; the others wait for the web server's thread, on the real clock.
-    for (const auto& [pictures, cached] : {std::pair{1, false}, {2, false}, {2, true}}) {
+    for (const bool cached : {false, true}) {
         game.driver.boot();
         UI_MainMenu::singleton->ChangeActiveContent(findComponent<GetBasesManager>(true));
-        const auto isShown = [&] { return std::ssize(findComponents<UIBasePreviewImage>()) == pictures; };
-        EXPECT_TRUE(cached ? game.runUntil(isShown, 0.1f) : game.runUntilDoneElsewhere(isShown)) << pictures;
-        if (pictures == 1) EXPECT_FALSE(fileExists(damaged));
+        const auto isShown = [&] { return std::ssize(findComponents<UIBasePreviewImage>()) == 1; };
+        EXPECT_TRUE(cached ? game.runUntil(isShown, 0.1f) : game.runUntilDoneElsewhere(isShown)) << cached;
+        game.run(1);
+        EXPECT_EQ(std::ssize(findComponents<UIBasePreviewImage>()), 1) << cached;
     }
     EXPECT_TRUE(fileExists(cacheOf("Mid_Base_1.jpg")));
-    EXPECT_TRUE(Bitmap::load(damaged).has_value());
+    EXPECT_EQ(readFile(damaged).value_or(Bytes{}).size(), std::string_view("garbled").size());
     const auto isCache = [](const Path& file) { return file.filename().string().starts_with("BaseImage_"); };
     EXPECT_EQ(std::ranges::count_if(listFiles(Application::options.dataDir), isCache), 2);
 }
@@ -133,6 +148,25 @@ TEST(PremadeBases, LoadWithAllTheirParts) {
         EXPECT_GT(TestBase::building().build.size(), partsOfTheSmaller) << name;
         partsOfTheSmaller = TestBase::building().build.size();
     }
+}
+
+TEST(Statistics, ShowTheCountsOfTheMomentAndResetFromTheirRow) {
+    TestGame game;
+    game.play("tap AGREE\ntap STATISTICS");
+    Content_Stats& page = *findComponent<Content_Stats>();
+    ASSERT_EQ(page.uiStatsList.size(), 12U);
+    const UIStatItem& kills = *page.uiStatsList[0];
+    EXPECT_EQ(kills.value->text, "0");
+    EXPECT_FALSE(kills.resetBtn->isActiveSelf());
+    EXPECT_EQ(page.uiStatsList[11]->key->text, PlayerCharacter::getQueenName() + " Called");
+
+    System_Main::SetStat(StatCode::Kills, 7);
+    UI_MainMenu::singleton->ChangeActiveContent(findComponent<GetBasesManager>(true));
+    UI_MainMenu::singleton->ChangeActiveContent(&page);
+    EXPECT_EQ(kills.value->text, "7");
+    page.uiStatsList[0]->ClickedReset();
+    EXPECT_EQ(System_Main::GetStat(StatCode::Kills), 0);
+    EXPECT_EQ(kills.value->text, "0");
 }
 
 TEST(Upgrades, RiseOnlyForAFinishedVideoAndNotTooOften) {

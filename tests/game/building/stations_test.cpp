@@ -8,6 +8,7 @@
 #include "game/building/stations/water_purifier.h"
 #include "game/ui/money/system_gold.h"
 #include "game/world/system_time_of_day.h"
+#include "support/scripted_draws.h"
 #include "support/test_base.h"
 
 namespace skerry::game {
@@ -75,12 +76,64 @@ TEST(Stations, PlantersGrowInTheirTime) {
     EXPECT_FALSE(plant);
 }
 
-TEST(Stations, TheTorchFollowsTheLastDawnOrDuskPassed) {
+TEST(Stations, APlantDrawsItsGrowingTimeAndThenItsTurn) {
+    TestBase base;
+    const auto seedBox = base.place<SeedBox>(Cn_SeedBox);
+    {
+        ScriptedDraws draws{200.f, 359};
+        seedBox->addSeed(Potato, false);
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"float [180, 240]", "int [0, 360)"}));
+    }
+    EXPECT_EQ(seedBox->slots[0].totalTime, 200);
+    EXPECT_EQ(seedBox->slots[0].inst->rotation(), euler(0, 359, 0));
+    {
+        // The server's times then stand in for the drawn one.
+        ScriptedDraws draws{230.f, 0};
+        seedBox->netEventSeedboxSlotStarted(1, 40);
+    }
+    EXPECT_EQ(seedBox->slots[1].totalTime, SeedBox::getMultiGrowTime());
+    EXPECT_EQ(seedBox->slots[1].timeLeft, 40);
+}
+
+TEST(Stations, ASeedBoxReadFromTheSaveGrowsOnFromItsTimes) {
+    const struct {
+        PlantRecord stored;
+        float scale;
+    } cases[] = {
+        {{.type = Potato, .timeLeft = 0, .totalTime = 200}, 1},
+        {{.type = Potato, .timeLeft = 150, .totalTime = 200}, 0.25f},
+        {{.type = Potato, .timeLeft = 10, .totalTime = 0}, 1},
+    };
+    TestBase base;
+    for (const auto& [stored, scale] : cases) {
+        const auto seedBox = base.place<SeedBox>(Cn_SeedBox);
+        seedBox->readFrom({stored, {}, {}});
+        const SeedBoxSlot& slot = seedBox->slots[0];
+        // The frame that it is read in counts.
+        EXPECT_FLOAT_EQ(slot.timeLeft, stored.timeLeft - Time::delta());
+        EXPECT_NEAR(slot.inst->localScale().x, scale, 0.01f) << stored.timeLeft;
+        EXPECT_FALSE(seedBox->slots[1].inst);
+        seedBox->object()->destroy();
+        base.step();
+    }
+}
+
+TEST(Stations, TheTorchSwitchesWhenTheClockHasPassedDuskOrDawnSinceItsLastLook) {
     const struct {
         float from, to;
         bool litByHand, expected;
     } cases[] = {
-        {0, 19, false, true}, {17, 2, false, true}, {22, 7, true, false}, {11, 13, true, true}, {19, 5, false, false},
+        {17, 19, false, true},
+        {5, 7, true, false},
+        {11, 13, true, true},
+        {20, 23, false, false},
+        // Past midnight the hour is below both, so dawn is only seen from a look before it.
+        {22, 7, true, true},
+        {17, 2, false, false},
+        {19, 5, false, false},
+        // From before dawn to after dusk it is lit and put out at the same look.
+        {0, 19, true, false},
+        {18, 18.5f, false, false},
     };
     TestBase base;
     const auto torch = base.place<StandingTorchScript>(Cn_StandingTorch);

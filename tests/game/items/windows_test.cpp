@@ -252,9 +252,9 @@ TEST(Extras, AVideoRowGrantsOnceAndOnlyForAFinishedVideo) {
         const int before = TestBase::count(Ammo_9mm);
         extras.OnExtrasRequestBuy({.id = "give_akm", .value = 0});
         extras.OnExtrasRequestBuy({.id = "give_akm", .value = 0});
-        EXPECT_TRUE(extras.isBusy());
+        EXPECT_TRUE(extras.isBusy);
         game.run(2.5f);
-        EXPECT_FALSE(extras.isBusy());
+        EXPECT_FALSE(extras.isBusy);
         EXPECT_EQ(TestBase::count(Ammo_9mm) - before, granted ? 300 : 0);
     }
 }

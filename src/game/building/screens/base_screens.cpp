@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/utf8.h"
+#include "engine/platform/files.h"
 #include "engine/ui/controls.h"
 #include "game/core/edition.h"
 #include "game/core/saves/data_system.h"
@@ -117,7 +118,7 @@ void UI_LoadBase::Show() {
     const std::vector<std::string> names = DataSystem::getSavesAll();
     if (names.empty()) {
         Hide();
-        if (const Ref<UI_NewBase> newBase = newBaseWindow()) newBase->Show();
+        if (UI_NewBase::singleton) UI_NewBase::singleton->Show();
         System_UINotification::SafeShow("You have no maps, create a new map!");
         return;
     }
@@ -174,14 +175,21 @@ void BaseRenamingManager::RequestRename() {
 }
 
 void BaseRenamingManager::FinishRenaming() {
+    // A base may have taken the name while the video played; moving onto its file would destroy it.
     if (DataSystem::isMapExisting(acceptedName)) {
         System_UINotification::SafeShow(kBaseExists);
-    } else if (DataSystem::renameBase(dropSaves->options().at(dropSaves->value()), acceptedName)) {
-        System_UINotification::SafeShow("Base was renamed!");
-        Hide();
-    } else {
-        System_UINotification::SafeShow("Something went wrong!");
+        return;
     }
+    const Path from = DataSystem::getFullSavePath(dropSaves->options().at(dropSaves->value()));
+    std::error_code error;
+    std::filesystem::rename(from, from.parent_path() / (acceptedName + from.extension().string()), error);
+    // A file that could not be moved is not announced as renamed.
+    if (error) {
+        System_UINotification::SafeShow("Something went wrong!");
+        return;
+    }
+    System_UINotification::SafeShow("Base was renamed!");
+    Hide();
 }
 
 void renamebutton::describe(Fields<renamebutton>& fields) {

@@ -16,11 +16,12 @@ void UIStatItem::describe(Fields<UIStatItem>& fields) {
 
 void UIStatItem::ClickedReset() {
     System_Main::SetStat(keyCode, 0);
-    getInParent<Content_Stats>()->Refresh();
+    if (const Ref<Object> page = findObject("Content_Stats")) page->get<Content_Stats>()->Refresh();
 }
 
 void Content_Stats::describe(Fields<Content_Stats>& fields) {
-    fields.add("prefab_tabItem", &Content_Stats::prefab_tabItem)
+    fields.add("window", &Content_Stats::window)
+        .add("prefab_tabItem", &Content_Stats::prefab_tabItem)
         .add("contentTransform", &Content_Stats::contentTransform);
 }
 

@@ -27,6 +27,7 @@ public:
 /// The menu page of the player's lifetime statistics.
 class Content_Stats : public IContent {
 public:
+    Ref<Object> window;  ///< The page's panel.
     Ref<UIStatItem> prefab_tabItem;
     Ref<Object> contentTransform;
     std::vector<Ref<UIStatItem>> uiStatsList;

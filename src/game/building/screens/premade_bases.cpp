@@ -42,25 +42,6 @@ std::int32_t textHash(std::string_view text) {
     return static_cast<std::int32_t>(hash);
 }
 
-Path cacheFileOf(const std::string& address) {
-    return Application::options.dataDir / format("BaseImage_{}.png", textHash(address));
-}
-
-/// A damaged cache file is given up and deleted, so that the next visit of the page downloads the picture again.
-Task fetchBasePicture(std::string address, std::shared_ptr<FetchingBannerData> fetched) {
-    const Path cacheFile = cacheFileOf(address);
-    if (!fileExists(cacheFile)) {
-        co_await fetchImage(std::move(address), cacheFile, std::move(fetched));
-        co_return;
-    }
-    if (const auto cached = ImageStreamer::LoadImgFromFileExt(cacheFile)) {
-        *fetched = {FetchingBannerDataState::Loaded, cached, true};
-    } else {
-        removeFile(cacheFile);
-        fetched->fetchingState = FetchingBannerDataState::CantLoadFromFile;
-    }
-}
-
 }  // namespace
 
 void UIBaseShowcase::describe(Fields<UIBaseShowcase>& fields) {
@@ -89,6 +70,7 @@ int UIBaseShowcase::videosLeft() const {
 void UIBaseShowcase::WatchVideoForBase() {
     if (!CanReceiveBase()) {
         AdsFramework::ShowRewardVideo("receiveBase", this);
+        // The videos watched for a base that was not given, being owned already or not saved, are kept for it.
     } else if (System_Main::GiveHiddenMap(savFile, 0, isSavEncoded)) {
         System_SimplyData::SetInt(getBasePrefsName(), 0);
     }
@@ -106,6 +88,40 @@ void GetBasesManager::describe(Fields<GetBasesManager>& fields) {
     fields.add("basePreviews", &GetBasesManager::basePreviews)
         .add("showcaseTemplate", &GetBasesManager::showcaseTemplate)
         .add("pictureTemplate", &GetBasesManager::pictureTemplate);
+}
+
+void GetBasesManager::onCreate() {
+    singleton = this;
+    ImgsPath = (Application::options.dataDir / "BaseImage_").string();
+}
+
+void GetBasesManager::AddNewBase(std::string baseName, std::string savFile, int adsPrice, bool isEncoded,
+                                 std::vector<std::string> imageLinks) {
+    AddNewBase({.title = std::move(baseName),
+                .savFile = std::move(savFile),
+                .adsPrice = adsPrice,
+                .isEncoded = isEncoded,
+                .imageLinks = std::move(imageLinks)});
+}
+
+Task GetBasesManager::RequestBannerFromWeb(std::string fileTitle, std::string requestedUrl,
+                                           std::shared_ptr<FetchingBannerData> fetchingData) {
+    *fetchingData = {};
+    const std::string cacheFile = ImgsPath + fileTitle + ".png";
+    if (!fileExists(cacheFile)) {
+        co_await fetchImage(std::move(requestedUrl), cacheFile, std::move(fetchingData));
+        co_return;
+    }
+    if (const auto cached = LoadImgFromFileExt(cacheFile)) {
+        *fetchingData = {FetchingBannerDataState::Loaded, cached, true};
+        Log::info("Base picture loaded from {}", cacheFile);
+    } else {
+        fetchingData->fetchingState = FetchingBannerDataState::CantLoadFromFile;
+    }
+}
+
+std::shared_ptr<Texture> GetBasesManager::LoadImgFromFileExt(const std::string& path) {
+    return ImageStreamer::LoadImgFromFileExt(path);
 }
 
 void GetBasesManager::onStart() {
@@ -126,7 +142,8 @@ Task GetBasesManager::AddNewBaseCourtine(PremadeBase base) {
 
     std::vector<std::shared_ptr<FetchingBannerData>> pending;
     for (const std::string& address : base.imageLinks) {
-        startTask(fetchBasePicture(address, pending.emplace_back(std::make_shared<FetchingBannerData>())));
+        startTask(RequestBannerFromWeb(std::to_string(textHash(address)), address,
+                                       pending.emplace_back(std::make_shared<FetchingBannerData>())));
     }
     while (!pending.empty()) {
         for (auto i = std::ssize(pending) - 1; i >= 0; --i) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/core/windows/content.h"
+#include "game/ui/image_streamer.h"
 #include "game/ui/money/ads_framework.h"
 #include "game/ui/widgets_fwd.h"
 
@@ -47,17 +49,24 @@ class UIBasePreviewImage : public Component {};
 class GetBasesManager : public IContent {
 public:
     static inline Ref<GetBasesManager> singleton;
+    static inline std::string ImgsPath;  ///< Where the cached pictures go: this and a number, then ".png".
 
     Ref<Object> basePreviews;  ///< Holds the showcases.
     Ref<UIBaseShowcase> showcaseTemplate;
     Ref<UIBasePreviewImage> pictureTemplate;
 
     static void describe(Fields<GetBasesManager>& fields);
-    void onCreate() override { singleton = this; }
+    void onCreate() override;
     void onStart() override;
 
     /// A base without picture addresses gets no showcase.
     void AddNewBase(PremadeBase base) { startTask(AddNewBaseCourtine(std::move(base))); }
+    void AddNewBase(std::string baseName, std::string savFile, int adsPrice, bool isEncoded,
+                    std::vector<std::string> imageLinks);
+    /// From its cache file when there is one, whether or not it decodes; else from the web, and then cached.
+    static Task RequestBannerFromWeb(std::string fileTitle, std::string requestedUrl,
+                                     std::shared_ptr<FetchingBannerData> fetchingData);
+    static std::shared_ptr<Texture> LoadImgFromFileExt(const std::string& path);
 
 private:
     Task AddNewBaseCourtine(PremadeBase base);

@@ -28,6 +28,7 @@ void UI_Extras::describe(Fields<UI_Extras>& fields) {
 
 void UI_Extras::onCreate() {
     System_UIItems::singleton->ui_extras = this;
+    if (prefab_extraItem) prefab_extraItem->object()->setActive(false);
     Hide();
 }
 
@@ -36,8 +37,8 @@ BuyableExtras UI_Extras::CreateBuyableExtra(std::string title, std::string id, f
 }
 
 void UI_Extras::AddExtra(const BuyableExtras& extra) {
-    if (!NetGame::isExtrasAllowed(extra)) return;
     const Ref<UI_ExtrasItem> row = instantiate(prefab_extraItem, contentTransform);
+    row->object()->setActive(true);
     const bool video = costsAVideo(extra);
     row->extra = extra;
     row->owner = this;
@@ -45,14 +46,20 @@ void UI_Extras::AddExtra(const BuyableExtras& extra) {
     row->value->text = video ? "WATCH VID" : format("{} Gold", extra.value);
     row->icoGold->setActive(!video);
     row->icoWatch->setActive(video);
-    uiExtrasList.push_back(row);
+    if (NetGame::isExtrasAllowed(extra)) {
+        uiExtrasList.push_back(row);
+    } else {
+        row->object()->setActive(false);
+        row->object()->destroy();
+    }
 }
 
 void UI_Extras::RemoveExtra(const std::string& id) {
     const auto row =
         std::ranges::find_if(uiExtrasList, [&](const Ref<UI_ExtrasItem>& item) { return item->extra.id == id; });
     if (row == uiExtrasList.end()) return;
-    (*row)->object()->destroy();
+    (*row)->object()->setParent(nullptr);
+    (*row)->destroy();
     uiExtrasList.erase(row);
 }
 
@@ -62,7 +69,7 @@ void UI_Extras::Show() {
 }
 
 void UI_Extras::Hide() {
-    window->setActive(false);
+    if (window) window->setActive(false);
     isVisible = false;
 }
 
@@ -71,9 +78,10 @@ void UI_Extras::Clicked_GetGold() {
 }
 
 void UI_Extras::OnExtrasRequestBuy(const BuyableExtras& extra) {
-    if (isBusy()) return;
+    if (isBusy) return;
     if (costsAVideo(extra)) {
         extraForAd = extra;
+        isBusy = true;
         AdsFramework::ShowRewardVideo("forExtras", this);
     } else if (System_Gold::GetGold() < extra.value) {
         System_UINotification::SafeShow("Not enough gold!");
@@ -92,6 +100,8 @@ bool UI_Extras::Trigger_OnExtraBought(const BuyableExtras& extra) {
 }
 
 void UI_Extras::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
+    isBusy = false;
+    // A video that was cut short or failed to play earns nothing.
     if (extraForAd && result == AdsFrameworkRewardVideoResult::Finished) Trigger_OnExtraBought(*extraForAd);
     Time::timeScale = 1;
 }

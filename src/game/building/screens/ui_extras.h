@@ -26,6 +26,7 @@ public:
     Ref<Object> contentTransform;
     std::vector<Ref<UI_ExtrasItem>> uiExtrasList;
     EventHandlers<IListener_Extras> eventHandlers;
+    bool isBusy = false;  ///< From asking for a video to its result; a video that never reports keeps it.
 
     static void describe(Fields<UI_Extras>& fields);
     void onCreate() override;
@@ -39,8 +40,6 @@ public:
     void Hide();
     void Clicked_GetGold();
 
-    /// Whether its video is still to report back.
-    bool isBusy() const { return AdsFramework::IsPending(this); }
     void OnExtrasRequestBuy(const BuyableExtras& extra);
     /// Asks every listener; false when one of them refused.
     bool Trigger_OnExtraBought(const BuyableExtras& extra);

@@ -34,7 +34,7 @@ void UIUpgrades::AddTabItem(const std::string& title, const std::string& key, fl
 
 void UIUpgrades::refreshItem(UIUpgradeItem& item) {
     const float value = System_Upgrades::GetUpgradeValue(item.key);
-    item.value->text = format("{}%", floorToInt(value));
+    item.value->text = format("{}%", static_cast<int>(value));
     item.fracBar->fill = inverseLerp(item.min, item.max, value);
 }
 
@@ -54,7 +54,7 @@ void UIUpgrades::ShowHelp() {
 }
 
 void UIUpgrades::RequestRewardedIncreseUpgrade(Ref<UIUpgradeItem> item) {
-    if (isBusy()) return;
+    if (isBusy) return;
     const float wait = MinSecsToShowNextRewardedAd - (static_cast<float>(Time::real()) - lastRewardedAdTime);
     if (lastRewardedAdTime != 0 && wait > 0) {
         System_UINotification::SafeShow(format(
@@ -62,10 +62,13 @@ void UIUpgrades::RequestRewardedIncreseUpgrade(Ref<UIUpgradeItem> item) {
         return;
     }
     rewardingUpgradeItem = item;
+    isBusy = true;
     AdsFramework::ShowRewardVideo("forUpgrade", this);
 }
 
 void UIUpgrades::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
+    isBusy = false;
+    // A video that was cut short or failed to play earns nothing and holds back no other.
     if (result != AdsFrameworkRewardVideoResult::Finished) return;
     lastRewardedAdTime = static_cast<float>(Time::real());
     if (rewardingUpgradeItem)

@@ -19,7 +19,7 @@ class UIUpgradeItem;
 /// The window in which a video raises one of the lasting upgrades.
 class UIUpgrades : public Component, public AdsFrameworkListener {
 public:
-    static constexpr float MinSecsToShowNextRewardedAd = 120;
+    float MinSecsToShowNextRewardedAd = 120;
     static inline float lastRewardedAdTime = 0;  ///< Real time; 0 before the first.
 
     Ref<Object> window;
@@ -40,8 +40,7 @@ public:
     void ReqClose();
     void ShowHelp();
 
-    /// Whether its video is still to report back.
-    bool isBusy() const { return AdsFramework::IsPending(this); }
+    bool isBusy = false;  ///< From asking for a video to its result; a video that never reports keeps it.
     void RequestRewardedIncreseUpgrade(Ref<UIUpgradeItem> item);
     void OnRewardAdResult(const std::string& name, AdsFrameworkRewardVideoResult result) override;
 

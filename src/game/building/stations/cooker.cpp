@@ -88,7 +88,9 @@ void Cooker::OnLocalPlayerInteraction() {
         for (const Recipe& recipe : kRecipes)
             actions.push_back({format("Cook {}", recipe.words), std::string(recipe.code)});
         UI_ActionChooser::singleton->ShowActions(std::move(actions), this);
-    } else if (cookingObj && cookingObj->get<ItemPickup>()->handToPlayer()) {
+    } else if (const Ref<ItemPickup> food = cookingObj ? cookingObj->get<ItemPickup>() : nullptr) {
+        // Food the player has no room for stays Ready on the cooker, rather than be lost at the next start.
+        if (!food->handToPlayer()) return;
         onFoodTakenFromCooker();
         NetGame::onLocalPlayerTakenFoodFromCooker(this);
     }

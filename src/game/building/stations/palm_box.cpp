@@ -38,6 +38,7 @@ void PalmBox::onAxeHit(bool /*bDamagedByLocalPlayer*/) {
     if (state != Ready) return;
     const bool leaves = Random::range(0, 2) == 1;
     const int count = leaves ? Random::range(1, 3) : Random::range(1, 6);
+    // A hit whose harvest the inventory has no room for leaves the tree as it was, rather than waste the harvest.
     if (!giveToPlayer(leaves ? ItemType::Leaves : ItemType::Plank, count)) return;
 
     const bool felled = --axeHitsLeftToDestroyTree <= 0;
@@ -89,6 +90,7 @@ void PalmBox::setupPalmModelIfNeeded() {
 void PalmBox::setPalmScale() {
     setupPalmModelIfNeeded();
     const float grown = state == Ready ? 1 : inverseLerp(0, totalGrowTime, nowGrowTime);
+    // A palm that has not begun to grow stays hidden: its collider, scaled to nothing, would be degenerate.
     palmModel->setActive(state != Empty && grown > 0);
     if (grown > 0) palmModel->setLocalScale(Vec3(grown * kGrownScale));
 }

@@ -26,6 +26,12 @@ public:
     void setNetworkedPalmReady();
     void setNetworkedPalmKilled();
 
+    /// The box shows no button and takes no notice of what the player holds.
+    void OnClicked3DText() {}
+    void setupButton(const std::string& /*text*/, float /*height*/, bool /*shown*/) {}
+    void destroyButton() {}
+    void onPlayerItemInHand(ItemType /*type*/) {}
+
     void writeTo(PalmBoxRecord& record) const { record = *this; }
     void readFrom(const PalmBoxRecord& record);
 

@@ -29,7 +29,7 @@ void SeedBox::updateSlotModelTimeAndScale(int slotIndex) {
     SeedBoxSlot& slot = slots[slotIndex];
     if (slot.isFree() || slot.timeLeft < 0) return;
     slot.timeLeft -= Time::delta();
-    updateSlotModelOnlyScale(slot);
+    updateSlotModelOnlyScale(slotIndex);
 }
 
 int SeedBox::getReadySlotCount() const {
@@ -42,15 +42,12 @@ int SeedBox::getFreeSlots() const {
 
 void SeedBox::addSeed(ItemType it, bool bAddedByLocalPlayer) {
     const auto free = std::ranges::find_if(slots, &SeedBoxSlot::isFree);
-    if (free == slots.end()) return;
-    const int index = static_cast<int>(free - slots.begin());
-    const float seconds = NetGame::isOnline() ? getMultiGrowTime() : Random::range(180.f, 240.f);
-    setSlot(index, {.type = it, .timeLeft = seconds, .totalTime = seconds});
-    if (bAddedByLocalPlayer) NetGame::onLocalPlayerAddedSeed(this, it, index);
+    if (free != slots.end()) setSlot(static_cast<int>(free - slots.begin()), it, bAddedByLocalPlayer);
 }
 
 int SeedBox::takeAvailableSlots() {
     std::array<bool, 3> taken{};
+    // A ripe plant that the inventory has no room for stays ripe, rather than its potatoes being thrown away.
     for (std::size_t i = 0; i < slots.size(); ++i)
         taken[i] = slots[i].isRipe() && giveToPlayer(ItemType::Potato, kPotatoesPerPlant);
     takePlants(taken[0], taken[1], taken[2]);
@@ -67,8 +64,11 @@ void SeedBox::takePlants(bool aa, bool bb, bool cc) {
 }
 
 void SeedBox::netEventSeedboxSlotStarted(int slotIndex, float time) {
-    if (hasSlot(slotIndex))
-        setSlot(slotIndex, {.type = ItemType::Potato, .timeLeft = time, .totalTime = getMultiGrowTime()});
+    if (!hasSlot(slotIndex)) return;
+    setSlot(slotIndex, ItemType::Potato, false);
+    slots[slotIndex].totalTime = getMultiGrowTime();
+    slots[slotIndex].timeLeft = time;
+    updateSlotModelOnlyScale(slotIndex);
 }
 
 void SeedBox::netEventSeedboxSlotTaken(int slotIndex) {
@@ -80,7 +80,14 @@ void SeedBox::writeTo(SeedBoxRecord& record) const {
 }
 
 void SeedBox::readFrom(const SeedBoxRecord& record) {
-    for (int i = 0; hasSlot(i); ++i) setSlot(i, record[i]);
+    for (int i = 0; hasSlot(i); ++i) {
+        slots[i].PlantRecord::operator=(record[i]);
+        if (slots[i].isFree()) continue;
+        // One frame on, so that a ripe plant shows at its full size at once.
+        setupSlotModel(i);
+        slots[i].timeLeft -= Time::delta();
+        updateSlotModelOnlyScale(i);
+    }
 }
 
 std::string SeedBox::GetHint() {
@@ -96,11 +103,13 @@ void SeedBox::OnLocalPlayerInteraction() {
     System_UINotification::SafeShow("Potato planted, wait for it to grow!");
 }
 
-void SeedBox::setSlot(int slotIndex, const PlantRecord& plant) {
-    clearSlot(slotIndex);
+void SeedBox::setSlot(int slotIndex, ItemType it, bool bAddedByLocalPlayer) {
     SeedBoxSlot& slot = slots[slotIndex];
-    slot.PlantRecord::operator=(plant);
-    if (!slot.isFree()) setupSlotModel(slotIndex);
+    slot.type = it;
+    slot.totalTime = NetGame::isOnline() ? getMultiGrowTime() : Random::range(180.f, 240.f);
+    slot.timeLeft = slot.totalTime;
+    setupSlotModel(slotIndex);
+    if (bAddedByLocalPlayer) NetGame::onLocalPlayerAddedSeed(this, it, slotIndex);
 }
 
 void SeedBox::setupSlotModel(int slotIndex) {
@@ -109,7 +118,7 @@ void SeedBox::setupSlotModel(int slotIndex) {
     // The plant stands on its own at the anchor, so the box's scale leaves its size alone.
     const auto yaw = static_cast<float>(Random::range(0, 360));
     slot.inst = instantiate(pfb_plant, object()->child(slotIndex)->position(), euler(0, yaw, 0));
-    updateSlotModelOnlyScale(slot);
+    slot.inst->setLocalScale(kZero);
 }
 
 void SeedBox::clearSlot(int slotIndex) {
@@ -118,8 +127,11 @@ void SeedBox::clearSlot(int slotIndex) {
     if (slot.inst) slot.inst->destroy();
 }
 
-void SeedBox::updateSlotModelOnlyScale(SeedBoxSlot& slot) {
-    slot.inst->setLocalScale(Vec3(slot.isRipe() ? 1 : inverseLerp(slot.totalTime, 0, slot.timeLeft)));
+void SeedBox::updateSlotModelOnlyScale(int slotIndex) {
+    SeedBoxSlot& slot = slots[slotIndex];
+    // A save without a growing time shows its plant grown, not at a size that is no number.
+    const float grown = slot.totalTime > 0 ? std::min(1 - slot.timeLeft / slot.totalTime, 1.f) : 1;
+    slot.inst->setLocalScale(Vec3(grown));
 }
 
 }  // namespace skerry::game

@@ -45,17 +45,25 @@ public:
     void writeTo(SeedBoxRecord& record) const;
     void readFrom(const SeedBoxRecord& record);
 
+    /// The box shows no button and takes no notice of what the player holds.
+    void showOrUpdateButton() {}
+    void setupButton(const std::string& /*text*/, bool /*shown*/) {}
+    void destroyButton() {}
+    void onPlayerItemInHand(ItemType /*type*/) {}
+
     std::string GetHint() override;
     bool GetState() override { return getReadySlotCount() > 0 || getFreeSlots() > 0; }
     void OnLocalPlayerInteraction() override;
 
 private:
     bool hasSlot(int slotIndex) const { return slotIndex >= 0 && slotIndex < std::ssize(slots); }
-    void setSlot(int slotIndex, const PlantRecord& plant);
+    /// Plants it afresh, for its whole growing time.
+    void setSlot(int slotIndex, ItemType it, bool bAddedByLocalPlayer);
+    /// A new plant, at no size yet, in place of the slot's old one.
     void setupSlotModel(int slotIndex);
     void updateSlotModelTimeAndScale(int slotIndex);
+    void updateSlotModelOnlyScale(int slotIndex);
     void clearSlot(int slotIndex);
-    static void updateSlotModelOnlyScale(SeedBoxSlot& slot);
 };
 
 }  // namespace skerry::game

@@ -12,7 +12,6 @@ namespace {
 constexpr float kCheckSeconds = 10;
 constexpr float kDawn = 6;
 constexpr float kDusk = 18;
-constexpr float kDayHours = 24;
 
 }  // namespace
 
@@ -34,10 +33,8 @@ void StandingTorchScript::UpdateLightStateByTime() {
     const Ref<DaySky> sky = System_TimeOfDay::sky();
     if (!sky) return;
     const float hour = sky->hour;
-    const auto hoursSince = [hour](float then) { return repeat(hour - then, kDayHours); };
-    const float sinceDawn = hoursSince(kDawn);
-    const float sinceDusk = hoursSince(kDusk);
-    if (std::min(sinceDawn, sinceDusk) < hoursSince(lastTimeCheck)) setLit(sinceDusk < sinceDawn);
+    if (hour >= kDusk && lastTimeCheck < kDusk) setLit(true);
+    if (hour >= kDawn && lastTimeCheck < kDawn) setLit(false);
     lastTimeCheck = hour;
 }
 
@@ -50,6 +47,7 @@ void StandingTorchScript::OnLocalPlayerInteraction() {
 void StandingTorchScript::setFireRefs() {
     fire = object()->findChild("Fire");
     fireEx = fire->findChild("FireEx");
+    light = fireEx->childCount() > 0 ? fireEx->child(0) : nullptr;
 }
 
 }  // namespace skerry::game

@@ -6,7 +6,8 @@
 
 namespace skerry::game {
 
-/// A torch that lights itself at 18:00 and goes out at 6:00. Switched by hand, it stays so until the next of those.
+/// A torch that lights itself when a look at the clock finds 18:00 passed since the last, and goes out when it finds
+/// 6:00 passed. Switched by hand, it stays so until then.
 class StandingTorchScript : public Station {
 public:
     StandingTorchScript() : Station(0.5f, InteractionIconType::Pickup) {}
@@ -14,6 +15,7 @@ public:
     void onStart() override;
 
     bool isLit() const;
+    /// Switches the fire and its light; `setEnabled` would hide the component's own switch.
     void setLit(bool lit);
     void UpdateLightStateByTime();
     void netEventSetTorchState(bool bEnabled) { setLit(bEnabled); }
@@ -26,7 +28,8 @@ private:
     void setFireRefs();
 
     Ref<Object> fire;
-    Ref<Object> fireEx;       ///< Holds the light.
+    Ref<Object> fireEx;
+    Ref<Object> light;        ///< The first child of `fireEx`, which switches with it.
     float lastTimeCheck = 0;  ///< The hour at the last look at the clock.
 };
 

@@ -61,7 +61,9 @@ void WaterPurifier::OnLocalPlayerInteraction() {
             return;
         System_UINotification::SafeShow("Water distillation started! Now wait a bit...");
         startPurifier(true);
-    } else if (state == Ready && giveToPlayer(ItemType::DrinkableWaterMug, 1)) {
+    } else if (state == Ready) {
+        // A full inventory leaves the water in the purifier, rather than pour it away.
+        if (!giveToPlayer(ItemType::DrinkableWaterMug, 1)) return;
         NetGame::onWaterTakenFromPuri(this);
         onWaterTaken();
     }

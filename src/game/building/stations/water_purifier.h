@@ -24,6 +24,9 @@ public:
     void netEventPurifierReady() { setState(WaterPurifierState::Ready); }
     void netEventWaterTakenFromPurifier() { onWaterTaken(); }
 
+    /// The purifier takes no notice of what the player holds.
+    void onPlayerItemInHand(ItemType /*type*/) {}
+
     void writeTo(PurifierRecord& record) const { record = *this; }
     void readFrom(const PurifierRecord& record);
 
