@@ -216,6 +216,40 @@ TEST(Bot, KeepsTheCampSpotThatItLeavesUntilItDies) {
     }
 }
 
+TEST(Bot, TakesTheFirstFreeCampSpotOfItsTeamFromARandomStart) {
+    struct Case {
+        int start;
+        bool isFirstTaken, isSecondBlue, isOutsideAllowed;
+        int expected;  // -1 for none.
+    };
+    Yard yard;
+    GameMode_BR::Singleton->zone_startRadius = 30;
+    yard.step();
+    const auto first = yard.spawn<AI_CampSpot>("{at: [657, 30, 470], AI_CampSpot: {}}");
+    const auto second = yard.spawn<AI_CampSpot>("{at: [657, 30, 500], AI_CampSpot: {}}");
+    const auto outside = yard.spawn<AI_CampSpot>("{at: [657, 30, 585], AI_CampSpot: {}}");
+    const Ref<AI_CampSpot> spots[] = {first, second, outside};
+    // Only a name to reserve a spot with: it never chooses one itself.
+    const auto bot = AIManager::spawnAI(Yard::kCenter + Vec3{20, 0, 0}, AITeam::Reds);
+    bot->setEnabled(false);
+    for (const auto [start, isFirstTaken, isSecondBlue, isOutsideAllowed, expected] : {Case{0, false, false, false, 0},
+                                                                                       {1, false, false, false, 1},
+                                                                                       {1, true, false, false, 1},
+                                                                                       {0, true, false, false, 1},
+                                                                                       {1, false, true, false, 0},
+                                                                                       {2, false, false, false, 0},
+                                                                                       {2, false, false, true, 2},
+                                                                                       {0, true, true, false, -1}}) {
+        first->owner = isFirstTaken ? bot : nullptr;
+        second->bTeamSpecific = isSecondBlue;
+        second->team = AITeam::Blues;
+        ScriptedDraws draws{start};
+        const auto found = CharacterAI::getRandomCampSpot(AITeam::Reds, !isOutsideAllowed);
+        EXPECT_EQ(found, expected < 0 ? nullptr : spots[expected]) << start << isFirstTaken << isSecondBlue;
+        EXPECT_EQ(draws.asked(), std::vector<std::string>{"int [0, 3)"});
+    }
+}
+
 TEST(Bot, SeesItsEnemyThroughTheHullOfTheVehicleHeSitsIn) {
     enum class Seat { OnTheHull, BelowTheHull, AboveTheHull, Elsewhere };
     struct Case {
