@@ -2,6 +2,7 @@
 #include "game/items/item_pickup.h"
 #include "game/modes/ai/ai_markers.h"
 #include "game/modes/round/game_zone.h"
+#include "game/vehicles/vehicle.h"
 #include "support/scripted_draws.h"
 #include "yard.h"
 
@@ -182,6 +183,112 @@ TEST(Bot, ReservesACampSpotUntilItDiesAndLeavesOnlyItsLootBehind) {
     yard.step(2);
     EXPECT_EQ(findObjects("Agent").size(), 1u);
     EXPECT_EQ(findObjects("target_dummy").size(), 1u);
+}
+
+TEST(Bot, KeepsTheCampSpotThatItLeavesUntilItDies) {
+    struct Case {
+        std::string_view way;
+        std::function<void(CharacterAI&)> leave;
+        bool isFreedAtOnce;
+    };
+    const Case cases[] = {
+        {"to a point", [](CharacterAI& bot) { bot.setupGoToPoint(Yard::kCenter + Vec3{0, 0, 30}); }, false},
+        {"to a goal point", [](CharacterAI& bot) { bot.currentTask = AITask::None; }, false},
+        {"by letting go", [](CharacterAI& bot) { bot.clearPrevTarget(); }, true},
+    };
+    Yard yard;
+    for (const auto& [way, leave, isFreedAtOnce] : cases) {
+        yard.start(AIGameMode::Deathmatch);
+        localPlayer()->remainingInvisibleModeTime = 1000;
+        const auto spot = yard.spawn<AI_CampSpot>("{at: [657, 30, 460], AI_CampSpot: {}}");
+        const auto bot = yard.addBot(0, -20);
+        bot->teleportToCampSpot();
+        ASSERT_EQ(spot->owner, bot) << way;
+        yard.spawn("{at: [657, 30, 520], GoalPoint: {}}");
+        leave(*bot);
+        yard.step();
+        EXPECT_EQ(spot->owner == nullptr, isFreedAtOnce) << way;
+        EXPECT_EQ(CharacterAI::getRandomCampSpot(AITeam::None, true) == nullptr, !isFreedAtOnce) << way;
+
+        bot->ch->applyDamage_offline(nullptr, 1000, ItemType::Zone);
+        yard.step();
+        EXPECT_FALSE(spot->owner) << way;
+    }
+}
+
+TEST(Bot, TakesTheFirstFreeCampSpotOfItsTeamFromARandomStart) {
+    struct Case {
+        int start;
+        bool isFirstTaken, isSecondBlue, isOutsideAllowed;
+        int expected;  // -1 for none.
+    };
+    Yard yard;
+    GameMode_BR::Singleton->zone_startRadius = 30;
+    yard.step();
+    const auto first = yard.spawn<AI_CampSpot>("{at: [657, 30, 470], AI_CampSpot: {}}");
+    const auto second = yard.spawn<AI_CampSpot>("{at: [657, 30, 500], AI_CampSpot: {}}");
+    const auto outside = yard.spawn<AI_CampSpot>("{at: [657, 30, 585], AI_CampSpot: {}}");
+    const Ref<AI_CampSpot> spots[] = {first, second, outside};
+    // Only a name to reserve a spot with: it never chooses one itself.
+    const auto bot = AIManager::spawnAI(Yard::kCenter + Vec3{20, 0, 0}, AITeam::Reds);
+    bot->setEnabled(false);
+    for (const auto [start, isFirstTaken, isSecondBlue, isOutsideAllowed, expected] : {Case{0, false, false, false, 0},
+                                                                                       {1, false, false, false, 1},
+                                                                                       {1, true, false, false, 1},
+                                                                                       {0, true, false, false, 1},
+                                                                                       {1, false, true, false, 0},
+                                                                                       {2, false, false, false, 0},
+                                                                                       {2, false, false, true, 2},
+                                                                                       {0, true, true, false, -1}}) {
+        first->owner = isFirstTaken ? bot : nullptr;
+        second->bTeamSpecific = isSecondBlue;
+        second->team = AITeam::Blues;
+        ScriptedDraws draws{start};
+        const auto found = CharacterAI::getRandomCampSpot(AITeam::Reds, !isOutsideAllowed);
+        EXPECT_EQ(found, expected < 0 ? nullptr : spots[expected]) << start << isFirstTaken << isSecondBlue;
+        EXPECT_EQ(draws.asked(), std::vector<std::string>{"int [0, 3)"});
+    }
+}
+
+TEST(Bot, SeesItsEnemyThroughTheHullOfTheVehicleHeSitsIn) {
+    enum class Seat { OnTheHull, BelowTheHull, AboveTheHull, Elsewhere };
+    struct Case {
+        std::string_view layer;
+        Seat seat;
+        bool isSeen;
+    };
+    using enum Seat;
+    const Case cases[] = {
+        {"Vehicle", OnTheHull, true},  {"Vehicle", BelowTheHull, true}, {"Vehicle", AboveTheHull, true},
+        {"Default", OnTheHull, false}, {"Vehicle", Elsewhere, false},
+    };
+    Yard yard;
+    for (const auto& [layer, seat, isSeen] : cases) {
+        yard.start(AIGameMode::Deathmatch);
+        const auto bot = yard.addBot(15, 0);
+        // A wall 7 m east of the player, between him and the bot.
+        const auto hull = yard.spawn(format("{{at: [664, 31, 485], layer: {}, BoxCollider: {{size: 2}}}}", layer));
+        Ref<Object> holder = hull;
+        if (seat == BelowTheHull) holder = Object::create("Body", hull);
+        if (seat == AboveTheHull) {
+            holder = Object::create("Frame");
+            holder->setPosition(hull->position());
+            hull->setParent(holder);
+        }
+        if (seat == Elsewhere) {
+            holder = Object::create("Other");
+            holder->setPosition(Yard::kCenter);
+        }
+        const auto ride = holder->add<Vehicle>();
+        ride->setEnabled(false);
+        yard.step();
+
+        AIManager::aiCanSeeMask = Layers::mask({"Default", "Vehicle"});
+        localPlayer()->currentVehicle = ride;
+        ASSERT_TRUE(bot->canSee_noRay(*localPlayer())) << layer << int(seat);
+        EXPECT_EQ(bot->canSee_Ray(*localPlayer()), isSeen) << layer << int(seat);
+        localPlayer()->currentVehicle = nullptr;
+    }
 }
 
 TEST(Bot, GlidesFromOverTheSeaToDryGround) {

@@ -58,6 +58,30 @@ TEST(Round, StartsEverybodyByParachuteWhereTheMapHasZones) {
     for (const auto& ch : Character::chars) EXPECT_NEAR(ch->object()->position().y, Yard::kCenter.y, 4.5f);
 }
 
+TEST(Round, SetUpDrawsEachBotsSideAndDropAndOnceTheLoot) {
+    struct Case {
+        AIGameMode mode;
+        bool hasParaZone;
+        std::string_view draw;
+        long count;
+    };
+    const std::string loot = "int [30, 60)";
+    Yard yard;
+    for (const auto& [mode, hasParaZone, draw, count] : {Case{MazeGame, false, "int [0, 4)", 3},
+                                                         {AllVsPlayer, true, "int [0, 300)", 3},
+                                                         {AllVsPlayer, false, "int [0, 300)", 0},
+                                                         {TeamDeathMatch, true, "int [0, 300)", 3},
+                                                         {DefendBeach, true, "int [0, 300)", 0}}) {
+        yard.start(mode);
+        if (hasParaZone) yard.spawn("{use: ParachuteZone, at: [657, 340, 485], scale: 40}");
+        Scene_Play::prefs_singleplayer_opponents_team_a = 3;
+        ScriptedDraws draws(ScriptedDraws::Ends::Low);
+        GameMode_BR::Singleton->setupAIGame();
+        EXPECT_EQ(std::ranges::count(draws.asked(), draw), count) << nameOf(mode);
+        EXPECT_EQ(std::ranges::count(draws.asked(), loot), 1) << nameOf(mode);
+    }
+}
+
 TEST(Round, NamesItsWinner) {
     struct Case {
         AIGameMode mode;

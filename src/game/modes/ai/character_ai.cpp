@@ -117,15 +117,19 @@ bool CharacterAI::goToRandomCampSpot() {
     } else if (GameMode_Base::isAnyMode({AIGameMode::ParachutesAttack, AIGameMode::BaseBuilding})) {
         alertAboutPlayer();
     } else if (const auto goal = GoalPoint::GetRandomGoalPointForTeam(ch->team)) {
-        forgetMarkers();
+        target_campSpot = nullptr;
+        target_random = nullptr;
         target_goalPoint = goal;
         currentTask = AITask::GoToGoalPoint;
     } else if (const auto place = AI_RandomTarget::getRandomRandomTarget()) {
-        forgetMarkers();
+        target_campSpot = nullptr;
+        target_goalPoint = nullptr;
         target_random = place;
         currentTask = AITask::GoToRandomTarget;
     } else if (const auto spot = getRandomCampSpot(ch->team, true)) {
         claimCampSpot(*spot);
+        target_goalPoint = nullptr;
+        target_random = nullptr;
     } else {
         headForPlayersBase();
         return false;
@@ -149,6 +153,7 @@ bool CharacterAI::keepInspecting() {
         currentTask = AITask::ChaseAndAttackEnemy;
         return false;
     }
+    // A path still being planned has no length yet: without the wait, every inspection would end where it began.
     if (!agent->isPathPending() && agent->remainingDistance() < agent->stoppingDistance + kInspectionSlack) {
         // Nobody was found there. Kept, the lost enemy would call the bot back from every way it set out on, and it
         // would stand on this spot until that enemy died somewhere.
@@ -323,25 +328,23 @@ void CharacterAI::setLeader(Character* leader) {
 }
 
 void CharacterAI::setupGoToPoint(Vec3 p) {
-    forgetMarkers();
     targetPoint = p;
+    // The spot that the bot leaves stays reserved: only its death frees it.
+    target = nullptr;
+    target_campSpot = nullptr;
+    target_goalPoint = nullptr;
+    target_random = nullptr;
     currentTask = AITask::GoToPoint;
 }
 
-void CharacterAI::forgetMarkers() {
-    clearPrevTarget();
-    target_goalPoint = nullptr;
-    target_random = nullptr;
-}
-
 void CharacterAI::clearPrevTarget() {
-    if (target_campSpot) target_campSpot->owner = nullptr;
-    target_campSpot = nullptr;
+    if (!target) return;
+    if (const auto spot = target->get<AI_CampSpot>()) spot->owner = nullptr;
     target = nullptr;
+    target_campSpot = nullptr;
 }
 
 void CharacterAI::claimCampSpot(AI_CampSpot& spot) {
-    forgetMarkers();
     spot.owner = this;
     target_campSpot = &spot;
     target = spot.object();
@@ -401,7 +404,8 @@ void CharacterAI::onZoneDamageTaken(float) {
     if (!isOnNavMesh() || System_GameZone::isWithinGameZone(agent->destination())) return;
     const auto refuge = System_GameZone::getRandomTargetWithinZone();
     if (!refuge) return;
-    forgetMarkers();
+    target_campSpot = nullptr;
+    target_goalPoint = nullptr;
     target_random = refuge;
     agent->setDestination(refuge->object()->position());
     // A bot that held its position would otherwise stand in the zone until it died there.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/physics/physics.h"
 #include "game/core/interaction/interactionable.h"
 #include "game/core/interaction/ui_action_chooser.h"
 #include "game/items/item_type.h"
@@ -108,7 +109,12 @@ public:
     bool shouldAttackOther(const Character* och) const;
     /// Looks when it is time to; the farther from the camera, the rarer.
     void updateLookInterval();
-    void updateLook();
+    /// The level of detail is not used: every look is a full one.
+    void updateLook(int lookLOD);
+    /// Whether `och` is in the field of view; leaves the line to him in `lastSeeDelta`, `lastSeeDir`, `lastSeeDist`.
+    bool canSee_noRay(Character& och);
+    /// Whether nothing stands on the line of the last `canSee_noRay`, up to `och`.
+    bool canSee_Ray(Character& och) const;
     void aimAndShootEnemy();
     /// Turns one step, at `speed` degrees a second, and returns the error in degrees before that step.
     float aimTowards(float speed);
@@ -163,6 +169,7 @@ private:
     /// The line from the bot's eyes to somebody whom it might attack.
     struct EnemyCandidate {
         Character* ch = nullptr;
+        Vec3 lastSeeDelta;
         Vec3 lastSeeDir;
         float lastSeeDist = 0;
     };
@@ -195,12 +202,7 @@ private:
     void inspect(AITask task, Vec3 place);
     void noticeEnemy(Character& other);
     void claimCampSpot(AI_CampSpot& spot);
-    void forgetMarkers();
     bool hasReachedTarget2() const;
-
-    EnemyCandidate sightLineTo(Character& och) const;
-    bool canSee_noRay(const EnemyCandidate& candidate) const;
-    bool canSee_Ray(const EnemyCandidate& candidate) const;
 
     void simulateCharacterMovement();
     void updateLinkCrossing();
@@ -222,7 +224,9 @@ private:
     void addBodyForVehicles();
 
     std::array<EnemyCandidate, 64> cands;  ///< Kept from look to look.
-    Vec3 lastSeeDelta;                     ///< From the eyes to whom the last sight test was for.
+    /// What the sight ray met, shared by every bot: one sight test runs at a time.
+    static inline std::array<RayHit, 32> hits;
+    Vec3 lastSeeDelta;  ///< From the eyes to whom the last sight test was for.
     Vec3 lastSeeDir;
     float lastSeeDist = 0;
     float yawDelta = 0;  ///< Degrees the aim was off before its last step.

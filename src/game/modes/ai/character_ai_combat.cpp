@@ -43,6 +43,12 @@ bool sparesTeamMates() {
                                      Zombie1vsAll, ZombieTDM, TankAttack});
 }
 
+/// Into [-180, 180] by at most one turn, for angles no more than a turn outside it; -180 stays as it is.
+float wrapOnce(float degrees) {
+    if (degrees > 180) return degrees - 360;
+    return degrees < -180 ? degrees + 360 : degrees;
+}
+
 /// Degrees from straight up.
 float inclinationOf(Vec3 direction) {
     return std::acos(std::clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
@@ -69,28 +75,28 @@ void CharacterAI::updateLookInterval() {
         return;
     }
     elapsedLook = 0;
-    updateLook();
+    updateLook(0);
     if (!GameMode_Base::isMode(DropOutGame)) makeSureThatAIHasWeapon();
     if (GameMode_Base::isZombieGame() && enemy && enemy->team == ch->team) enemy = nullptr;
 }
 
-void CharacterAI::updateLook() {
+void CharacterAI::updateLook(int /*lookLOD*/) {
     const float range = viewDistance() / 2;
     std::size_t count = 0;
     for (const auto& other : Character::chars) {
         if (count == cands.size()) break;
-        if (!shouldAttackOther(other) || !other->isAlive()) continue;
-        const EnemyCandidate candidate = sightLineTo(*other);
-        if (canSee_noRay(candidate) && candidate.lastSeeDist <= range) cands[count++] = candidate;
+        if (!shouldAttackOther(other) || !other->isAlive() || !canSee_noRay(*other) || lastSeeDist > range) continue;
+        cands[count++] = {
+            .ch = other, .lastSeeDelta = lastSeeDelta, .lastSeeDir = lastSeeDir, .lastSeeDist = lastSeeDist};
     }
 
     const std::span candidates(cands.data(), count);
     std::ranges::sort(candidates, {}, &EnemyCandidate::lastSeeDist);
     const auto seen = std::ranges::find_if(candidates, [this](const EnemyCandidate& candidate) {
+        lastSeeDelta = candidate.lastSeeDelta;
         lastSeeDir = candidate.lastSeeDir;
         lastSeeDist = candidate.lastSeeDist;
-        lastSeeDelta = lastSeeDir * lastSeeDist;
-        return canSee_Ray(candidate);
+        return canSee_Ray(*candidate.ch);
     });
     Character* chosen = seen != candidates.end() ? seen->ch : nullptr;
     if (chosen && GameMode_Base::isMode(DropOutGame) && seen->lastSeeDist > kSightOnFallingTiles) chosen = nullptr;
@@ -101,25 +107,28 @@ void CharacterAI::updateLook() {
     }
 }
 
-CharacterAI::EnemyCandidate CharacterAI::sightLineTo(Character& och) const {
+bool CharacterAI::canSee_noRay(Character& och) {
+    if (och.isInvisible()) return false;
     const Vec3 point =
         och.currentVehicle ? och.currentVehicle->object()->position() + kUp * kCabinHeight : och.getEyes();
-    const Vec3 lastSeeDelta = point - ch->getEyes();
-    return {.ch = &och, .lastSeeDir = normalized(lastSeeDelta), .lastSeeDist = length(lastSeeDelta)};
-}
-
-bool CharacterAI::canSee_noRay(const EnemyCandidate& candidate) const {
-    if (candidate.ch->isInvisible()) return false;
+    lastSeeDelta = point - ch->getEyes();
+    lastSeeDir = normalized(lastSeeDelta);
+    lastSeeDist = length(lastSeeDelta);
     if (isQueen() || fieldOfView >= kAllRoundView || GameMode_Base::isAnyMode({MazeGame, DropOutGame})) return true;
-    return dot(candidate.lastSeeDir, object()->forward()) >= fieldOfViewDot;
+    return dot(lastSeeDir, object()->forward()) >= fieldOfViewDot;
 }
 
-bool CharacterAI::canSee_Ray(const EnemyCandidate& candidate) const {
-    const auto hit =
-        Physics::raycast({ch->getEyes(), candidate.lastSeeDir}, candidate.lastSeeDist, AIManager::aiCanSeeMask);
-    if (!hit || hit->object == candidate.ch->object()) return true;
-    const Ref<Vehicle> vehicle = candidate.ch->currentVehicle;
-    return vehicle && hit->object->layer() == kVehicleHullLayer && hit->object->isWithin(vehicle->object());
+bool CharacterAI::canSee_Ray(Character& och) const {
+    // The nearest hit is the first reported, and the only one that counts.
+    const auto hit = Physics::raycast({ch->getEyes(), lastSeeDir}, lastSeeDist, AIManager::aiCanSeeMask);
+    if (!hit) return true;
+    hits[0] = *hit;
+    const Object& first = *hits[0].object;
+    if (&first == och.object()) return true;
+    if (first.layer() != kVehicleHullLayer) return false;
+    Ref<Vehicle> carried = first.getInChildren<Vehicle>();
+    if (!carried) carried = first.getInParent<Vehicle>();
+    return carried && carried == och.currentVehicle;
 }
 
 float CharacterAI::getSmoothScale(float delta) {
@@ -135,11 +144,11 @@ float CharacterAI::aimTowards(float speed) {
     const float step = gameDelta() * speed;
 
     pitchDelta = inclinationOf(wanted) - inclinationOf(current);
-    const float pitch = deltaAngle(0, moveTowardsAngle(ci->pitch, ci->pitch + pitchDelta, step));
+    const float pitch = wrapOnce(moveTowardsAngle(ci->pitch, ci->pitch + pitchDelta, step));
     ci->pitch = std::clamp(pitch, -kMaxPitch, kMaxPitch);
 
     const float rawYawDelta = yawOf(wanted) - yawOf(current);
-    yawDelta = deltaAngle(0, rawYawDelta);
+    yawDelta = wrapOnce(rawYawDelta);
     const float mostYaw = step * getSmoothScale(rawYawDelta);
     object()->rotateWorld({0, std::clamp(yawDelta, -mostYaw, mostYaw), 0});
     return std::abs(yawDelta) + std::abs(pitchDelta);

@@ -5,6 +5,7 @@
 #include "game/characters/character_animator.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_pickup.h"
+#include "game/modes/ai/ai_markers.h"
 #include "game/modes/ai/character_ai.h"
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_base.h"
@@ -110,7 +111,12 @@ private:
 }  // namespace
 
 void CharacterAI::onCharacterDeath(Character* killer) {
-    clearPrevTarget();
+    // Also a spot that it set out from and never came back to: a bot keeps its reservation until it dies.
+    for (const auto& spot : AI_CampSpot::allCampSpots) {
+        if (spot && spot->owner == this) spot->owner = nullptr;
+    }
+    target = nullptr;
+    target_campSpot = nullptr;
     timeUntilNextRagdollCheck = 5;
     if (agent) {
         if (agent->isOnMesh()) agent->isStopped = true;

@@ -140,9 +140,12 @@ void GameMode_BR::removeZoneIfPresent() {
 void GameMode_BR::showStartMessage() {
     showNotice(isOfflineGame() ? offlineGreeting(aiGameMode, playerTeam) : onlineGreeting());
     if (!teachesHarvesting()) return;
-    for (const float delay : {15.f, 90.f}) callAfter(delay, &GameMode_BR::doHintAboutWood);
-    for (const float delay : {35.f, 115.f}) callAfter(delay, &GameMode_BR::doHintAboutRock);
-    for (const float delay : {70.f, 135.f}) callAfter(delay, &GameMode_BR::doHintAboutWater);
+    callAfter(15, &GameMode_BR::doHintAboutWood);
+    callAfter(35, &GameMode_BR::doHintAboutRock);
+    callAfter(70, &GameMode_BR::doHintAboutWater);
+    callAfter(90, &GameMode_BR::doHintAboutWood);
+    callAfter(115, &GameMode_BR::doHintAboutRock);
+    callAfter(135, &GameMode_BR::doHintAboutWater);
 }
 
 void GameMode_BR::doHintAboutWood() {

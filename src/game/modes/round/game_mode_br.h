@@ -67,11 +67,11 @@ public:
     void doHintAboutWater();
     void RegisterNotificationsInGameDeleayed();
     static void teleportDefendersToTheirSpots();
-    static void executeOneTimeSpawns();
+    void executeOneTimeSpawns();
     static void setTeamColors();
     /// Has every mesh of the loaded scenes drawn once, so that none stutters when it first comes into view.
-    static void doPreloadingHack();
-    static void preloadMeshRenderer(AssetGPULoader& agl, const MeshRenderer& mr);
+    void doPreloadingHack();
+    void preloadMeshRenderer(AssetGPULoader& agl, const MeshRenderer& mr);
     /// Moves everybody to a fresh spawn point: for a world that was built under their feet.
     static void forceEverybodyRespawn();
     static bool canOrderTeamMates();

@@ -84,6 +84,7 @@ std::string_view verdict() {
         return GameMode_BR::timeLeft <= 0 ? " - TIMEOUT" : " - YOU WON!";
     }
     if (GameMode_Base::isMode(DropOutGame)) return " - YOU LOST";
+    // A beach without flag zones is only ever won by holding out, never by taking flags that are not there.
     if (GameMode_Base::isMode(DefendBeach))
         return TriggerTargetZone::areAllCaptured() ? " - ATTACKERS WON" : " - DEFENDERS WON";
     if (GameMode_Base::isAnyMode({AllVsPlayer, SnipersAllVsPlayer, Zombie1vsAll, Deathmatch}) &&
@@ -141,8 +142,9 @@ void GameMode_BR::finishRoundAndShowSummary() {
 void GameMode_BR::showSummary(std::string_view title, float secondsUntilNextRound) {
     const auto summary = System_GameSummary::summary();
     if (!summary) return;
-    if (summary->Show(title)) SendSummaryPlayerList();
+    const bool opened = summary->Show(title);
     summary->StartRoundEndTimer(secondsUntilNextRound);
+    if (opened) SendSummaryPlayerList();
 }
 
 void GameMode_BR::SendSummaryPlayerList() {
