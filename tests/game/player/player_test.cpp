@@ -469,6 +469,37 @@ TEST(StartingPacks, TheOnlineGunIsOneRollOverBandsAndAPistolTakesASecond) {
     }
 }
 
+TEST(StartingPacks, TheSniperAndPistolPacksEachTakeOneDraw) {
+    TestRange range;
+    PlayerCharacter& driver = *range.player->myPC;
+    struct Case {
+        void (PlayerCharacter::*give)();
+        int roll;
+        std::string draw;
+        ItemStack extra;  ///< The one item that the roll decides on.
+        ItemStack always;
+    };
+    const Case cases[] = {
+        {&PlayerCharacter::giveStartingItems_SNIPER, 0, "int [0, 5)", {Bandage, 3}, {WP_Sniper, 1}},
+        {&PlayerCharacter::giveStartingItems_SNIPER, 2, "int [0, 5)", {Bandage, 3}, {WP_Sniper, 1}},
+        {&PlayerCharacter::giveStartingItems_SNIPER, 3, "int [0, 5)", {Bandage, 0}, {Ammo_9mm, 100}},
+        {&PlayerCharacter::giveStartingItems_SNIPER, 4, "int [0, 5)", {Bandage, 0}, {Ammo_9mm, 100}},
+        {&PlayerCharacter::giveStartingItems_pistol, 0, "int [0, 2)", {WP_Makarov, 8}, {Ammo_9mm, 150}},
+        {&PlayerCharacter::giveStartingItems_pistol, 1, "int [0, 2)", {WP_Revolver, 8}, {Ammo_9mm, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << nameOf(c.extra.type) << " on " << c.roll);
+        range.inventory->deleteAllIventorySlots();
+        {
+            ScriptedDraws draws{c.roll};
+            (driver.*c.give)();
+            EXPECT_EQ(draws.asked(), std::vector<std::string>{c.draw});
+        }
+        EXPECT_EQ(range.inventory->getItemCount(c.extra.type), c.extra.count);
+        EXPECT_EQ(range.inventory->getItemCount(c.always.type), c.always.count);
+    }
+}
+
 TEST(StartingPacks, TheGunsPackGivesMoreAmmunitionWhereEnemiesComeInCrowds) {
     TestRange range;
     struct Case {
