@@ -72,7 +72,7 @@ bool isFriendOf(const Character& other, const Character& player) {
             GameMode_Base::isAnyMode({TankAttack, TeamDeathMatch, CoopZombies, DefendBeach}));
 }
 
-/// Degrees down from straight up.
+/// Degrees down from straight up. A unit vector's height may stray past 1 by rounding, which must not give no angle.
 float angleFromUp(Vec3 direction) {
     return std::acos(std::clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
 }
@@ -156,7 +156,7 @@ void PlayerCharacter::setFirstPersonView(bool b) {
         return;
     }
     bPreparedForFPSView = b;
-    // A thrown hook flies by itself until it comes back to the hand, which then takes it.
+    // A hook in flight stays out with its catch rather than snap back to the hand; it is attached when it returns.
     if (!isHookThrown()) ch->attachWeapon(ch->curWeapon);
     if (b) {
         ch->hideThirdPersonMeshes(false);
@@ -270,8 +270,9 @@ void PlayerCharacter::updateAutoAim() {
     const Ref<Camera> camera = Camera::main();
     if (NetGame::isOnline() || !camera) return;
     const Vec3 eye = camera->object()->position();
+    // The best in sight is found first, wherever he stands; only then must he be near the middle of the view.
     Ref<Character> best;
-    float bestAlignment = kAssistConeCosine;
+    float bestAlignment = -1;
     for (const Ref<Character>& other : Character::chars) {
         if (other == ch || !other->isAlive() || isFriendOf(*other, *ch)) continue;
         const float alignment = dot(normalized(other->getEyes() - eye), camera->object()->forward());
@@ -279,7 +280,7 @@ void PlayerCharacter::updateAutoAim() {
         best = other;
         bestAlignment = alignment;
     }
-    if (best) aimTowards(best->getPosForAutoAim(), kAssistTurnRate);
+    if (bestAlignment > kAssistConeCosine && best) aimTowards(best->getPosForAutoAim(), kAssistTurnRate);
 }
 
 float PlayerCharacter::aimTowards(Vec3 p, float speed) {

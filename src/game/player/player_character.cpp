@@ -78,6 +78,7 @@ void PlayerCharacter::onStart() {
     System_Characters::onPlayerSpawn(this);
     setupExtras();
     fwi = findOrCreateWaterPoint();
+    // A placed point that lacks its component gets one, so that the water check always has one to set.
     fwis = fwi->getOrAdd<FakeWaterInteraction>();
     GUIReskinner::updateSkinning();
 }
@@ -141,9 +142,11 @@ void PlayerCharacter::forwardAttackToBuildingTools() {
         timeSinceAttackReleased += Time::delta();
         return;
     }
-    if (std::exchange(timeSinceAttackReleased, 0) <= kReleaseBetweenPlacements) return;
+    // A press too soon after the last placement neither places nor restarts the count: the releases around it add up.
+    if (timeSinceAttackReleased <= kReleaseBetweenPlacements) return;
     if (BuildSystem::Singleton) BuildSystem::Singleton->onPlayerAttackDownAfterInterval();
     if (ConstructingSystem::Singleton) ConstructingSystem::Singleton->onPlayerAttackDownAfterInterval();
+    timeSinceAttackReleased = 0;
 }
 
 void PlayerCharacter::updateCrosshair() {

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/graphics.h"
 #include "game/characters/prop_camo.h"
 #include "game/characters/spectator_camera.h"
 #include "game/core/edition_looks.h"
@@ -19,7 +20,9 @@
 #include "game/player/life_functions.h"
 #include "game/player/localplayer_flashlight.h"
 #include "game/player/weapons/rocket.h"
+#include "game/ui/system_ui_notification.h"
 #include "support/scripted_draws.h"
+#include "support/test_base.h"
 #include "support/test_range.h"
 
 namespace skerry::game {
@@ -29,6 +32,49 @@ using enum ItemType;
 
 Object& camera() {
     return *Camera::main()->object();
+}
+
+TEST(PlayerControl, TheHammerTakesAPressOnlyAfterEnoughReleaseAndShortReleasesAddUp) {
+    TestBase base;
+    base.play("give Hammer\nhold Hammer\nteleport 2 0.3 0\nface 90 20\nwait 0.3");
+    // Where nothing may be built every press that gets through says so, and no cooldown holds the next one back.
+    base.spawn("{BoxCollider: {size: 200}, BuildablesBlockingArea: {hintType: Spawn}}");
+    base.play("key R 0.1\nwait 0.6");
+    Text& notice = *System_UINotification::singleton->ui_notifications->txt_text;
+    CharacterInput& inp = *PlayerCharacter::Singleton->inp;
+    struct Phase {
+        bool held;
+        int frames;  ///< Of 1/60 s: 2 of them are under the least release, 4 over it.
+    };
+    struct Case {
+        const char* what;
+        std::vector<Phase> phases;
+        int pressesThrough;
+    };
+    const Case cases[] = {
+        {"held on", {{true, 40}}, 1},
+        {"a short release", {{true, 5}, {false, 2}, {true, 5}}, 1},
+        {"a long release", {{true, 5}, {false, 4}, {true, 5}}, 2},
+        {"two short releases around a press too soon", {{true, 5}, {false, 2}, {true, 1}, {false, 2}, {true, 1}}, 2},
+        {"three long releases", {{true, 1}, {false, 4}, {true, 1}, {false, 4}, {true, 1}}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        inp.bAttack = false;
+        base.step(30);
+        notice.text.clear();
+        int through = 0;
+        for (const Phase& phase : c.phases) {
+            for (int frame = 0; frame < phase.frames; ++frame) {
+                inp.bAttack = phase.held;
+                base.step();
+                if (notice.text.starts_with("You can't build")) ++through;
+                notice.text.clear();
+            }
+        }
+        EXPECT_EQ(through, c.pressesThrough);
+    }
+    inp.bAttack = false;
 }
 
 TEST(PlayerHands, TheWeaponButtonsCycleThroughFilledSlotsAndFists) {
@@ -59,6 +105,44 @@ TEST(PlayerHands, ADroppedGunKeepsItsClipAndAFoundOneComesLoaded) {
     range.player->myPC->pickupItem(ItemManager::Singleton->instantiateItemPickup(WP_Shotgun));
     EXPECT_EQ(range.inventory->getItemCount(WP_Shotgun), 8);
     EXPECT_GE(range.inventory->getItemCount(Ammo_Shotgun), 10);
+}
+
+TEST(PlayerHands, AFreshGunFoundInTheWorldDrawsItsSpareAmmunition) {
+    TestRange range;
+    struct Case {
+        ItemType found;
+        bool droppedByPlayer;
+        std::vector<std::string> draws;
+        int drawn;  ///< What the one draw gives, if there is one.
+        ItemType spare;
+        int spareCount;
+    };
+    const Case cases[] = {
+        {WP_Bazooka, false, {"int [1, 7)"}, 1, Ammo_Rocket, 1},
+        {WP_Bazooka, false, {"int [1, 7)"}, 6, Ammo_Rocket, 6},
+        {WP_Sniper, false, {"int [10, 30)"}, 29, Ammo_9mm, 29},
+        {WP_Shotgun, false, {"int [10, 30)"}, 10, Ammo_Shotgun, 10},
+        {WP_Ak47, false, {}, 0, Ammo_9mm, 0},
+        {WP_Bazooka, true, {}, 0, Ammo_Rocket, 0},
+        {Rope, false, {}, 0, Ammo_9mm, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << nameOf(c.found) << (c.droppedByPlayer ? " dropped" : " fresh"));
+        range.inventory->deleteAllIventorySlots();
+        const Ref<ItemPickup> pickup = ItemManager::Singleton->instantiateItemPickup(c.found);
+        pickup->bDroppedByPlayer = c.droppedByPlayer;
+        pickup->count = 1;
+        {
+            ScriptedDraws draws = c.draws.empty() ? ScriptedDraws{} : ScriptedDraws{c.drawn};
+            range.player->myPC->pickupItem(pickup);
+            EXPECT_EQ(draws.asked(), c.draws);
+        }
+        EXPECT_EQ(range.inventory->getItemCount(c.spare), c.spareCount);
+        const bool fresh = !c.droppedByPlayer && WeaponManager::Singleton->isWeapon(c.found);
+        EXPECT_EQ(range.inventory->getItemCount(c.found),
+                  fresh ? WeaponManager::Singleton->getMaxClipSizeForItemType(c.found) : 1);
+        range.step();
+    }
 }
 
 TEST(PlayerHands, APickupWithoutRoomStaysInTheWorld) {
@@ -382,6 +466,37 @@ TEST(StartingPacks, TheOnlineGunIsOneRollOverBandsAndAPistolTakesASecond) {
         const int clip = table.getMaxClipSizeForItemType(c.gun);
         EXPECT_EQ(range.inventory->getItemCount(c.gun), clip);
         EXPECT_EQ(range.inventory->getItemCount(table.getAmmoTypeForItemType(c.gun)), 10 * clip);
+    }
+}
+
+TEST(StartingPacks, TheSniperAndPistolPacksEachTakeOneDraw) {
+    TestRange range;
+    PlayerCharacter& driver = *range.player->myPC;
+    struct Case {
+        void (PlayerCharacter::*give)();
+        int roll;
+        std::string draw;
+        ItemStack extra;  ///< The one item that the roll decides on.
+        ItemStack always;
+    };
+    const Case cases[] = {
+        {&PlayerCharacter::giveStartingItems_SNIPER, 0, "int [0, 5)", {Bandage, 3}, {WP_Sniper, 1}},
+        {&PlayerCharacter::giveStartingItems_SNIPER, 2, "int [0, 5)", {Bandage, 3}, {WP_Sniper, 1}},
+        {&PlayerCharacter::giveStartingItems_SNIPER, 3, "int [0, 5)", {Bandage, 0}, {Ammo_9mm, 100}},
+        {&PlayerCharacter::giveStartingItems_SNIPER, 4, "int [0, 5)", {Bandage, 0}, {Ammo_9mm, 100}},
+        {&PlayerCharacter::giveStartingItems_pistol, 0, "int [0, 2)", {WP_Makarov, 8}, {Ammo_9mm, 150}},
+        {&PlayerCharacter::giveStartingItems_pistol, 1, "int [0, 2)", {WP_Revolver, 8}, {Ammo_9mm, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << nameOf(c.extra.type) << " on " << c.roll);
+        range.inventory->deleteAllIventorySlots();
+        {
+            ScriptedDraws draws{c.roll};
+            (driver.*c.give)();
+            EXPECT_EQ(draws.asked(), std::vector<std::string>{c.draw});
+        }
+        EXPECT_EQ(range.inventory->getItemCount(c.extra.type), c.extra.count);
+        EXPECT_EQ(range.inventory->getItemCount(c.always.type), c.always.count);
     }
 }
 
