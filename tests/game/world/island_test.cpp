@@ -155,11 +155,11 @@ TEST_F(IslandTest, TeamsStartOnOppositeDryShoresThatAPathJoins) {
     for (const Ref<SpawnPoint>& marker : findComponents<SpawnPoint>()) EXPECT_GT(marker->position().y, -0.2f);
 }
 
-TEST_F(IslandTest, ADrownedIslandIsStillMadeReadyAndGetsNoRoadOrHouse) {
+TEST_F(IslandTest, ADrownedIslandIsStillMadeReadyAndItsRoadAndHouseFallBackToTheMiddle) {
     GameMode_Base::aiGameMode = AIGameMode::Deathmatch;
     System_Water::SetWaterLevel(100);
     TerrainManager& island = generate(
-        "{TerrainManager: {pfb_anySpawn: 'template:FreeSpawnPoint'}, "
+        "{use: Island, TerrainManager: {pfb_anySpawn: 'template:FreeSpawnPoint'}, "
         "HousePrefabsList: {list: ['template:IslandHouse']}}");
     EXPECT_TRUE(findComponents<SpawnPoint>().empty());
     EXPECT_EQ(island.findNearEdgePosition(), kZero);
@@ -167,8 +167,8 @@ TEST_F(IslandTest, ADrownedIslandIsStillMadeReadyAndGetsNoRoadOrHouse) {
     island.hNoise = std::make_shared<AddConstantToNoise>(std::make_shared<INoise>(), -1);
     island.addRoads();
     island.addHouse();
-    EXPECT_TRUE(island.savedRoads.empty());
-    EXPECT_TRUE(island.houses.empty());
+    EXPECT_EQ(island.savedRoads.at(0), std::vector<Vec3>(122, kZero));
+    EXPECT_EQ(flat(island.houses.at(0)->position()), kZero);
 }
 
 TEST_F(IslandTest, ARoadClearsItsWayAndHousesKeepOffIt) {
@@ -186,6 +186,14 @@ TEST_F(IslandTest, ARoadClearsItsWayAndHousesKeepOffIt) {
     const Vec3 house = island.houses.at(0)->position();
     EXPECT_FALSE(island.isRoadWithinDist(house, 8));
     EXPECT_NEAR(HeightMods::projectPointOnTerrain(house + kRight * 3.f).y, house.y, 0.1f);
+
+    // The manager shares the trees' tag; a road across it takes only the trees.
+    const Vec3 here = island.object()->position();
+    const Ref<Object> tree = world.spawn(format("{{tag: Tree, at: [{}, 0, {}]}}", here.x + 1, here.z));
+    const std::array across{here - kRight * 10.f, here + kRight * 10.f};
+    TerrainManager::removeObjectsAlongPath(across, 4, "Tree");
+    EXPECT_TRUE(TerrainManager::instance);
+    EXPECT_FALSE(tree);
 }
 
 TEST(SmartTree, SwitchesAtHalfTheFogAfterFiveMetresOfTravel) {
