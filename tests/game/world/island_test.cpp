@@ -1,3 +1,4 @@
+#include "engine/content/content.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/application.h"
 #include "engine/render/light.h"
@@ -12,6 +13,7 @@
 #include "game/world/terrain/terrain_manager.h"
 #include "game/world/trees.h"
 #include "seascape.h"
+#include "support/scripted_draws.h"
 
 namespace skerry::game {
 namespace {
@@ -219,8 +221,11 @@ TEST(TreeToBillboard, WritesTheModelOnAClearBackground) {
     world.spawn("{TreeToBillboard: {objectToRender: Pine}, children: [{name: Pine, at: [0, 50, 0], model: Pine}]}");
     world.run(0.5f);
     std::optional<Bitmap> picture;
-    for (const auto& file : std::filesystem::directory_iterator(Application::options.dataDir))
-        if (file.path().filename().string().starts_with("Pine_billboard_")) picture = Bitmap::load(file);
+    for (const auto& file : std::filesystem::directory_iterator(Content::root().parent_path())) {
+        if (!file.path().filename().string().starts_with("Pine_billboard_")) continue;
+        picture = Bitmap::load(file);
+        std::filesystem::remove(file);
+    }
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->at(64, 64).a, 255);
     EXPECT_EQ(picture->at(4, 120).a, 0);
@@ -245,12 +250,14 @@ TEST(Settling, OnlyWhatHasComeToRestLosesItsPhysics) {
 
 TEST(Settling, RestoredThingsWaitForTheTerrain) {
     TestWorld world;
+    ScriptedDraws draws{0.5f};
     const auto body = world.spawn<Rigidbody>("{BoxCollider: {}, Rigidbody: {}, EnablePhysicsWhenTerrainIsReady: {}}");
+    EXPECT_EQ(draws.asked(), std::vector<std::string>{"float [0, 8]"});
     world.run(10);
     TerrainGeneratorStateAccess::terState = TerrainGeneratorState::Ready;
-    world.run(0.9f);
+    world.run(1.4f);
     EXPECT_EQ(body->object()->position(), kZero);
-    world.run(9);
+    world.run(1);
     EXPECT_LT(body->object()->position().y, -1);
 }
 
