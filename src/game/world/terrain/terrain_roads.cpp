@@ -56,6 +56,7 @@ bool TerrainManager::isRoadWithinDist(Vec3 p, float dist) const {
 }
 
 float TerrainManager::getPathSpan(Vec3 a, Vec3 b, float radius) {
+    // A way of no length is still measured at its one point, not divided by nothing.
     const int steps = std::max(ceilToInt(distance(a, b) * 4), 1);
     pathSpanMin = kInfinity;
     pathSpanMax = -kInfinity;
@@ -126,6 +127,7 @@ void TerrainManager::removeObjectsAlongPath(Path p, float rad, std::string_view 
 void TerrainManager::reprojectTrees() {
     if (object()->tag.empty()) return;
     for (const Ref<Object>& tree : findTagged(object()->tag)) {
+        // Only the trees go back on the ground: the manager and what it carries stay where the map put them.
         if (tree == object()) continue;
         // The ray would stop on the tree's own collider.
         tree->setActive(false);
