@@ -7,10 +7,12 @@
 #include "engine/render/renderer.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/windows/content.h"
+#include "game/player/player_character.h"
 #include "game/ui/menu/ui_main_menu.h"
 #include "game/world/sky/clouds.h"
 #include "game/world/system_time_of_day.h"
 #include "game/world/system_water.h"
+#include "game/world/terrain/terrain_manager.h"
 #include "game/world/water/water_manager.h"
 
 namespace skerry {
@@ -84,6 +86,21 @@ void addWorldCommands(Driver& driver) {
     driver.addCommand("hour", [&driver](const Command& command) {
         if (!System_TimeOfDay::singleton) throw CommandFailed("this game has no time of day");
         System_TimeOfDay::singleton->SetTime(command.number(0));
+        driver.step();
+    });
+    // road: lays a road across the generated island, as its terrain manager can, and stands the player on its tenth
+    // point facing along it
+    driver.addCommand("road", [&driver](const Command&) {
+        const Ref<TerrainManager> island = TerrainManager::instance;
+        if (!island || TerrainGeneratorStateAccess::terState != TerrainGeneratorState::Ready)
+            throw CommandFailed("no generated island stands");
+        if (!PlayerCharacter::Singleton) throw CommandFailed("there is no player");
+        island->addRoads();
+        const std::vector<Vec3>& road = island->savedRoads.back();
+        PlayerCharacter& player = *PlayerCharacter::Singleton;
+        player.setPlayerPosition(TerrainManager::getPosAt(road[10].x, road[10].z) + kUp * 2.f);
+        player.clearVelocity();
+        player.camYaw = yawOf(road[11] - road[10]) + 180;
         driver.step();
     });
 }

@@ -1,5 +1,7 @@
 #include "game/world/settling.h"
 
+#include <cmath>
+
 #include "engine/physics/colliders.h"
 #include "engine/render/renderer.h"
 #include "game/world/terrain_generator_state.h"
@@ -21,6 +23,7 @@ void RemoveRigidBodyAfterFall::onStart() {
 
 void RemoveRigidBodyAfterFall::onUpdate() {
     if (!rb) {
+        // Nothing to settle: leave rather than ask a missing body for its speed every frame.
         destroy();
     } else if (rb->speed() < kRestSpeed && passedTime > kLeastFallTime) {
         destroy();
@@ -37,7 +40,8 @@ void EnablePhysicsWhenTerrainIsReady::setFrozen(bool frozen) {
 }
 
 void EnablePhysicsWhenTerrainIsReady::onCreate() {
-    extraWaitLeft = kLeastReleaseDelay + Random::range(0.f, kReleaseDelaySpread);
+    // Up to but without the spread.
+    extraWaitLeft = Random::range(0.f, std::nextafter(kReleaseDelaySpread, 0.f)) + kLeastReleaseDelay;
     setFrozen(true);
 }
 

@@ -1,5 +1,6 @@
 #include "game/world/trees.h"
 
+#include "engine/content/content.h"
 #include "engine/platform/application.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
@@ -138,7 +139,9 @@ Task TreeToBillboard::ConvertToImage() {
 
     Bitmap picture = camera->capture({imageWidth, imageHeight});
     keyOutBackground(picture, camera->background);
-    const auto file = Application::options.dataDir / format("{}_billboard_{}.png", objectToRender->name, timeStamp());
+    // Next to the content folder, where the pictures are picked up from.
+    const std::filesystem::path file =
+        Content::root().string() + "/../" + format("{}_billboard_{}.png", objectToRender->name, timeStamp());
     if (picture.save(file))
         Log::info("Written billboard file {}", file.string());
     else

@@ -1,3 +1,4 @@
+#include "engine/content/content.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/application.h"
 #include "engine/render/light.h"
@@ -12,6 +13,7 @@
 #include "game/world/terrain/terrain_manager.h"
 #include "game/world/trees.h"
 #include "seascape.h"
+#include "support/scripted_draws.h"
 
 namespace skerry::game {
 namespace {
@@ -155,11 +157,11 @@ TEST_F(IslandTest, TeamsStartOnOppositeDryShoresThatAPathJoins) {
     for (const Ref<SpawnPoint>& marker : findComponents<SpawnPoint>()) EXPECT_GT(marker->position().y, -0.2f);
 }
 
-TEST_F(IslandTest, ADrownedIslandIsStillMadeReadyAndGetsNoRoadOrHouse) {
+TEST_F(IslandTest, ADrownedIslandIsStillMadeReadyAndItsRoadAndHouseFallBackToTheMiddle) {
     GameMode_Base::aiGameMode = AIGameMode::Deathmatch;
     System_Water::SetWaterLevel(100);
     TerrainManager& island = generate(
-        "{TerrainManager: {pfb_anySpawn: 'template:FreeSpawnPoint'}, "
+        "{use: Island, TerrainManager: {pfb_anySpawn: 'template:FreeSpawnPoint'}, "
         "HousePrefabsList: {list: ['template:IslandHouse']}}");
     EXPECT_TRUE(findComponents<SpawnPoint>().empty());
     EXPECT_EQ(island.findNearEdgePosition(), kZero);
@@ -167,8 +169,8 @@ TEST_F(IslandTest, ADrownedIslandIsStillMadeReadyAndGetsNoRoadOrHouse) {
     island.hNoise = std::make_shared<AddConstantToNoise>(std::make_shared<INoise>(), -1);
     island.addRoads();
     island.addHouse();
-    EXPECT_TRUE(island.savedRoads.empty());
-    EXPECT_TRUE(island.houses.empty());
+    EXPECT_EQ(island.savedRoads.at(0), std::vector<Vec3>(122, kZero));
+    EXPECT_EQ(flat(island.houses.at(0)->position()), kZero);
 }
 
 TEST_F(IslandTest, ARoadClearsItsWayAndHousesKeepOffIt) {
@@ -186,6 +188,14 @@ TEST_F(IslandTest, ARoadClearsItsWayAndHousesKeepOffIt) {
     const Vec3 house = island.houses.at(0)->position();
     EXPECT_FALSE(island.isRoadWithinDist(house, 8));
     EXPECT_NEAR(HeightMods::projectPointOnTerrain(house + kRight * 3.f).y, house.y, 0.1f);
+
+    // The manager shares the trees' tag; a road across it takes only the trees.
+    const Vec3 here = island.object()->position();
+    const Ref<Object> tree = world.spawn(format("{{tag: Tree, at: [{}, 0, {}]}}", here.x + 1, here.z));
+    const std::array across{here - kRight * 10.f, here + kRight * 10.f};
+    TerrainManager::removeObjectsAlongPath(across, 4, "Tree");
+    EXPECT_TRUE(TerrainManager::instance);
+    EXPECT_FALSE(tree);
 }
 
 TEST(SmartTree, SwitchesAtHalfTheFogAfterFiveMetresOfTravel) {
@@ -211,8 +221,11 @@ TEST(TreeToBillboard, WritesTheModelOnAClearBackground) {
     world.spawn("{TreeToBillboard: {objectToRender: Pine}, children: [{name: Pine, at: [0, 50, 0], model: Pine}]}");
     world.run(0.5f);
     std::optional<Bitmap> picture;
-    for (const auto& file : std::filesystem::directory_iterator(Application::options.dataDir))
-        if (file.path().filename().string().starts_with("Pine_billboard_")) picture = Bitmap::load(file);
+    for (const auto& file : std::filesystem::directory_iterator(Content::root().parent_path())) {
+        if (!file.path().filename().string().starts_with("Pine_billboard_")) continue;
+        picture = Bitmap::load(file);
+        std::filesystem::remove(file);
+    }
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->at(64, 64).a, 255);
     EXPECT_EQ(picture->at(4, 120).a, 0);
@@ -237,12 +250,14 @@ TEST(Settling, OnlyWhatHasComeToRestLosesItsPhysics) {
 
 TEST(Settling, RestoredThingsWaitForTheTerrain) {
     TestWorld world;
+    ScriptedDraws draws{0.5f};
     const auto body = world.spawn<Rigidbody>("{BoxCollider: {}, Rigidbody: {}, EnablePhysicsWhenTerrainIsReady: {}}");
+    EXPECT_EQ(draws.asked(), std::vector<std::string>{"float [0, 8]"});
     world.run(10);
     TerrainGeneratorStateAccess::terState = TerrainGeneratorState::Ready;
-    world.run(0.9f);
+    world.run(1.4f);
     EXPECT_EQ(body->object()->position(), kZero);
-    world.run(9);
+    world.run(1);
     EXPECT_LT(body->object()->position().y, -1);
 }
 

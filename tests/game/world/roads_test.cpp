@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 #include "game/world/roads/bezier_spline.h"
+#include "game/world/terrain/terrain_manager.h"
 #include "support/test_world.h"
 
 namespace skerry::game {
@@ -88,6 +89,17 @@ TEST(HeightMods, EachModePullsAsItsNameSays) {
     }
     EXPECT_EQ(HeightMods::projectPointOnTerrain({1, 9, 1}).y, 2);
     EXPECT_EQ(HeightMods::projectPointOnTerrain({1, 11, 1}).y, 11);
+}
+
+TEST(RoadGround, IsFoundDownToAThousandMetresBelowTheSea) {
+    TestWorld world;
+    for (const auto& [depth, found] : {std::pair{-990.f, -989.5f}, {-1010.f, 0.f}}) {
+        const Ref<Object> road =
+            world.spawn(format("{{name: RoadMesh, at: [3, {}, 4], BoxCollider: {{size: [4, 1, 4]}}}}", depth));
+        world.step();
+        EXPECT_EQ(TerrainManager::getPosAt(3, 4), Vec3(3, found, 4)) << depth;
+        road->destroyNow();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/world/water/fake_water_interaction.h"
 #include "game/world/water/water_manager.h"
 #include "seascape.h"
+#include "support/scripted_draws.h"
 
 namespace skerry::game {
 namespace {
@@ -100,6 +101,23 @@ TEST(Clouds, KeepApartAndComeBackInARingAfterAJump) {
     System_Settings::SetClouds(0);
     world.step();
     EXPECT_EQ(sky->container->childCount(), 0);
+}
+
+TEST(Clouds, DrawTheirSpotSignBySignAndThenTheirHeight) {
+    Seascape world;
+    Core::LoadSystem<System_Clouds>();
+    // The last cloud is placed first: heading 45, 100 m out, west and north, 10 m above the middle height.
+    ScriptedDraws draws({45, 100.f, 0, 1, 10.f, 60.f, 30}, ScriptedDraws::Ends::Low);
+    world.step(2);
+    const Ref<Object> cloud = findComponent<CloudsGen>()->clouds.back();
+    EXPECT_LT(distance(cloud->position(), Vec3(-70.7107f, 110, 70.7107f)), 0.01f);
+    EXPECT_EQ(cloud->localScale(), Vec3(60));
+    EXPECT_NEAR(cloud->angles().y, 30, 0.01f);
+    // The reach's range follows the far clip.
+    std::vector<std::string> first(draws.asked().begin(), draws.asked().begin() + 7);
+    first.erase(first.begin() + 1);
+    EXPECT_EQ(first, (std::vector<std::string>{"int [0, 360)", "int [0, 2)", "int [0, 2)", "float [-20, 20]",
+                                               "float [50, 75]", "int [0, 360)"}));
 }
 
 TEST(TimeOfDay, ReplacesTheMapsSunAndDarkensTheSeaAtNight) {

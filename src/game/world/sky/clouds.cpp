@@ -72,8 +72,9 @@ Vec3 CloudsGen::randomSpot(Vec3 eye) const {
     const float angle = static_cast<float>(90 - Random::range(0, 360)) * kDegToRad;
     const float outermost = 0.9f * streamOutDist;
     const float reach = enableStreamInHack ? Random::range(0.f, outermost / 2) : Random::range(streamInDist, outermost);
-    return {eye.x + reach * std::cos(angle) * randomSign(), height + Random::range(-kHeightSpread, kHeightSpread),
-            eye.z + reach * std::sin(angle) * randomSign()};
+    const float x = eye.x + reach * std::cos(angle) * randomSign();
+    const float z = eye.z + reach * std::sin(angle) * randomSign();
+    return {x, height + Random::range(-kHeightSpread, kHeightSpread), z};
 }
 
 std::optional<Vec3> CloudsGen::findRoom(Vec3 eye) const {
@@ -116,7 +117,7 @@ void CloudsGen::onUpdate() {
     cloudsMat->setColor("_Col", cloudColor());
     const Ref<Camera> camera = Camera::main();
     const Vec3 eye = camera ? camera->object()->position() : kZero;
-    for (const Ref<Object>& cloud : clouds) drift(*cloud, eye);
+    for (const Ref<Object>& cloud : std::ranges::reverse_view(clouds)) drift(*cloud, eye);
     for (const Ref<Object>& cloud : std::ranges::reverse_view(clouds))
         if (!cloud->isActiveSelf()) place(*cloud, eye);
     enableStreamInHack = false;

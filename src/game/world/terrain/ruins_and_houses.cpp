@@ -118,8 +118,8 @@ float TerrainManager::getHeightSpan(Vec3 p, float rad) {
     return hspan_max - hspan_min;
 }
 
-std::optional<Vec3> TerrainManager::findBestFlatArea(Vec3 center, float span, float rad, int maxTries) {
-    std::optional<Vec3> best;
+Vec3 TerrainManager::findBestFlatArea(Vec3 center, float span, float rad, int maxTries) {
+    Vec3 best = kZero;
     float leastSpread = kInfinity;
     for (int i = 0; i < maxTries; ++i) {
         const Vec3 candidate = center + Vec3{myRandomRange(-span, span), 0, myRandomRange(-span, span)};
@@ -134,9 +134,9 @@ std::optional<Vec3> TerrainManager::findBestFlatArea(Vec3 center, float span, fl
 void TerrainManager::addHouse() {
     if (!HousePrefabsList::Singleton || HousePrefabsList::Singleton->list.empty()) return;
     for (int attempt = 0; attempt < kSitesForAHouse; ++attempt) {
-        const auto site = findBestFlatArea(kZero, kSiteSpan, kSiteRadius, kTriesForASite);
-        if (site && !isRoadWithinDist(*site, kRoomFromRoads) && !isHouseWithinDist(*site, kRoomFromHouses))
-            return placeHouse(dropToFloor(*site));
+        const Vec3 site = findBestFlatArea(kZero, kSiteSpan, kSiteRadius, kTriesForASite);
+        if (!isRoadWithinDist(site, kRoomFromRoads) && !isHouseWithinDist(site, kRoomFromHouses))
+            return placeHouse(dropToFloor(site));
     }
 }
 

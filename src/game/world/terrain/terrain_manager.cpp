@@ -39,7 +39,6 @@ bool isWaterLevelFinal() {
 void TerrainManager::onCreate() {
     randomGrassId = std::max(Random::range(-1, 11), 0);
     instance = this;
-    mask_defaultAndRock = Layers::mask({"Default", "Rock"});
     TerrainGeneratorStateAccess::terState = TerrainGeneratorState::Off;
 }
 
@@ -56,6 +55,7 @@ void TerrainManager::OnSettingsChanged(std::string_view name) {
 }
 
 void TerrainManager::onStart() {
+    mask_defaultAndRock = Layers::mask({"Default", "Rock"});
     extraHeightOffset = 0;
     System_LoadScreen::ShowLoadScreen();
     if (playsNumberedLevels()) {
@@ -79,9 +79,11 @@ std::shared_ptr<Texture> TerrainManager::grassTexture() const {
 }
 
 void TerrainManager::setupGeneration(const std::string& id) {
-    bDoingGenerationReset = true;
     newRandGen = SeededRandom(extraSeed);
+    bDoingGenerationReset = true;
     clearTerrainWorld();
+    // Every rule starts afresh, tree offsets, forced rocks and gems too: one seed must give one island whatever was
+    // generated before it.
     static_cast<GenerationRules&>(*this) = {};
     tex_grassB_index = tex_grass_index = 0;
 
@@ -117,7 +119,7 @@ void TerrainManager::startGeneration() {
 void TerrainManager::clearTerrainWorld() {
     stopTask(std::exchange(worldTask, TaskId::None));
     for (const Ref<TerrainGridCell>& cell : ter) cell->bNeeded = false;
-    removeUnneededCells();
+    removeUnneededCells(false);
     TerrainPool::MarkAllPoolPatchesAsFree();
     TerrainPool::RemoveAll();
 }
@@ -144,8 +146,7 @@ Task TerrainManager::worldUpdater() {
         for (const Ref<TerrainGridCell>& cell : ter) cell->bNeeded = false;
         int added = 0;
         co_await addCellsAround(centre, added);
-        changed = removeUnneededCells() + added > 0;
-        for (const Ref<TerrainGridCell>& cell : ter) cell->UpdateNeightbours();
+        changed = removeUnneededCells(true) + added > 0;
     }
 
     while (std::ranges::any_of(ter, [](const auto& cell) { return cell->bCoroutineRunning; })) co_await nextFrame();
@@ -188,9 +189,13 @@ void TerrainManager::addCell(Int2 index) {
     ter.push_back(cell);
 }
 
-int TerrainManager::removeUnneededCells() {
+/// In list order, so that a kept cell still sees the neighbours that go after it.
+int TerrainManager::removeUnneededCells(bool joinTheKept) {
     for (const Ref<TerrainGridCell>& cell : ter) {
-        if (cell->bNeeded) continue;
+        if (cell->bNeeded) {
+            if (joinTheKept) cell->UpdateNeightbours();
+            continue;
+        }
         cell->prepareToRemove();
         cell->object()->destroy();
     }
@@ -231,7 +236,9 @@ float TerrainManager::SampleHeightAt(float x, float z) const {
 }
 
 Vec3 TerrainManager::getPosAt(float x, float z) {
-    const auto hit = castFromTheSky(x, z, layerBit(0));
+    constexpr float kSky = 2000;
+    constexpr float kDepth = 3000;
+    const auto hit = Physics::raycast({{x, kSky, z}, kDown}, kDepth, layerBit(0));
     const bool isGround = hit && (hit->object->get<Terrain>() || contains(hit->object->name, "RoadMesh"));
     return isGround ? hit->point : Vec3(x, 0, z);
 }

@@ -207,8 +207,8 @@ public:
     void RUIN_CreateColumnCircle();
     /// The spread of heights within `rad` of a point.
     float getHeightSpan(Vec3 p, float rad);
-    /// At the height of `center`; nothing when every try is wet or too high.
-    std::optional<Vec3> findBestFlatArea(Vec3 center, float span, float rad, int maxTries);
+    /// At the height of `center`; zero when every try is wet or too high.
+    Vec3 findBestFlatArea(Vec3 center, float span, float rad, int maxTries);
     void addHouse();
     void addHouses();
     bool isHouseWithinDist(Vec3 p, float d) const;
@@ -271,7 +271,7 @@ private:
     Task worldUpdater();
     Task addCellsAround(Int2 centre, int& added);
     void addCell(Int2 index);
-    int removeUnneededCells();
+    int removeUnneededCells(bool joinTheKept);
 
     void placeRuins();
     void placeInTurn(const Templates& templates, int count);

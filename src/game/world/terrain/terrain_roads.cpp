@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "game/world/roads/bezier_spline.h"
 #include "game/world/terrain/terrain_grid_cell.h"
 #include "game/world/terrain/terrain_manager.h"
@@ -54,6 +56,7 @@ bool TerrainManager::isRoadWithinDist(Vec3 p, float dist) const {
 }
 
 float TerrainManager::getPathSpan(Vec3 a, Vec3 b, float radius) {
+    // A way of no length is still measured at its one point, not divided by nothing.
     const int steps = std::max(ceilToInt(distance(a, b) * 4), 1);
     pathSpanMin = kInfinity;
     pathSpanMax = -kInfinity;
@@ -81,10 +84,9 @@ std::optional<Vec3> TerrainManager::chooseRoadStep(Vec3 from, std::optional<Vec3
 }
 
 void TerrainManager::addTerRoad() {
-    const auto start = findBestFlatArea(kZero, 1000, 3, 500);
-    const auto second = start ? chooseRoadStep(*start, std::nullopt) : std::nullopt;
-    if (!second) return;
-    std::vector points{*start, *second};
+    const Vec3 start = findBestFlatArea(kZero, 1000, 3, 500);
+    // With no level stride the road heads for the middle; from there it can only stand still.
+    std::vector points{start, chooseRoadStep(start, std::nullopt).value_or(kZero)};
     for (int i = 0; i < kStridesAfterTheFirst; ++i) {
         const Vec3 last = points.back();
         points.push_back(chooseRoadStep(last, normalized(last - points[points.size() - 2])).value_or(last));
@@ -103,6 +105,7 @@ void TerrainManager::buildRoad(const std::vector<Vec3>& points) {
     removeObjectsAlongPath(points, kClearOfTrees, "Tree");
     removeObjectsAlongPath(points, kClearOfRocks, "Rock");
     reprojectTrees();
+    combineStatic(*road);
     clearGrassOnRoad(points, kClearOfGrass);
     savedRoads.push_back(points);
 }
@@ -114,13 +117,17 @@ void TerrainManager::addSimpleRoad() {
 }
 
 void TerrainManager::removeObjectsAlongPath(Path p, float rad, std::string_view tag) {
-    for (const Ref<Object>& object : findTagged(tag))
-        if (object && isPathWithinDist(p, rad, object->position())) object->destroyNow();
+    for (const Ref<Object>& object : findTagged(tag)) {
+        // The manager shares the trees' tag so that they can be found again; it must outlive its roads.
+        if (!object || object->get<TerrainManager>()) continue;
+        if (isPathWithinDist(p, rad, object->position())) object->destroyNow();
+    }
 }
 
 void TerrainManager::reprojectTrees() {
     if (object()->tag.empty()) return;
     for (const Ref<Object>& tree : findTagged(object()->tag)) {
+        // Only the trees go back on the ground: the manager and what it carries stay where the map put them.
         if (tree == object()) continue;
         // The ray would stop on the tree's own collider.
         tree->setActive(false);
