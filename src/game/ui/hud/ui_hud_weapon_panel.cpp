@@ -111,10 +111,10 @@ void UI_HUD::UpdateWeaponHUD(SlotType slotType) {
     const bool isMelee = info->Class == ItemClass::MeleeWeapon;
     if (!isMelee && !WeaponManager::Singleton) return;
 
-    activeItemType = slot->type;
+    const Ref<Weapon> weapon = isMelee ? nullptr : WeaponManager::Singleton->getWeaponDefForItemType(slot->type);
+    activeItemType = weapon ? weapon->itemType : slot->type;
     weaponName->text = info->Name;
-    txt_ammo->text = isMelee ? std::string(kEndless)
-                             : ammunitionOf(*slot, WeaponManager::Singleton->getWeaponDefForItemType(slot->type));
+    txt_ammo->text = isMelee ? std::string(kEndless) : ammunitionOf(*slot, weapon.get());
 }
 
 void UI_HUD::SetBuildingMode(bool state) {
