@@ -77,9 +77,15 @@ std::error_code UdpSocket::send(const Endpoint& to, ByteSpan bytes) {
 }
 
 std::optional<UdpSocket::Datagram> UdpSocket::receive() {
+    std::error_code failure;
+    return receive(failure);
+}
+
+std::optional<UdpSocket::Datagram> UdpSocket::receive(std::error_code& failure) {
     ip::udp::endpoint sender;
     std::error_code error;
     const std::size_t size = handle->socket.receive_from(asio::buffer(handle->buffer), sender, 0, error);
+    failure = error == asio::error::would_block ? std::error_code() : error;
     if (error) return std::nullopt;
     return Datagram{{fromAsio(sender.address()), sender.port()}, {handle->buffer.data(), handle->buffer.data() + size}};
 }

@@ -48,6 +48,8 @@ public:
     std::error_code send(const Endpoint& to, ByteSpan bytes);
     /// The oldest waiting datagram, which may be empty.
     std::optional<Datagram> receive();
+    /// The same, telling a receive that failed (`failure` set) from one that found nothing waiting.
+    std::optional<Datagram> receive(std::error_code& failure);
     /// Why an IPv6 socket could not be made to reach IPv4-mapped addresses too, if it could not.
     std::error_code dualStackError() const;
 

@@ -1,4 +1,3 @@
-#include "engine/scene/frame.h"
 #include "game/modules.h"
 #include "game/net/lobby/content_join_game.h"
 #include "game/net/net_game.h"
@@ -12,8 +11,6 @@ void installNet() {
 
     static NetGame connection;
     NetGame::Singleton = &connection;
-    // Servers need not notice a player who has simply gone.
-    Frame::add(Phase::Shutdown, NetGame::onGoToMenu);
 }
 
 }  // namespace skerry::game

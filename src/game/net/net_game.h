@@ -8,6 +8,7 @@
 
 #include "engine/math/random.h"
 #include "engine/platform/digest.h"
+#include "engine/platform/sockets.h"
 #include "game/core/interaction/ui_action_chooser.h"
 #include "game/net/events/net_events_queue.h"
 #include "game/net/server_info.h"
@@ -69,7 +70,19 @@ public:
     /// Keeps knocking until the server answers or `onGoToMenu` is called.
     void BeginConnect(const ServerInfo& server);
     void updateNetGame();
-    /// Tells the server that we are leaving, and goes offline at once. The caller loads the menu.
+    // The steps of `updateNetGame`, which calls them itself.
+    void updateNetGame_Connecting();
+    void updateNetGame_Playing();
+    /// At most one datagram a frame.
+    void receivePackets();
+    void sendPackets_Connecting();
+    void sendPackets_Playing();
+    /// Says goodbye four times a second. No state asks for it.
+    void sendPackets_Disconnecting();
+    /// Nobody waits for the answer, and nothing is sent before the first connection.
+    void forceSendPacketDisconnectMe();
+    void onEvery5Seconds();
+    /// Tells the server that we are leaving that we are leaving, and goes offline at once. The caller loads the menu.
     static void onGoToMenu();
     /// Goes offline and drops the players. The socket stays until the next connection replaces it.
     void clearNetGame();
@@ -179,6 +192,9 @@ public:
     void gameZone_setGameZonePos(Vec3 centre);
     /// `speed` is added to the radius each second, so a zone shrinks when it is negative.
     void gameZone_setGameZoneRadius(float radius, float speed);
+    void updateNetGameZone(float seconds);
+    /// Once in a run the zone system is loaded afresh, for the server's zone.
+    void loadGZIfNeeded();
     /// The server has turned its zone on but not yet said how big it is, so nobody can be said to be outside it.
     static bool isGameZoneSizeAwaited() {
         return isOnline() && Singleton && Singleton->zone.gameZoneEnabled && !Singleton->zone.sizeArrived;
@@ -195,21 +211,13 @@ private:
         bool sizeArrived = false;  ///< Until then `net_gzRadius` means nothing, and the zone neither shrinks nor hurts.
     };
 
-    void updateNetGame_Connecting();
-    void updateNetGame_Spawning();
-    void updateNetGame_Playing();
-    void receivePackets();
-    void sendPackets_Connecting();
-    void sendPackets_Playing();
-    void sendPackets_Disconnecting();
     /// A datagram of ours that cannot leave ends the frame's step.
     void sendOrThrow(ByteSpan datagram);
     bool isPacketDue(float interval);
-    void forceSendPacketDisconnectMe();
+    void updateNetGame_Spawning();
     void onConnected(ByteReader& in);
     void returnToMenu(const std::string& reason);
     bool hasRunOutOfEventNumbers() const;
-    void onEvery5Seconds();
     void announceMapVehicles();
 
     void parseGameState(ByteReader& in);
@@ -222,12 +230,10 @@ private:
     void sendPhysState(ByteWriter& out);
     void removeNullObjsForSafety();
 
-    void updateNetGameZone(float seconds);
-    void loadGZIfNeeded();
-
-    std::string targetIP;  ///< The master host's IPv4 address, as the settings give it.
-    int targetPort = 0;    ///< The game server's port there.
-    std::unique_ptr<MasterLink> link;
+    std::string targetIP;                    ///< The master host's IPv4 address, as the settings give it.
+    int targetPort = 0;                      ///< The game server's port there.
+    std::unique_ptr<MasterLink> link;        ///< The game socket with `remoteEndPoint`, the server's address and port.
+    IpAddress serverIPAdrV4, serverIPAdrV6;  ///< The one of the family in use is the server's.
     engine::RandomStream ra;  ///< Seeded with the frame counter when made; the game's own generator is left alone.
     int randomSeed = 0;       ///< Tells this connection's datagrams from those of an earlier one.
     float timeSinceNextPacket = 0;

@@ -307,6 +307,7 @@ TEST(RemotePlayers, CatchUpFasterTheFurtherBehindTheyAre) {
     body->inp = body->object()->add<CharacterInput>();
     const Ref<NetPlayer> puppet = body->object()->add<NetPlayer>();
     puppet->ch = body;
+    puppet->inp = body->inp;
     const float run = puppet->ch->runSpeed * 0.95f;
     const float sprint = puppet->ch->sprintSpeed * 0.95f;
     for (const auto& [behind, flags, perSecond] : {std::tuple{0.5f, 0U, run},
@@ -316,13 +317,18 @@ TEST(RemotePlayers, CatchUpFasterTheFurtherBehindTheyAre) {
         puppet->object()->setPosition({0, 50, 0});
         puppet->tgPos = {behind, 50, 0};
         puppet->tgFlags = flags;
+        puppet->timeSinceDeltaBecameZero = 1;
         world.step();
         EXPECT_NEAR(puppet->object()->position().x, perSecond / 60, 0.01f) << behind;
+        EXPECT_EQ(puppet->timeSinceDeltaBecameZero, 0) << behind;
     }
+    // A jump is no step, so the puppet counts as standing still in that frame.
     puppet->object()->setPosition({0, 50, 0});
     puppet->tgPos = {10, 50, 0};
+    puppet->timeSinceDeltaBecameZero = 1;
     world.step();
     EXPECT_NEAR(puppet->object()->position().x, 10, 0.01f);
+    EXPECT_GT(puppet->timeSinceDeltaBecameZero, 1);
 }
 
 TEST(RemotePlayers, AreHurtOnlyByTheServer) {

@@ -293,6 +293,23 @@ TEST(ServerEvents, LeaveTheZoneHarmlessUntilItsSizeArrives) {
     EXPECT_FALSE(match.heard(CE_PlayerZoneDamage).empty());
 }
 
+// The server's zone holds over the map's wish, so the markers by which a map removes its zone go, objects and all.
+TEST(ServerEvents, BringBackAZoneThatTheMapRemoved) {
+    Match match;
+    Object::create("ZoneRemover")->add<DeleteGameZone>();
+    match.step();
+    ASSERT_FALSE(System_GameZone::gameZone);
+    const Ref<Object> lateMarker = Object::create("LateZoneRemover");
+    lateMarker->add<DeleteGameZone>();
+    match.step();
+    ASSERT_TRUE(lateMarker);
+
+    match.tell(SE_SetGameZone, Payload().u8(1));
+    match.step(3);
+    EXPECT_FALSE(lateMarker);
+    EXPECT_TRUE(System_GameZone::gameZone);
+}
+
 TEST(PhysicsObjects, FollowTheServerUntilTheyAreOurs) {
     Match match;
     const Vec3 high = Match::kCenter + Vec3(10, 8, 0);

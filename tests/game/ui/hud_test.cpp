@@ -10,6 +10,7 @@
 #include "game/core/scenes/scene_play.h"
 #include "game/core/util/helpers.h"
 #include "game/core/windows/system_pause_menu.h"
+#include "game/items/windows/ui_item_box.h"
 #include "game/modes/yard.h"
 #include "game/net/networked_game_settings.h"
 #include "game/player/player_character.h"
@@ -463,6 +464,21 @@ TEST_F(HudTest, ASecondChatLineWaitsAndKeepsItsText) {
     EXPECT_EQ(hud->fastChatNotifications->object()->childCount(), 2);
 }
 
+// The cost of a part is only shown: its tiles take no touch, and their pictures are white on the verdict's colour.
+TEST_F(HudTest, TheCostTilesOnlyShowWhatAPartNeeds) {
+    yard.play("give Hammer\nhold Hammer\nwait 1");
+    const std::vector<Ref<Object>> tiles = hud->buildableWindowContent->children();
+    ASSERT_FALSE(tiles.empty());
+    for (const Ref<Object>& tile : tiles) {
+        const Ref<UI_ItemBox> box = tile->get<UI_ItemBox>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->type, UI_ItemBoxType::CraftingIngredients);
+        EXPECT_FALSE(tile->get<Button>()->isEnabled());
+        EXPECT_EQ(box->img_picture->color, Color::white);
+        EXPECT_EQ(box->originalColor, Color::white);
+    }
+}
+
 TEST_F(HudTest, TheStarterPacksVideoUnfreezesTheGame) {
     Dialog_BaseBetterStart::singleton->Show();
     yard.play("tap \"10 GOLD\"\nexpect \"Not enough gold!\"\ntap \"WATCH VIDEO\"\nwait 3");
@@ -470,8 +486,16 @@ TEST_F(HudTest, TheStarterPacksVideoUnfreezesTheGame) {
 }
 
 TEST(HudTitles, SplitNamesIntoWords) {
-    EXPECT_EQ(UI_HUD::HELPER_FormatFixEnumStringToSpaced("WallWithWindow"), "Wall With Window");
-    EXPECT_EQ(UI_HUD::HELPER_FormatFixEnumStringToSpaced("HUDPanel2"), "HUD Panel 2");
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"WallWithWindow", "Wall With Window"},
+        {"HUDPanel2", "HUD Panel 2"},
+        {"PillarHorizontal", "Pillar Horizontal"},
+        // Letters are those of every script, not only of English.
+        {"ÉtéNoir", "Été Noir"},
+        {"ÅÄÖlen", "ÅÄ Ölen"},
+        {"ŒilDeBœuf", "Œil De Bœuf"},
+    };
+    for (const auto& [name, title] : cases) EXPECT_EQ(UI_HUD::HELPER_FormatFixEnumStringToSpaced(name), title) << name;
     EXPECT_EQ(UI_HUD::GetConstructableTitle(ItemType::Cn_Cooker), "Cooker");
 }
 

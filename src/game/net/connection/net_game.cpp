@@ -63,6 +63,9 @@ void NetGame::BeginConnect(const ServerInfo& server) {
     chosenServer = server;
     gameType = server.netGameType;
     link = std::make_unique<MasterLink>(server.port);
+    if (const std::optional<Endpoint>& endpoint = link->endpoint()) {
+        (endpoint->address.family == IpFamily::V4 ? serverIPAdrV4 : serverIPAdrV6) = endpoint->address;
+    }
     state = NetGameState::Connecting;
     randomSeed = ra.range(0, std::numeric_limits<int>::max());
 }

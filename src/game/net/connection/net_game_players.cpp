@@ -34,9 +34,11 @@ Ref<NetPlayer> NetGame::registerNetPlayer(int playerID, bool& created) {
     if (const auto clothes = body->get<CharacterClothes>()) clothes->SetRandomClothes();
     const Ref<NetPlayer> player = body->add<NetPlayer>();
     player->playerID = playerID;
+    player->go = body;
     player->ch = body->get<Character>();
     player->ch->bSprintLimitEnabled = false;
     player->ch->myNetPlayer = player;
+    player->inp = player->ch->inp;
     netPlayers.push_back(player);
     force_updateAliveNumberTeam();
     created = true;

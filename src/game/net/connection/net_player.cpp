@@ -50,21 +50,22 @@ void showFloat(FishingRod& rod, std::optional<Vec3> position) {
 }  // namespace
 
 void NetPlayer::apply(const PlayerRecord& record, bool isFirst) {
+    bHasTGWpPos = record.has(PF_WeaponHasTargetPos);
+    if (bHasTGWpPos) tgWpPos = record.weaponTarget;
     applyParachute(record);
-    applyVehicle(record);
+    const Ref<NetVehicle> driven = applyVehicle(record);
     applyTurret(record);
     applyProp(record);
+    myNetVehicle = driven;
     applyTeam(record);
 
     const bool hasRespawned = isFirst || record.has(PF_Respawned) != has(PF_Respawned);
     bMarkedForDelete = false;
-    tgPos = record.position;
     tgYaw = record.yaw;
     tgPitch = record.pitch;
     tgWeapon = record.weapon - 1;
+    tgPos = record.position;
     tgFlags = record.flags;
-    bHasTGWpPos = record.has(PF_WeaponHasTargetPos);
-    if (bHasTGWpPos) tgWpPos = record.weaponTarget;
 
     if (hasRespawned) {
         object()->setPosition(tgPos);
@@ -80,11 +81,14 @@ void NetPlayer::makeSureThatTeamGameSkinIsSet() {
 }
 
 void NetPlayer::Clear() {
-    object()->destroy();
+    if (go) go->destroy();
+    inp = nullptr;
+    ch = nullptr;
+    go = nullptr;
 }
 
 void NetPlayer::onUpdate() {
-    if (ch->health <= 0) return;
+    if (!ch || ch->health <= 0) return;
     if (myNetVehicle) {
         myNetVehicle->timeSinceHasNoDriver = 0;
         object()->setPosition(myNetVehicle->object()->position());
@@ -98,7 +102,7 @@ void NetPlayer::onUpdate() {
 
 // The animation has just put the hook back into the hand.
 void NetPlayer::onLateUpdate() {
-    if (bHasTGWpPos && ch->hasHookEquipped()) ch->curWeapon->object()->setPosition(curWPPos);
+    if (ch && bHasTGWpPos && ch->hasHookEquipped()) ch->curWeapon->object()->setPosition(curWPPos);
 }
 
 void NetPlayer::applyParachute(const PlayerRecord& record) {
@@ -106,18 +110,20 @@ void NetPlayer::applyParachute(const PlayerRecord& record) {
     if (isGliding != ch->isParachuting()) isGliding ? ch->enableParachute() : ch->detachParachute();
 }
 
-void NetPlayer::applyVehicle(const PlayerRecord& record) {
+Ref<NetVehicle> NetPlayer::applyVehicle(const PlayerRecord& record) {
     const Ref<Vehicle> vehicle = record.has(PF_InVehicle) ? Vehicle::findByNetVehicleID(record.vehicleID) : nullptr;
-    myNetVehicle = nullptr;
+    Ref<NetVehicle> driven;
     if (vehicle) {
         vehicle->detachLocalPlayer();
-        myNetVehicle = vehicle->netVeh = vehicle->object()->getOrAdd<NetVehicle>();
-        myNetVehicle->veh = vehicle;
-        myNetVehicle->tgPos = record.position;
-        myNetVehicle->tgRot = euler(record.vehicleAngles);
+        driven = vehicle->netVeh = vehicle->object()->getOrAdd<NetVehicle>();
+        driven->veh = vehicle;
+        driven->tgPos = record.position;
+        driven->tgRot = euler(record.vehicleAngles);
         if (record.has(PF_VehicleHasTurret)) vehicle->targetTurretRot = record.turretYaw;
     }
+    // A player who has got out is taken out here too, or his puppet would walk on seated and without its controller.
     if (ch->currentVehicle.get() != vehicle.get()) ch->warpToVehicle(vehicle, 0);
+    return driven;
 }
 
 void NetPlayer::applyTurret(const PlayerRecord& record) {
@@ -147,25 +153,30 @@ void NetPlayer::applyHealth(int health) {
     ch->setEnabled(true);
     if (const auto animator = get<Animator>()) animator->setEnabled(true);
     if (ch->ca) ch->ca->setEnabled(true);
+    // Our skinned meshes keep no state for being off screen, so there is nothing there to wake.
     ch->stopRagdollMode();
 }
 
 void NetPlayer::glide() {
-    ch->inp->bSprint = has(PF_Sprinting);
-    const Vec3 from = object()->position();
-    const float behind = distance(from, tgPos);
+    inp->bSprint = has(PF_Sprinting);
+    const float behind = distance(object()->position(), tgPos);
     float speed = (has(PF_Sprinting) ? ch->sprintSpeed : ch->runSpeed) * kSpeedShare;
     if (ch->isParachuting()) speed *= kParachuteSpeedFactor;
-    speed += std::max(behind - kCatchUpDistance, 0.f) * kCatchUpRate;
+    // A jump is no step: the frame after it counts as standing still.
+    if (behind >= kJumpDistance)
+        object()->setPosition(tgPos);
+    else
+        speed += std::max(behind - kCatchUpDistance, 0.f) * kCatchUpRate;
 
-    const Vec3 to = behind >= kJumpDistance ? tgPos : moveTowards(from, tgPos, speed * Time::delta());
+    const Vec3 from = object()->position();
+    const Vec3 to = moveTowards(from, tgPos, speed * Time::delta());
     object()->setPosition(to);
     lastMoveDelta = normalized(from - to);
     timeSinceDeltaBecameZero = lengthSquared(lastMoveDelta) < 0.001f ? timeSinceDeltaBecameZero + Time::delta() : 0;
 }
 
 void NetPlayer::turn() {
-    CharacterInput& input = *ch->inp;
+    CharacterInput& input = *inp;
     angles.y = moveTowardsAngle(angles.y, tgYaw, kYawSpeed * Time::delta());
     input.pitch = moveTowardsAngle(input.pitch, tgPitch, kPitchSpeed * Time::delta());
     input.camYaw = input.yaw;
@@ -176,8 +187,8 @@ void NetPlayer::turn() {
 void NetPlayer::pressButtons() {
     ch->bCrouch = has(PF_Crouched);
     ch->doForcedRayGroundCheck();
-    ch->inp->bAim = has(PF_Aiming);
-    ch->inp->bAttack = has(PF_Attack);
+    inp->bAim = has(PF_Aiming);
+    inp->bAttack = has(PF_Attack);
     if (has(PF_Reloading) && ch->wpState == CharWeaponState::Idle) ch->startReload();
     if (WeaponManager::Singleton && !ch->isSwitchingWeapon() && ch->getCurWeaponID() != tgWeapon) {
         ch->setNextWeapon(WeaponManager::Singleton->instanceWeaponForId(tgWeapon));
@@ -196,9 +207,7 @@ void NetPlayer::moveThrownPart() {
         showFloat(*weapon->get<FishingRod>(), bHasTGWpPos ? std::optional(curWPPos) : std::nullopt);
     } else if (ch->hasHookEquipped() && bHasTGWpPos) {
         weapon->object()->setPosition(curWPPos);
-        const Ref<HookLogic> hook = weapon->get<HookLogic>();
-        hook->ownerPlayer = this;
-        hook->ownerHand = ch->lastHandBone;
+        weapon->get<HookLogic>()->ownerHand = ch->lastHandBone;
     } else if (ch->hasHookEquipped()) {
         ch->attachWeapon(weapon);
     }

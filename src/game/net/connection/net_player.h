@@ -7,6 +7,7 @@
 namespace skerry::game {
 
 class Character;
+class CharacterInput;
 class NetVehicle;
 class Weapon;
 struct PlayerRecord;
@@ -16,21 +17,26 @@ struct PlayerRecord;
 class NetPlayer : public Component {
 public:
     int playerID = 0;
-    std::string playerName;  ///< Empty until the server has told us.
+    Ref<Object> go;
+    Ref<CharacterInput> inp;
     Ref<Character> ch;
-    Ref<NetVehicle> myNetVehicle;
-    bool bMarkedForDelete = false;
-    float timeSinceDeltaBecameZero = 0;  ///< Seconds for which it has stood still.
 
-    // What the last record said
+    // What the last record said, and how far the puppet has come after it
 
     Vec3 tgPos;
     float tgYaw = 0;
     float tgPitch = 0;
+    Vec3 angles;  ///< Only the yaw moves.
     int tgWeapon = -1;
+    Vec3 lastMoveDelta;  ///< The way back along the last frame's step, of length 1 or 0.
     std::uint32_t tgFlags = 0;
-    bool bHasTGWpPos = false;  ///< The hook or the fishing float is out...
-    Vec3 tgWpPos;              ///< ...and there.
+    bool bMarkedForDelete = false;
+    float timeSinceDeltaBecameZero = 0;  ///< Seconds for which it has stood still.
+    std::string playerName;              ///< Empty until the server has told us.
+    Ref<NetVehicle> myNetVehicle;
+    Vec3 tgWpPos;              ///< Where the hook or the fishing float is...
+    bool bHasTGWpPos = false;  ///< ...when it is out.
+    Vec3 curWPPos;
 
     /// `isFirst` puts the puppet in its place at once, as a respawn does.
     void apply(const PlayerRecord& record, bool isFirst);
@@ -43,7 +49,7 @@ public:
 
 private:
     void applyParachute(const PlayerRecord& record);
-    void applyVehicle(const PlayerRecord& record);
+    Ref<NetVehicle> applyVehicle(const PlayerRecord& record);
     void applyTurret(const PlayerRecord& record);
     void applyProp(const PlayerRecord& record);
     void applyTeam(const PlayerRecord& record);
@@ -54,10 +60,6 @@ private:
     void turn();
     void pressButtons();
     void moveThrownPart();
-
-    Vec3 angles;         ///< Only the yaw moves.
-    Vec3 lastMoveDelta;  ///< The way back along the last frame's step, of length 1 or 0.
-    Vec3 curWPPos;
 };
 
 }  // namespace skerry::game

@@ -95,8 +95,8 @@ std::uint16_t NetworkSettings::lobbyPort() {
 }
 
 std::optional<Endpoint> NetworkSettings::masterEndpoint(int port) {
-    std::optional<IpAddress> address = masterAddress(IpFamily::V4);
-    if (!address || NetGame::lastPositiveTcpProtocol == NetGameProtocol::IPV6) address = masterAddress(IpFamily::V6);
+    const bool isV6 = NetGame::lastPositiveTcpProtocol == NetGameProtocol::IPV6;
+    const std::optional<IpAddress> address = masterAddress(isV6 ? IpFamily::V6 : IpFamily::V4);
     if (!address || !std::in_range<std::uint16_t>(port)) return std::nullopt;
     return Endpoint{*address, static_cast<std::uint16_t>(port)};
 }
@@ -136,7 +136,10 @@ std::optional<Bytes> MasterLink::receive() {
     // front of all the others. Those of other senders are dropped without using up the read, or anyone who learnt our
     // port could keep the host's datagrams waiting behind his own.
     for (int dropped = 0; dropped < kMostForeignDatagramsPerRead; ++dropped) {
-        std::optional<UdpSocket::Datagram> datagram = client.receive();
+        std::error_code failure;
+        std::optional<UdpSocket::Datagram> datagram = client.receive(failure);
+        // A failed receive is tried once more; after a second failure the frame's read is given up.
+        if (!datagram && failure) datagram = client.receive(failure);
         if (!datagram) return std::nullopt;
         if (datagram->sender == remoteEndPoint) return std::move(datagram->bytes);
     }

@@ -111,6 +111,7 @@ public:
     /// Takes at most one datagram of the master host, dropping a bounded number of other senders' before it.
     std::optional<Bytes> receive();
     bool hasEndpoint() const { return remoteEndPoint.has_value(); }
+    const std::optional<Endpoint>& endpoint() const { return remoteEndPoint; }
 
 private:
     std::optional<Endpoint> remoteEndPoint;

@@ -199,7 +199,11 @@ void NetGame::updateNetGameZone(float seconds) {
 // The server's wish holds over the map's, so the markers by which a map removes the zone have to go.
 void NetGame::loadGZIfNeeded() {
     if (System_GameZone::gameZone || std::exchange(zone.gameZoneLoadRequested, true)) return;
-    for (const Ref<DeleteGameZone>& marker : findComponents<DeleteGameZone>()) marker->destroyNow();
+    for (const Ref<DeleteGameZone>& marker : findComponents<DeleteGameZone>()) {
+        marker->object()->setActive(false);
+        marker->setEnabled(false);
+        marker->object()->destroyNow();
+    }
     Core::ReloadSystem(systemType<System_GameZone>);
 }
 

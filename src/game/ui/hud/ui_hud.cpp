@@ -76,6 +76,11 @@ std::string weaponText(ItemType weapon) {
 }  // namespace
 
 void UI_HUD::onCreate() {
+    setVisible(joystickPadLeft, false);
+    setVisible(joystickArrowsLeft, false);
+    setVisible(joystickPadRight, false);
+    setVisible(scope_cross, false);
+    setVisible(scope_background, false);
     if (System_HUD::singleton) System_HUD::singleton->uiHud = this;
     UpdateWeaponHUD(SlotType::Fists);
     ToggleCrosshair(false);
@@ -86,7 +91,8 @@ void UI_HUD::onCreate() {
     SetKeyValueBarVisible(false);
     UpdateLeftScreenLabel("");
     resetBuildingMode();
-    SetScopeVisibility(false);
+    SetScopeZoomSloderEnabled(true);
+    SetScopeZoomSloderEnabled(false);
     if (UI_MainMenu::bIsReleased) {
         CHAT_SET_STATE(true);
         if (!NetGame::isOnline()) CHAT_SET_STATE(false);

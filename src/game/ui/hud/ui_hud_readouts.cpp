@@ -62,7 +62,7 @@ void UI_HUD::setLifeFunctionsVisible(bool visible) {
 }
 
 void UI_HUD::UpdateLeftScreenLabel(std::string_view text) {
-    leftScreenLabels->text = text;
+    if (leftScreenLabels->text != text) leftScreenLabels->text = text;
 }
 
 void UI_HUD::SetKeyValueBarVisible(bool visible, std::string_view key, std::string_view value) {

@@ -1,7 +1,7 @@
 #include <array>
-#include <cctype>
 #include <optional>
 
+#include "engine/base/utf8.h"
 #include "engine/ui/ui.h"
 #include "game/building/build_system.h"
 #include "game/building/buildable.h"
@@ -82,9 +82,11 @@ std::string withoutStationPrefix(std::string name) {
     return name.starts_with(kStationPrefix) ? name.substr(kStationPrefix.size()) : name;
 }
 
-bool isWordBoundary(unsigned char before, unsigned char at, unsigned char after) {
-    if (std::isupper(at)) return !std::isupper(before) || std::islower(after);
-    return std::isalpha(before) && !std::isalpha(at);
+/// `after` is 0 at the end of the text.
+bool isWordBoundary(char32_t before, char32_t at, char32_t after) {
+    using namespace engine;
+    if (isUpperLetter(at)) return !isUpperLetter(before) || isLowerLetter(after);
+    return isLetter(before) && !isLetter(at);
 }
 
 }  // namespace
@@ -109,10 +111,10 @@ void UI_HUD::UpdateWeaponHUD(SlotType slotType) {
     const bool isMelee = info->Class == ItemClass::MeleeWeapon;
     if (!isMelee && !WeaponManager::Singleton) return;
 
-    activeItemType = slot->type;
+    const Ref<Weapon> weapon = isMelee ? nullptr : WeaponManager::Singleton->getWeaponDefForItemType(slot->type);
+    activeItemType = weapon ? weapon->itemType : slot->type;
     weaponName->text = info->Name;
-    txt_ammo->text = isMelee ? std::string(kEndless)
-                             : ammunitionOf(*slot, WeaponManager::Singleton->getWeaponDefForItemType(slot->type));
+    txt_ammo->text = isMelee ? std::string(kEndless) : ammunitionOf(*slot, weapon.get());
 }
 
 void UI_HUD::SetBuildingMode(bool state) {
@@ -128,9 +130,9 @@ void UI_HUD::SetBuildingMode(bool state) {
     if (state) UpdateBuildableWindow();
 }
 
-/// Whatever the layout has switched on, only the weapon's buttons stay.
+/// Both sets of buttons are woken once, and only the weapon's stay.
 void UI_HUD::resetBuildingMode() {
-    buildingMode = true;
+    SetBuildingMode(true);
     SetBuildingMode(false);
 }
 
@@ -146,8 +148,14 @@ void UI_HUD::UpdateBuildableWindow() {
                                                          .itemType = type,
                                                          .requiredCount = count,
                                                          .scale = kCostTileScale});
+        // Only a picture of what is needed: it takes no touch.
+        if (const Ref<PointerEvents> events = tile->get<PointerEvents>()) events->destroy();
+        if (const Ref<Button> button = tile->get<Button>()) button->setEnabled(false);
         // White stands out on both the green and the red of the verdict.
         tile->UpdateIconColor(Color::white);
+        tile->originalColor = Color::white;
+        tile->UpdateColor();
+        tile->UpdateData();
         buildableWindowItems.push_back(tile);
     }
 }
@@ -160,12 +168,15 @@ std::string UI_HUD::GetConstructableTitle(ItemType type) {
 }
 
 std::string UI_HUD::HELPER_FormatFixEnumStringToSpaced(std::string_view text) {
-    std::string spaced;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i > 0 && isWordBoundary(text[i - 1], text[i], i + 1 < text.size() ? text[i + 1] : ' ')) spaced += ' ';
-        spaced += text[i];
+    const std::u32string characters = engine::decodeUtf8(text);
+    std::u32string spaced;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const char32_t after = i + 1 < characters.size() ? characters[i + 1] : 0;
+        if (i > 0 && isWordBoundary(characters[i - 1], characters[i], after)) spaced += U' ';
+        spaced += characters[i];
     }
-    return spaced.starts_with(kStationPrefix) ? spaced.substr(kStationPrefix.size()) : spaced;
+    const std::string result = engine::encodeUtf8(spaced);
+    return result.starts_with(kStationPrefix) ? result.substr(kStationPrefix.size()) : result;
 }
 
 }  // namespace skerry::game
