@@ -1,7 +1,9 @@
 #include <regex>
 
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "game/characters/character_names.h"
 #include "game/characters/spectator_camera.h"
 #include "game/modes/round/game_zone.h"
@@ -135,6 +137,46 @@ TEST(CharacterDamage, InAZombieGameALethalHitInfects) {
     EXPECT_EQ(range.player->health, 300);
     EXPECT_TRUE(range.inventory->slots.empty());
     EXPECT_FALSE(range.player->curWeapon);
+}
+
+TEST(CharacterDamage, AnInfectionGivesTheZombieFaceAndLeavesTheRestOfTheLookToTheTeam) {
+    struct Case {
+        CharacterType type;
+        bool redEyes;
+    };
+    // The textures that the materials themselves carry; the face is drawn through each renderer's own overrides.
+    const auto materialTextures = [](const Character& ch) {
+        std::vector<std::string> shown;
+        for (const Ref<Renderer>& renderer : ch.object()->getAllInChildren<Renderer>(true)) {
+            for (const auto& material : renderer->materials) {
+                const auto texture = material->getTexture("_SkinTex");
+                shown.push_back(texture ? texture->name : "");
+            }
+        }
+        return shown;
+    };
+    const auto eyeColors = [](const Character& ch) {
+        std::vector<Color> colors;
+        for (const Ref<Renderer>& renderer : ch.object()->getAllInChildren<Renderer>(true)) {
+            if (renderer->object()->name.starts_with("Eye_"))
+                colors.push_back(renderer->overrides.getColor("_SkinColor"));
+        }
+        return colors;
+    };
+    for (const auto& [type, redEyes] : {Case{CharacterType::Default, true}, Case{CharacterType::SciFi, false}}) {
+        TestRange range(AIGameMode::Zombie1vsAll);
+        Character& victim =
+            *CharactersManager::instance->spawnCharacter(type, {0, 0, 3}, false, false)->get<Character>();
+        victim.team = AITeam::Blues;
+        range.step(2);
+        const auto before = materialTextures(victim);
+        EXPECT_TRUE(victim.applyDamage_offline(range.dummy({0, 0, 6}, AITeam::Zombies), 500, WP_Ak47)) << nameOf(type);
+        EXPECT_TRUE(victim.isZombie()) << nameOf(type);
+        EXPECT_EQ(materialTextures(victim), before) << nameOf(type);
+        const auto eyes = eyeColors(victim);
+        EXPECT_EQ(!eyes.empty() && std::ranges::all_of(eyes, [](Color c) { return c == Color::red; }), redEyes)
+            << nameOf(type);
+    }
 }
 
 TEST(CharacterHazards, TheZoneTakesOneASecondFromThoseOutsideIt) {
