@@ -80,6 +80,7 @@ void Character::describe(Fields<Character>& fields) {
 void Character::onCreate() {
     mask_shootable = maskOf(shootableMaskStr);
     mask_shootableExceptCharAndHitboxes = maskOf(shootableMaskExceptCharAndHitboxesStr);
+    // Its own limbs only: from the top of the hierarchy, a character made under a parent would claim its neighbours'.
     ragdollBodies = object()->getAllInChildren<Rigidbody>();
     addons = get<CharacterAddons>();
     chars.emplace_back(this);

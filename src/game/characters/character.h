@@ -82,7 +82,6 @@ public:
     Ref<CharacterAnimator> ca;
     Ref<CharacterAudio> chrAudio;
     Ref<CharacterAddons> addons;
-    Ref<CharacterController> controller;  ///< The local player's only.
 
     // Life.
     float health = 100;
@@ -523,8 +522,9 @@ private:
     void applyBlockyTeamLook();
     void applyFullBodyTextures();
 
-    Vec3 angles{};  ///< The body's Euler angles, as wanted.
-    Vec3 pa{};      ///< The same, as last applied.
+    Ref<CharacterController> controller;  ///< The local player's only.
+    Vec3 angles{};                        ///< The body's Euler angles, as wanted.
+    Vec3 pa{};                            ///< The same, as last applied.
     bool bJumpFlag = false;
     float timeSinceJump = 0;
     float forcedNoSprintTime = 0;

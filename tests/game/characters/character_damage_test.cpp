@@ -88,6 +88,34 @@ TEST(CharacterDamage, ABotAtNoHealthRunsItsFrameOnceMoreAndThenFalls) {
     EXPECT_FALSE(bot.isEnabled());
 }
 
+TEST(CharacterDamage, AZombieHurtsAFollowerATenthOrElseADrawnFiveToNine) {
+    struct Case {
+        AITeam attackerTeam;
+        float damage;
+        std::vector<ScriptedDraws::Value> script;
+        float loss;
+    };
+    Yard yard;
+    const Ref<CharacterAI> follower = yard.addBot(0, 5, AITeam::Blues, ItemType::None);
+    follower->myLeader = localPlayer();
+    Character& victim = *follower->get<Character>();
+    const Ref<Character> zombie = yard.addBot(5, 0, AITeam::Zombies, ItemType::None)->get<Character>();
+    const Ref<Character> raider = yard.addBot(-5, 0, AITeam::Reds, ItemType::None)->get<Character>();
+    for (const auto& [attackerTeam, damage, script, loss] :
+         {Case{AITeam::Zombies, 50, {}, 5}, Case{AITeam::Zombies, 0, {7}, 7}, Case{AITeam::Zombies, 0, {5}, 5},
+          Case{AITeam::Zombies, 0, {9}, 9}, Case{AITeam::Reds, 50, {}, 50}}) {
+        victim.health = 100;
+        std::vector<std::string> asked;
+        {
+            ScriptedDraws draws(script, ScriptedDraws::Ends::Low);
+            victim.applyDamage_offline(attackerTeam == AITeam::Zombies ? zombie : raider, damage, WP_Ak47);
+            asked = draws.asked();
+        }
+        EXPECT_EQ(asked, std::vector<std::string>(script.size(), "int [5, 10)")) << damage;
+        EXPECT_FLOAT_EQ(100 - victim.health, loss) << nameOf(attackerTeam) << " " << damage;
+    }
+}
+
 TEST(CharacterDamage, TheModeDecidesWhetherTeamMatesHurtEachOther) {
     using enum AIGameMode;
     struct Case {
