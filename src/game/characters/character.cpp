@@ -54,17 +54,13 @@ bool isWaterDeadly() {
     return Scene_Play::requestedMapName == "WorldTest" || GameMode_Base::isMode(AIGameMode::Arena);
 }
 
-constexpr LayerMask maskOf(std::span<const int> layers) {
+LayerMask maskOf(std::span<const std::string_view> names) {
     LayerMask mask = 0;
-    for (const int layer : layers) mask |= layerBit(layer);
+    for (const std::string_view name : names) mask |= layerBit(Layers::named(name));
     return mask;
 }
 
 }  // namespace
-
-const LayerMask Character::mask_shootableExceptCharAndHitboxes = maskOf(shootableMaskExceptCharAndHitboxesStr);
-const LayerMask Character::mask_shootable = maskOf(shootableMaskStr);
-const LayerMask Character::shootableMaskInteger = mask_shootable;
 
 void Character::describe(Fields<Character>& fields) {
     fields.add("team", &Character::team)
@@ -82,6 +78,9 @@ void Character::describe(Fields<Character>& fields) {
 }
 
 void Character::onCreate() {
+    mask_shootable = maskOf(shootableMaskStr);
+    mask_shootableExceptCharAndHitboxes = maskOf(shootableMaskExceptCharAndHitboxesStr);
+    // Its own limbs only: from the top of the hierarchy, a character made under a parent would claim its neighbours'.
     ragdollBodies = object()->getAllInChildren<Rigidbody>();
     addons = get<CharacterAddons>();
     chars.emplace_back(this);
@@ -91,11 +90,12 @@ void Character::onCreate() {
 void Character::onStart() {
     // Our joints need no preprocessing or projection to hold a ragdoll together, so there is nothing to set on them.
     addons = get<CharacterAddons>();
+    shootableMaskInteger = maskOf(shootableMaskStr);
+    if (std::find(chars.begin(), chars.end(), this) == chars.end()) chars.emplace_back(this);
     ca = get<CharacterAnimator>();
     controller = get<CharacterController>();
     inp = get<CharacterInput>();
     broom = object()->findChild("Miotla");
-    if (std::find(chars.begin(), chars.end(), this) == chars.end()) chars.emplace_back(this);
 
     handleRespawn(isParachuting(), false);
     GameMode_Base::recount();
@@ -120,7 +120,6 @@ void Character::dropToGround() {
     constexpr int kMoves = 20;
     constexpr float kMetresEach = 10;
     for (int i = 0; i < kMoves; ++i) controller->move(kDown * kMetresEach);
-    recalcEyes();
 }
 
 void Character::onDestroy() {
@@ -129,6 +128,7 @@ void Character::onDestroy() {
         debugText->setActive(false);
         debugText->destroy();
     }
+    // An object outlined for this character's axe would otherwise keep its outline with nobody left to clear it.
     updateAxeHightlight(nullptr);
     // Neither is always in its hand: a weapon may hang from the camera, or be a hook in flight.
     if (!usingTurret) destroyBothWeapons();
@@ -246,8 +246,9 @@ void Character::setupDebugText() {
 
 void Character::updateDebugText() {
     timeUntilDebugTextUpdate -= Time::delta();
-    if (timeUntilDebugTextUpdate > 0 || !debugText) return;
+    if (timeUntilDebugTextUpdate > 0) return;
     timeUntilDebugTextUpdate = 1;
+    if (!debug_tm) return;
 
     // Names show online only, and there only where they give no enemy away.
     const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;

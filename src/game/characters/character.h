@@ -53,15 +53,15 @@ public:
     static constexpr Color teamColor_red{174 / 255.f, 1 / 255.f, 1 / 255.f, 1};
     static constexpr Color teamColor_blue{0, 98 / 255.f, 212 / 255.f, 1};
     static constexpr Vec3 screenHalfConstant{0.5f, 0.5f, 0.5f};  ///< The viewport's centre.
-    /// The layers of everything that stops a shot.
-    static constexpr std::array shootableMaskStr{Layer::Default,  Layer::Constructable, Layer::Character,
-                                                 Layer::Hitboxes, Layer::Vehicle,       Layer::Rock,
-                                                 Layer::Buildable};
-    static constexpr std::array shootableMaskExceptCharAndHitboxesStr{Layer::Default, Layer::Constructable,
-                                                                      Layer::Vehicle, Layer::Rock, Layer::Buildable};
-    static const LayerMask mask_shootable;        ///< Of `shootableMaskStr`.
-    static const LayerMask shootableMaskInteger;  ///< The same, for bullets and rockets.
-    static const LayerMask mask_shootableExceptCharAndHitboxes;
+    /// The names of the layers of everything that stops a shot.
+    static constexpr std::array<std::string_view, 7> shootableMaskStr{
+        "Default", "Constructable", "Character", "Hitboxes", "Vehicle", "Rock", "Buildable"};
+    static constexpr std::array<std::string_view, 5> shootableMaskExceptCharAndHitboxesStr{
+        "Default", "Constructable", "Vehicle", "Rock", "Buildable"};
+    // Made from the names by every character's creation, or its start for the hitscan mask.
+    static inline LayerMask mask_shootable = 0;        ///< Of `shootableMaskStr`.
+    static inline LayerMask shootableMaskInteger = 0;  ///< The same, for bullets and rockets.
+    static inline LayerMask mask_shootableExceptCharAndHitboxes = 0;
 
     /// Every character, living or dead, in order of creation.
     static inline std::vector<Ref<Character>> chars;
@@ -82,7 +82,6 @@ public:
     Ref<CharacterAnimator> ca;
     Ref<CharacterAudio> chrAudio;
     Ref<CharacterAddons> addons;
-    Ref<CharacterController> controller;  ///< The local player's only.
 
     // Life.
     float health = 100;
@@ -100,7 +99,8 @@ public:
     float walkSpeed = 2;  ///< While aiming.
     float jumpSpeed = 8;
     float superJumpSpeed = 25;
-    float gravity = 15;  ///< Half the downward acceleration.
+    float crouchSpeed = 2;  ///< Kept for tuning; crouching halves the speed instead.
+    float gravity = 15;     ///< Half the downward acceleration.
     float maxSprintTime = 10;
     float maxSprintTimeWithUpgrades = 10;
     float curSprintTime = 0;  ///< Stamina: the seconds of sprint left.
@@ -522,8 +522,9 @@ private:
     void applyBlockyTeamLook();
     void applyFullBodyTextures();
 
-    Vec3 angles{};  ///< The body's Euler angles, as wanted.
-    Vec3 pa{};      ///< The same, as last applied.
+    Ref<CharacterController> controller;  ///< The local player's only.
+    Vec3 angles{};                        ///< The body's Euler angles, as wanted.
+    Vec3 pa{};                            ///< The same, as last applied.
     bool bJumpFlag = false;
     float timeSinceJump = 0;
     float forcedNoSprintTime = 0;
@@ -533,13 +534,13 @@ private:
     float groundRefreshDelay = 0;
     float timeUntilNextWalkEvent = 0;
     float remainingRefreshIntervalInWebGame = 10;
-    float crouchSpeed = 2;    ///< Kept for tuning; crouching halves the speed instead.
     float noGravityTime = 0;  ///< Kept for tuning; nothing holds the move step back.
     // Moving counts as walking, and bots hear it, above this speed and this squared displacement.
-    static constexpr float deltaUseSpeed = 0.1f;
-    static constexpr float deltaRealVerl = 0.0001f;
-    static constexpr float INTERVAL_BETWEEN_AI_WALK_SOUND_EVENTS = 1;  ///< Seconds between noises bots hear.
-    static constexpr float minSprintTimeToStartSprint = 0.5f;          ///< The stamina a sprint needs.
+    float deltaUseSpeed = 0.1f;
+    float deltaRealVerl = 0.0001f;
+    float INTERVAL_BETWEEN_AI_WALK_SOUND_EVENTS = 1;   ///< Seconds between noises bots hear.
+    float minSprintTimeToStartSprint = 0.5f;           ///< The stamina a sprint needs.
+    static inline float groundCheck_downDist = 0.65f;  ///< The reach of the ray that finds a remote player's feet.
     Ref<Object> broom;
 
     bool bPrevBAttack = false;

@@ -1,3 +1,4 @@
+#include "game/characters/blocky_character.h"
 #include "game/characters/character.h"
 #include "game/characters/character_animator.h"
 #include "game/characters/character_hide_aftertime.h"
@@ -10,6 +11,7 @@
 #include "game/modes/round/difficulty_manager.h"
 #include "game/modes/round/game_mode_base.h"
 #include "game/net/net_game.h"
+#include "game/player/appearance/character_clothes.h"
 #include "game/player/player_character.h"
 #include "game/player/system_characters.h"
 #include "game/ui/hud/system_hud.h"
@@ -163,7 +165,11 @@ void Character::becomeZombie(const Ref<Character>& infector) {
     setupHealth(ZOMBIE_HEALTH);
     if (myPC) System_Main::IncreaseStat(StatCode::ZombifiedTimes, 1);
     if (infector && infector->myPC) System_Main::IncreaseStat(StatCode::InfectedOtherTimes, 1);
-    setZombieSkinIfNeeded();
+    if (const Ref<CharacterClothes> clothes = get<CharacterClothes>()) {
+        clothes->SetSkinTexture(1);
+        clothes->SetEyesColor(Color::red);
+    }
+    if (const Ref<BlockyCharacter> blocky = get<BlockyCharacter>()) blocky->setZombieState(true);
     setupSkinForTeamIfRequired();
     GameMode_Base::recount();
 
@@ -211,6 +217,7 @@ void Character::addKill() {
 
 void Character::onFollowerDeath(Ref<CharacterAI> characterAI) {
     std::erase(followers, characterAI->get<Character>());
+    // Otherwise the label goes on naming a follower who is gone, maybe for good, as nothing else is due to redraw it.
     refreshSpecialConditionsText();
 }
 

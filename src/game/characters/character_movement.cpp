@@ -11,7 +11,6 @@
 #include "game/characters/character_editions.h"
 #include "game/characters/character_input.h"
 #include "game/characters/characters_manager.h"
-#include "game/core/core.h"
 #include "game/layers.h"
 #include "game/modes/ai/ai_manager.h"
 #include "game/modes/ai/character_ai.h"
@@ -100,15 +99,16 @@ void Character::updateMovement() {
         if (stride.falls) applyGravity();
     }
     if (customAnimIndex != 0) moveDirection.x = moveDirection.z = 0;
+    recalcEyes();
 
     if (!(myAI && myAI->bMovementDisabled() && bOnGround)) {
         const Vec3 before = object()->position();
         controller->move(moveDirection * Time::delta());
         lastMoveDirectionUsedForCharMove = normalized(moveDirection);
         lastMoveDirectionUsedForCharMoveXZ = normalized(flat(moveDirection));
+        recalcEyes();
         makeWalkingNoise(stride.speed, object()->position() - before);
     }
-    recalcEyes();
     bJumpFlag = false;
 }
 
@@ -195,7 +195,7 @@ Character::Stride Character::moveOnLadder() {
         moveDirectionXZ = wantedDirection();
         moveDirection = moveDirectionXZ * stride.speed;
     } else if (climb < 0 && controller->isGrounded()) {
-        Core::DebugLog("Ladder get out down?");
+        Log::info("Ladder get out down?");
         bLadderGetOutDown = true;
         stride.falls = true;
         moveDirection = moveDirectionXZ = wantedDirection();
@@ -267,7 +267,7 @@ void Character::addStamina(int val) {
 }
 
 void Character::updateMaxSprintTime() {
-    maxSprintTimeWithUpgrades = maxSprintTime + (myPC ? kSprintTimePerUpgrade * myPC->upgrade_stamina : 0);
+    if (myPC) maxSprintTimeWithUpgrades = maxSprintTime + kSprintTimePerUpgrade * myPC->upgrade_stamina;
 }
 
 bool Character::hasVelocity() const {
@@ -297,7 +297,6 @@ GroundType Character::detectGroundType(bool bForced) {
 }
 
 void Character::doForcedRayGroundCheck() {
-    constexpr float groundCheck_downDist = 0.65f;
     // From a little higher up, as the feet may be level with the ground or just inside it.
     const Ray toFeet{object()->position() + kUp * 0.1f, kDown};
     bOnGround = Physics::raycast(toFeet, groundCheck_downDist, layerBit(Layer::Default)).has_value();

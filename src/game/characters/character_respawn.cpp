@@ -63,7 +63,7 @@ void Character::startRagdollMode() {
     enableController(false);
     for (const Ref<Rigidbody>& limb : limbsOf(*this)) {
         limb->object()->setLayer(Layer::Character);
-        limb->continuous = true;
+        limb->continuous = true;  // Every body is shown part of the way between steps, so smoothing needs no switch.
         limb->setKinematic(false);
         limb->setAngularVelocity(kZero);
         limb->setVelocity(velocity);

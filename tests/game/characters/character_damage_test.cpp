@@ -1,7 +1,9 @@
 #include <regex>
 
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "game/characters/character_names.h"
 #include "game/characters/spectator_camera.h"
 #include "game/modes/round/game_zone.h"
@@ -86,6 +88,34 @@ TEST(CharacterDamage, ABotAtNoHealthRunsItsFrameOnceMoreAndThenFalls) {
     EXPECT_FALSE(bot.isEnabled());
 }
 
+TEST(CharacterDamage, AZombieHurtsAFollowerATenthOrElseADrawnFiveToNine) {
+    struct Case {
+        AITeam attackerTeam;
+        float damage;
+        std::vector<ScriptedDraws::Value> script;
+        float loss;
+    };
+    Yard yard;
+    const Ref<CharacterAI> follower = yard.addBot(0, 5, AITeam::Blues, ItemType::None);
+    follower->myLeader = localPlayer();
+    Character& victim = *follower->get<Character>();
+    const Ref<Character> zombie = yard.addBot(5, 0, AITeam::Zombies, ItemType::None)->get<Character>();
+    const Ref<Character> raider = yard.addBot(-5, 0, AITeam::Reds, ItemType::None)->get<Character>();
+    for (const auto& [attackerTeam, damage, script, loss] :
+         {Case{AITeam::Zombies, 50, {}, 5}, Case{AITeam::Zombies, 0, {7}, 7}, Case{AITeam::Zombies, 0, {5}, 5},
+          Case{AITeam::Zombies, 0, {9}, 9}, Case{AITeam::Reds, 50, {}, 50}}) {
+        victim.health = 100;
+        std::vector<std::string> asked;
+        {
+            ScriptedDraws draws(script, ScriptedDraws::Ends::Low);
+            victim.applyDamage_offline(attackerTeam == AITeam::Zombies ? zombie : raider, damage, WP_Ak47);
+            asked = draws.asked();
+        }
+        EXPECT_EQ(asked, std::vector<std::string>(script.size(), "int [5, 10)")) << damage;
+        EXPECT_FLOAT_EQ(100 - victim.health, loss) << nameOf(attackerTeam) << " " << damage;
+    }
+}
+
 TEST(CharacterDamage, TheModeDecidesWhetherTeamMatesHurtEachOther) {
     using enum AIGameMode;
     struct Case {
@@ -135,6 +165,46 @@ TEST(CharacterDamage, InAZombieGameALethalHitInfects) {
     EXPECT_EQ(range.player->health, 300);
     EXPECT_TRUE(range.inventory->slots.empty());
     EXPECT_FALSE(range.player->curWeapon);
+}
+
+TEST(CharacterDamage, AnInfectionGivesTheZombieFaceAndLeavesTheRestOfTheLookToTheTeam) {
+    struct Case {
+        CharacterType type;
+        bool redEyes;
+    };
+    // The textures that the materials themselves carry; the face is drawn through each renderer's own overrides.
+    const auto materialTextures = [](const Character& ch) {
+        std::vector<std::string> shown;
+        for (const Ref<Renderer>& renderer : ch.object()->getAllInChildren<Renderer>(true)) {
+            for (const auto& material : renderer->materials) {
+                const auto texture = material->getTexture("_SkinTex");
+                shown.push_back(texture ? texture->name : "");
+            }
+        }
+        return shown;
+    };
+    const auto eyeColors = [](const Character& ch) {
+        std::vector<Color> colors;
+        for (const Ref<Renderer>& renderer : ch.object()->getAllInChildren<Renderer>(true)) {
+            if (renderer->object()->name.starts_with("Eye_"))
+                colors.push_back(renderer->overrides.getColor("_SkinColor"));
+        }
+        return colors;
+    };
+    for (const auto& [type, redEyes] : {Case{CharacterType::Default, true}, Case{CharacterType::SciFi, false}}) {
+        TestRange range(AIGameMode::Zombie1vsAll);
+        Character& victim =
+            *CharactersManager::instance->spawnCharacter(type, {0, 0, 3}, false, false)->get<Character>();
+        victim.team = AITeam::Blues;
+        range.step(2);
+        const auto before = materialTextures(victim);
+        EXPECT_TRUE(victim.applyDamage_offline(range.dummy({0, 0, 6}, AITeam::Zombies), 500, WP_Ak47)) << nameOf(type);
+        EXPECT_TRUE(victim.isZombie()) << nameOf(type);
+        EXPECT_EQ(materialTextures(victim), before) << nameOf(type);
+        const auto eyes = eyeColors(victim);
+        EXPECT_EQ(!eyes.empty() && std::ranges::all_of(eyes, [](Color c) { return c == Color::red; }), redEyes)
+            << nameOf(type);
+    }
 }
 
 TEST(CharacterHazards, TheZoneTakesOneASecondFromThoseOutsideIt) {

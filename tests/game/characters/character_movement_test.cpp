@@ -90,6 +90,49 @@ TEST(CharacterMovement, ClimbsALadderAndStepsOffItsTop) {
     EXPECT_NEAR(range.playerPosition().y, 3, 0.15f);
 }
 
+TEST(CharacterMovement, OnlyBackingDownAtALaddersFootStepsOffIt) {
+    struct Case {
+        float forwardMove;
+        float sideMove;
+        bool stepsOff;
+    };
+    for (const auto& [forwardMove, sideMove, stepsOff] :
+         {Case{-1, 0, true}, Case{-0.5f, 0.5f, true}, Case{1, 0, false}, Case{0, 1, false}}) {
+        TestRange range;
+        int lines = 0;
+        const int receiver =
+            Log::addReceiver([&](const LogLine& line) { lines += line.message == "Ladder get out down?"; });
+        // It arrives at the ladder standing, with the input already given.
+        range.inp->forwardMove = forwardMove;
+        range.inp->sideMove = sideMove;
+        const Ref<Object> ladder =
+            range.spawn("{at: [0, 1.5, 0], layer: Buildable, BoxCollider: {size: [3, 3, 3], isTrigger: true}}");
+        ladder->add<Buildable>()->type = BuildableType::Ladder;
+        ladder->get<Buildable>()->setEnabled(false);
+        range.step(3);
+        Log::removeReceiver(receiver);
+        ASSERT_TRUE(range.player->activeLadder) << forwardMove << ", " << sideMove;
+        EXPECT_EQ(range.player->bLadderGetOutDown, stepsOff) << forwardMove << ", " << sideMove;
+        EXPECT_EQ(lines > 0, stepsOff) << forwardMove << ", " << sideMove;
+    }
+}
+
+TEST(CharacterMovement, OnlyThePlayersUpgradeResetsTheStaminaCapacity) {
+    TestRange range;
+    const Ref<Character> bot = range.dummy({0, 0, 4});
+    range.player->myPC->upgrade_stamina = 5;
+    struct Case {
+        Ref<Character> ch;
+        float expected;
+    };
+    for (const auto& [ch, expected] : {Case{range.player, 10.5f}, Case{bot, 7}}) {
+        ch->maxSprintTime = 10;
+        ch->maxSprintTimeWithUpgrades = 7;
+        ch->updateMaxSprintTime();
+        EXPECT_FLOAT_EQ(ch->maxSprintTimeWithUpgrades, expected) << (ch->myPC ? "player" : "bot");
+    }
+}
+
 TEST(CharacterMovement, FloatsWithoutDrowningButDrownsWhenDiving) {
     TestRange range;
     DifficultyManager::difficulty = Difficulty::Easy;
