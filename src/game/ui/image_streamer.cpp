@@ -59,7 +59,9 @@ std::shared_ptr<Texture> ImageStreamer::LoadImgFromFileExt(const std::filesystem
 
 Task ImageStreamer::RequestVisibleItemImg(Ref<StreamableImage> item) {
     const Ref<ImageStreamer> self = this;
-    ItemImg& entry = ImgTab[item->Name];
+    auto found = std::ranges::find(ImgTab, item->Name, &ItemImg::Name);
+    ItemImg& entry =
+        found != ImgTab.end() ? *found : ImgTab.emplace_back(ItemImg{.Name = item->Name, .Link = item->Link});
     if (entry.IsProcessing()) co_return;
 
     if (!entry.tex) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -42,6 +43,8 @@ public:
 
 private:
     struct ItemImg {
+        std::string Name;  ///< The image's name, and its cache file's.
+        std::string Link;  ///< Kept for the record; downloads go to the item's own link.
         std::shared_ptr<Texture> tex;
         /// Held by the fetching task, so that a task that is stopped leaves the name free.
         std::weak_ptr<FetchingBannerData> processing;
@@ -50,7 +53,9 @@ private:
         bool IsProcessing() const { return !processing.expired(); }
     };
 
-    std::map<std::string, ItemImg> ImgTab;
+    /// One entry per image name, in the order of the first request; a deque, so that an entry stays where a waiting
+    /// request holds it.
+    std::deque<ItemImg> ImgTab;
 };
 
 }  // namespace skerry::game
