@@ -1,5 +1,6 @@
 #include "game/ui/image_streamer.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/platform/application.h"
