@@ -16,6 +16,8 @@ constexpr int kSamples = 129;
 constexpr float kLeastRelief = 0.01f;
 constexpr float kLeastGrassForBlades = 0.95f;
 constexpr int kSteppeGrass = 8;
+/// A cell looks for its ground no deeper than a thousand metres under the sea.
+constexpr float kGroundSearchDepth = 3000;
 
 struct GrassColors {
     Color healthy;
@@ -199,12 +201,12 @@ Vec3 TerrainGridCell::getPosAt_old(float localX, float localZ) const {
 }
 
 Vec3 TerrainGridCell::getPosAt(float worldX, float worldZ) const {
-    const auto hit = castFromTheSky(worldX, worldZ, layerBit(0));
+    const auto hit = castFromTheSky(worldX, worldZ, layerBit(0), kGroundSearchDepth);
     return hit && hit->object->get<Terrain>() ? hit->point : getPosAt_old(worldX - oX, worldZ - oZ);
 }
 
 bool TerrainGridCell::isOverWater(float pX, float pZ) {
-    const auto hit = castFromTheSky(pX, pZ, layerBit(0));
+    const auto hit = castFromTheSky(pX, pZ, layerBit(0), kGroundSearchDepth);
     return !hit || hit->point.y + 1 >= System_Water::getWaterLevel();
 }
 
