@@ -201,7 +201,10 @@ Vec3 TerrainGridCell::getPosAt_old(float localX, float localZ) const {
 }
 
 Vec3 TerrainGridCell::getPosAt(float worldX, float worldZ) const {
-    const auto hit = castFromTheSky(worldX, worldZ, layerBit(0), kGroundSearchDepth);
+    constexpr float kSky = 2000;
+    sr = {{worldX, kSky, worldZ}, kDown};
+    const auto hit = Physics::raycast(sr, kGroundSearchDepth, layerBit(0));
+    if (hit) rh = *hit;
     return hit && hit->object->get<Terrain>() ? hit->point : getPosAt_old(worldX - oX, worldZ - oZ);
 }
 

@@ -41,6 +41,8 @@ public:
 
     /// The nearest sample, above `oY`, to a point measured from the cell's corner.
     float getLocalHeightAt(float localX, float localZ) const;
+    /// The same sample, as a height in the world.
+    float getHeightAt(float localX, float localZ) const { return getLocalHeightAt(localX, localZ) + oY; }
     Vec3 getPosAt_old(float localX, float localZ) const;
     /// The ground at a point of the world.
     Vec3 getPosAt(float worldX, float worldZ) const;
@@ -55,9 +57,9 @@ public:
     /// Mostly nothing; now and then a rock, or a group of them.
     void doRandomRockWrapper(float pX, float pZ);
     void addStoneAt(float worldX, float worldZ, float size);
-    /// Notes a place for a plant, unless it is steep.
-    void addRandomTreeAt_stepTest(float worldX, float worldZ, bool bBush);
-    void addRandomTreeAt(float worldX, float worldZ, bool bBush);
+    /// Notes a place for a plant, unless it is steep. Its scale and `ms` are taken but change nothing.
+    void addRandomTreeAt_stepTest(float worldX, float worldZ, float scale, float ms, bool bBush);
+    void addRandomTreeAt(float worldX, float worldZ, float scale, bool bBush);
     void instantiateTreeAt(Vec3 p, std::span<const Ref<Object>> templates);
 
     void clearGrassOnRoad(std::span<const Vec3> pts, float rad);
@@ -79,6 +81,9 @@ private:
     void clearGrassWhere(const std::function<bool(Vec3)>& isCovered);
 
     TaskId setupTask = TaskId::None;
+    // What the last look for the ground cast and met.
+    mutable Ray sr{kZero, kZero};
+    mutable RayHit rh;
 };
 
 /// Joins the edges of the cells below its object.
