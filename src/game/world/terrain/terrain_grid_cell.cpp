@@ -75,6 +75,7 @@ Task TerrainGridCell::SetupCellInternal() {
     } else {
         takeTerrain(std::move(heights));
         chooseGrassStyle();
+        placeTerrain();
         paintGround();
         co_await nextFrame();
         terrainData->layers = manager().finalSplats;
@@ -124,7 +125,11 @@ void TerrainGridCell::takeTerrain(std::vector<float> heights) {
     terrainData->resolution = kSamples;
     terrainData->heights = std::move(heights);
     applyHeights(*childTerrain);
+}
+
+void TerrainGridCell::placeTerrain() {
     childTerrainObject->setParent(object());
+    childTerrain = childTerrainObject->get<Terrain>();
     childTerrainObject->setPosition({oX, oY, oZ});
     childTerrainObject->setActive(true);
 }

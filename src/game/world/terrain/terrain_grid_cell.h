@@ -74,6 +74,7 @@ private:
     void layFlatPlane();
     void takeTerrain(std::vector<float> heights);
     void chooseGrassStyle();
+    void placeTerrain();
     void paintGround();
     void placeObjects();
     void considerSpot(float localX, float localZ);
