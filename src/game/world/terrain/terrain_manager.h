@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/render/terrain.h"
 #include "game/core/system_settings.h"
@@ -180,7 +181,7 @@ public:
     /// The first dry land met when coming in from the sea; zero when there is none.
     Vec3 findNearEdgePosition();
     void detectMainIslandPoints();
-    static bool isReachable(Vec3 a, Vec3 b);
+    bool isReachable(Vec3 a, Vec3 b) const;
     bool isMainPointReachable(Vec3 p) const;
 
     // Markers and items
@@ -288,6 +289,7 @@ private:
     LayerMask mask_defaultAndRock = 0;
     std::vector<IslandPoint> pts;
     std::optional<IslandPoint> mainPoint;
+    mutable NavPath nmaPath;  ///< The last path that reachability was asked of.
     float lastOnGroundYCheck = 0;
     float hspan_min = 0;
     float hspan_max = 0;

@@ -145,6 +145,7 @@ void TerrainManager::setupTeamGameSpawns() {
 }
 
 void TerrainManager::detectMainIslandPoints() {
+    nmaPath = {};
     mainPoint.reset();
     pts.clear();
     for (int i = 0; i < kIslandSamples; ++i)
@@ -156,8 +157,9 @@ void TerrainManager::detectMainIslandPoints() {
     if (!pts.empty()) mainPoint = pts.front();
 }
 
-bool TerrainManager::isReachable(Vec3 a, Vec3 b) {
-    return Navigation::isReachable(a, b);
+bool TerrainManager::isReachable(Vec3 a, Vec3 b) const {
+    nmaPath = Navigation::findPath(a, b);
+    return nmaPath.status == PathStatus::Complete;
 }
 
 bool TerrainManager::isMainPointReachable(Vec3 p) const {
