@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/terrain.h"
 #include "game/core/system_settings.h"
@@ -291,6 +292,10 @@ private:
     std::optional<IslandPoint> mainPoint;
     mutable NavPath nmaPath;  ///< The last path that reachability was asked of.
     float lastOnGroundYCheck = 0;
+    // What the last search for a walkable point cast, met and found on the walkable ground.
+    static inline Ray r;
+    static inline RayHit rh;
+    static inline Vec3 nma;
     float hspan_min = 0;
     float hspan_max = 0;
     float pathSpanMin = 0;

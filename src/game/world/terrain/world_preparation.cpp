@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "game/core/saves/data_system.h"
 #include "game/core/windows/system_load_screen.h"
 #include "game/items/item_manager.h"
@@ -93,9 +94,16 @@ void TerrainManager::placeMarkers() {
 std::optional<Vec3> TerrainManager::tryRandomWalkablePoint(Vec3 center, float span) {
     const float x = center.x + myRandomRange(-span, span);
     const float z = center.z + myRandomRange(-span, span);
-    const auto hit = castFromTheSky(x, z, mask_defaultAndRock);
-    if (!hit || hit->point.y < System_Water::getWaterLevel() || !hit->object->get<Terrain>()) return std::nullopt;
-    return Navigation::nearestPoint(hit->point, 1);
+    constexpr float kSky = 2000;
+    constexpr float kDepth = 4000;
+    r = {{x, kSky, z}, kDown};
+    const auto hit = Physics::raycast(r, kDepth, mask_defaultAndRock);
+    if (!hit) return std::nullopt;
+    rh = *hit;
+    if (rh.point.y < System_Water::getWaterLevel() || !rh.object->get<Terrain>()) return std::nullopt;
+    const auto point = Navigation::nearestPoint(rh.point, 1);
+    if (point) nma = *point;
+    return point;
 }
 
 bool TerrainManager::getRandomPointOnTerrain(Vec3 center, float span, int maxTries, Vec3& res) {
