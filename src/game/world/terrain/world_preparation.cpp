@@ -207,11 +207,13 @@ Vec3 TerrainManager::findNearEdgePosition() {
     constexpr float kStride = 5;
     for (int attempt = 0; attempt < 10; ++attempt) {
         const Vec3 direction = normalized(Vec3{myRandomRange(-1.f, 1.f), 0, myRandomRange(-1.f, 1.f)});
+        const float sea = getWaterLevel();
         for (float away = kIslandSpan; away >= kStride; away -= kStride) {
             const Vec3 point = direction * away;
-            if (!isOnGround(point.x, point.z, 1)) continue;
+            const float height = SampleHeightAt(point.x, point.z);
+            if (height <= sea + 1) continue;
             Log::info("Spawner success at try {}", attempt);
-            return withY(point, lastOnGroundYCheck + 1);
+            return withY(point, height + 1);
         }
     }
     Log::info("Spawner failed\n");
