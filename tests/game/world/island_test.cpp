@@ -103,6 +103,16 @@ TEST(Noise, IsZeroOnTheLatticeAndUnbrokenAcrossIt) {
     EXPECT_EQ(TestRiverPostProcess(top).Noise(67.5, 0, 5000), 0);
 }
 
+TEST(TerrainGridCell, MapsAShareLinearlyBetweenItsEnds) {
+    struct Case {
+        float f, fs, fe, share;
+    };
+    for (const auto& [f, fs, fe, share] :
+         {Case{0.1f, 0.25f, 0.5f, 0}, Case{0.375f, 0.25f, 0.5f, 0.5f}, Case{0.6f, 0.25f, 0.5f, 1},
+          Case{0.5f, 0.25f, 0.25f, 1}, Case{0.25f, 0.25f, 0.25f, 0}, Case{0.5f, 1, 0, 0}, Case{2, 1, 0, 1}})
+        EXPECT_FLOAT_EQ(TerrainGridCell::mappedFracLinear(f, fs, fe), share) << f << " from " << fs << " to " << fe;
+}
+
 TEST(TerrainGridCell, FindsItsGroundDownToAThousandMetresBelowTheSea) {
     TestWorld world;
     const Ref<TerrainGridCell> cell = world.spawn<TerrainGridCell>();

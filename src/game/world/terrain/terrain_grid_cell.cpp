@@ -213,6 +213,13 @@ Vec3 TerrainGridCell::getPosAt(float worldX, float worldZ) const {
     return hit && hit->object->get<Terrain>() ? hit->point : getPosAt_old(worldX - oX, worldZ - oZ);
 }
 
+float TerrainGridCell::mappedFracLinear(float f, float fs, float fe) {
+    if (f < fs) return 0;
+    if (f > fe) return 1;
+    // Ends that meet leave nothing to divide; a value on them counts as not yet past them.
+    return fe == fs ? 0 : (f - fs) / (fe - fs);
+}
+
 bool TerrainGridCell::isOverWater(float pX, float pZ) {
     const auto hit = castFromTheSky(pX, pZ, layerBit(0), kGroundSearchDepth);
     return !hit || hit->point.y + 1 >= System_Water::getWaterLevel();

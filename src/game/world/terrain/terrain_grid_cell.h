@@ -47,7 +47,8 @@ public:
     /// The ground at a point of the world.
     Vec3 getPosAt(float worldX, float worldZ) const;
     static bool isOverWater(float pX, float pZ);
-    static float mappedFracLinear(float f, float fs, float fe) { return inverseLerp(fs, fe, f); }
+    /// Where f lies from fs to fe, as a share: none before fs, all of it after fe.
+    static float mappedFracLinear(float f, float fs, float fe);
 
     int myRandomRange(int s, int e) { return newRandGen.nextInt(s, e); }
     float myRandomRange(float s, float e) { return newRandGen.nextFloat(s, e); }
