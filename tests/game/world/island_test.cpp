@@ -103,6 +103,28 @@ TEST(Noise, IsZeroOnTheLatticeAndUnbrokenAcrossIt) {
     EXPECT_EQ(TestRiverPostProcess(top).Noise(67.5, 0, 5000), 0);
 }
 
+TEST(TerrainGridCell, MapsAShareLinearlyBetweenItsEnds) {
+    struct Case {
+        float f, fs, fe, share;
+    };
+    for (const auto& [f, fs, fe, share] :
+         {Case{0.1f, 0.25f, 0.5f, 0}, Case{0.375f, 0.25f, 0.5f, 0.5f}, Case{0.6f, 0.25f, 0.5f, 1},
+          Case{0.5f, 0.25f, 0.25f, 1}, Case{0.25f, 0.25f, 0.25f, 0}, Case{0.5f, 1, 0, 0}, Case{2, 1, 0, 1}})
+        EXPECT_FLOAT_EQ(TerrainGridCell::mappedFracLinear(f, fs, fe), share) << f << " from " << fs << " to " << fe;
+}
+
+TEST(TerrainGridCell, FindsItsGroundDownToAThousandMetresBelowTheSea) {
+    TestWorld world;
+    const Ref<TerrainGridCell> cell = world.spawn<TerrainGridCell>();
+    for (const auto& [depth, found] : {std::pair{-990.f, -989.5f}, {-1010.f, 0.f}}) {
+        const Ref<Object> ground = world.spawn(
+            format("{{name: Deep, at: [3, {}, 4], Terrain: {{}}, BoxCollider: {{size: [4, 1, 4]}}}}", depth));
+        world.step();
+        EXPECT_EQ(cell->getPosAt(3, 4), Vec3(3, found, 4)) << depth;
+        ground->destroyNow();
+    }
+}
+
 TEST_F(IslandTest, TheOfflineIslandIsTheOneThatSavedBasesStandOn) {
     Scene_Play::pref_prefered_seed = 99;
     world.camera->setPosition({1500, 80, 0});

@@ -87,6 +87,15 @@ TEST(HeightMods, EachModePullsAsItsNameSays) {
         EXPECT_NEAR(terrain->data->at(10, 8), halfWayOut, 1e-4f) << nameOf(mod);
         EXPECT_EQ(terrain->data->at(13, 8), 0.2f);
     }
+
+    // A point far above the ground pulls it there at full strength, and the top of the box stops it only afterwards.
+    std::ranges::fill(terrain->data->heights, 0.2f);
+    terrain->data->at(10, 8) = 0.6f;
+    HeightMods::smoothPath(*terrain, std::vector{Vec3(8, 18, 8)}, 4, HeightMod::MoveToGivePoint_FallofLinear);
+    EXPECT_EQ(terrain->data->at(8, 8), 1);
+    EXPECT_EQ(terrain->data->at(10, 8), 1);
+    EXPECT_NEAR(terrain->data->at(11, 8), 0.2f + 1.6f / 4, 1e-4f);
+
     EXPECT_EQ(HeightMods::projectPointOnTerrain({1, 9, 1}).y, 2);
     EXPECT_EQ(HeightMods::projectPointOnTerrain({1, 11, 1}).y, 11);
 }

@@ -27,7 +27,8 @@ struct Bezier {
 struct RoadFrame {
     struct Side {
         Vec3 kerb;
-        Vec3 outer;  ///< The far edge of the walkway.
+        Vec3 outer;                 ///< The far edge of the walkway.
+        std::array<Vec3, 2> spare;  ///< Room for two more edge points, never laid out.
     };
 
     Vec3 center;

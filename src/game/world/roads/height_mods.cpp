@@ -80,6 +80,8 @@ void HeightMods::smoothPath(Terrain& t, Path p, float radius, HeightMod mod) {
     std::vector<float> heights = t.data->heights;
     for (const Vec3& point : metres == 0 && !p.empty() ? std::vector{p.back()} : SamplesPath(p, metres + 1))
         smoothPoint(t, heights, point - t.object()->position(), radius, t.data->size.x, mod);
+    // The ground is pulled towards targets beyond its box as it is, and only what is kept is held within it.
+    for (float& height : heights) height = clamp01(height);
     if (heights == t.data->heights) return;
     t.data->heights = std::move(heights);
     applyHeights(t);
@@ -91,7 +93,7 @@ void HeightMods::smoothPoint(const Terrain& t, std::span<float> h, Vec3 p, float
     const float step = terrainSizeXZ / static_cast<float>(side);
     float target = t.sampleHeight(p + t.object()->position()) / t.data->size.y;
     if (mod == HeightMod::ForceMaxHeight) target = 1;
-    if (mod == HeightMod::MoveToGivePoint_FallofLinear) target = clamp01(p.y / t.data->size.y);
+    if (mod == HeightMod::MoveToGivePoint_FallofLinear) target = p.y / t.data->size.y;
     if (mod == HeightMod::MoveToAVGH_FallofLinear) {
         float sum = 0;
         float count = 0;

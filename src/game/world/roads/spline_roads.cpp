@@ -36,12 +36,15 @@ std::vector<RoadFrame> BezierSpline::framesAlong(std::span<const Vec3> path) con
         traveled += distance(path[i], path[i - 1]);
         RoadFrame& frame = frames.emplace_back(RoadFrame{.center = path[i] + lift, .traveled = traveled});
         const Vec3 across = cross(normalized(path[i] - path[i - 1]), kUp);
-        const auto edge = [&](float offset) {
-            const Vec3 point = frame.center + across * offset;
-            return snapMode == RoadSnapMode::SnapAllPoints ? HeightMods::projectPointOnTerrain(point) + lift : point;
+        const bool snapsEveryPoint = snapMode == RoadSnapMode::SnapAllPoints;
+        const auto snap = [&](Vec3 point) {
+            return snapsEveryPoint ? HeightMods::projectPointOnTerrain(point) + lift : point;
         };
+        const auto edge = [&](float offset) { return snap(frame.center + across * offset); };
         for (size_t s = 0; s < mults.size(); ++s) {
-            frame.side[s] = {edge(mults[s] * roadRadius), edge(mults[s] * (roadRadius + walkWidths[s]))};
+            frame.side[s] = {.kerb = edge(mults[s] * roadRadius),
+                             .outer = edge(mults[s] * (roadRadius + walkWidths[s])),
+                             .spare = {snap(kZero), snap(kZero)}};
             frame.tex[s] = Vec2(s, traveled / kMetresPerTextureRepeat);
         }
         frame.center += kUp * kCentreLift;

@@ -16,6 +16,8 @@ constexpr int kSamples = 129;
 constexpr float kLeastRelief = 0.01f;
 constexpr float kLeastGrassForBlades = 0.95f;
 constexpr int kSteppeGrass = 8;
+/// A cell looks for its ground no deeper than a thousand metres under the sea.
+constexpr float kGroundSearchDepth = 3000;
 
 struct GrassColors {
     Color healthy;
@@ -73,6 +75,7 @@ Task TerrainGridCell::SetupCellInternal() {
     } else {
         takeTerrain(std::move(heights));
         chooseGrassStyle();
+        placeTerrain();
         paintGround();
         co_await nextFrame();
         terrainData->layers = manager().finalSplats;
@@ -122,7 +125,11 @@ void TerrainGridCell::takeTerrain(std::vector<float> heights) {
     terrainData->resolution = kSamples;
     terrainData->heights = std::move(heights);
     applyHeights(*childTerrain);
+}
+
+void TerrainGridCell::placeTerrain() {
     childTerrainObject->setParent(object());
+    childTerrain = childTerrainObject->get<Terrain>();
     childTerrainObject->setPosition({oX, oY, oZ});
     childTerrainObject->setActive(true);
 }
@@ -199,12 +206,22 @@ Vec3 TerrainGridCell::getPosAt_old(float localX, float localZ) const {
 }
 
 Vec3 TerrainGridCell::getPosAt(float worldX, float worldZ) const {
-    const auto hit = castFromTheSky(worldX, worldZ, layerBit(0));
+    constexpr float kSky = 2000;
+    sr = {{worldX, kSky, worldZ}, kDown};
+    const auto hit = Physics::raycast(sr, kGroundSearchDepth, layerBit(0));
+    if (hit) rh = *hit;
     return hit && hit->object->get<Terrain>() ? hit->point : getPosAt_old(worldX - oX, worldZ - oZ);
 }
 
+float TerrainGridCell::mappedFracLinear(float f, float fs, float fe) {
+    if (f < fs) return 0;
+    if (f > fe) return 1;
+    // Ends that meet leave nothing to divide; a value on them counts as not yet past them.
+    return fe == fs ? 0 : (f - fs) / (fe - fs);
+}
+
 bool TerrainGridCell::isOverWater(float pX, float pZ) {
-    const auto hit = castFromTheSky(pX, pZ, layerBit(0));
+    const auto hit = castFromTheSky(pX, pZ, layerBit(0), kGroundSearchDepth);
     return !hit || hit->point.y + 1 >= System_Water::getWaterLevel();
 }
 

@@ -41,11 +41,14 @@ public:
 
     /// The nearest sample, above `oY`, to a point measured from the cell's corner.
     float getLocalHeightAt(float localX, float localZ) const;
+    /// The same sample, as a height in the world.
+    float getHeightAt(float localX, float localZ) const { return getLocalHeightAt(localX, localZ) + oY; }
     Vec3 getPosAt_old(float localX, float localZ) const;
     /// The ground at a point of the world.
     Vec3 getPosAt(float worldX, float worldZ) const;
     static bool isOverWater(float pX, float pZ);
-    static float mappedFracLinear(float f, float fs, float fe) { return inverseLerp(fs, fe, f); }
+    /// Where f lies from fs to fe, as a share: none before fs, all of it after fe.
+    static float mappedFracLinear(float f, float fs, float fe);
 
     int myRandomRange(int s, int e) { return newRandGen.nextInt(s, e); }
     float myRandomRange(float s, float e) { return newRandGen.nextFloat(s, e); }
@@ -55,9 +58,9 @@ public:
     /// Mostly nothing; now and then a rock, or a group of them.
     void doRandomRockWrapper(float pX, float pZ);
     void addStoneAt(float worldX, float worldZ, float size);
-    /// Notes a place for a plant, unless it is steep.
-    void addRandomTreeAt_stepTest(float worldX, float worldZ, bool bBush);
-    void addRandomTreeAt(float worldX, float worldZ, bool bBush);
+    /// Notes a place for a plant, unless it is steep. Its scale and `ms` are taken but change nothing.
+    void addRandomTreeAt_stepTest(float worldX, float worldZ, float scale, float ms, bool bBush);
+    void addRandomTreeAt(float worldX, float worldZ, float scale, bool bBush);
     void instantiateTreeAt(Vec3 p, std::span<const Ref<Object>> templates);
 
     void clearGrassOnRoad(std::span<const Vec3> pts, float rad);
@@ -72,6 +75,7 @@ private:
     void layFlatPlane();
     void takeTerrain(std::vector<float> heights);
     void chooseGrassStyle();
+    void placeTerrain();
     void paintGround();
     void placeObjects();
     void considerSpot(float localX, float localZ);
@@ -79,6 +83,9 @@ private:
     void clearGrassWhere(const std::function<bool(Vec3)>& isCovered);
 
     TaskId setupTask = TaskId::None;
+    // What the last look for the ground cast and met.
+    mutable Ray sr{kZero, kZero};
+    mutable RayHit rh;
 };
 
 /// Joins the edges of the cells below its object.

@@ -67,7 +67,7 @@ void TerrainGridCell::considerSpot(float localX, float localZ) {
         if (!island.bForceTrees && myRandomRange(0, 10) < 6) continue;
         const float plantX = worldX + myRandomRange(-reach, reach);
         const float plantZ = worldZ + myRandomRange(-reach, reach);
-        addRandomTreeAt_stepTest(plantX, plantZ, isBush);
+        addRandomTreeAt_stepTest(plantX, plantZ, 1, 0, isBush);
     }
 }
 
@@ -105,12 +105,12 @@ void TerrainGridCell::addStoneAt(float worldX, float worldZ, float size) {
     pooledObjects.emplace_back(Pool::spawn(kind, position, myRandomRotation(), object()))->setLocalScale(Vec3(size));
 }
 
-void TerrainGridCell::addRandomTreeAt_stepTest(float worldX, float worldZ, bool bBush) {
+void TerrainGridCell::addRandomTreeAt_stepTest(float worldX, float worldZ, float /*scale*/, float /*ms*/, bool bBush) {
     const Vec3 normal = terrainData->normalAt((worldX - oX) / terrainData->size.x, (worldZ - oZ) / terrainData->size.z);
-    if (normal.y >= kFlattestForPlants) addRandomTreeAt(worldX, worldZ, bBush);
+    if (normal.y >= kFlattestForPlants) addRandomTreeAt(worldX, worldZ, 1, bBush);
 }
 
-void TerrainGridCell::addRandomTreeAt(float worldX, float worldZ, bool bBush) {
+void TerrainGridCell::addRandomTreeAt(float worldX, float worldZ, float /*scale*/, bool bBush) {
     (bBush ? bushPositions : treePositions).push_back(getPosAt(worldX, worldZ));
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/terrain.h"
 #include "game/core/system_settings.h"
@@ -180,7 +182,7 @@ public:
     /// The first dry land met when coming in from the sea; zero when there is none.
     Vec3 findNearEdgePosition();
     void detectMainIslandPoints();
-    static bool isReachable(Vec3 a, Vec3 b);
+    bool isReachable(Vec3 a, Vec3 b) const;
     bool isMainPointReachable(Vec3 p) const;
 
     // Markers and items
@@ -288,7 +290,12 @@ private:
     LayerMask mask_defaultAndRock = 0;
     std::vector<IslandPoint> pts;
     std::optional<IslandPoint> mainPoint;
+    mutable NavPath nmaPath;  ///< The last path that reachability was asked of.
     float lastOnGroundYCheck = 0;
+    // What the last search for a walkable point cast, met and found on the walkable ground.
+    static inline Ray r;
+    static inline RayHit rh;
+    static inline Vec3 nma;
     float hspan_min = 0;
     float hspan_max = 0;
     float pathSpanMin = 0;

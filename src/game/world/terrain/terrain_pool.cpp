@@ -18,9 +18,9 @@ void applyHeights(Terrain& terrain) {
     collider->setHeights(std::move(grid));
 }
 
-std::optional<RayHit> castFromTheSky(float x, float z, LayerMask layers) {
+std::optional<RayHit> castFromTheSky(float x, float z, LayerMask layers, float depth) {
     constexpr float kSky = 2000;
-    return Physics::raycast({{x, kSky, z}, kDown}, 2 * kSky, layers);
+    return Physics::raycast({{x, kSky, z}, kDown}, depth, layers);
 }
 
 void TerrainPoolObject::prepareTerrainData() {

@@ -13,8 +13,8 @@ namespace skerry::game {
 
 /// Brings the picture and the collider into line with edited heights.
 void applyHeights(Terrain& terrain);
-/// The topmost thing of those layers at a place on the map.
-std::optional<RayHit> castFromTheSky(float x, float z, LayerMask layers);
+/// The topmost thing of those layers at a place on the map, looked for from 2000 m high down to `depth` below that.
+std::optional<RayHit> castFromTheSky(float x, float z, LayerMask layers, float depth = 4000);
 
 /// One terrain object that cells take turns with.
 struct TerrainPoolObject {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "game/core/saves/data_system.h"
 #include "game/core/windows/system_load_screen.h"
 #include "game/items/item_manager.h"
@@ -93,9 +94,16 @@ void TerrainManager::placeMarkers() {
 std::optional<Vec3> TerrainManager::tryRandomWalkablePoint(Vec3 center, float span) {
     const float x = center.x + myRandomRange(-span, span);
     const float z = center.z + myRandomRange(-span, span);
-    const auto hit = castFromTheSky(x, z, mask_defaultAndRock);
-    if (!hit || hit->point.y < System_Water::getWaterLevel() || !hit->object->get<Terrain>()) return std::nullopt;
-    return Navigation::nearestPoint(hit->point, 1);
+    constexpr float kSky = 2000;
+    constexpr float kDepth = 4000;
+    r = {{x, kSky, z}, kDown};
+    const auto hit = Physics::raycast(r, kDepth, mask_defaultAndRock);
+    if (!hit) return std::nullopt;
+    rh = *hit;
+    if (rh.point.y < System_Water::getWaterLevel() || !rh.object->get<Terrain>()) return std::nullopt;
+    const auto point = Navigation::nearestPoint(rh.point, 1);
+    if (point) nma = *point;
+    return point;
 }
 
 bool TerrainManager::getRandomPointOnTerrain(Vec3 center, float span, int maxTries, Vec3& res) {
@@ -145,6 +153,7 @@ void TerrainManager::setupTeamGameSpawns() {
 }
 
 void TerrainManager::detectMainIslandPoints() {
+    nmaPath = {};
     mainPoint.reset();
     pts.clear();
     for (int i = 0; i < kIslandSamples; ++i)
@@ -156,8 +165,9 @@ void TerrainManager::detectMainIslandPoints() {
     if (!pts.empty()) mainPoint = pts.front();
 }
 
-bool TerrainManager::isReachable(Vec3 a, Vec3 b) {
-    return Navigation::isReachable(a, b);
+bool TerrainManager::isReachable(Vec3 a, Vec3 b) const {
+    nmaPath = Navigation::findPath(a, b);
+    return nmaPath.status == PathStatus::Complete;
 }
 
 bool TerrainManager::isMainPointReachable(Vec3 p) const {
@@ -197,11 +207,13 @@ Vec3 TerrainManager::findNearEdgePosition() {
     constexpr float kStride = 5;
     for (int attempt = 0; attempt < 10; ++attempt) {
         const Vec3 direction = normalized(Vec3{myRandomRange(-1.f, 1.f), 0, myRandomRange(-1.f, 1.f)});
+        const float sea = getWaterLevel();
         for (float away = kIslandSpan; away >= kStride; away -= kStride) {
             const Vec3 point = direction * away;
-            if (!isOnGround(point.x, point.z, 1)) continue;
+            const float height = SampleHeightAt(point.x, point.z);
+            if (height <= sea + 1) continue;
             Log::info("Spawner success at try {}", attempt);
-            return withY(point, lastOnGroundYCheck + 1);
+            return withY(point, height + 1);
         }
     }
     Log::info("Spawner failed\n");
