@@ -79,15 +79,12 @@ bool Character::repairLastUsedVehicle() {
 }
 
 void Character::mountToGun(Ref<Turret> turret) {
-    // A gunner mans one turret at a time, and the one it leaves must not keep it as its gunner.
-    removeFromTurret();
-    // Both weapons of a switch go: the turret's gun takes the hand, and one left there would hang on in it for good.
-    destroyBothWeapons();
-    if (myPC) {
-        System_Characters::clearActiveItem();
-        // The view cannot change on a turret, and a first-person view there would leave the gunner without a body.
-        myPC->setFirstPersonView(false);
-    }
+    immediatelyRemoveNextOrCurWeapon();
+    // Obvious fault: mid-switch the weapon being put away would stay in the hand for good once the gun takes it.
+    removeCurrentWeapon();
+    if (myPC) System_Characters::clearActiveItem();
+    // Obvious fault: a turret left for another would keep its gunner, and nobody could man it again.
+    if (usingTurret && usingTurret != turret) usingTurret->owner = nullptr;
     usingTurret = turret;
     turret->owner = this;
     enableController(false);

@@ -15,6 +15,11 @@
 namespace skerry::game {
 namespace {
 
+bool isBodyShown(const Character& ch) {
+    const auto meshes = ch.object()->getAllInChildren<SkinnedMeshRenderer>();
+    return std::ranges::any_of(meshes, [](const auto& mesh) { return mesh->isEnabled(); });
+}
+
 TEST(CharacterMounting, ATurretTakesBothWeaponsOfASwitchAndKeepsItsOwn) {
     TestRange range;
     range.startSwitchingToAPistol();
@@ -22,10 +27,14 @@ TEST(CharacterMounting, ATurretTakesBothWeaponsOfASwitchAndKeepsItsOwn) {
     const Ref<Turret> turret = range.spawn<Turret>("{use: Turret, at: [0, 0, 3]}");
     range.step(2);
     range.player->mountToGun(turret);
+    range.step();
+    EXPECT_TRUE(range.player->myPC->bFirstPerson) << "first person lasts until the gun is in hand";
+    EXPECT_FALSE(isBodyShown(*range.player));
     System_Characters::onNextWeaponButton();
     range.holdFire(0.5f);
     EXPECT_TRUE(range.player->hasWeapon(ItemType::WP_Turret1));
-    EXPECT_TRUE(range.player->isUsingTPPView());
+    EXPECT_FALSE(range.player->myPC->bFirstPerson);
+    EXPECT_TRUE(isBodyShown(*range.player));
     EXPECT_EQ(findComponents<Weapon>(true), std::vector{turret->get<Weapon>()});
     EXPECT_EQ(range.inventory->getItemCount(ItemType::WP_Ak47), 30);
 
