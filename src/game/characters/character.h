@@ -545,7 +545,6 @@ private:
 
     bool bPrevBAttack = false;
     bool wpn_prevBAttack = false;
-    SlotType slotBeingReloaded = SlotType::Any;
     float attackDownTime = 0;
     float extraTimeDelayBeforeNextMelee = 0;
     int nAxeHits = 0;  ///< Harvests that went into the backpack.
