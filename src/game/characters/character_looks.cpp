@@ -204,6 +204,7 @@ bool Character::isUsingTPPView() const {
 }
 
 void Character::hideThirdPersonMeshes(bool bSkipProp) {
+    disablesForFPSView.clear();
     for (const Ref<Renderer>& renderer : object()->getAllInChildren<Renderer>()) {
         if (!renderer->isEnabled() || (bSkipProp && isAttachedToCurProp(renderer->object()))) continue;
         renderer->setEnabled(false);
