@@ -176,19 +176,46 @@ TEST(CharacterSounds, ClicksAndStepsKeepTheirPaceAndSilentEventsStaySilent) {
     EXPECT_TRUE(soundsAfter(audio->audioFX, [&] { audio->OnDestruction(GroundType::Wood); }));
 }
 
-TEST(CharacterAnimation, APauseFreezesAPosedFigureOnlyWhileItLasts) {
+// Only the torso states chosen by the weapon set their own speeds; what is forced plays at the natural one. A state
+// set from outside waits for the frame to reach the animator's parameters.
+TEST(CharacterAnimation, AForcedSwitchPlaysAtTheNaturalSpeedAndASetStateWaitsForTheFrame) {
     TestRange range;
     const Ref<Character> figure = range.dummy({0, 0, 3});
-    const Ref<Character> preview = range.dummy({0, 0, 6});
-    figure->enableAnimationOverride();
+    Animator& animator = *figure->get<Animator>();
+    figure->ca->setAnimation(CharacterState::SittingIdle, true);
+    EXPECT_FALSE(animator.getBool("bSittingIdle"));
+    EXPECT_EQ(animator.currentState(0).name, "Sitting");
+
+    figure->ca->USE_FORCED_STATES = true;
+    figure->ca->FORCED_TORSO_STATE = CharacterTorsoState::RiflePutBackToShoulderFromLower;
+    range.step();
+    EXPECT_TRUE(animator.getBool("bTorsoRiflePutBackToShoulderFromLower"));
+    EXPECT_EQ(animator.speed, 1);
+    figure->ca->USE_FORCED_STATES = false;
+    figure->wpState = CharWeaponState::Lower;
+    range.step();
+    EXPECT_EQ(animator.speed, CharacterAnimator::weaponChangeAnimSpeedTPP);
+}
+
+// A driven figure starts each frame from its natural speed; a posed one keeps multiplying the speed it had.
+TEST(CharacterAnimation, APauseFreezesADrivenFigureWhileItLastsAndAPosedOneForGood) {
+    TestRange range;
+    const Ref<Character> driven = range.dummy({0, 0, 3});
+    const Ref<Character> posed = range.dummy({0, 0, 6});
+    const Ref<Character> preview = range.dummy({0, 0, 9});
+    posed->enableAnimationOverride();
+    preview->enableAnimationOverride();
     preview->ca->doNotFreezeAnimation = true;
     System_Main::SetGameSpeed(0);
     range.step();
-    EXPECT_EQ(figure->get<Animator>()->speed, 0);
-    EXPECT_EQ(preview->get<Animator>()->speed, 1);
+    for (const auto& [figure, speed] : {std::pair{driven, 0.f}, {posed, 0.f}, {preview, 1.f}}) {
+        EXPECT_EQ(figure->get<Animator>()->speed, speed) << figure->object()->position().z;
+    }
     System_Main::ResetGameSpeed();
     range.step();
-    EXPECT_EQ(figure->get<Animator>()->speed, 1);
+    for (const auto& [figure, speed] : {std::pair{driven, 1.f}, {posed, 0.f}, {preview, 1.f}}) {
+        EXPECT_EQ(figure->get<Animator>()->speed, speed) << figure->object()->position().z;
+    }
 }
 
 TEST(CharacterLooks, ABlockyZombieCanBecomeHumanAgainWhateverVariantWasStored) {
