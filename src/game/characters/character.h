@@ -452,7 +452,6 @@ private:
     // character_mounting.cpp
     void updateTurret();
     void enableController(bool enabled);
-    void standUpright();
 
     // character_weapons.cpp
     void raise(Ref<Weapon> w);
