@@ -18,6 +18,7 @@ class CharacterController;
 class Collider;
 class Renderer;
 class Rigidbody;
+class SkinnedMeshRenderer;
 class WorldText;
 struct RayHit;
 }  // namespace skerry::engine
@@ -566,7 +567,7 @@ private:
     Ref<Object> burning_fire;
 
     std::vector<Ref<Renderer>> disablesForFPSView;
-    std::vector<Ref<Object>> hiddenForSpectating;
+    std::vector<Ref<SkinnedMeshRenderer>> hiddenForSpectating;
     Ref<Object> debugText;    ///< The nameplate.
     Ref<WorldText> debug_tm;  ///< Its text.
     float timeUntilDebugTextUpdate = 0;

@@ -217,8 +217,6 @@ void Character::addKill() {
 
 void Character::onFollowerDeath(Ref<CharacterAI> characterAI) {
     std::erase(followers, characterAI->get<Character>());
-    // Otherwise the label goes on naming a follower who is gone, maybe for good, as nothing else is due to redraw it.
-    refreshSpecialConditionsText();
 }
 
 }  // namespace skerry::game

@@ -144,6 +144,22 @@ TEST(CharacterWeapons, AFillDueAfterASwitchGoesToTheClipInHandThen) {
     EXPECT_EQ(range.inventory->getItemCount(ItemType::Ammo_9mm), 200 - 97);
 }
 
+// Each hiding starts its list afresh: what a second hiding finds already off is not its to turn on again.
+TEST(CharacterLooks, OneRestoreShowsWhatTheLastHidingTook) {
+    TestRange range;
+    Character& player = *range.player;
+    player.hideThirdPersonMeshes(false);
+    EXPECT_FALSE(isBodyShown(player));
+    player.hideThirdPersonMeshes(false);
+    player.restoreHiddenThirdPersonMeshes();
+    EXPECT_FALSE(isBodyShown(player));
+
+    for (const auto& mesh : player.object()->getAllInChildren<SkinnedMeshRenderer>()) mesh->setEnabled(true);
+    player.hideThirdPersonMeshes(false);
+    player.restoreHiddenThirdPersonMeshes();
+    EXPECT_TRUE(isBodyShown(player));
+}
+
 TEST(CharacterWeapons, AHelmetStopsTenRifleBulletsButNoSniperBullet) {
     TestRange range;
     const Ref<Character> target = range.dummy({0, 0, 6});
