@@ -50,6 +50,22 @@ TEST(CharacterMounting, ATurretTakesBothWeaponsOfASwitchAndKeepsItsOwn) {
     EXPECT_TRUE(range.player->hasVelocity()) << "a gunner whose turret is gone can walk again";
 }
 
+TEST(CharacterMounting, AGunnerWhoMansAnotherTurretLeavesTheFirstFreeAndStaysOnForTheSameOne) {
+    TestRange range;
+    const Ref<Turret> first = range.spawn<Turret>("{use: Turret, at: [0, 0, 3]}");
+    const Ref<Turret> second = range.spawn<Turret>("{use: Turret, at: [4, 0, 3]}");
+    range.step(2);
+    range.player->mountToGun(first);
+    range.holdFire(0.3f);
+    ASSERT_TRUE(range.player->hasWeapon(ItemType::WP_Turret1));
+    range.player->mountToGun(first);
+    EXPECT_TRUE(range.player->hasWeapon(ItemType::WP_Turret1)) << "the same turret again changes nothing";
+    range.player->mountToGun(second);
+    EXPECT_FALSE(first->owner);
+    EXPECT_TRUE(first->GetState());
+    EXPECT_EQ(second->owner, range.player);
+}
+
 TEST(CharacterMounting, WhoeverGetsOutLeavesTheVehicleWithoutADriver) {
     TestRange range;
     const Ref<Vehicle> jeep = range.spawn<Vehicle>("{use: Jeep1, at: [10, 1, 0]}");
