@@ -140,8 +140,15 @@ TEST(Shop, TakesGoldOnlyForWhatIsDelivered) {
     EXPECT_EQ(base.count(WP_Makarov), 16);
     EXPECT_EQ(System_Gold::GetGold(), 2);
 
+    // With a full backpack, what could be paid for is refused for want of room; what could not, for want of gold.
     base.fillBackpack();
-    base.play("tap WOOD\ntap BUY");
+    base.play(R"(
+        tap WOOD
+        tap BUY
+        expect "Your inventory is full!"
+        tap PISTOL
+        tap BUY
+        expect "Not enough gold!")");
     EXPECT_EQ(System_Gold::GetGold(), 2);
 
     // Typing what is no number leaves the amount and the field as they are; a number is taken and clamped.
