@@ -5,7 +5,9 @@
 #include "game/items/tools/fishing_rod.h"
 #include "game/items/tools/harvestable_object_counter.h"
 #include "game/items/tools/hook_logic.h"
+#include "game/items/tools/torch.h"
 #include "game/player/weapons/weapon.h"
+#include "game/world/system_water.h"
 #include "support/scripted_draws.h"
 #include "support/test_base.h"
 
@@ -202,6 +204,31 @@ TEST(FishingRod, StopsOnLandAndComesBackEmpty) {
     base.play("tap Shoot");
     ASSERT_TRUE(base.runUntil([&] { return !rod->isFloaterThrown(); }, 5));
     EXPECT_EQ(base.count(ItemType::Fish) + base.count(ItemType::Fish2), 0);
+}
+
+TEST(Torch, LightsOnlyAFlameOfItsOwnAndDousesItUnderWater) {
+    TestBase base;
+    const float above = System_Water::getWaterLevel() + 5;
+    const auto deep = base.spawn<Torch>(format(
+        "{{at: [0, {}, 0], Torch: {{}}, children: [{{name: Holder, children: [{{name: Fire, active: false}}]}}]}}",
+        above));
+    const auto torch =
+        base.spawn<Torch>(format("{{at: [0, {}, 0], Torch: {{}}, children: [{{name: Fire, active: false}}]}}", above));
+    base.run(0.1f);
+    deep->toggleTorch();
+    torch->toggleTorch();
+    base.run(0.1f);
+    EXPECT_FALSE(deep->object()->findDescendant("Fire")->isActiveSelf());
+    const Ref<Object> fire = torch->object()->findChild("Fire");
+    EXPECT_TRUE(fire->isActiveSelf());
+
+    torch->object()->setPosition({0, above - 10, 0});
+    base.run(0.1f);
+    EXPECT_FALSE(fire->isActiveSelf());
+    torch->toggleTorch();
+    EXPECT_TRUE(fire->isActiveSelf());
+    base.run(0.1f);
+    EXPECT_FALSE(fire->isActiveSelf());
 }
 
 TEST(HarvestableObjectCounter, LocksAfterEightHitsInAMinute) {
