@@ -34,7 +34,7 @@ Object& camera() {
     return *Camera::main()->object();
 }
 
-TEST(PlayerControl, TheHammerTakesAPressOnlyAfterEnoughReleaseAndShortReleasesAddUp) {
+TEST(PlayerControl, TheHammerTakesAPressOnlyAfterAReleaseLongEnoughOfItsOwn) {
     TestBase base;
     base.play("give Hammer\nhold Hammer\nteleport 2 0.3 0\nface 90 20\nwait 0.3");
     // Where nothing may be built every press that gets through says so, and no cooldown holds the next one back.
@@ -55,7 +55,7 @@ TEST(PlayerControl, TheHammerTakesAPressOnlyAfterEnoughReleaseAndShortReleasesAd
         {"held on", {{true, 40}}, 1},
         {"a short release", {{true, 5}, {false, 2}, {true, 5}}, 1},
         {"a long release", {{true, 5}, {false, 4}, {true, 5}}, 2},
-        {"two short releases around a press too soon", {{true, 5}, {false, 2}, {true, 1}, {false, 2}, {true, 1}}, 2},
+        {"two short releases around a press too soon", {{true, 5}, {false, 2}, {true, 1}, {false, 2}, {true, 1}}, 1},
         {"three long releases", {{true, 1}, {false, 4}, {true, 1}, {false, 4}, {true, 1}}, 3},
     };
     for (const Case& c : cases) {
