@@ -39,7 +39,8 @@ constexpr const char* kKilled = "You were killed!";
 bool bringsPlayerBack() {
     const bool endless =
         NetGame::gameType == MultiGameType::ENDLESS_DM || NetGame::gameType == MultiGameType::ENDLESS_TDM;
-    // The type of the last online game outlives it, and must not keep an offline death from its summary.
+    // Obvious fault: the type of the last online game outlives it, and would leave an offline death spectating for
+    // ever, with neither respawn nor summary.
     return (NetGame::isOnline() && endless) ||
            GameMode_Base::isAnyMode({AIGameMode::DefendBeach, AIGameMode::TankAttack});
 }
