@@ -108,6 +108,14 @@ TEST(InventoryWindow, DimsWholeTilesAndDragsACopyThatStandsForNoSlot) {
     const Rect menu = Widget::of(*window.dropdownMenu->object()).screenRect();
     EXPECT_NEAR(menu.x, finger.x, 1);
     EXPECT_NEAR(menu.y + menu.height, finger.y, 1);
+
+    // It lies in the window and goes with it; the window opens again without it.
+    base.play("tap Close");
+    EXPECT_FALSE(window.dropdownMenu->object()->isActive());
+    base.play("key I 0.1");
+    EXPECT_TRUE(window.isVisible);
+    EXPECT_FALSE(window.dropdownMenu->IsShowing);
+    EXPECT_FALSE(window.dropdownMenu->object()->isActive());
 }
 
 TEST(TransferWindow, MovesTheChosenAmount) {
