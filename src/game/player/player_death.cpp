@@ -62,7 +62,7 @@ void setFoodAndDrink(float level) {
 void PlayerCharacter::onPlayerDeath(ItemType atkWpn, bool bShowKilledNotif) {
     lastDeathPosition = object()->position();
     // The weapon hangs from the camera, which no longer is the player's eyes.
-    if (bPreparedForFPSView && ch->curWeapon) ch->curWeapon->object()->destroy();
+    if (bFirstPerson && ch->curWeapon) ch->curWeapon->object()->destroy();
     ch->removeFromTurret();
     if (ch->currentVehicle) ch->removeFromVehicle();
 
