@@ -176,6 +176,8 @@ void UI_Inventory::fillBackpackTiles(int shownPage, int capacity) {
             prefab_ItemBox, *content, {.type = UI_ItemBoxType::Inventory, .slot = slot, .scale = kTileScale});
         tile->slotType = SlotType::Backpack;
         if (!slot) {
+            // Ambiguous: a placeholder's refresh and background are not stated, yet an empty backpack tile is to read
+            // EMPTY; it is refreshed and given its pale colour as the other tiles are given theirs.
             tile->get<Button>()->setEnabled(false);
             tile->originalColor = kEmptyTile;
             tile->UpdateColor();
