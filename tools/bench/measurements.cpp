@@ -17,6 +17,7 @@
 #include "game/modes/ai/ai_markers.h"
 #include "game/modes/ai/character_ai.h"
 #include "game/modes/mapobjects/spawn_point.h"
+#include "game/modes/round/game_mode_base.h"
 
 namespace skerry {
 
@@ -200,6 +201,10 @@ struct BotMinute {
     int kills = 0;
 };
 
+bool anyBotAlive() {
+    return std::ranges::any_of(Character::chars, [](const Ref<Character>& ch) { return ch->myAI && ch->health > 0; });
+}
+
 /// With `seekBots`, the player walks up to the nearest bot now and then instead of standing idle.
 BotMinute watchBots(Driver& driver, bool seekBots) {
     constexpr float kStuckMetres = 0.5f;
@@ -212,7 +217,7 @@ BotMinute watchBots(Driver& driver, bool seekBots) {
     std::map<const Character*, int> kills;
     BotMinute minute;
     for (int second = 0; second < 60; ++second) {
-        if (seekBots && second % kSecondsBetweenMeetings == 0) driver.run("meet 0 2");
+        if (seekBots && second % kSecondsBetweenMeetings == 0 && anyBotAlive()) driver.run("meet 0 2");
         driver.wait(1);
         for (const Ref<Character>& character : Character::chars) {
             kills[character] = std::max(kills[character], character->kills);
@@ -296,9 +301,9 @@ void measureBots(Driver& driver) {
     for (const std::string& map : everyMap()) {
         startRound(driver, map, kBotsATeam);
         driver.run("immortal");
-        // The maze's walls hide a player who stands still from every bot for minutes on end; its round is played by
-        // walking through it, meeting them on the way.
-        const BotMinute minute = watchBots(driver, modeFor(map) == AIGameMode::MazeGame);
+        // Where every bot hunts the player alone, one who stands still behind a wall of the maze or a derrick of the
+        // oil rig can go unseen for the whole minute: such a round is played by going out to meet them.
+        const BotMinute minute = watchBots(driver, GameMode_Base::isEveryoneUnitedAgainstPlayer());
         const double share = 100. * minute.stuckSeconds / std::max(minute.walkingSeconds, 1);
         report(format("a minute on {}: bots stuck, of {} s walking", map, minute.walkingSeconds), share, {5, "%"});
         report("  bot-seconds at the end of a way cut short", minute.cutShortSeconds, {0, "s", true});
