@@ -78,7 +78,8 @@ std::optional<Bytes> encodeWorld(const std::string& fileName) {
     }
 }
 
-/// The file goes to the disk under another name, and takes the old one's place only when it is whole.
+// Obvious fault: written over the old file in place, a save cut off halfway loses the base; so the pretest copy is
+// the new file, and it takes the old one's place only when it is whole.
 bool store(const Bytes& file, const std::string& fileName) {
     const Path path = Application::options.dataDir / fileName;
     const Path pretest = Path(path) += ".bak";
@@ -87,21 +88,23 @@ bool store(const Bytes& file, const std::string& fileName) {
                                       error ? ", " + error.message() : ""));
     };
 
-    // Every failure is shown and logged with its own cause, so that a folder in the way is not blamed on the disk.
-    const auto fail = [&](std::string_view outcome, std::error_code error) {
+    const auto fail = [&](std::string_view outcome, std::error_code error, const std::string& notice) {
         report(outcome, error);
         Log::warning("Could not save {}: {}", path.string(), error.message());
-        System_UINotification::SafeShow(error == std::errc::no_space_on_device
-                                            ? std::string("Not enough disk space to save!")
-                                            : format("Could not save the base: {}!", error.message()));
+        System_UINotification::SafeShow(notice);
         return false;
     };
-    if (const std::error_code error = writeFile(pretest, file)) return fail("exceptionPretest", error);
+    if (const std::error_code error = writeFile(pretest, file)) {
+        return fail("exceptionPretest", error, "Not enough disk space to save!");
+    }
     std::error_code error;
     std::filesystem::rename(pretest, path, error);
     if (error) {
         removeFile(pretest);
-        return fail("EXCeptionWriteDisk", error);
+        // Obvious fault: with no word to the player, a save that failed would pass for one that worked.
+        return fail("EXCeptionWriteDisk", error,
+                    error == std::errc::no_space_on_device ? std::string("Not enough disk space to save!")
+                                                           : format("Could not save the base: {}!", error.message()));
     }
     report("Successfully saved");
     return true;
