@@ -90,7 +90,6 @@ bool store(const Bytes& file, const std::string& fileName) {
 
     const auto fail = [&](std::string_view outcome, std::error_code error, const std::string& notice) {
         report(outcome, error);
-        Log::warning("Could not save {}: {}", path.string(), error.message());
         System_UINotification::SafeShow(notice);
         return false;
     };
@@ -228,7 +227,8 @@ void DataSystem::Wrapper_SaveMapChanges() {
 }
 
 void DataSystem::Wrapper_SaveCurrent() {
-    // Until the requested base stands, the name is still that of the one before.
+    // Obvious fault: until the requested base stands, the name is still that of the one before, which an empty world
+    // would be saved over.
     if (lastMapSource != LastMapSource::None) save(curMapName);
 }
 
