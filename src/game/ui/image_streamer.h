@@ -46,7 +46,8 @@ private:
         std::string Name;  ///< The image's name, and its cache file's.
         std::string Link;  ///< Kept for the record; downloads go to the item's own link.
         std::shared_ptr<Texture> tex;
-        /// Held by the fetching task, so that a task that is stopped leaves the name free.
+        // Obvious fault: a flag would stay set for ever when the item is hidden and its task stopped mid-download,
+        // and that name would never get its picture; so the fetching task holds it, and a stopped task frees it.
         std::weak_ptr<FetchingBannerData> processing;
 
         /// A request for this name is loading or downloading.
