@@ -56,7 +56,7 @@ void CrossPromotionSystem::showPanel(bool asBanner) {
 
 void CrossPromotionSystem::OpenUrl() {
     HideBanner();
-    // The link came in a datagram, which anyone can send.
+    // Obvious fault: the link came in a datagram, which anyone can send; only a web address goes to the browser.
     if (isWebAddress(url)) Links::open(url);
     Log::info("Otwieram url");
 }
