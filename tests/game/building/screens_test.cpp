@@ -99,10 +99,11 @@ TEST(PremadeBases, AreGivenForTheirVideosOnce) {
     game.play("wait 0.1\ntap \"RECEIVE BASE\"\nexpect \"YOUR BASES\"");
     EXPECT_FALSE(small->CanReceiveBase());
 
+    // A base that is not given, as one of its name is there already, still costs its videos.
     watch(8, AdsFrameworkRewardVideoResult::Finished);
     storeEmptyBase("Small_Base_3.sav");  // The name that the next gift would get.
     small->WatchVideoForBase();
-    EXPECT_TRUE(small->CanReceiveBase());
+    EXPECT_FALSE(small->CanReceiveBase());
 }
 
 TEST(PremadeBases, ShowThePicturesThatDecodeAndCacheThem) {

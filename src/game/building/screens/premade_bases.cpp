@@ -69,10 +69,10 @@ int UIBaseShowcase::videosLeft() const {
 void UIBaseShowcase::WatchVideoForBase() {
     if (!CanReceiveBase()) {
         AdsFramework::ShowRewardVideo("receiveBase", this);
-        // The videos watched for a base that was not given, being owned already or not saved, are kept for it.
-    } else if (System_Main::GiveHiddenMap(savFile, 0, isSavEncoded)) {
-        System_SimplyData::SetInt(getBasePrefsName(), 0);
+        return;
     }
+    System_Main::GiveHiddenMap(savFile, 0, isSavEncoded);
+    System_SimplyData::SetInt(getBasePrefsName(), 0);
 }
 
 void UIBaseShowcase::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
