@@ -252,6 +252,8 @@ void UI_MainMenu::ShowMultiplayerConnectingWindow() {
     setVisible(screen_multiplayerConnectingWindow, true);
 }
 
+// Obvious fault: a server that never answers would keep the player behind the connecting panel for ever, as the
+// connection has no time-out; so the panel can be cancelled.
 void UI_MainMenu::CancelConnecting() {
     NetGame::onGoToMenu();
     setVisible(screen_multiplayerConnectingWindow, false);
