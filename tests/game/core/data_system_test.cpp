@@ -142,6 +142,17 @@ TEST(DataSystem, AHugeFileIsListedByItsHeaderAndRefusedWhole) {
     EXPECT_EQ(fileSize(saved("Huge.sv2")), DataSystem::kLargestSave + 1);
 }
 
+TEST(DataSystem, BasesAreListedOnceEachInByteOrder) {
+    TestWorld world;
+    for (const char* file : {"alpha.sv2", "Zeta.sav", "Zeta.sv2", "beta.txt", "Gamma.SV2", "delta.sav"}) {
+        ASSERT_FALSE(writeFile(saved(file), encodeBase({})));
+    }
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(DataSystem::getSavesAll(), (Names{"Zeta", "alpha", "delta"}));
+    EXPECT_EQ(DataSystem::getSavesListNew(), (Names{"Zeta", "alpha"}));
+    EXPECT_EQ(DataSystem::getSavesListOld(), (Names{"Zeta", "delta"}));
+}
+
 TEST(DataSystem, TheLastGoodSaveOutlivesAFailedOneAndATestBase) {
     TestBase base;
     const auto good = readFile(saved("Home.sv2"));
