@@ -146,8 +146,13 @@ TEST(ServerEvents, AdoptWhatWeHaveBuiltInsteadOfDoublingIt) {
     match.tell(SE_LinkBoxIDToChest, Payload().u16(11).u16(12));
     chest->get<BoxOfItems>()->OnLocalPlayerInteraction();
     EXPECT_EQ(match.heard(CE_Box_GetContents), Hexes{"0c00"});
-    match.tell(SE_BoxContents, Payload().u16(12).u8(1).u16(77).u16(static_cast<int>(ItemType::Rope)));
+    // A type that this game does not know is held all the same, in its place.
+    match.tell(SE_BoxContents, Payload().u16(12).u8(2).u16(3).u16(999).u16(77).u16(static_cast<int>(ItemType::Rope)));
     match.play("expect 77x");
+    const auto& items = chest->get<BoxOfItems>()->items;
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_EQ(std::tuple(static_cast<int>(items[0]->type), items[0]->count, items[1]->type, items[1]->count),
+              std::tuple(999, 3, ItemType::Rope, 77));
 }
 
 // A station speaks for itself only once the server has numbered it; online, the server also says when food is done.
