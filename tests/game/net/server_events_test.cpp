@@ -352,7 +352,7 @@ TEST(Models, AreFetchedCheckedCachedAndWorn) {
     match.tell(SE_SetElementModel, Payload().u16(3).u16(1));
     match.tell(SE_SetElementPos, Payload().u16(3).place(place));
     match.tell(SE_SetElementScale, Payload().u16(3).place(Vec3(4)));
-    const auto first = registerAs(1, web.serve("/slab.zip", asBytes("an error page")));
+    const auto first = registerAs(1, web.addressOf("/slab.zip"));
     ASSERT_TRUE(match.runUntilDoneElsewhere([&] { return web.requestCount() >= 2; }));
     match.play("expect DOWNLOADING:");
     web.serve("/slab.zip", archive);
@@ -374,6 +374,22 @@ TEST(Models, AreFetchedCheckedCachedAndWorn) {
     ASSERT_TRUE(match.runUntilDoneElsewhere([] { return NetGame::Singleton->findModelForID(3)->isReady(); }));
     EXPECT_EQ(web.requestCount(), requests + 1);
     EXPECT_EQ(readFile(NetModel::cacheFolder() / "slab.zip"), changed);
+
+    // What comes back is kept as it is: a page that is no archive is never a model, and neither is an archive that
+    // cannot be read, which is not fetched again either.
+    const Bytes page{'p', 'a', 'g', 'e'};
+    match.us().tell(SE_RegisterModel, Payload().u16(4).text(web.serve("/page.zip", page)).bytes(md5(archive)));
+    std::filesystem::create_directories(NetModel::cacheFolder() / "locked.zip");
+    match.us().tell(SE_RegisterModel, Payload().u16(5).text(web.addressOf("/locked.zip")).bytes(md5(archive)));
+    ASSERT_TRUE(match.runUntilDoneElsewhere([&] { return web.requestCount() == requests + 2; }));
+    match.run(1);
+    const std::vector<std::string> errors = match.takeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(contains(errors[0], "locked.zip"));
+    EXPECT_EQ(web.requestCount(), requests + 2);
+    EXPECT_EQ(readFile(NetModel::cacheFolder() / "page.zip"), page);
+    for (const int id : {4, 5}) EXPECT_FALSE(NetGame::Singleton->findModelForID(id)->isReady()) << id;
+    EXPECT_EQ(NetGame::Singleton->findModelForID(4)->progress, 1);
     std::filesystem::remove_all(NetModel::cacheFolder());
 }
 
