@@ -1,3 +1,4 @@
+#include "engine/ui/ui.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/net/lobby/content_join_game.h"
 #include "game/net/lobby/lobby_requests.h"
@@ -48,10 +49,28 @@ TEST(ServerBrowser, ListsTheFullestFirstAndJoinsOnlyWhatItCan) {
 
     const auto rows = Content_JoinGame::singleton->serverListContent->getAllInChildren<UI_ServerItem>();
     ASSERT_EQ(rows.size(), 4U);
+    // The heading is the row as the template has it, without its button.
+    EXPECT_EQ(rows[0]->column_name->text, "SERVER");
+    EXPECT_TRUE(rows[0]->get<Image>()->isEnabled());
+    EXPECT_EQ(rows[0]->get<Widget>()->size().y, rows[1]->get<Widget>()->size().y);
+    EXPECT_FALSE(rows[0]->joinBtn->object()->isActiveSelf());
     rows[1]->OnClick();
     lobby.play("expect \"Server is full.\"");
     rows[2]->OnClick();
     lobby.play("expect \"You don't have this map.\"\nwait 4");
+    EXPECT_FALSE(NetGame::isOnline());
+
+    // A prompt confirmed empty asks again, but has forgotten its row by then.
+    Dialog_Passwd& prompt = *Dialog_Passwd::singleton;
+    rows[3]->serverInfo.isPassword = true;
+    rows[3]->OnClick();
+    ASSERT_TRUE(prompt.window->isActiveSelf());
+    prompt.OnPassword();
+    ASSERT_TRUE(prompt.window->isActiveSelf());
+    prompt.field_passwd->setText("secret");
+    prompt.OnPassword();
+    EXPECT_FALSE(prompt.window->isActiveSelf());
+    lobby.run(0.5f);
     EXPECT_FALSE(NetGame::isOnline());
 
     lobby.play("tap \"QUICK JOIN\"\nwait 1");
@@ -73,6 +92,8 @@ TEST(ServerBrowser, QuickJoinTakesTheFullestRoomOnAMapThatWeHave) {
         {{room(6, 10, "Yard"), room(2, 12, "Yard")}, 0},
         {{room(0, 4, "Yard")}, 0},
         {{room(4, 4, "Yard"), room(1, 4, "Atlantis")}, std::nullopt},
+        // Quick join asks the map list alone: no island is made for it, and no map is renamed.
+        {{room(5, 10, "RandomIsland-3"), room(3, 10, "Dust")}, std::nullopt},
     };
     for (const auto& [servers, chosen] : cases) {
         const std::optional<ServerInfo> best = Content_JoinGame::chooseBestServer(servers);
