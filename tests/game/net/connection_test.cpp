@@ -301,6 +301,21 @@ TEST(RemotePlayers, TakeTheirTurretAgainWithEveryRecord) {
     EXPECT_FALSE(puppet->ch->usingTurret);
 }
 
+// The fixed fields make the puppet before the flagged parts are read; what those cannot give stays as it was.
+TEST(RemotePlayers, AreMadeByARecordCutShortInItsFlaggedParts) {
+    Match match;
+    match.tell(SE_SpawnTurret, Payload().u16(12).u8(ItemType::WP_Turret1).u8(0).place(Match::kCenter + Vec3(4, 0, 4)));
+    const Bytes cut = NetSecurity::Encode(3, fromHex("0000 0000 02 64 01  3200 000000000000 00 00 00 00200000 64  0c"));
+    match.server.socket.send(match.us().peer, cut);
+    Ref<NetPlayer> puppet;
+    for (int frame = 0; frame < 30 && !puppet; ++frame) {
+        match.step();
+        puppet = NetGame::Singleton->findNetPlayer(50);
+    }
+    ASSERT_TRUE(puppet);
+    EXPECT_FALSE(puppet->ch->usingTurret);
+}
+
 TEST(RemotePlayers, CatchUpFasterTheFurtherBehindTheyAre) {
     TestWorld world;
     const Ref<Character> body = world.spawn<Character>("{use: Brompels}");

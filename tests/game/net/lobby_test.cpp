@@ -196,14 +196,19 @@ TEST(SideChannels, AnnounceUsAndShowOnlySoundRepliesOfTheMasterHost) {
     Bytes garbled = message;
     garbled[3] ^= 1;
     lobby.host.diagnostics.send(announcement.peer, message);
-    for (const Bytes& bad : {Bytes(), garbled}) lobby.host.promotion.send(announcement.peer, bad);
+    lobby.host.promotion.send(announcement.peer, garbled);
     lobby.play("wait 0.2\nabsent Ahoy");
-    // One that is cut short has passed the checks, so its end reaches the caller; a garbled one is just dropped.
-    EXPECT_THROW(NetGameExtPromo::parsePromoMessage(NetSecurity::Encode(2, Payload().text("Ahoy").out.data())),
-                 DataError);
+    // A garbled one is just dropped; one whose header or texts are cut short throws on to the caller.
     EXPECT_NO_THROW(NetGameExtPromo::parsePromoMessage(garbled));
+    for (const Bytes& cut :
+         {Bytes(), fromHex("02"), fromHex("02 0400 00"), NetSecurity::Encode(2, Payload().text("Ahoy").out.data())}) {
+        EXPECT_THROW(NetGameExtPromo::parsePromoMessage(cut), DataError) << toHex(cut);
+    }
+    // Even an empty one is taken, and the next is heard.
+    lobby.host.promotion.send(announcement.peer, {});
     lobby.host.promotion.send(announcement.peer, message);
     lobby.play("expect \"Fair winds\" 0.2");
+    std::ignore = lobby.takeErrors();
 }
 
 }  // namespace

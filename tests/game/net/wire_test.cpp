@@ -1,5 +1,6 @@
 // Both ends of the other tests are ours, and could agree on a mistake. These hold the client to bytes written by hand.
 
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/device.h"
 #include "game/building/grid.h"
 #include "game/core/scenes/scene_main_menu.h"
@@ -8,6 +9,7 @@
 #include "game/items/system_inventory.h"
 #include "game/net/connection/net_player.h"
 #include "game/net/match.h"
+#include "game/net/objects/net_phys_obj.h"
 
 namespace skerry::game {
 namespace {
@@ -183,7 +185,9 @@ TEST(Wire, EveryServerEventTakesExactlyItsPayload) {
 TEST(Wire, APlayerRecordHasThePartsThatItsFlagsName) {
     const Bytes bytes = fromHex("0700 14002800ecff 40 80 03 00a60100 63  010002000300  0900 0102ff f8  0b00  0c00");
     ByteReader in(bytes);
-    const PlayerRecord record = PlayerRecord::read(in);
+    PlayerRecord record = PlayerRecord::read(in);
+    EXPECT_EQ(in.remaining(), 16U);
+    record.readFlaggedParts(in);
     EXPECT_EQ(in.remaining(), 0U);
     EXPECT_EQ(record.position, Vec3(1, 2, -1));
     EXPECT_EQ(std::tuple(record.playerID, record.pitch, record.yaw, record.weapon, record.health),
@@ -194,6 +198,41 @@ TEST(Wire, APlayerRecordHasThePartsThatItsFlagsName) {
     ByteWriter parts;
     record.writeFlaggedParts(parts);
     EXPECT_EQ(toHex(parts.data()), packed("010002000300  0900 0102ff f8  0b00  0c00"));
+}
+
+// Even a compressed state that cannot be inflated counts towards the next repeat of the team counts.
+TEST(Wire, AGameStateIsCountedBeforeItIsInflated) {
+    TestWorld world;
+    NetGame& game = *NetGame::Singleton;
+    for (const int already : {0, 10}) {
+        game.counter_every10PacketsGAMESTATE = already;
+        EXPECT_ANY_THROW(game.parseServerMessage(NetSecurity::Encode(4, fromHex("0102030405"))));
+        EXPECT_EQ(game.counter_every10PacketsGAMESTATE, (already + 1) % 11);
+    }
+}
+
+// A body that we are given to simulate keeps still until its own frame, and then sets off as the others saw it go.
+TEST(Wire, APhysicsObjectTakenOverTurnsDynamicInItsOwnFrame) {
+    TestWorld world;
+    NetGame& game = *NetGame::Singleton;
+    const Ref<Object> crate =
+        world.spawn("{Rigidbody: {isKinematic: true, useGravity: false, drag: 0}, BoxCollider: {}}");
+    world.spawn<NetPhysModelsManager>()->prefabs = {crate};
+    game.netSpawnPhys(7, 0, Vec3(0, 100, 0), kZero);
+    const Ref<Rigidbody> body = game.findNetPhysObj(7)->get<Rigidbody>();
+    const std::string record = "0700 0000d0070000 000000000000 500000000000 000000000000";
+    for (const std::string& physics : {"01 00 01" + record, std::string("01 01 0700 00")}) {
+        game.parseServerMessage(NetSecurity::Encode(3, fromHex("0000 0000 02 64 00" + physics + "00")));
+    }
+    const auto reportedSpeed = [&game] {
+        const Bytes state = game.playerStateMessage();
+        return std::vector(state.end() - 12, state.end() - 6);
+    };
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_EQ(toHex(reportedSpeed()), "000000000000");
+    world.step();
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_EQ(toHex(reportedSpeed()), "500000000000");
 }
 
 TEST(Wire, ABadDatagramSaysWhatIsWrongAndKeepsWhatCameBefore) {

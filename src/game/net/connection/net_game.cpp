@@ -58,16 +58,29 @@ std::string NetGame::getGameTypeString() {
 NetGame::NetGame() : ra(static_cast<std::uint64_t>(Time::frame())) {}
 
 void NetGame::BeginConnect(const ServerInfo& server) {
-    targetIP = Config::text("master.address");
+    targetIP = NetworkSettings::MASTER_IP();
     targetPort = server.port;
     chosenServer = server;
     gameType = server.netGameType;
-    link = std::make_unique<MasterLink>(server.port);
-    if (const std::optional<Endpoint>& endpoint = link->endpoint()) {
-        (endpoint->address.family == IpFamily::V4 ? serverIPAdrV4 : serverIPAdrV6) = endpoint->address;
+    if (lastPositiveTcpProtocol == NetGameProtocol::IPV6) {
+        TryBindUDP6(NetworkSettings::MASTER_IP_6(), targetPort);
+    } else {
+        TryBindUDP4(targetIP, targetPort);
     }
     state = NetGameState::Connecting;
     randomSeed = ra.range(0, std::numeric_limits<int>::max());
+}
+
+bool NetGame::TryBindUDP4(const std::string& address, int port) {
+    link = std::make_unique<MasterLink>(IpFamily::V4, address, port);
+    if (link->endpoint()) serverIPAdrV4 = link->endpoint()->address;
+    return true;
+}
+
+bool NetGame::TryBindUDP6(const std::string& address, int port) {
+    link = std::make_unique<MasterLink>(IpFamily::V6, address, port);
+    if (link->endpoint()) serverIPAdrV6 = link->endpoint()->address;
+    return true;
 }
 
 void NetGame::updateNetGame() {

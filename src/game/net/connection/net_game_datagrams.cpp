@@ -116,8 +116,9 @@ void NetGame::parseServerMessage(ByteSpan datagram) {
     switch (type) {
         case G2C::G2C_Connected: return onConnected(in);
         case G2C::G2C_Disconnect: return returnToMenu(BinaryUtils::readStr(in));
-        case G2C::G2C_GameState: return parseGameState(in);
+        case G2C::G2C_GameState: countGameState(); return parseGameState(in);
         case G2C::G2C_GameState_ZLIB: {
+            countGameState();
             const Bytes body = inflate(in.bytes(in.remaining()), kMaxInflatedSize);
             ByteReader inflated(body);
             return parseGameState(inflated);
@@ -128,11 +129,14 @@ void NetGame::parseServerMessage(ByteSpan datagram) {
     }
 }
 
-void NetGame::parseGameState(ByteReader& in) {
+void NetGame::countGameState() {
     if (++counter_every10PacketsGAMESTATE > kStatesBetweenTeamCounts) {
         counter_every10PacketsGAMESTATE = 0;
         force_updateAliveNumberTeam();
     }
+}
+
+void NetGame::parseGameState(ByteReader& in) {
     in.u16();  // Reserved.
     eventsQueue.onEventAcked(in.u16());
     serverState = ServerState{in.u8()};
@@ -158,13 +162,21 @@ void NetGame::parsePlayers(ByteReader& in) {
     }
     int built = 0;
     for (int i = 0; i < count; ++i) {
-        const PlayerRecord record = PlayerRecord::read(in);
-        // A player past the state's share of new ones is left for the next state, which names him again.
-        if (built == kNewPlayersPerState && !findNetPlayer(record.playerID)) continue;
+        PlayerRecord record = PlayerRecord::read(in);
+        // Obvious fault: a hostile server could have us build hundreds of characters in one state; a player past the
+        // state's share of new ones is left for the next state, which names him again.
+        if (built == kNewPlayersPerState && !findNetPlayer(record.playerID)) {
+            record.readFlaggedParts(in);
+            continue;
+        }
         bool isNew = false;
         const Ref<NetPlayer> player = registerNetPlayer(record.playerID, isNew);
         built += isNew ? 1 : 0;
-        if (player) player->apply(record, isNew);
+        if (player) {
+            player->apply(record, in, isNew);
+        } else {
+            record.readFlaggedParts(in);
+        }
     }
 }
 

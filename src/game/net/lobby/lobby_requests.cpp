@@ -71,9 +71,9 @@ ServerInfo readServer(ByteReader& in) {
 }  // namespace
 
 void ClientTCP::connect() {
-    const std::string& ipv4 = Config::text("master.address");
-    const std::string& ipv6 = Config::text("master.address6");
-    const int port = NetworkSettings::lobbyPort();
+    const std::string ipv4 = NetworkSettings::MASTER_IP();
+    const std::string ipv6 = NetworkSettings::MASTER_IP_6();
+    const int port = NetworkSettings::MASTER_PORT();
     st = NetState::Connecting;
     if (!TryBindIPV4(ipv4, port) && TryBindIPV6(ipv6, port)) {
         NetGame::lastPositiveTcpProtocol = NetGameProtocol::IPV6;
