@@ -94,6 +94,8 @@ public:
     static void setupUDPClient();
     /// Applies one datagram. Throws `DataError` at the first thing wrong with it; what came before stays applied.
     void parseServerMessage(ByteSpan datagram);
+    /// The device block of our connect message and of the lobby's and side channels' requests.
+    static void writeLocalUserInfo(ByteWriter& out);
     /// The datagrams that we would send now.
     Bytes connectMessage() const;
     Bytes playerStateMessage();

@@ -213,7 +213,7 @@ TEST(ServerEvents, HandVehiclesFromPlayerToPlayer) {
 }
 
 // Every client sees every puppet's shots, so each may speak only for its own player.
-TEST(ClientEvents, ReportOnlyOurOwnHitsWithTheirAmountsCapped) {
+TEST(ClientEvents, ReportOnlyOurOwnHitsWithTheirAmountsInTheirLowBits) {
     Match match;
     match.server.extras = {{.playerID = 7, .position = Match::kCenter + Vec3(0, 0, 8), .health = 100}};
     match.tell(SE_SpawnVehicle, Payload().u16(20).u8(ItemType::Jeep).u8(0).u8(0).place(Match::kCenter + Vec3(6, 1, 6)));
@@ -228,8 +228,8 @@ TEST(ClientEvents, ReportOnlyOurOwnHitsWithTheirAmountsCapped) {
     NetGame::onRocketHitVehicle(puppet, jeep, 40);
     NetGame::OnLocalPlayerHitVehicle(us, jeep, 300, ItemType::WP_Ak47);
     NetGame::onCharacterHitCharacter(us, puppet, 256);
-    EXPECT_EQ(match.heard(CE_VehicleHitByPlayer), Hexes{"1400ff01"});
-    EXPECT_EQ(match.heard(CE_HitPlayer), Hexes{"0700ff"});
+    EXPECT_EQ(match.heard(CE_VehicleHitByPlayer), Hexes{"14002c01"});
+    EXPECT_EQ(match.heard(CE_HitPlayer), Hexes{"070000"});
     EXPECT_TRUE(match.heard(CE_MyRocketHitVehicle).empty());
 }
 

@@ -114,7 +114,7 @@ TEST(Wire, EveryClientEventHasItsLayout) {
         EXPECT_EQ(format("{:02x}{}", static_cast<int>(last.type), toHex(last.data)), packed(hex)) << nameOf(last.type);
     };
     // clang-format off
-    queue.addEvent_HitPlayer(-1, 256);                                      expect("01 ffff ff");
+    queue.addEvent_HitPlayer(-1, 256);                                      expect("01 ffff 00");
     queue.addEvent_RequestRespawn();                                        expect("02");
     queue.addEvent_ItemPickedUp(0x0102);                                    expect("03 0201");
     queue.addEvent_ItemDropped(5, place);                                   expect("04 0500 PLACE");
@@ -126,7 +126,7 @@ TEST(Wire, EveryClientEventHasItsLayout) {
     queue.addEvent_TryToTakeItemFromChest(5, item, 3);                      expect("0a 0500 2a 0300");
     queue.addEvent_TryToAddItemToChest(5, item, 3);                         expect("0b 0500 2a 0300");
     queue.addEvent_SetPlayerName("Al");                                     expect("0c 416c00");
-    queue.addEvent_ClientSpawnItemsList(5, rows);                           expect("0d 0500 02 2aff 0107");
+    queue.addEvent_ClientSpawnItemsList(5, rows);                           expect("0d 0500 02 2a2c 0107");
     queue.addEvent_RequestRespawnAtPos(place);                              expect("0e PLACE");
     queue.addEvent_MyRocketHitPlayer(5, 3);                                 expect("0f 0500 03");
     queue.addEvent_RequestClientName(5);                                    expect("10 0500");
@@ -138,7 +138,7 @@ TEST(Wire, EveryClientEventHasItsLayout) {
     queue.addEvent_PlacedBuildable(BuildableType::Wall, -1, 2, 4, 1);       expect("16 03 ffff 0200 0400 01");
     queue.addEvent_BuildableHitByPlayer(5, item);                           expect("17 2a 0500");
     queue.addEvent_LocalPlayerHitVehicle(5, 3, item);                       expect("18 0500 03 2a");
-    queue.addEvent_MyRocketHitVehicle(5, 999);                              expect("19 0500 ff");
+    queue.addEvent_MyRocketHitVehicle(5, 999);                              expect("19 0500 e7");
     queue.addEvent_MakeSureThatServerIsAwareAboutMapVehicle(5, place, item); expect("1a 2a 0500 HALVES");
     queue.addEvent_SpawnConstructable(item, place, 90);                     expect("1b 2a HALVES 0807");
     queue.addEvent_LocalPlayerStartedPurifier(5);                           expect("1c 0500");
@@ -165,6 +165,11 @@ TEST(Wire, ALongQueueGoesOutOldestFirstInBlocks) {
         EXPECT_EQ(toHex(ByteSpan(out.data()).first(3)), start);
         EXPECT_EQ(out.size(), size);
     }
+    // The server's word is taken as it stands, even for more than we have sent.
+    queue.onEventAcked(1000);
+    queue.onEventAcked(400);
+    EXPECT_EQ(queue.lastAcked(), 1000);
+    EXPECT_TRUE(queue.pendingEvents().empty());
 }
 
 TEST(Wire, EveryServerEventTakesExactlyItsPayload) {

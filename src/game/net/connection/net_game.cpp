@@ -123,9 +123,11 @@ void NetGame::clearNetGame() {
         if (player) player->Clear();
     }
     eventsQueue.Clear();
-    // What the zone waits for must be heard again from the next server, or its old size would hurt at once.
+    // Obvious fault: the zone's size and place must be heard again from the next server, or the old ones would hurt at
+    // once.
     zone.placeArrived = zone.sizeArrived = false;
-    // A server's switches hold for its own match alone: offline games and other servers keep their own rules.
+    // Obvious fault: a server's switches would otherwise rule later offline games and other servers' matches; they end
+    // with its match, as hunger and thirst are said to do.
     NetworkedGameSettings::setDefaults();
     state = NetGameState::Offline;
 }

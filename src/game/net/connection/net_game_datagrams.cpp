@@ -21,7 +21,7 @@ constexpr int kStatesBetweenTeamCounts = 10;
 /// match of 64 are all shown within eight states of our joining; a server that renamed every player at every state
 /// would otherwise have the client build hundreds of characters a state.
 constexpr int kNewPlayersPerState = 8;
-// A few compressed bytes could otherwise inflate to more than the device can hold.
+// Obvious fault: a few compressed bytes could otherwise inflate to more than the device can hold.
 constexpr std::size_t kMaxInflatedSize = std::size_t{4} << 20;
 
 std::uint32_t flagIf(bool condition, PlayerFlags flag) {
@@ -102,6 +102,10 @@ Bytes NetGame::playerStateMessage() {
 
 Bytes NetGame::disconnectMessage() const {
     return NetSecurity::Encode(C2G::C2G_Disconnect, ByteWriter().i32(randomSeed));
+}
+
+void NetGame::writeLocalUserInfo(ByteWriter& out) {
+    game::writeLocalUserInfo(out);
 }
 
 int NetGame::getPlayerWeaponNetID() const {

@@ -124,7 +124,8 @@ Ref<NetVehicle> NetPlayer::applyVehicle(PlayerRecord& record, ByteReader& in) {
     }
     record.readVehicleTurret(in);
     if (vehicle && record.has(PF_VehicleHasTurret)) vehicle->targetTurretRot = record.turretYaw;
-    // A player who has got out is taken out here too, or his puppet would walk on seated and without its controller.
+    // Obvious fault: a player who has got out would leave his puppet seated in the vehicle, walking without its
+    // controller; a record without a vehicle takes him out too.
     if (ch->currentVehicle.get() != vehicle.get()) ch->warpToVehicle(vehicle, 0);
     return driven;
 }
@@ -158,7 +159,7 @@ void NetPlayer::applyHealth(int health) {
     ch->setEnabled(true);
     if (const auto animator = get<Animator>()) animator->setEnabled(true);
     if (ch->ca) ch->ca->setEnabled(true);
-    // Our skinned meshes keep no state for being off screen, so there is nothing there to wake.
+    // Can't be built: our skinned meshes have no off-screen update to switch off and on again; they always update.
     ch->stopRagdollMode();
 }
 

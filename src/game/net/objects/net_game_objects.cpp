@@ -188,8 +188,11 @@ void NetGame::gameZone_setGameZoneRadius(float radius, float speed) {
 }
 
 void NetGame::updateNetGameZone(float seconds) {
+    // Obvious fault: a zone turned on before its size and place arrive would be a point at the origin, warning and
+    // hurting everybody; until then it neither shrinks nor moves, and it keeps the map's place until the server's
+    // comes.
     if (!zone.gameZoneEnabled || !zone.sizeArrived) return;
-    // A shrinking zone stops at a point; a negative radius would mean nothing.
+    // Obvious fault: a radius below zero would turn the zone's wall inside out; a shrinking zone stops at a point.
     zone.net_gzRadius = std::max(zone.net_gzRadius + zone.net_gzSpeed * seconds, 0.f);
     if (!System_GameZone::gameZone) return;
     if (zone.placeArrived) System_GameZone::gameZone->SetPos(zone.net_gzPos);
