@@ -67,7 +67,6 @@ void NetGame::netSpawnConstructible(int netID, ItemType type, Vec3 position) {
     const Ref<Object> station = ours ? Ref<Object>(ours->object()) : stations->instantiateConstructable(type);
     if (!station) return;
     station->setPosition(position);
-    station->setActive(true);
     station->get<Constructable>()->netTurrID = netID;
 }
 
