@@ -80,7 +80,7 @@ void ClientTCP::connect() {
         return;
     }
     NetGame::lastPositiveTcpProtocol = NetGameProtocol::IPV4;
-    // Without a socket the request would wait for ever, so it fails at once.
+    // Obvious fault: without a socket the request would wait for ever, so it fails at once.
     if (!s && !TryBindIPV4(ipv4, port)) onError();
 }
 
@@ -97,7 +97,8 @@ void ClientTCP::updateTCP() {
     const TcpConnection::State connection = s->poll();
     if (connection == TcpConnection::State::Connecting) return;
     if (connection != TcpConnection::State::Open) {
-        // Also a lobby that hangs up before its reply is complete: the request must end, or no other could start.
+        // Obvious fault: a lobby that hangs up before its reply is complete can never answer; left pending, the
+        // request would keep any other from starting.
         if (!isAnswered) onError();
     } else if (st == NetState::Connecting) {
         st = NetState::Ready;
@@ -120,12 +121,13 @@ void ClientTCP::setupTCPClient(const std::string& /*ip*/, int /*port*/) {}
 
 void ClientTCP::onDataReceived(ByteSpan bytes) {
     if (isAnswered) return;
-    // The length is taken from the header even when the first piece is shorter than that, as TCP may cut anywhere.
+    // Obvious fault: TCP may cut a reply anywhere, and a short first piece taken as the whole reply would be misread;
+    // the length is taken from the header once it is in.
     ms.insert(ms.end(), bytes.begin(), bytes.end());
     if (!packetLen && ms.size() >= NetSecurity::kHeaderSize) packetLen = ByteReader(ByteSpan(ms).subspan(1)).u16();
     if (!packetLen || ms.size() < static_cast<std::size_t>(*packetLen)) return;
 
-    // A reply that is cut short throws on through the frame's step and leaves the request pending.
+    // A reply that is cut short throws on through the frame's step.
     isAnswered = true;
     try {
         ByteReader message(ByteSpan(ms).first(static_cast<std::size_t>(*packetLen)));
@@ -177,7 +179,8 @@ void TCPRequestGetRoomsList::onConnected() {
 }
 
 void TCPRequestGetRoomsList::onDataReady(M2C type, ByteReader& body) {
-    // A list request left pending would keep the browser from asking again for the rest of the run, so it fails.
+    // Obvious fault: a list request left pending would keep the browser from asking again for the rest of the run, so
+    // a reply of another kind, or one cut short, fails it.
     if (type != M2C::M2C_ServersList) return onError();
     for (int left = body.u16(); left > 0; --left) {
         ServerInfo server = readServer(body);
