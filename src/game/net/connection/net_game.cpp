@@ -152,7 +152,8 @@ void NetGame::sendOrThrow(ByteSpan datagram) {
 }
 
 void NetGame::updateNetGame_Spawning() {
-    // The map loads over several frames: the player must not be spawned into the menu, nor the first events lost.
+    // Like every system, this step waits while a scene that the game asked for is loading; the play scene's own load
+    // is one the registry does not watch. The player must not be spawned into the menu, nor the first events lost.
     if (Scenes::isLoading()) return;
     bVehiclesEnabled = true;
     lastAckedServerEvent = 0;
