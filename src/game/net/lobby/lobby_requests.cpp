@@ -109,7 +109,11 @@ void ClientTCP::updateTCP() {
 }
 
 void ClientTCP::receivePackets() {
-    if (const Bytes bytes = s->receive(); !bytes.empty()) onDataReceived(bytes);
+    const Bytes bytes = s->receive();
+    const std::size_t count = std::min(bytes.size(), buff.size());
+    if (count == 0) return;
+    std::copy_n(bytes.begin(), count, buff.begin());
+    onDataReceived(ByteSpan(buff).first(count));
 }
 
 void ClientTCP::closeTCPClient() {
@@ -123,9 +127,12 @@ void ClientTCP::onDataReceived(ByteSpan bytes) {
     if (isAnswered) return;
     // Obvious fault: TCP may cut a reply anywhere, and a short first piece taken as the whole reply would be misread;
     // the length is taken from the header once it is in.
+    curLen += static_cast<int>(bytes.size());
     ms.insert(ms.end(), bytes.begin(), bytes.end());
     if (!packetLen && ms.size() >= NetSecurity::kHeaderSize) packetLen = ByteReader(ByteSpan(ms).subspan(1)).u16();
-    if (!packetLen || ms.size() < static_cast<std::size_t>(*packetLen)) return;
+    // Obvious fault: bytes beyond the reply's length, in the same piece, would keep it from ever being complete; the
+    // reply is read once it is all in, and what follows it is ignored.
+    if (!packetLen || curLen < *packetLen) return;
 
     // A reply that is cut short throws on through the frame's step.
     isAnswered = true;
