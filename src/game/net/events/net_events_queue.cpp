@@ -39,9 +39,14 @@ void NetEventsQueue::addEvent(ClientEvent type, const ByteWriter& payload) {
     addEvent_Raw(payload.data(), payload.size(), type);
 }
 
+void NetEventsQueue::addEvent(NetEventData ne) {
+    ne.eventIndex = nextEventIndex++;
+    pending.push_back(std::move(ne));
+}
+
 void NetEventsQueue::addEvent_Raw(ByteSpan data, std::size_t length, ClientEvent type) {
     const ByteSpan payload = data.first(std::min(length, data.size()));
-    pending.push_back({nextEventIndex++, type, Bytes(payload.begin(), payload.end())});
+    addEvent(NetEventData{.type = type, .data = Bytes(payload.begin(), payload.end())});
 }
 
 bool NetEventsQueue::hasPendingEventOfType(ClientEvent type) const {
