@@ -201,10 +201,6 @@ public:
     void updateNetGameZone(float seconds);
     /// Once in a run the zone system is loaded afresh, for the server's zone.
     void loadGZIfNeeded();
-    /// The server has turned its zone on but not yet said how big it is, so nobody can be said to be outside it.
-    static bool isGameZoneSizeAwaited() {
-        return isOnline() && Singleton && Singleton->zone.gameZoneEnabled && !Singleton->zone.sizeArrived;
-    }
 
 private:
     struct Zone {
@@ -213,8 +209,6 @@ private:
         Vec3 net_gzPos;
         float net_gzRadius = 0;
         float net_gzSpeed = 0;
-        bool placeArrived = false;  ///< Until then the zone keeps the map's place.
-        bool sizeArrived = false;  ///< Until then `net_gzRadius` means nothing, and the zone neither shrinks nor hurts.
     };
 
     /// A datagram of ours that cannot leave ends the frame's step.

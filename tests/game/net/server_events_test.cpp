@@ -266,36 +266,22 @@ TEST(ServerEvents, ShrinkTheZoneAroundUs) {
     EXPECT_EQ(match.player().health, 100);
 }
 
-// A server may turn its zone on before it says how big the zone is and where it lies; until then the zone is not known,
-// and nobody is outside it.
-TEST(ServerEvents, LeaveTheZoneHarmlessUntilItsSizeArrives) {
+// A zone turned on takes the server's centre and radius at once, also before the server has given them: until then
+// it is a point at the origin, and everybody is outside it.
+TEST(ServerEvents, TakeTheServersZoneAsItStandsOnceTurnedOn) {
     Match match;
-    const auto warned = [] {
-        return System_UINotification::singleton->ui_notifications->txt_text->text.find("outside game zone") !=
-               std::string::npos;
-    };
-    const auto warnedWithin = [&](float seconds) {
-        bool seen = false;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            match.step();
-            seen = seen || warned();
-        }
-        return seen;
-    };
     match.tell(SE_SetGameZone, Payload().u8(1));
-    EXPECT_FALSE(warnedWithin(3));
-    EXPECT_TRUE(match.heard(CE_PlayerZoneDamage).empty());
-
-    // A size without a place leaves the zone where the map has it, about us.
-    match.tell(SE_SetGameZoneRadius, Payload().half(30).half(0));
-    EXPECT_FALSE(warnedWithin(3));
-    EXPECT_TRUE(match.heard(CE_PlayerZoneDamage).empty());
-    EXPECT_NEAR(System_GameZone::gameZone->radius, 30, 0.1f);
-
-    match.tell(SE_SetGameZonePos, Payload().halves(Match::kCenter + kRight * 50.f));
-    EXPECT_TRUE(warnedWithin(1));
     match.run(1.5f);
+    EXPECT_EQ(System_GameZone::gameZone->radius, 0);
+    EXPECT_EQ(System_GameZone::gameZone->object()->position(), kZero);
     EXPECT_FALSE(match.heard(CE_PlayerZoneDamage).empty());
+
+    match.tell(SE_SetGameZonePos, Payload().halves(Match::kCenter));
+    match.tell(SE_SetGameZoneRadius, Payload().half(30).half(0));
+    match.us().heard.clear();
+    match.run(1.5f);
+    EXPECT_NEAR(System_GameZone::gameZone->radius, 30, 0.1f);
+    EXPECT_TRUE(match.heard(CE_PlayerZoneDamage).empty());
 }
 
 // The server's zone holds over the map's wish, so the markers by which a map removes its zone go, objects and all.

@@ -123,9 +123,6 @@ void NetGame::clearNetGame() {
         if (player) player->Clear();
     }
     eventsQueue.Clear();
-    // Obvious fault: the zone's size and place must be heard again from the next server, or the old ones would hurt at
-    // once.
-    zone.placeArrived = zone.sizeArrived = false;
     // Obvious fault: a server's switches would otherwise rule later offline games and other servers' matches; they end
     // with its match, as hunger and thirst are said to do.
     NetworkedGameSettings::setDefaults();

@@ -176,25 +176,20 @@ void NetGame::gameZone_setGameZone(bool enabled) {
 
 void NetGame::gameZone_setGameZonePos(Vec3 centre) {
     zone.net_gzPos = centre;
-    zone.placeArrived = true;
     if (System_GameZone::gameZone) System_GameZone::gameZone->SetPos(centre);
 }
 
 void NetGame::gameZone_setGameZoneRadius(float radius, float speed) {
     zone.net_gzRadius = radius;
     zone.net_gzSpeed = speed;
-    zone.sizeArrived = true;
 }
 
 void NetGame::updateNetGameZone(float seconds) {
-    // Obvious fault: a zone turned on before its size and place arrive would be a point at the origin, warning and
-    // hurting everybody; until then it neither shrinks nor moves, and it keeps the map's place until the server's
-    // comes.
-    if (!zone.gameZoneEnabled || !zone.sizeArrived) return;
+    if (!zone.gameZoneEnabled) return;
     // Obvious fault: a radius below zero would turn the zone's wall inside out; a shrinking zone stops at a point.
     zone.net_gzRadius = std::max(zone.net_gzRadius + zone.net_gzSpeed * seconds, 0.f);
     if (!System_GameZone::gameZone) return;
-    if (zone.placeArrived) System_GameZone::gameZone->SetPos(zone.net_gzPos);
+    System_GameZone::gameZone->SetPos(zone.net_gzPos);
     System_GameZone::gameZone->SetRadius(zone.net_gzRadius);
 }
 
