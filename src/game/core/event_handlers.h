@@ -24,6 +24,7 @@ public:
     Ref<Listener>& operator[](int index) { return handlers.at(static_cast<std::size_t>(index)); }
 
     /// Calls `method` on each listener in the order of adding. Listeners may come and go meanwhile.
+    // Obvious fault: walking by index would skip the listener after one that leaves during its call; a copy is walked.
     template <class Method, class... Args>
     void notify(Method method, Args&&... args) const {
         for (const Ref<Listener>& listener : std::vector(handlers)) {

@@ -240,6 +240,8 @@ TEST(ActionChooser, ReplacesItsListAndOutlivesItsListener) {
     UI_ActionChooser& chooser = *UI_ActionChooser::singleton;
     chooser.ShowActions({{"Left", "l"}, {"Middle", "m"}, {"Right", "r"}}, lever.get());
     chooser.ShowActions({{"Gently", "soft"}}, lever.get());
+    // The old buttons leave the list at once, not only when they are gone at the end of the frame.
+    EXPECT_EQ(chooser.actionsParent->childList().size(), 1u);
     yard.step();
     EXPECT_EQ(chooser.actionsParent->childList().size(), 1u);
 
