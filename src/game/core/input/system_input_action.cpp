@@ -77,7 +77,7 @@ bool InputAction::poll() {
             sum += v;
         }
     }
-    // A count that outlived the binding behind it gives no average to divide by.
+    // Obvious fault: a count that outlived the binding behind it would divide by no readings; the value is 0.
     value = downCount > 0 && n > 0 ? sum / static_cast<float>(n) : 0;
     if (downCount <= 0) downCount = 0;
     return prevCount > 0;
