@@ -23,8 +23,7 @@ void AutoQualityChooserGuard::UpdateQuality() {
     if (!System_Settings::singleton) return;
     autoQualityChsr->setActive(false);
     // The setting counts down from the best level.
-    const int best = Quality::count() - 1;
-    Quality::setLevel(best - std::clamp(System_Settings::GetGraphicsQuality(), 0, best));
+    Quality::setLevel(Quality::count() - 1 - System_Settings::GetGraphicsQuality());
 }
 
 void AutoQualityChooserGuard::onEnable() {
