@@ -23,7 +23,9 @@ void AutoQualityChooserGuard::UpdateQuality() {
     if (!System_Settings::singleton) return;
     autoQualityChsr->setActive(false);
     // The setting counts down from the best level.
-    Quality::setLevel(Quality::count() - 1 - System_Settings::GetGraphicsQuality());
+    const int best = Quality::count() - 1;
+    // Obvious fault: a stored value far out of range would overflow the count down; it is held to the list first.
+    Quality::setLevel(best - std::clamp(System_Settings::GetGraphicsQuality(), 0, best));
 }
 
 void AutoQualityChooserGuard::onEnable() {
