@@ -270,6 +270,18 @@ TEST_F(HudTest, AFullFeedDropsItsOldestLineAndLinesFade) {
     yard.play("absent \"LINE 10\" 4.1");
 }
 
+TEST_F(HudTest, AFullFeedWhoseFirstChildIsNoLineReusesTheLastOfItsPool) {
+    yard.run(60);
+    UI_FastNotifcations& notices = *System_HUD::singleton->ui_fastNotifications;
+    const Ref<Object> stranger = Object::create("Stranger");
+    stranger->setParent(notices.object(), false);
+    stranger->setSiblingIndex(0);
+    for (int i = 0; i <= 10; ++i) System_HUD::TriggerFastNotifcation(format("line {}", i), "", 8);
+    EXPECT_EQ(notices.Slots.back()->leftText->text, "LINE 10");
+    EXPECT_EQ(notices.object()->child(0).get(), stranger.get());
+    EXPECT_EQ(notices.object()->childCount(), 11);
+}
+
 TEST_F(HudTest, ALongMessageLeavesTheNoticesReadableOnEveryScreen) {
     const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
     const Ref<UI_Notification> popup = System_UINotification::singleton->ui_notifications;
