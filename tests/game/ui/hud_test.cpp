@@ -133,6 +133,11 @@ TEST_F(HudTest, TheStickStopsAtItsRimAndLetsGoWhenHidden) {
     pad->setActive(false);
     EXPECT_EQ(slot(Touch_joystick1_Y), 0);
     pad->setActive(true);
+    // Shown again under the same finger, it follows that finger's next step.
+    touch(1, TouchPhase::Moved, middle + Vec2{-1000, 0});
+    EXPECT_NEAR(slot(Touch_joystick1_X), -1, 1e-4f);
+    touch(1, TouchPhase::Ended, middle + Vec2{-1000, 0});
+    EXPECT_EQ(slot(Touch_joystick1_X), 0);
 }
 
 TEST_F(HudTest, APressureButtonHiddenWhileHeldWritesNothingButStaysHeld) {
