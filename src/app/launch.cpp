@@ -67,6 +67,7 @@ void addLaunchOptions(CLI::App& commandLine) {
     commandLine.set_version_flag("--version", "Skerry " SKERRY_VERSION);
     commandLine.add_option("--edition", game::launchEdition, "Which edition of the game to run")
         ->check(CLI::Range(0, kLastEdition));
+    commandLine.add_flag("--desktop", options.desktop, "Look and fire with the mouse, instead of using it as a finger");
     commandLine.add_option_function<std::string>("--size", setSize, "The window's size (1280x720)")->type_name("WxH");
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     commandLine.add_option("--data-dir", options.dataDir, "Where saves and preferences are kept")->type_name("DIR");

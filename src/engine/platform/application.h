@@ -9,6 +9,7 @@ namespace skerry::engine {
 
 /// What the command line asked for.
 struct LaunchOptions {
+    bool desktop = false;  ///< Report a platform that is not mobile.
     Int2 size{1280, 720};
     bool fullscreen = false;
     std::filesystem::path dataDir;     ///< Saves, preferences and caches. It exists.

@@ -120,7 +120,8 @@ void Core::Cleanup() {
 }
 
 bool Core::IsMobile() {
-    return true;
+    // The game ships for phones, where this is always so; only the launch option --desktop runs it as a desktop build.
+    return !Application::options.desktop;
 }
 
 void Core::QuitGame() {
