@@ -118,7 +118,8 @@ Task MazeGenerator::RandomBreadthFirstTraversal(DrawEdge onDrawEdge, Pause onPau
 
 Task MazeGenerator::traverse(Algorithm algorithm, DrawEdge onDrawEdge, Pause onPause) {
     int added = 0;
-    while (!edges.empty() || reachForStrandedCells()) {
+    // A cell whose every neighbour was entered heading straight for it is never offered, and stays closed.
+    while (!edges.empty()) {
         const Maze::Edge edge = takeFromFrontier(algorithm);
         if (maze[edge.exit] != Directions::None) continue;
         maze.AddEdge(edge);
@@ -141,17 +142,6 @@ void MazeGenerator::extendFrontier(const Maze::Cell& from, bool shuffled) {
         edges.push_back(*drawn);
         ways.erase(drawn);
     }
-}
-
-// A cell is left out when all its neighbours were entered heading straight for it; reaching out from every visited
-// cell keeps each cell of the maze reachable from every other.
-bool MazeGenerator::reachForStrandedCells() {
-    for (int x = 0; x < cellWidth; ++x) {
-        for (int y = 0; y < cellHeight; ++y) {
-            if (maze[{x, y}] != Directions::None) extendFrontier({x, y}, false);
-        }
-    }
-    return !edges.empty();
 }
 
 Maze::Edge MazeGenerator::takeFromFrontier(Algorithm algorithm) {

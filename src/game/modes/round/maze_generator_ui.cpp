@@ -84,8 +84,8 @@ Task MazeGeneratorUI::growAndBuild() {
     if (debugImage) co_return;
     generateEntrances();
     finishGeometry();
-    // The map's scene must have become the active one before objects are made in it; a maze small enough to grow
-    // within the frame of its creation waits for the next.
+    // Can't be built: objects made in the frame in which the map is created go into the scene that is active then,
+    // not the map's, so a maze small enough to grow within that frame is built in the next.
     if (Time::frame() == createdInFrame) co_await nextFrame();
     keepLoadScreen();
     raiseMaze();
@@ -198,7 +198,7 @@ void MazeGeneratorUI::removeItemsUnderMap() {
 
 void MazeGeneratorUI::onUpdate() {
     const auto player = localPlayer();
-    if (!player || bPlayerLeftMaze || worldMazeBB_expanded10.isEmpty()) return;
+    if (!player || bPlayerLeftMaze) return;
     if (worldMazeBB_expanded10.contains(player->object()->position())) {
         timeInside += Time::delta();
         return;
