@@ -27,7 +27,9 @@ TEST(Bot, AttacksByTheRulesOfTheMode) {
                                                        {TeamDeathMatch, Reds, Reds, false},
                                                        {TeamDeathMatch, Reds, Blues, true},
                                                        {ZombieTDM, Survivors, Survivors, false},
-                                                       {CoopZombiesSurvival, Reds, Reds, false},
+                                                       {CoopZombies, Reds, Reds, false},
+                                                       {CoopZombiesSurvival, Reds, Reds, true},
+                                                       {CoopZombiesSurvival, Zombies, Zombies, false},
                                                        {CoopZombiesSurvival, Reds, Zombies, true}}) {
         GameMode_Base::aiGameMode = mode;
         bot->ch->team = own;
