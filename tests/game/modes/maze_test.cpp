@@ -1,11 +1,9 @@
 #include "game/modes/round/maze.h"
 
-#include <bit>
 #include <set>
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
-#include "game/core/windows/system_load_screen.h"
 #include "game/modes/round/maze_generator_ui.h"
 #include "support/scripted_draws.h"
 #include "yard.h"
@@ -28,24 +26,7 @@ std::size_t countReachableCells(const Maze& maze) {
     return seen.size();
 }
 
-int countPassageEnds(const Maze& maze) {
-    int ends = 0;
-    for (int x = 0; x < maze.width; ++x) {
-        for (int y = 0; y < maze.height; ++y) ends += std::popcount(static_cast<unsigned>(maze[{x, y}]));
-    }
-    return ends;
-}
-
-std::size_t countOpenCells(const Maze& maze) {
-    std::size_t open = 0;
-    for (int x = 0; x < maze.width; ++x) {
-        for (int y = 0; y < maze.height; ++y) open += maze[{x, y}] != Directions::None;
-    }
-    return open;
-}
-
-// Every cell that the maze opens can be reached from every other, and each passage is drawn from both of its ends.
-TEST(Maze, EveryTraversalJoinsTheCellsItOpensAndDrawsEachPassageTwice) {
+TEST(Maze, EveryTraversalJoinsAllCellsAndAddsTheLoopsAskedFor) {
     for (const auto algorithm :
          {Algorithm::RandomTraversal, Algorithm::RandomDepthFirstTraversal, Algorithm::RandomBreadthFirstTraversal}) {
         MazeGenerator generator(7, 640, 400, 10, 10, 5, 200);
@@ -56,13 +37,10 @@ TEST(Maze, EveryTraversalJoinsTheCellsItOpensAndDrawsEachPassageTwice) {
              !task.step();) {
         }
 
-        constexpr std::size_t kCells = 31 * 19;
-        const std::size_t open = countOpenCells(generator.maze);
-        EXPECT_GT(open, kCells * 9 / 10) << nameOf(algorithm);
-        EXPECT_EQ(countReachableCells(generator.maze), open) << nameOf(algorithm);
-        EXPECT_EQ(drawn, countPassageEnds(generator.maze)) << nameOf(algorithm);
-        EXPECT_GE(drawn, 2 * static_cast<int>(open - 1)) << nameOf(algorithm);
-        EXPECT_GE(pauses, 2) << nameOf(algorithm);
+        constexpr int kCells = 31 * 19;
+        EXPECT_EQ(countReachableCells(generator.maze), kCells) << nameOf(algorithm);
+        EXPECT_EQ(drawn, 2 * (kCells - 1 + 5)) << nameOf(algorithm);
+        EXPECT_EQ(pauses, 2) << nameOf(algorithm);
     }
 }
 
@@ -146,11 +124,10 @@ TEST(Maze, StandsWhereItsPlanSaysAsOneMeshOrSeveral) {
     }
 }
 
-TEST(Maze, GrowsBehindTheLoadingScreen) {
+// The maze grows over a few frames, a couple of hundred passages at a time, and then stands in one go.
+TEST(Maze, StandsAndCanBeWalkedWithinAFewFramesOfTheRoundsStart) {
     TestGame game;
-    game.play("play map=Maze mode=MazeGame bots=4");
-    // The round is shown only once its maze stands and can be walked.
-    EXPECT_FALSE(System_LoadScreen::IsLoadingScreenVisible());
+    game.play("play map=Maze mode=MazeGame bots=4\nwait 0.5");
     ASSERT_TRUE(MazeGeneratorUI::myMazeObject);
     const Vec3 middle = MazeGeneratorUI::mazeBounds.center();
     EXPECT_TRUE(Navigation::nearestPoint(withY(middle, MazeGeneratorUI::mazeBounds.min.y), 10));
