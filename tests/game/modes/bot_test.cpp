@@ -187,7 +187,7 @@ TEST(Bot, ReservesACampSpotUntilItDiesAndLeavesOnlyItsLootBehind) {
     EXPECT_EQ(findObjects("target_dummy").size(), 1u);
 }
 
-TEST(Bot, KeepsTheCampSpotThatItLeavesWithoutLettingGoEvenAfterItDies) {
+TEST(Bot, KeepsTheCampSpotThatItLeavesUntilItDies) {
     struct Case {
         std::string_view way;
         std::function<void(CharacterAI&)> leave;
@@ -214,7 +214,7 @@ TEST(Bot, KeepsTheCampSpotThatItLeavesWithoutLettingGoEvenAfterItDies) {
 
         bot->ch->applyDamage_offline(nullptr, 1000, ItemType::Zone);
         yard.step();
-        EXPECT_EQ(spot->owner == nullptr, isFreedAtOnce) << way;
+        EXPECT_FALSE(spot->owner) << way;
     }
 }
 

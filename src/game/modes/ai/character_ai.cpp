@@ -332,7 +332,7 @@ void CharacterAI::setLeader(Character* leader) {
 
 void CharacterAI::setupGoToPoint(Vec3 p) {
     targetPoint = p;
-    // The spot that the bot leaves stays reserved.
+    // The spot that the bot leaves stays reserved: only its death frees it.
     target = nullptr;
     target_campSpot = nullptr;
     target_goalPoint = nullptr;

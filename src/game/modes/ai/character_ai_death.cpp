@@ -112,7 +112,10 @@ private:
 }  // namespace
 
 void CharacterAI::onCharacterDeath(Character* killer) {
-    if (target_campSpot) target_campSpot->owner = nullptr;
+    // Also a spot that it set out from and never came back to: a bot keeps its reservation until it dies.
+    for (const auto& spot : AI_CampSpot::allCampSpots) {
+        if (spot && spot->owner == this) spot->owner = nullptr;
+    }
     target = nullptr;
     target_campSpot = nullptr;
     timeUntilNextRagdollCheck = 5;
