@@ -193,8 +193,7 @@ void Content_Character::listKindsOfLook() {
     if (!isEdition(10) || UI_MainMenu::bAllowChars) AddClothViewItem("Character", kModelsPage, "def");
     if (hasBlockyModel()) {
         AddClothViewItem("Skin Color", kSkinColorsPage, "def");
-    } else if (addons && !addons->cats.empty()) {
-        // Every model carries the addons component; one without a category of them wears garments instead.
+    } else if (addons) {
         addons->setupPlayerAddons();
         AddClothViewItem("Skins", kSkinsPage, "def");
     } else if (!choosesModelsOnly()) {
