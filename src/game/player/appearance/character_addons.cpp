@@ -35,9 +35,16 @@ Color randomColor() {
 std::shared_ptr<Mesh> movedCopy(const Mesh& source, Vec3 offset) {
     Log::info("TRanslating {}", source.name);
     if (contains(source.name, "Hat4")) offset += kUp + kBack;
-    auto copy = std::make_shared<Mesh>(source);
+    // The copy carries what the addon is drawn and bent with, and not its vertex colours: it takes its tint in full.
+    auto copy = std::make_shared<Mesh>();
+    copy->positions = source.positions;
+    copy->uvs = source.uvs;
+    copy->normals = source.normals;
+    copy->skin = source.skin;
+    copy->name = source.name;
+    copy->submeshes = source.submeshes;
+    copy->bindPoses = source.bindPoses;
     for (Vec3& position : copy->positions) position += offset;
-    copy->markChanged();
     return copy;
 }
 
