@@ -152,13 +152,20 @@ TEST_F(IslandTest, TheOfflineIslandIsTheOneThatSavedBasesStandOn) {
     for (const Ref<Terrain>& terrain : Terrain::active()) EXPECT_FALSE(terrain->drawsFoliage);
 }
 
-TEST_F(IslandTest, AnEarlierGenerationLeavesNoTraceInTheNext) {
+TEST_F(IslandTest, ANumberedLevelLeavesItsForcedRocksAndGemsToTheIslandsAfterIt) {
     generate();
-    const std::string atoll = fingerprint();
+    const size_t atollRocks = placesOf("Rock").size();
+    EXPECT_EQ(TerrainManager::forcedRocksPerPatch, 0);
     EXPECT_EQ(generateLevel(4, 246).ter.size(), 9U);
-    EXPECT_EQ(fingerprint(), "18 Tree at 130 457; 117 Rock at 17823 -14998; ");
+    // The trees stand as near their spots as on the island before it.
+    EXPECT_EQ(fingerprint(), "19 Tree at 92 564; 117 Rock at 17823 -14998; ");
+    EXPECT_EQ(TerrainManager::lvl_gemsCount, 20);
     generate();
-    EXPECT_EQ(fingerprint(), atoll);
+    EXPECT_EQ(TerrainManager::forcedRocksPerPatch, 5);
+    EXPECT_EQ(TerrainManager::lvl_gemsCount, 20);
+    EXPECT_EQ(TerrainManager::treeMaxRandomLocalOffset, 2);
+    EXPECT_NE(placesOf("Rock").size(), atollRocks);
+    EXPECT_EQ(fingerprint(), "12 Tree at 285 -809; 118 Rock at 18192 -14806; ");
 
     TerrainManager::instance->object()->destroy();
     world.step(2);
