@@ -149,7 +149,11 @@ TEST_F(IslandTest, TheOfflineIslandIsTheOneThatSavedBasesStandOn) {
     EXPECT_TRUE(findComponents<SpawnPoint>().empty());
 
     System_Settings::SetGrass(0);
-    for (const Ref<Terrain>& terrain : Terrain::active()) EXPECT_FALSE(terrain->drawsFoliage);
+    for (const Ref<Terrain>& terrain : Terrain::active()) {
+        EXPECT_FALSE(terrain->drawsFoliage);
+        // Generated ground is not the tagged ground of the prepared maps.
+        EXPECT_EQ(terrain->object()->tag, "");
+    }
 }
 
 TEST_F(IslandTest, ANumberedLevelLeavesItsForcedRocksAndGemsToTheIslandsAfterIt) {

@@ -31,7 +31,6 @@ void TerrainPoolObject::prepareTerrainData() {
 
     childTerrainObject = Object::create("TerrainData");
     childTerrainObject->setActive(false);
-    childTerrainObject->tag = "Terrain";
     childTerrainObject->add<TerrainCollider>();
     Terrain2 = childTerrainObject->add<Terrain>();
     Terrain2->data = terrainData;
