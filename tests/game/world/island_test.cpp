@@ -249,6 +249,20 @@ TEST(SmartTree, SwitchesAtHalfTheFogAfterFiveMetresOfTravel) {
     }
 }
 
+TEST(BillboardYOriented, TurnsEveryEnabledBillboardWhenTheCameraTurns) {
+    Seascape world;
+    world.spawn<BillboardsManager>();
+    const auto hidden = world.spawn<BillboardYOriented>();
+    const auto disabled = world.spawn<BillboardYOriented>();
+    world.step(2);
+    hidden->object()->setActive(false);
+    disabled->setEnabled(false);
+    world.camera->setYaw(40);
+    world.step();
+    EXPECT_NEAR(hidden->object()->angles().y, 220, 0.01f);
+    EXPECT_NEAR(disabled->object()->angles().y, 180, 0.01f);
+}
+
 TEST(TreeToBillboard, WritesTheModelOnAClearBackground) {
     Seascape world;
     world.spawn("{TreeToBillboard: {objectToRender: Pine}, children: [{name: Pine, at: [0, 50, 0], model: Pine}]}");
