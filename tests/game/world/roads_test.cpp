@@ -27,6 +27,18 @@ TEST(BezierSpline, HandlesFollowTheirJointsMode) {
     }
 }
 
+TEST(BezierSpline, AnOpenSplineNeverEnforcesItsLastJointWhereverItsPointsEnd) {
+    TestWorld world;
+    const auto spline = world.spawn<BezierSpline>();
+    // One curve and a point more: the last joint owns points 2 to 4.
+    spline->SetPoints({{0, 0, 0}, {10, 0, 0}, {20, 0, 5}, {30, 0, 0}, {40, 0, 9}});
+    spline->SetControlPointMode(3, Mode::Mirrored);
+    EXPECT_EQ(spline->GetControlPoint(4), Vec3(40, 0, 9));
+    spline->setLoop(true);
+    spline->SetControlPointMode(3, Mode::Mirrored);
+    EXPECT_EQ(spline->GetControlPoint(4), Vec3(40, 0, -5));
+}
+
 TEST(BezierSpline, ShortAndEmptySplinesGiveSoundAnswers) {
     TestWorld world;
     const auto spline = world.spawn<BezierSpline>("{at: [0, 7, 0]}");
