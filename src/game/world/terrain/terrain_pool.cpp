@@ -29,6 +29,7 @@ void TerrainPoolObject::prepareTerrainData() {
     terrainData->size = {manager.PatchSize, manager.terrainMaxHeight, manager.PatchSize};
     terrainData->layers = manager.onlyGrassSplats;
 
+    // Can't be built: the engine's terrain has no waving grass, detail resolution or base map to set up.
     childTerrainObject = Object::create("TerrainData");
     childTerrainObject->setActive(false);
     childTerrainObject->add<TerrainCollider>();
