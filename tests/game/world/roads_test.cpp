@@ -45,6 +45,8 @@ TEST(BezierSpline, ShortAndEmptySplinesGiveSoundAnswers) {
     EXPECT_EQ(spline->GetPoint(0.5f), kZero);
     EXPECT_EQ(spline->GetControlPoint(-1), kZero);
     EXPECT_TRUE(HeightMods::SamplesPath({}, 5).empty());
+    // One sample is taken at 0 / 0 along the way, past every segment.
+    EXPECT_EQ(HeightMods::SamplesPath(std::vector{kZero, Vec3(10, 0, 0)}, 1), std::vector{Vec3(10, 0, 0)});
 
     spline->SetPoints({{0, 0, 0}, {3.5f, 0, 0}, {7, 0, 0}, {10.5f, 0, 0}});
     EXPECT_EQ(spline->GetControlPointMode(2), Mode::Free);
