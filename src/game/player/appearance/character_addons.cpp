@@ -79,6 +79,7 @@ bool CharacterAddons::hasAddon(int cat, int which) const {
 }
 
 void CharacterAddons::setAddon(int category, int which, Color c) {
+    // Obvious fault: a category without entries has no entry 0 to fall back on; it is left as it is.
     if (!hasAddon(category, 0)) return;
     disableAddonsFromCategory(category);
     AddonCategory& chosen = cats[category];
@@ -93,6 +94,7 @@ int CharacterAddons::getCurrentAd(int cat) const {
 
 std::string CharacterAddons::getAddonName(int cat, int which) const {
     if (which == 0) return "None";
+    // Obvious fault: an addon that is not there has no name to read; it is called unnamed.
     return hasAddon(cat, which) && !cats[cat].list[which].name.empty() ? cats[cat].list[which].name : "Unnamed";
 }
 
