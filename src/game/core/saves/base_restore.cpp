@@ -48,22 +48,20 @@ bool spawnPart(const SavedBase::Part& saved) {
 }
 
 void restoreParts(const std::vector<SavedBase::Part>& parts) {
-    std::vector<Ref<Buildable>> made;
-    for (const SavedBase::Part& saved : parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const SavedBase::Part& saved = parts[i];
         const bool refused = spawnPart(saved);
         const std::string_view error = refused                           ? "spawnOnGrid returned true"
                                        : !BuildSystem::lastSpawnedOnGrid ? "not set ref"
                                                                          : "";
         if (!error.empty()) {
             throw DataError(format("Last spawned buildable ERROR [{}] for {}, file index {}", error,
-                                   static_cast<int>(saved.type), made.size()));
+                                   static_cast<int>(saved.type), i));
         }
         const Ref<Buildable> part = BuildSystem::lastSpawnedOnGrid;
         part->health = saved.health;
-        made.push_back(part);
+        part->readLinks(saved.links, saved.linkCount.value_or(static_cast<int>(saved.links.size())));
     }
-    // Stairs renew the links of the floors around them as they are placed, so the saved links come last.
-    for (std::size_t i = 0; i < parts.size(); ++i) made[i]->readLinks(parts[i].links);
 }
 
 Ref<ItemPickup> spawnPickup(const SavedBase::Pickup& saved) {
