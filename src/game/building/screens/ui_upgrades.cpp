@@ -67,9 +67,10 @@ void UIUpgrades::RequestRewardedIncreseUpgrade(Ref<UIUpgradeItem> item) {
 }
 
 void UIUpgrades::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
-    isBusy = false;
-    // A video that was cut short or failed to play earns nothing and holds back no other.
+    // Ambiguous: the result is "not examined", yet a video that does not finish "brings no result", raising nothing
+    // and leaving the window busy; a failed one is taken as that, as if no result had come.
     if (result != AdsFrameworkRewardVideoResult::Finished) return;
+    isBusy = false;
     lastRewardedAdTime = static_cast<float>(Time::real());
     if (rewardingUpgradeItem)
         System_Upgrades::IncreseUpgradeValue(rewardingUpgradeItem->key, rewardingUpgradeItem->incresVal);
