@@ -16,7 +16,7 @@ namespace {
 
 using enum ItemType;
 
-TEST(Stations, KeepWhatTheInventoryHasNoRoomFor) {
+TEST(Stations, AFullInventoryLosesTheHarvestButNotAHitsCount) {
     TestBase base;
     const auto cooker = base.place<Cooker>(Cn_Cooker);
     const auto purifier = base.place<WaterPurifier>(Cn_WaterPurifier);
@@ -25,29 +25,31 @@ TEST(Stations, KeepWhatTheInventoryHasNoRoomFor) {
     cooker->netEventCookerReadey(Fish);
     purifier->netEventPurifierReady();
     seedBox->netEventSeedboxSlotFinished(1);
-    palmBox->readFrom({.state = PalmBoxState::Ready, .axeHitsLeftToDestroyTree = 1});
-    const auto harvestAll = [&] {
-        cooker->OnLocalPlayerInteraction();
-        purifier->OnLocalPlayerInteraction();
-        seedBox->OnLocalPlayerInteraction();
-        palmBox->onAxeHit(true);
-    };
+    palmBox->readFrom({.state = PalmBoxState::Ready, .axeHitsLeftToDestroyTree = 2});
 
     base.fillBackpack();
-    harvestAll();
-    EXPECT_EQ(cooker->state, CookerState::Ready);
-    EXPECT_EQ(purifier->state, WaterPurifierState::Ready);
-    EXPECT_EQ(seedBox->GetHint(), "Pick up 2 potatos.");
+    const Ref<Object> food = cooker->cookingObj;
+    cooker->OnLocalPlayerInteraction();
+    purifier->OnLocalPlayerInteraction();
+    seedBox->OnLocalPlayerInteraction();
+    palmBox->onAxeHit(true);
+    base.play("expect \"Your inventory is full!\"");
+    EXPECT_EQ(cooker->state, CookerState::Empty);
+    EXPECT_TRUE(food && food->isActiveSelf());  // until the next start
+    EXPECT_EQ(purifier->state, WaterPurifierState::Empty);
+    EXPECT_EQ(seedBox->getFreeSlots(), 3);
+    EXPECT_EQ(palmBox->axeHitsLeftToDestroyTree, 1);
     EXPECT_EQ(palmBox->state, PalmBoxState::Ready);
 
     base.inventory().deleteAllIventorySlots();
-    harvestAll();
-    EXPECT_EQ(base.count(Fish_Cooked), 1);
-    EXPECT_EQ(base.count(DrinkableWaterMug), 1);
-    EXPECT_EQ(base.count(Potato), 2);
+    base.play("give Fish 1");
+    cooker->tryStartCooking(Fish);
+    base.step();
+    EXPECT_FALSE(food);
+    palmBox->onAxeHit(true);
     EXPECT_GT(base.count(Plank) + base.count(Leaves), 0);
-    EXPECT_EQ(cooker->GetHint(), "USE COOKER");
     EXPECT_EQ(palmBox->GetHint(), "Plant palm tree");
+    for (const ItemType given : {Fish_Cooked, DrinkableWaterMug, Potato}) EXPECT_EQ(base.count(given), 0);
 }
 
 TEST(Stations, PlantersGrowInTheirTime) {
@@ -143,7 +145,7 @@ TEST(Stations, TheTorchSwitchesWhenTheClockHasPassedDuskOrDawnSinceItsLastLook) 
     };
     for (const auto& [from, to, litByHand, expected] : cases) {
         checkAt(from);
-        torch->setLit(litByHand);
+        torch->setEnabled(litByHand);
         checkAt(to);
         EXPECT_EQ(torch->isLit(), expected) << from << " to " << to;
     }
