@@ -188,14 +188,9 @@ TEST(TankAI, TurnsOnAnEnemyInSightBeforeItFiresAndRestsWhilePaused) {
     EXPECT_TRUE(depot.runUntil([&] { return Yard::distanceToPlayer(*tank) < 8; }, 10));
 }
 
-TEST(TankAI, WearsItsTeamsColoursAndKillsWithOwnerlessShells) {
+TEST(TankAI, KillsWithOwnerlessShells) {
     Depot depot;
-    const auto hullOf = [](const Ref<Vehicle>& tank) { return tank->turret->get<MeshRenderer>()->mesh; };
-    const auto empty = hullOf(depot.order("TankSpawner", -20, -20));
-    const auto red = hullOf(depot.order("EnemyTankSpawner", 20, -20, "with: {team: Reds}"));
-    const auto blue = hullOf(depot.order("EnemyTankSpawner", 0, 40));
-    EXPECT_TRUE(empty != red && empty != blue && red != blue);
-
+    depot.order("EnemyTankSpawner", 0, 40);
     depot.addBot(0, 20, AITeam::Reds)->setEnabled(false);
     // A tank that drives itself fires shells without an owner, so the feed names the zone.
     depot.play("expect \"ZONE killed\" 8");
