@@ -19,9 +19,14 @@ void UIUpgrades::onCreate() {
     System_Upgrades::singleton->uiUpgrades = this;
 }
 
+void UIUpgrades::onDestroy() {
+    if (System_Upgrades::singleton) System_Upgrades::singleton->uiUpgrades = nullptr;
+}
+
 void UIUpgrades::AddTabItem(const std::string& title, const std::string& key, float min, float max,
                             float rewardedIncreseValue) {
     const Ref<UIUpgradeItem> row = instantiate(prefab_tabItem, contentTransform);
+    row->object()->setActive(true);
     row->title->text = title;
     row->owner = this;
     row->key = key;
@@ -29,6 +34,7 @@ void UIUpgrades::AddTabItem(const std::string& title, const std::string& key, fl
     row->max = max;
     row->incresVal = rewardedIncreseValue;
     refreshItem(*row);
+    row->object()->setLocalScale(Vec3(1));
     uiUpgradesList.push_back(row);
 }
 
