@@ -122,9 +122,8 @@ std::optional<BuildSystem::Aim> BuildSystem::aim() const {
         nearest = Aim{cellAt(hit->point, level), hit->point, hit->object->get<Buildable>()};
         reach = hit->distance;
     }
-    // The player's own level and the next one catch the aim in mid-air. They are met by calculation, not by two
-    // hidden planes, because without a filter between layers such planes would be a floor for every body and a wall
-    // for every shot.
+    // Ambiguous: the aim sees only layers 0, 4 and 22, which its ghost planes must be on to catch it, and a plane on
+    // any of them would be a floor for bodies or a wall for shots; the two levels are met where the planes would lie.
     for (const int level : {playerLevel, playerLevel + 1}) {
         const float along = distanceToLevel(ray, level);
         if (along >= reach) continue;

@@ -28,7 +28,8 @@ Ref<Object> makePreview(const Ref<Object>& pfb) {
     preview->setActive(false);
     preview->setPosition(kOutOfSight);
     preview->setLayer(Layers::named("BuildableDisabled"));
-    // Children as well as the root: a child's collider, body or station would otherwise block, fall or act.
+    // Obvious fault: with the root's colliders alone off, a child's collider would catch the very ray that places the
+    // preview, and a child's body, obstacle or station would fall, carve or act; the children's are off as well.
     disableAll<Collider>(*preview);
     disableAll<Rigidbody>(*preview);
     disableAll<NavObstacle>(*preview);
