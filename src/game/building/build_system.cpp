@@ -89,7 +89,8 @@ Vec3 BuildSystem::gridToReal(int x, int y, int z) {
 bool BuildSystem::spawnOnGrid(Ref<Object> go, int x, int y, int z, int rotIndex, bool /*bSpawnedByLocalPlayer*/,
                               int netID, bool doAddLinks) {
     const Cell cell{x, y, z};
-    // A save or a server may send any numbers: a turn past 3 would index beyond the stairs' table, a far cell overflow.
+    // Obvious fault: a save or a server may send any numbers, and a turn past 3 would index beyond the stairs' table
+    // and a far cell overflow; such a part is refused.
     if (!go || !isValidRotation(rotIndex) || !isOnGrid(cell)) return true;
     const BuildableType type = go->get<Buildable>()->type;
     const auto isInTheWay = [&](const Buildable& other) {

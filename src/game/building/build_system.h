@@ -27,6 +27,10 @@ public:
     static inline std::string sceneName;
 
     void Load() override;
+    void Unload() override {
+        ISystem::Unload();
+        singleton = nullptr;
+    }
 };
 
 /// The base on its grid: the parts that stand, the parts to choose from, and the preview that the hammer places.
