@@ -1,3 +1,4 @@
+#include "engine/ui/graphics.h"
 #include "game/building/constructable.h"
 #include "game/building/screens/ui_sleep.h"
 #include "game/building/stations/bed_script.h"
@@ -7,6 +8,7 @@
 #include "game/building/stations/standing_torch_script.h"
 #include "game/building/stations/water_purifier.h"
 #include "game/ui/money/system_gold.h"
+#include "game/ui/system_ui_notification.h"
 #include "game/world/system_time_of_day.h"
 #include "support/scripted_draws.h"
 #include "support/test_base.h"
@@ -114,10 +116,63 @@ TEST(Stations, ASeedBoxReadFromTheSaveGrowsOnFromItsTimes) {
         // The frame that it is read in counts.
         EXPECT_FLOAT_EQ(slot.timeLeft, stored.timeLeft - Time::delta());
         EXPECT_NEAR(slot.inst->localScale().x, scale, 0.01f) << stored.timeLeft;
+        EXPECT_EQ(slot.scales, slot.inst->localScale());
         EXPECT_FALSE(seedBox->slots[1].inst);
         seedBox->object()->destroy();
         base.step();
     }
+}
+
+TEST(Stations, AnAxeHitOnAGrownPalmDrawsWhatItGivesAndTellsOfIt) {
+    const struct {
+        int hitsLeft;
+        int leaves, count;
+        const char* message;
+        ItemType given;
+    } cases[] = {
+        {5, 1, 1, "You've harvested 1 leaves from the tree.", Leaves},
+        {5, 1, 2, "You've harvested 2 leaves from the tree.", Leaves},
+        {5, 0, 1, "You've harvested 1 wood from the tree.", Plank},
+        {5, 0, 5, "You've harvested 5 woods from the tree.", Plank},
+        {1, 0, 3, "You've harvested 3 woods from the tree, and you have destroyed the tree.", Plank},
+    };
+    TestBase base;
+    const auto palmBox = base.place<PalmBox>(Cn_PalmBox, {-2, 0.2f, 2});
+    for (const auto& [hitsLeft, leaves, count, message, given] : cases) {
+        SCOPED_TRACE(message);
+        palmBox->readFrom({.state = PalmBoxState::Ready, .axeHitsLeftToDestroyTree = hitsLeft});
+        base.inventory().deleteAllIventorySlots();
+        ScriptedDraws draws{leaves, count};
+        palmBox->onAxeHit(true);
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"int [0, 2)", leaves ? "int [1, 3)" : "int [1, 6)"}));
+        EXPECT_EQ(System_UINotification::singleton->ui_notifications->txt_text->text, message);
+        EXPECT_EQ(base.count(given), count);
+        EXPECT_EQ(palmBox->axeHitsLeftToDestroyTree, hitsLeft - 1);
+        EXPECT_EQ(palmBox->state, hitsLeft == 1 ? PalmBoxState::Empty : PalmBoxState::Ready);
+    }
+    // A growing palm takes no hit, and draws nothing.
+    palmBox->readFrom({.state = PalmBoxState::Growing, .axeHitsLeftToDestroyTree = 15, .totalGrowTime = 200});
+    ScriptedDraws none{};
+    palmBox->onAxeHit(true);
+    EXPECT_EQ(palmBox->axeHitsLeftToDestroyTree, 15);
+}
+
+TEST(Stations, PlantingAPalmDrawsItsTimeAndLeavesTheTimeGrownAsItWas) {
+    TestBase base;
+    const auto palmBox = base.place<PalmBox>(Cn_PalmBox, {-2, 0.2f, 2});
+    palmBox->readFrom({.state = PalmBoxState::Empty, .axeHitsLeftToDestroyTree = 0, .nowGrowTime = 60});
+    base.play("give Seeds 1");
+    {
+        ScriptedDraws draws{200.f};
+        palmBox->OnLocalPlayerInteraction();
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"float [180, 300]"}));
+    }
+    EXPECT_EQ(palmBox->state, PalmBoxState::Growing);
+    EXPECT_EQ(palmBox->totalGrowTime, 200);
+    EXPECT_EQ(palmBox->nowGrowTime, 60);
+    EXPECT_EQ(palmBox->axeHitsLeftToDestroyTree, PalmBox::DEFAULT_PALM_AXE_HITS);
+    base.step();
+    EXPECT_NEAR(palmBox->object()->child(0)->localScale().x, 0.6f, 0.01f);
 }
 
 TEST(Stations, TheTorchSwitchesWhenTheClockHasPassedDuskOrDawnSinceItsLastLook) {

@@ -259,7 +259,7 @@ TEST(VehicleCameraFree, ContentSetsItsAnglesThroughTheirLimits) {
     }
 }
 
-TEST(VehicleBreakableJoint, HoldsForASecondAndThenTearsOff) {
+TEST(VehicleBreakableJoint, HoldsForASecondAndThenTearsOffWithItsColliderOff) {
     TestWorld world;
     const auto flap = world.spawn<VehicleBreakableJoint>(R"({children: [{Rigidbody: {mass: 500}, BoxCollider: {},
         HingeJoint: {}, VehicleBreakableJoint: {}}]})");
@@ -267,6 +267,8 @@ TEST(VehicleBreakableJoint, HoldsForASecondAndThenTearsOff) {
     EXPECT_TRUE(flap->object()->parent());
     world.run(0.3f);
     EXPECT_FALSE(flap->object()->parent());
+    // It falls as it hung, with its collider off.
+    EXPECT_FALSE(flap->get<BoxCollider>()->isEnabled());
 }
 
 TEST(Handling, ImportsAPresetAndKeepsWhatAPresetDoesNotName) {

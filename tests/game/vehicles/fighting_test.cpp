@@ -171,7 +171,7 @@ TEST(Vehicles, OneTakenOverFromARemoteDriverStaysWhereItIsLeft) {
     EXPECT_GT(jeep->object()->position().z, Yard::kCenter.z + 8);
 }
 
-TEST(TankAI, TurnsOnAnEnemyInSightBeforeItFiresAndRestsWhilePaused) {
+TEST(TankAI, TurnsOnAnEnemyInSightBeforeItFiresAndLooksOnWhilePaused) {
     Depot depot;
     const auto hidden = depot.order("EnemyTankSpawner", 0, -20);
     const auto tank = depot.order("EnemyTankSpawner", 0, 40, "turn: 90");
@@ -181,10 +181,16 @@ TEST(TankAI, TurnsOnAnEnemyInSightBeforeItFiresAndRestsWhilePaused) {
     EXPECT_LT(angleBetween(flat(tank->tag_muzzle->forward()), flat(Yard::kCenter - tank->object()->position())), 6);
     EXPECT_FALSE(hidden->vehAI->enemy);
 
+    // The pause holds the hull and the reload, while the tank goes on looking, and finds a nearer enemy.
     depot.play("key Escape 0.1");
+    const float reload = tank->reloadTimeLeft;
+    const Ref<Character> nearer = depot.addBot(0, 30, AITeam::Reds)->ch;  // of the other side
     depot.run(4);
     EXPECT_EQ(tank->get<VehiclePhysics>()->GetSpeedKmh(), 0);
+    EXPECT_EQ(tank->reloadTimeLeft, reload);
+    EXPECT_EQ(tank->vehAI->enemy, nearer);
     depot.play("key Escape 0.1");
+    nearer->object()->destroy();
     EXPECT_TRUE(depot.runUntil([&] { return Yard::distanceToPlayer(*tank) < 8; }, 10));
 }
 
