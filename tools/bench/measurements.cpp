@@ -17,6 +17,7 @@
 #include "game/modes/ai/ai_markers.h"
 #include "game/modes/ai/character_ai.h"
 #include "game/modes/mapobjects/spawn_point.h"
+#include "game/modes/round/game_mode_base.h"
 
 namespace skerry {
 
@@ -173,24 +174,41 @@ std::optional<Vec3> walkGoalOf(const Character& character) {
     }
 }
 
-/// Whether a bot wants to walk: it has somewhere to be that is still some way off.
-bool wantsToWalk(const Character& character) {
+/// How far a bot is from where it wants to walk.
+enum class Walk {
+    None,      ///< It wants to be nowhere, or it is there.
+    Under,     ///< It is on its way.
+    CutShort,  ///< It has come to the end of its way, which stops short of its goal: nothing stands in its path.
+};
+
+Walk walkOf(const Character& character) {
     constexpr float kThere = 3;
     const auto goal = walkGoalOf(character);
-    return goal &&
-           length(flat(*goal - character.object()->position())) > character.myAI->agent->stoppingDistance + kThere;
+    if (!goal) return Walk::None;
+    const NavAgent& agent = *character.myAI->agent;
+    if (length(flat(*goal - character.object()->position())) <= agent.stoppingDistance + kThere) return Walk::None;
+    const bool atItsEnd = !agent.isPathPending() && agent.pathStatus() == PathStatus::Partial &&
+                          agent.remainingDistance() <= agent.stoppingDistance + kThere;
+    return atItsEnd ? Walk::CutShort : Walk::Under;
 }
 
 /// How one minute of a round on a map went for its bots.
 struct BotMinute {
-    int walkingSeconds = 0;   ///< Seconds that bots wanted to walk, the one before too.
+    int walkingSeconds = 0;   ///< Seconds that bots were on their way, the one before too.
     int stuckSeconds = 0;     ///< Of those, the ones in which they hardly moved.
+    int cutShortSeconds = 0;  ///< Seconds that bots stood where their way ended short of their goal.
     int shootingSeconds = 0;  ///< Seconds that bots had an enemy in mind and fired.
     int kills = 0;
 };
 
-BotMinute watchBots(Driver& driver) {
+bool anyBotAlive() {
+    return std::ranges::any_of(Character::chars, [](const Ref<Character>& ch) { return ch->myAI && ch->health > 0; });
+}
+
+/// With `seekBots`, the player walks up to the nearest bot now and then instead of standing idle.
+BotMinute watchBots(Driver& driver, bool seekBots) {
     constexpr float kStuckMetres = 0.5f;
+    constexpr int kSecondsBetweenMeetings = 15;
     struct Watch {
         Vec3 at;
         bool wanted = false;
@@ -199,12 +217,15 @@ BotMinute watchBots(Driver& driver) {
     std::map<const Character*, int> kills;
     BotMinute minute;
     for (int second = 0; second < 60; ++second) {
+        if (seekBots && second % kSecondsBetweenMeetings == 0 && anyBotAlive()) driver.run("meet 0 2");
         driver.wait(1);
         for (const Ref<Character>& character : Character::chars) {
             kills[character] = std::max(kills[character], character->kills);
             const CharacterAI* ai = character->myAI;
             if (ai && ai->enemy && ai->ci && ai->ci->bAttack && character->isAlive()) ++minute.shootingSeconds;
-            const bool wants = wantsToWalk(*character);
+            const Walk walk = walkOf(*character);
+            const bool wants = walk == Walk::Under;
+            if (walk == Walk::CutShort) ++minute.cutShortSeconds;
             const Vec3 at = character->object()->position();
             Watch& watch = watches[character];
             if (wants && watch.wanted) {
@@ -280,9 +301,12 @@ void measureBots(Driver& driver) {
     for (const std::string& map : everyMap()) {
         startRound(driver, map, kBotsATeam);
         driver.run("immortal");
-        const BotMinute minute = watchBots(driver);
+        // Where every bot hunts the player alone, one who stands still behind a wall of the maze or a derrick of the
+        // oil rig can go unseen for the whole minute: such a round is played by going out to meet them.
+        const BotMinute minute = watchBots(driver, GameMode_Base::isEveryoneUnitedAgainstPlayer());
         const double share = 100. * minute.stuckSeconds / std::max(minute.walkingSeconds, 1);
         report(format("a minute on {}: bots stuck, of {} s walking", map, minute.walkingSeconds), share, {5, "%"});
+        report("  bot-seconds at the end of a way cut short", minute.cutShortSeconds, {0, "s", true});
         report("  seconds that bots shot at somebody", minute.shootingSeconds, {1, "s", true});
         report("  bots killed by others", minute.kills, {0, "", true});
         stuck.push_back({map, share});

@@ -24,18 +24,16 @@ void refuseIfTooLarge(const std::string& address, std::span<const std::uint8_t> 
 
 }  // namespace
 
-Task fetchImage(std::string address, std::filesystem::path cacheFile, std::shared_ptr<FetchingBannerData> fetched) {
-    if (const auto cached = ImageStreamer::LoadImgFromFileExt(cacheFile)) {
-        *fetched = {FetchingBannerDataState::Loaded, cached, true};
-        co_return;
-    }
-
+Task downloadImage(std::string address, std::filesystem::path cacheFile, std::shared_ptr<FetchingBannerData> fetched) {
     HttpRequest request(address);
     while (!request.isDone()) co_await nextFrame();
-    if (request.succeeded()) refuseIfTooLarge(address, request.body());
-    auto bitmap = request.succeeded() ? Bitmap::decode(request.body(), ImageStreamer::kLargestBanner) : std::nullopt;
+    const bool answered = request.succeeded() && !request.body().empty();
+    if (answered) refuseIfTooLarge(address, request.body());
+    // Obvious fault: bytes that are no picture would be kept as a broken one for good, as a cached picture is never
+    // fetched again; so they count as a failed download.
+    auto bitmap = answered ? Bitmap::decode(request.body(), ImageStreamer::kLargestBanner) : std::nullopt;
     if (!bitmap) {
-        fetched->fetchingState = FetchingBannerDataState::CantDownload;
+        *fetched = {FetchingBannerDataState::CantDownload, nullptr};
         co_return;
     }
     if (const auto failure = writeFile(cacheFile, bitmap->encodePng(), DiskSync::Skip)) {
@@ -66,12 +64,20 @@ Task ImageStreamer::RequestVisibleItemImg(Ref<StreamableImage> item) {
     if (entry.IsProcessing()) co_return;
 
     if (!entry.tex) {
-        const auto fetched = std::make_shared<FetchingBannerData>();
-        entry.processing = fetched;
-        co_await fetchImage(item->Link, ImgsPath() / (item->Name + ".png"), fetched);
-        if (!self || !fetched->fetchedTexture) co_return;
-        entry.tex = fetched->fetchedTexture;
+        const std::filesystem::path cacheFile = ImgsPath() / (item->Name + ".png");
+        // Once cached, a picture is never downloaded again, even when its file does not decode.
+        if (fileExists(cacheFile)) {
+            entry.tex = LoadImgFromFileExt(cacheFile);
+        } else {
+            const auto fetched = std::make_shared<FetchingBannerData>();
+            entry.processing = fetched;
+            co_await downloadImage(item->Link, cacheFile, fetched);
+            if (!self || !fetched->fetchedTexture) co_return;
+            entry.tex = fetched->fetchedTexture;
+        }
     }
+    // Ambiguous: the texture of a file that does not decode is not said; there is none, and the image stays as it was.
+    if (!entry.tex) co_return;
     item->img->texture = entry.tex;
     item->img->color = Color::white;
 }

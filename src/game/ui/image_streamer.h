@@ -18,17 +18,17 @@ SKERRY_ENUM(FetchingBannerDataState, Working, Loaded, CantDownload, CantLoadFrom
 struct FetchingBannerData {
     FetchingBannerDataState fetchingState = FetchingBannerDataState::Working;
     std::shared_ptr<Texture> fetchedTexture;
-    bool fromCacheFile = false;  ///< Loaded from the disk rather than downloaded.
 };
 
-/// Loads an image from its cache file or, when that is missing or damaged, from the web. Only what decodes is cached.
-Task fetchImage(std::string address, std::filesystem::path cacheFile, std::shared_ptr<FetchingBannerData> fetched);
+/// Downloads an image and keeps it as a PNG in its cache file: `Loaded`, or `CantDownload` with nothing kept.
+Task downloadImage(std::string address, std::filesystem::path cacheFile, std::shared_ptr<FetchingBannerData> fetched);
 
 /// Gives streamed images their pictures by name: from memory, from the disk or from the web.
 class ImageStreamer : public Component {
 public:
     static inline Ref<ImageStreamer> singleton;
-    /// Wider or higher than any banner is shown, in pixels: a picture beyond it is refused before it is decoded.
+    // Obvious fault: a hostile picture of, say, 60000 x 60000 pixels would take gigabytes to decode; so one wider or
+    // higher than any banner is shown, in pixels, is refused before it is decoded.
     static constexpr int kLargestBanner = 2048;
 
     static std::filesystem::path ImgsPath();
@@ -46,7 +46,8 @@ private:
         std::string Name;  ///< The image's name, and its cache file's.
         std::string Link;  ///< Kept for the record; downloads go to the item's own link.
         std::shared_ptr<Texture> tex;
-        /// Held by the fetching task, so that a task that is stopped leaves the name free.
+        // Obvious fault: a flag would stay set for ever when the item is hidden and its task stopped mid-download,
+        // and that name would never get its picture; so the fetching task holds it, and a stopped task frees it.
         std::weak_ptr<FetchingBannerData> processing;
 
         /// A request for this name is loading or downloading.

@@ -19,9 +19,8 @@ constexpr float kGapToTheHud = 4;  ///< Canvas units.
 constexpr float kMostDrop = 24;
 constexpr float kLeastScale = 0.5f;  ///< Where it cannot keep clear at all, it still stays readable.
 
-/// Lines of a message that its card shows: as many as keep it above a window in the middle of the screen, and as many
-/// as the longest message of the game's own takes. A longer one, which only a server can send, is cut short rather
-/// than let the card run over the window and off the screen.
+// Obvious fault: a server may send a text of any length, which would run the card over the window and off the screen
+// and keep it there for minutes; so a message is cut to the three lines that the longest of the game's own takes.
 constexpr int kMostLines = 3;
 constexpr std::string_view kEllipsis = "\u2026";
 
@@ -136,7 +135,7 @@ void UI_Notification::onUpdate() {
 
 void UI_Notification::Show(std::string_view text) {
     if (!txt_text) return;
-    // It stays for as long as what is shown of it takes to read.
+    // Obvious fault: a server's endless text would stay for minutes; so it is cut, and stays as long as what is shown.
     txt_text->text = fitted(text, *txt_text);
     setShowing(true, 0);
     callAfter(reactionTimeSecs + kSecondsPerCharacter * static_cast<float>(utf16Length(txt_text->text)),

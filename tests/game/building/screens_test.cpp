@@ -99,10 +99,11 @@ TEST(PremadeBases, AreGivenForTheirVideosOnce) {
     game.play("wait 0.1\ntap \"RECEIVE BASE\"\nexpect \"YOUR BASES\"");
     EXPECT_FALSE(small->CanReceiveBase());
 
+    // A base that is not given, as one of its name is there already, still costs its videos.
     watch(8, AdsFrameworkRewardVideoResult::Finished);
     storeEmptyBase("Small_Base_3.sav");  // The name that the next gift would get.
     small->WatchVideoForBase();
-    EXPECT_TRUE(small->CanReceiveBase());
+    EXPECT_FALSE(small->CanReceiveBase());
 }
 
 TEST(PremadeBases, ShowThePicturesThatDecodeAndCacheThem) {
@@ -119,6 +120,10 @@ TEST(PremadeBases, ShowThePicturesThatDecodeAndCacheThem) {
     };
     const Path damaged = cacheOf("Mid_Base_3.jpg");
     ASSERT_FALSE(writeFile(damaged, asBytes("garbled")));
+    int downloadsSaid = 0;
+    const int receiver = Log::addReceiver([&](const LogLine& line) {
+        if (contains(line.message, "Base picture downloaded to")) ++downloadsSaid;
+    });
 
     // A cache file, damaged or not, is all there is of its picture: it is never downloaded again.
     // Cached pictures show at once; the others wait for the web server's thread, on the real clock.
@@ -130,6 +135,8 @@ TEST(PremadeBases, ShowThePicturesThatDecodeAndCacheThem) {
         game.run(1);
         EXPECT_EQ(std::ssize(findComponents<UIBasePreviewImage>()), 1) << cached;
     }
+    Log::removeReceiver(receiver);
+    EXPECT_EQ(downloadsSaid, 1);
     EXPECT_TRUE(fileExists(cacheOf("Mid_Base_1.jpg")));
     EXPECT_EQ(readFile(damaged).value_or(Bytes{}).size(), std::string_view("garbled").size());
     const auto isCache = [](const Path& file) { return file.filename().string().starts_with("BaseImage_"); };

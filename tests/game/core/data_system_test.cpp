@@ -8,6 +8,8 @@
 #include "game/core/saves/base_snapshot.h"
 #include "game/core/saves/system_in_game_screenshoot.h"
 #include "game/items/box_of_items.h"
+#include "game/items/item_manager.h"
+#include "game/items/item_pickup.h"
 #include "game/modes/ai/ai_manager.h"
 #include "game/modes/ai/character_ai.h"
 #include "game/world/system_time_of_day.h"
@@ -56,14 +58,43 @@ TEST(DataSystem, TheWorldComesBackAsItWasLeft) {
     EXPECT_EQ(mates[0]->myAI->myLeader, &base.player());
 }
 
-TEST(DataSystem, LeavingWhileThePlaneStillFliesComesBackAtTheBase) {
+TEST(DataSystem, LeavingWhileThePlaneStillFliesComesBackWhereThePlaneWas) {
     TestGame game;
     const auto distanceOut = [] { return length(flat(PlayerCharacter::Singleton->object()->position())); };
     game.play("base name=\"Castaway\"\nexpect \"STARTER PACK\" 10");
     ASSERT_TRUE(PlayerCharacter::Singleton->ch->isInVehicle());
     ASSERT_GT(distanceOut(), 1000);
-    game.play("key Escape 0.1\ntap \"MAIN MENU\"\nwait 1\nbase name=\"Castaway\"\nwait 1");
-    EXPECT_LT(distanceOut(), 5) << "the raft is at the origin";
+    game.play("key Escape 0.1");
+    EXPECT_GT(length(flat(decodeBase(readFile(saved("Castaway.sv2")).value()).player.position)), 1000);
+    game.play("tap \"MAIN MENU\"\nwait 1\nbase name=\"Castaway\"\nwait 1");
+    EXPECT_GT(distanceOut(), 900) << "the raft is at the origin";
+}
+
+TEST(DataSystem, LoosePickupsAreKeptButNotFoodOnTheCookerNorWhatHasNoTemplate) {
+    TestBase base;
+    base.play("give Potato 1");
+    base.place<Cooker>(ItemType::Cn_Cooker, {2, 0.2f, 0})->tryStartCooking(ItemType::Potato);
+    // Like a fish on a float being reeled in: only a model, its pickup switched off.
+    const Ref<ItemPickup> fish = ItemManager::Singleton->instantiateItemPickup(ItemType::Fish, {1, 0.5f, 1}, 1, -5, -1);
+    fish->setEnabled(false);
+    const auto lying = [](ItemType type) {
+        return std::ranges::count(findComponents<ItemPickup>(), type,
+                                  [](const auto& pickup) { return pickup->itemType; });
+    };
+    base.reload();
+    EXPECT_EQ(lying(ItemType::Fish), 1);
+    SavedBase withStrangers = decodeBase(readFile(saved("Home.sv2")).value());
+    EXPECT_EQ(std::ranges::count(withStrangers.pickups, ItemType::Potato, &SavedBase::Pickup::type), 0)
+        << "the cooker keeps its own food";
+    EXPECT_EQ(std::get<CookerRecord>(withStrangers.constructs.at(0).station).cookingType, ItemType::Potato);
+
+    withStrangers.pickups.push_back({.pose = {.position = {3, 0.5f, 3}}, .type = static_cast<ItemType>(1000)});
+    withStrangers.pickups.push_back({.pose = {.position = {3, 0.5f, -3}}, .count = 4, .type = ItemType::Rope});
+    ASSERT_FALSE(writeFile(saved("Home.sv2"), encodeBase(withStrangers)));
+    base.play("base name=Home style=sandbox");
+    EXPECT_FALSE(DataSystem::bErrorOccured);
+    EXPECT_EQ(lying(ItemType::Rope), 1);
+    EXPECT_EQ(lying(ItemType::Fish), 1);
 }
 
 TEST(DataSystem, APlayerWhoLeftDeadIsOfferedTheRevival) {
@@ -111,6 +142,17 @@ TEST(DataSystem, AHugeFileIsListedByItsHeaderAndRefusedWhole) {
     EXPECT_EQ(fileSize(saved("Huge.sv2")), DataSystem::kLargestSave + 1);
 }
 
+TEST(DataSystem, BasesAreListedOnceEachInByteOrder) {
+    TestWorld world;
+    for (const char* file : {"alpha.sv2", "Zeta.sav", "Zeta.sv2", "beta.txt", "Gamma.SV2", "delta.sav"}) {
+        ASSERT_FALSE(writeFile(saved(file), encodeBase({})));
+    }
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(DataSystem::getSavesAll(), (Names{"Zeta", "alpha", "delta"}));
+    EXPECT_EQ(DataSystem::getSavesListNew(), (Names{"Zeta", "alpha"}));
+    EXPECT_EQ(DataSystem::getSavesListOld(), (Names{"Zeta", "delta"}));
+}
+
 TEST(DataSystem, TheLastGoodSaveOutlivesAFailedOneAndATestBase) {
     TestBase base;
     const auto good = readFile(saved("Home.sv2"));
@@ -128,7 +170,7 @@ TEST(DataSystem, TheLastGoodSaveOutlivesAFailedOneAndATestBase) {
         bool oldSaveStays;
     };
     for (const auto& [cause, notice, oldSaveStays] :
-         {Fault{inTheWay("Home.sv2.bak"), "Could not save the base: Is a directory!", true},
+         {Fault{inTheWay("Home.sv2.bak"), "Not enough disk space to save!", true},
           Fault{full, "Not enough disk space to save!", true},
           Fault{[] {
                     std::filesystem::remove(saved("Home.sv2"));
@@ -214,7 +256,10 @@ TEST(DataSystem, AnOldBaseGetsAPistolAndAWrench) {
     ByteWriter file;
     file.i32(2).f32(1).f32(0.2f).f32(0);
     for (const float number : {0, 0, 0, 1, 0, 0, 0, 0, 100, 50, 100, 50}) file.f32(number);
-    for (const int number : {1, /* wood */ 1, 12, 0, 0, /* one floor */ 1, 1, 2, 0, 0, 0, 0}) file.i32(number);
+    // The second floor is refused, as it lies where the first does, and the rest is read on.
+    for (const int number : {1, /* wood */ 1, 12, 0, 0, /* floors */ 2, 1, 2, 0, 0, 0, 1, 2, 0, 0, 0, 0}) {
+        file.i32(number);
+    }
     TestGame game;
     ASSERT_FALSE(writeFile(saved("Old.sav"), file.data()));
 

@@ -139,35 +139,36 @@ TEST(SavedBase, RefusesAFileThatIsCutShortOrAbsurd) {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     const Spoil spoils[] = {
         [&](SavedBase& b) { b.player.position.x = kNaN; },
-        [&](SavedBase& b) { b.player.food = {.max = 0, .cur = 0}; },
         [&](SavedBase& b) { b.player.drink.cur = std::numeric_limits<float>::infinity(); },
         [&](SavedBase& b) {
             b.constructs.push_back({.type = ItemType::Cn_WaterPurifier, .station = PurifierRecord{.timeLeft = kNaN}});
         },
-        [&](SavedBase& b) { b.bots.push_back({.health = kNaN}); },
+        [&](SavedBase& b) { b.bots.push_back({.pose = {.position = {0, kNaN, 0}}}); },
     };
     expectEachRefused(spoils);
 }
 
-TEST(SavedBase, RefusesANumberThatNamesNothingOfOurs) {
+TEST(SavedBase, ReadsPastWhatIsNeverUsedAndKeepsNumbersThatNameNothingOfOurs) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     const auto unknown = []<class Enum>(Enum) { return static_cast<Enum>(1000); };
-    const Spoil spoils[] = {
-        [&](SavedBase& b) { b.inventory.push_back({.type = unknown(ItemType{})}); },
-        [&](SavedBase& b) { b.inventory.push_back({.slotType = unknown(SlotType{})}); },
-        [&](SavedBase& b) { b.parts.push_back({.type = unknown(BuildableType{})}); },
-        [&](SavedBase& b) { b.pickups.push_back({.type = unknown(ItemType{})}); },
-        [&](SavedBase& b) { b.constructs.push_back({.type = unknown(ItemType{})}); },
-        [&](SavedBase& b) {
-            b.constructs.push_back({.type = ItemType::Cn_Cooker, .station = CookerRecord{unknown(CookerState{})}});
-        },
-        [&](SavedBase& b) {
-            SeedBoxRecord plants;
-            plants[2].type = unknown(ItemType{});
-            b.constructs.push_back({.type = ItemType::Cn_SeedBox, .station = plants});
-        },
-        [&](SavedBase& b) { b.bots.push_back({.task = unknown(AITask{})}); },
-    };
-    expectEachRefused(spoils);
+    SavedBase odd;
+    odd.player.food = {.max = 0, .cur = 0};
+    odd.inventory.push_back({.count = 3, .type = unknown(ItemType{}), .slotType = unknown(SlotType{})});
+    odd.parts.push_back({.type = unknown(BuildableType{})});
+    odd.pickups.push_back({.type = unknown(ItemType{})});
+    odd.constructs.push_back({.type = unknown(ItemType{})});
+    odd.constructs.push_back({.type = ItemType::Cn_Cooker, .station = CookerRecord{unknown(CookerState{})}});
+    odd.bots.push_back({.pose = {.rotation = {kNaN, 0, 0, 1e30f}}, .health = kNaN, .task = unknown(AITask{})});
+
+    SavedBase read;
+    ASSERT_NO_THROW(read = decodeBase(encodeBase(odd)));
+    EXPECT_EQ(read.inventory.at(0).type, unknown(ItemType{}));
+    EXPECT_EQ(read.inventory.at(0).slotType, unknown(SlotType{}));
+    EXPECT_EQ(read.parts.at(0).type, unknown(BuildableType{}));
+    EXPECT_EQ(read.pickups.at(0).type, unknown(ItemType{}));
+    EXPECT_EQ(read.constructs.at(0).type, unknown(ItemType{}));
+    EXPECT_EQ(std::get<CookerRecord>(read.constructs.at(1).station).state, unknown(CookerState{}));
+    EXPECT_EQ(read.bots.at(0).task, unknown(AITask{}));
 }
 
 }  // namespace

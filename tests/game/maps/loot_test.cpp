@@ -1,3 +1,4 @@
+#include "engine/navigation/navigation.h"
 #include "game/items/item_pickup.h"
 #include "game/modes/round/ai_game_mode.h"
 #include "support/test_world.h"
@@ -35,7 +36,20 @@ const std::vector<LootedMap> kLootedMaps{
     {"TarviaDefend2", {DefendBeach}},
     {"Maze", {MazeGame}},
     {"Arena4", {Deathmatch}},
+    {"TankLand", {TankAttack}},
+    {"TankLand2", {TankAttack}},
+    {"TankLand3", {TankAttack}},
+    {"MP_SkyWorld", {TankAttack}},
+    {"Dropout", {DropOutGame}},
 };
+
+/// The pickups that lie on ground where players walk, not in the void under a sky map or on a ledge out of reach.
+long pickupsOnWalkableGround() {
+    constexpr float kArmsLength = 2;
+    return std::ranges::count_if(findComponents<ItemPickup>(), [](const auto& pickup) {
+        return Navigation::nearestPoint(pickup->object()->position(), kArmsLength).has_value();
+    });
+}
 
 /// The most pickups that lie within 2 m of any one of them.
 long largestHeap() {
@@ -56,13 +70,13 @@ class LootedMaps : public testing::TestWithParam<LootedMap> {};
 // The loot of a round's start lies about the map, not in a few heaps where the search for ground ends up.
 TEST_P(LootedMaps, StrewTheStartingLoot) {
     constexpr long kLargestHeap = 8;
-    constexpr std::size_t kFewestPickups = 30;
+    constexpr long kFewestPickups = 30;
     TestGame game;
     for (const AIGameMode mode : GetParam().modes) {
         for (const int seed : {1, 2, 3}) {
             Random::seed(static_cast<std::uint64_t>(seed));
-            game.play(format("play map={} mode={} bots=8,8\nwait 2", GetParam().map, nameOf(mode)));
-            EXPECT_GE(findComponents<ItemPickup>().size(), kFewestPickups) << nameOf(mode) << " with the seed " << seed;
+            game.play(format("play map={} mode={} bots=8,8\nwait 4", GetParam().map, nameOf(mode)));
+            EXPECT_GE(pickupsOnWalkableGround(), kFewestPickups) << nameOf(mode) << " with the seed " << seed;
             EXPECT_LE(largestHeap(), kLargestHeap) << nameOf(mode) << " with the seed " << seed;
         }
     }

@@ -318,7 +318,7 @@ TEST_F(MenuTest, SettingsAreStoredAsTheyChangeAndNotByOpening) {
     EXPECT_FLOAT_EQ(System_Settings::GetDrawDistance(), 0.3f);
 }
 
-TEST_F(MenuTest, AHelpTopicResetsTheOtherList) {
+TEST_F(MenuTest, AHelpTopicResetsTheOtherListAndAReopenedWindowBothOfThem) {
     game.play(R"(
         tap HELP
         tap GeneralTopics
@@ -326,10 +326,14 @@ TEST_F(MenuTest, AHelpTopicResetsTheOtherList) {
         tap BaseTopics
         tap "GETTING FOOD"
         expect "Food is very important"
-        absent CRAFTING)");
+        absent CRAFTING
+        tap Close
+        tap HELP
+        expect "Food is very important"
+        absent "GETTING FOOD")");
 }
 
-TEST_F(MenuTest, RatingOpensTheStoreOnceAndIsNotOfferedAgain) {
+TEST_F(MenuTest, EachStarTouchedOpensTheStoreAndARatedVersionIsNotOfferedAgain) {
     int opened = 0;
     Config::set("store.page", "https://store.invalid/");
     const auto opener = std::exchange(Links::opener, [&](const std::string&) { ++opened; });
@@ -343,8 +347,10 @@ TEST_F(MenuTest, RatingOpensTheStoreOnceAndIsNotOfferedAgain) {
     EXPECT_FALSE(isOffered());
     System_Gold::GiveGold(1, 1);
     ASSERT_TRUE(isOffered());
-    game.play("tap Star2\ntap Star5\nwait 61");
-    EXPECT_EQ(opened, 1);
+    game.play("tap Star2\ntap Star5\nwait 0.4");
+    EXPECT_EQ(opened, 0) << "only half a second after the touch";
+    game.play("wait 61");
+    EXPECT_EQ(opened, 2);
     EXPECT_FALSE(isOffered());
     Links::opener = opener;
 }

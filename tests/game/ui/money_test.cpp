@@ -142,10 +142,10 @@ TEST_F(MoneyTest, TheDailyRewardGoesByTheDayOfTheMonthAndLightsTheNextTileAgain)
 
 class PictureTest : public MoneyTest {
 protected:
-    static std::pair<FetchingBannerDataState, bool> fetch(const std::string& address, const Path& file) {
+    static FetchingBannerDataState fetch(const std::string& address, const Path& file) {
         const auto fetched = std::make_shared<FetchingBannerData>();
-        for (Task task = fetchImage(address, file, fetched); !task.step();) std::this_thread::yield();
-        return {fetched->fetchingState, fetched->fromCacheFile};
+        for (Task task = downloadImage(address, file, fetched); !task.step();) std::this_thread::yield();
+        return fetched->fetchingState;
     }
 
     host::WebServer server;
@@ -160,13 +160,26 @@ TEST_F(PictureTest, TheCacheFolderIsMadeBeforeTheCachesFirstFrame) {
     EXPECT_TRUE(std::filesystem::is_directory(ImageStreamer::ImgsPath()));
 }
 
-TEST_F(PictureTest, OnlyWhatDecodesIsCachedAndADamagedFileIsFetchedAgain) {
+TEST_F(PictureTest, OnlyWhatDecodesIsCachedAndACachedFileIsNeverFetchedAgain) {
     const Path file = ImageStreamer::ImgsPath() / "a.png";
-    EXPECT_EQ(fetch(bad, file).first, FetchingBannerDataState::CantDownload);
+    EXPECT_EQ(fetch(bad, file), FetchingBannerDataState::CantDownload);
     EXPECT_FALSE(fileExists(file));
-    ASSERT_FALSE(writeFile(file, Bytes{1, 2, 3}));
-    EXPECT_EQ(fetch(good, file), std::pair(FetchingBannerDataState::Loaded, false));
-    EXPECT_EQ(fetch(good, file), std::pair(FetchingBannerDataState::Loaded, true));
+    EXPECT_EQ(fetch(good, file), FetchingBannerDataState::Loaded);
+    EXPECT_EQ(Bitmap::load(file)->width, 3);
+    EXPECT_EQ(server.requestCount(), 2);
+
+    // A cache file that does not decode ends the request, for the streamed images and the banner alike.
+    ASSERT_FALSE(writeFile(ImageStreamer::ImgsPath() / "c.png", Bytes{1, 2, 3}));
+    const auto image = game.spawn<StreamableImage>(
+        format("{{RawImage: {{}}, StreamableImage: {{Name: c, Link: '{}', img: self}}}}", good));
+    ASSERT_FALSE(writeFile(CrossPromotionSystem::cacheFileOf(CrossPromotionSystem::fileTitleOf(good)), Bytes{1, 2}));
+    CrossPromotionSystem::singleton->DownloadAndShowBanner("", good, "Damaged", "", "");
+    for (int shown = 0; shown < 2; ++shown) {
+        image->OnShow();
+        game.run(1);
+    }
+    EXPECT_FALSE(image->img->texture);
+    EXPECT_FALSE(CrossPromotionSystem::singleton->crossPromotionUI->isActiveSelf());
     EXPECT_EQ(server.requestCount(), 2);
 }
 
@@ -187,7 +200,7 @@ TEST_F(PictureTest, APictureLargerThanABannerIsRefusedBeforeItIsDecodedAndSaidOn
                                       {address, FetchingBannerDataState::CantDownload},
                                       {wide, FetchingBannerDataState::CantDownload},
                                       {widest, FetchingBannerDataState::Loaded}}) {
-        EXPECT_EQ(fetch(from, ImageStreamer::ImgsPath() / "b.png").first, state) << from;
+        EXPECT_EQ(fetch(from, ImageStreamer::ImgsPath() / "b.png"), state) << from;
     }
     Log::removeReceiver(receiver);
     EXPECT_EQ(warnings.size(), 2u);

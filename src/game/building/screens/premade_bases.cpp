@@ -49,7 +49,6 @@ void UIBaseShowcase::describe(Fields<UIBaseShowcase>& fields) {
         .add("info", &UIBaseShowcase::info)
         .add("buttonTxt", &UIBaseShowcase::buttonTxt)
         .add("imgPrevs", &UIBaseShowcase::imgPrevs)
-        .add("sketch", &UIBaseShowcase::sketch)
         .operation("WatchVideoForBase", &UIBaseShowcase::WatchVideoForBase);
 }
 
@@ -70,10 +69,10 @@ int UIBaseShowcase::videosLeft() const {
 void UIBaseShowcase::WatchVideoForBase() {
     if (!CanReceiveBase()) {
         AdsFramework::ShowRewardVideo("receiveBase", this);
-        // The videos watched for a base that was not given, being owned already or not saved, are kept for it.
-    } else if (System_Main::GiveHiddenMap(savFile, 0, isSavEncoded)) {
-        System_SimplyData::SetInt(getBasePrefsName(), 0);
+        return;
     }
+    System_Main::GiveHiddenMap(savFile, 0, isSavEncoded);
+    System_SimplyData::SetInt(getBasePrefsName(), 0);
 }
 
 void UIBaseShowcase::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
@@ -109,11 +108,14 @@ Task GetBasesManager::RequestBannerFromWeb(std::string fileTitle, std::string re
     *fetchingData = {};
     const std::string cacheFile = ImgsPath + fileTitle + ".png";
     if (!fileExists(cacheFile)) {
-        co_await fetchImage(std::move(requestedUrl), cacheFile, std::move(fetchingData));
+        co_await downloadImage(std::move(requestedUrl), cacheFile, fetchingData);
+        if (fetchingData->fetchingState == FetchingBannerDataState::Loaded) {
+            Log::info("Base picture downloaded to {}", cacheFile);
+        }
         co_return;
     }
     if (const auto cached = LoadImgFromFileExt(cacheFile)) {
-        *fetchingData = {FetchingBannerDataState::Loaded, cached, true};
+        *fetchingData = {FetchingBannerDataState::Loaded, cached};
         Log::info("Base picture loaded from {}", cacheFile);
     } else {
         fetchingData->fetchingState = FetchingBannerDataState::CantLoadFromFile;
@@ -137,8 +139,6 @@ Task GetBasesManager::AddNewBaseCourtine(PremadeBase base) {
     showcase->adsPrice = base.adsPrice;
     showcase->isSavEncoded = base.isEncoded;
     showcase->title->text = base.title;
-    if (const std::string sketch = "bases/" + base.savFile; Sprite::exists(sketch))
-        showcase->sketch->sprite = Sprite::named(sketch);
 
     std::vector<std::shared_ptr<FetchingBannerData>> pending;
     for (const std::string& address : base.imageLinks) {
@@ -149,8 +149,7 @@ Task GetBasesManager::AddNewBaseCourtine(PremadeBase base) {
         for (auto i = std::ssize(pending) - 1; i >= 0; --i) {
             const FetchingBannerData& fetched = *pending[i];
             if (fetched.fetchingState == FetchingBannerDataState::Working) continue;
-            if (fetched.fetchedTexture) {
-                showcase->sketch->setEnabled(false);
+            if (fetched.fetchingState == FetchingBannerDataState::Loaded) {
                 instantiate(pictureTemplate, showcase->imgPrevs)->get<RawImage>()->texture = fetched.fetchedTexture;
             } else {
                 Log::info("A picture of {} is missing: {}", base.savFile, nameOf(fetched.fetchingState));

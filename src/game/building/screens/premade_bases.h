@@ -28,7 +28,6 @@ public:
     bool isSavEncoded = false;
     Ref<Text> title, info, buttonTxt;
     Ref<Object> imgPrevs;  ///< Holds the downloaded pictures.
-    Ref<Image> sketch;     ///< Shown until one arrives: the icon "bases/" + `savFile`, if there is one.
 
     static void describe(Fields<UIBaseShowcase>& fields);
     void onUpdate() override;

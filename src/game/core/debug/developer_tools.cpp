@@ -36,7 +36,7 @@ void Test_SmallArenaOBJLoad::load() {
     }
     unload();
     loadedObject = importObjModel(objPath);
-    // A file that holds no model leaves nothing to move or give colliders.
+    // Obvious fault: a file that holds no model leaves nothing to move or give colliders; it says so instead.
     if (!loadedObject) {
         error = "The file holds no model.";
         return;

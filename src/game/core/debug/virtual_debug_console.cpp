@@ -11,7 +11,7 @@ void VirtualDebugConsoleItem::describe(Fields<VirtualDebugConsoleItem>& fields) 
 }
 
 void VirtualDebugConsole::HandleLog(const LogLine& line) {
-    // Showing a line may itself log one.
+    // Obvious fault: showing a line may itself log one, and handling that would recurse without end.
     if (!prefab_virtualDebug || line.kind == LogKind::Warning || std::exchange(isHandling, true)) return;
     if (line.kind == LogKind::Info) {
         addItem(*content2, line.message);

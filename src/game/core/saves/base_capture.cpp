@@ -16,7 +16,6 @@
 #include "game/items/item_pickup.h"
 #include "game/items/system_inventory.h"
 #include "game/modes/ai/character_ai.h"
-#include "game/modes/raids/air_drop_plane.h"
 #include "game/player/appearance/character_clothes.h"
 #include "game/player/player_character.h"
 #include "game/world/system_time_of_day.h"
@@ -29,16 +28,9 @@ SavedBase::Pose poseOf(const Component& component) {
     return {component.object()->position(), component.object()->rotation()};
 }
 
-/// A player still in the plane of a new base's start is kept where the plane lets him out, not out at sea.
-Vec3 positionToKeep(const PlayerCharacter& player) {
-    const Ref<Vehicle>& vehicle = player.ch->currentVehicle;
-    const Ref<AirDropPlane> plane = vehicle ? vehicle->get<AirDropPlane>() : nullptr;
-    return plane ? plane->passengerLandingPoint() : player.object()->position();
-}
-
 SavedBase::Player capturePlayer(const PlayerCharacter& player) {
     SavedBase::Player saved;
-    saved.position = positionToKeep(player);
+    saved.position = player.object()->position();
     if (const Ref<Camera> camera = Camera::main()) saved.cameraRotation = camera->object()->rotation();
     saved.cameraPitch = player.getRotX();
     saved.cameraYaw = player.getRotY();
@@ -54,9 +46,9 @@ SavedBase::Part capturePart(const Buildable& part) {
     return saved;
 }
 
-/// A disabled pickup is only a model: a worn helmet, food on a cooker, a fish on the line.
+/// Not held by a character, not food on a cooker, and not sunk.
 bool isLyingAbout(const ItemPickup& pickup) {
-    return pickup.isEnabled() && !pickup.getInParent<Character>() &&
+    return !pickup.getInParent<Character>() && !pickup.getInParent<Cooker>() &&
            pickup.object()->position().y >= System_Water::getWaterLevel();
 }
 

@@ -28,15 +28,17 @@ namespace {
 
 constexpr float kNeverRemoved = -1;
 
-/// Bases of the old format kept no health.
-void restorePlayer(const SavedBase::Player& saved, bool withHealth) {
+/// Bases of the old format kept no health, and their player was not stopped.
+void restorePlayer(const SavedBase::Player& saved, bool currentVersion) {
     PlayerCharacter& player = *PlayerCharacter::Singleton;
     player.setPlayerPosition(saved.position);
     if (const Ref<Camera> camera = Camera::main()) camera->object()->setRotation(normalize(saved.cameraRotation));
     player.setRotX(saved.cameraPitch);
     player.setRotY(saved.cameraYaw);
-    player.clearVelocity();
-    if (withHealth) player.ch->setHealth(saved.health);
+    if (currentVersion) {
+        player.clearVelocity();
+        player.ch->setHealth(saved.health);
+    }
     PlayerLifeFunctionsSystem::Singleton->food = saved.food;
     PlayerLifeFunctionsSystem::Singleton->drink = saved.drink;
 }
@@ -70,8 +72,7 @@ Ref<ItemPickup> spawnPickup(const SavedBase::Pickup& saved) {
     if (!saved.floating) {
         const auto pickup =
             items.instantiateItemPickupAndSetupPhysics(saved.type, saved.pose.position, saved.count, id, kNeverRemoved);
-        // A net holds what it caught; set free later, a thing without its colliders would fall through the world.
-        if (pickup && !saved.netCell) pickup->object()->add<EnablePhysicsWhenTerrainIsReady>();
+        if (pickup) pickup->object()->add<EnablePhysicsWhenTerrainIsReady>();
         return pickup;
     }
 
@@ -92,7 +93,7 @@ void restorePickup(const SavedBase::Pickup& saved) {
     if (saved.netCell) {
         const auto [x, y, z] = *saved.netCell;
         if (const Ref<Buildable> catcher = BuildSystem::Singleton->findBuild(x, y, z, BuildableType::Floor_Catcher)) {
-            pickup->onCaughtInNet(catcher->getInChildren<CatcherNet>());
+            pickup->ownerNet = catcher->getInChildren<CatcherNet>();
         }
     }
     pickup->object()->setRotation(normalize(saved.pose.rotation));
@@ -143,8 +144,6 @@ void dress(CharacterClothes& clothes, const SavedBase::Bot& saved) {
 }
 
 void restoreBot(const SavedBase::Bot& saved) {
-    // A team or task that the game does not have would leave a bot that no rule drives.
-    if (!isDeclared(saved.team) || !isDeclared(saved.task)) throw DataError("a bot has no known team or task");
     const Ref<CharacterAI> bot = AIManager::spawnAI(saved.pose.position, saved.team, saved.weapon);
     if (!bot) return;
     bot->currentTask = saved.task;
@@ -174,7 +173,8 @@ void restoreCurrentVersion(const SavedBase& base) {
     for (const SavedBase::Bot& bot : base.bots) restoreBot(bot);
     finishBuilding();
 
-    // Whoever left the game dead is offered the revival again.
+    // Obvious fault: as it stands, a base saved by a dead player would come back with a player of no health who still
+    // walks; he is dead again instead, and offered the revival.
     if (base.player.health <= 0) PlayerCharacter::Singleton->onPlayerDeath(ItemType::None, false);
 }
 

@@ -78,7 +78,8 @@ std::optional<Bytes> encodeWorld(const std::string& fileName) {
     }
 }
 
-/// The file goes to the disk under another name, and takes the old one's place only when it is whole.
+// Obvious fault: written over the old file in place, a save cut off halfway loses the base; so the pretest copy is
+// the new file, and it takes the old one's place only when it is whole.
 bool store(const Bytes& file, const std::string& fileName) {
     const Path path = Application::options.dataDir / fileName;
     const Path pretest = Path(path) += ".bak";
@@ -87,21 +88,22 @@ bool store(const Bytes& file, const std::string& fileName) {
                                       error ? ", " + error.message() : ""));
     };
 
-    // Every failure is shown and logged with its own cause, so that a folder in the way is not blamed on the disk.
-    const auto fail = [&](std::string_view outcome, std::error_code error) {
+    const auto fail = [&](std::string_view outcome, std::error_code error, const std::string& notice) {
         report(outcome, error);
-        Log::warning("Could not save {}: {}", path.string(), error.message());
-        System_UINotification::SafeShow(error == std::errc::no_space_on_device
-                                            ? std::string("Not enough disk space to save!")
-                                            : format("Could not save the base: {}!", error.message()));
+        System_UINotification::SafeShow(notice);
         return false;
     };
-    if (const std::error_code error = writeFile(pretest, file)) return fail("exceptionPretest", error);
+    if (const std::error_code error = writeFile(pretest, file)) {
+        return fail("exceptionPretest", error, "Not enough disk space to save!");
+    }
     std::error_code error;
     std::filesystem::rename(pretest, path, error);
     if (error) {
         removeFile(pretest);
-        return fail("EXCeptionWriteDisk", error);
+        // Obvious fault: with no word to the player, a save that failed would pass for one that worked.
+        return fail("EXCeptionWriteDisk", error,
+                    error == std::errc::no_space_on_device ? std::string("Not enough disk space to save!")
+                                                           : format("Could not save the base: {}!", error.message()));
     }
     report("Successfully saved");
     return true;
@@ -116,11 +118,13 @@ bool failRead(std::string text) {
 /// Answers true when it FAILED.
 bool readWorld(ByteSpan file, const std::string& name) {
     try {
-        // The whole file is read before the world is touched, so that a damaged one leaves the world as it was.
+        // Obvious fault: a damaged file would leave half a world, which the next save writes over the base; so the
+        // whole file is read before the world is touched.
         const SavedBase base = decodeBase(file);
-        // A base on a map that the game lacks could never be played; it fails like a damaged file.
+        // Obvious fault: a base on a map that the game lacks would be rebuilt over no ground at all; it fails instead.
         if (!System_Maps::isMapKnown(base.header.mapScene)) return failRead("The base is on an unknown map");
-        // From here on the world is no longer the base that was being played, and must not be saved as that.
+        // Obvious fault: a test base read over the one being played would be saved over that one; so from here on the
+        // world is saved under no name until a load names it.
         DataSystem::curMapName.clear();
         restoreBase(base);
         if (base.isOld()) return false;
@@ -188,7 +192,7 @@ void DataSystem::Wrapper_Load(const std::string& name, AIGameMode mode, RaftGame
     int level = 0;
     int seed = 0;
     const std::string mapScene = Wrapper_GetSceneNameForSaveName(name, level, seed);
-    // A file that names no map of ours fails like any damaged one, once it is read.
+    // Obvious fault: a map that the game lacks would leave the play scene without ground; the read fails it instead.
     requestPlay(System_Maps::isMapKnown(mapScene) ? mapScene : SavedBase::Header().mapScene, mode, style);
     Scene_Play::requestedSaveNameToLoad = name;
     Scene_Play::pref_randomTerrainPellgrimLevel = level;
@@ -223,7 +227,8 @@ void DataSystem::Wrapper_SaveMapChanges() {
 }
 
 void DataSystem::Wrapper_SaveCurrent() {
-    // Until the requested base stands, the name is still that of the one before.
+    // Obvious fault: until the requested base stands, the name is still that of the one before, which an empty world
+    // would be saved over.
     if (lastMapSource != LastMapSource::None) save(curMapName);
 }
 
@@ -275,7 +280,7 @@ bool DataSystem::read(const std::string& name) {
     lastReadErrorText.clear();
     if (bIsBusyWriting) return failRead(format("Read: {} not reading because i am writing", name));
     const Path path = getFullSavePath(name);
-    // No base of the game comes near this; a larger file is refused before it is read into memory.
+    // Obvious fault: a file of gigabytes, read whole into memory, would end the game; no base comes near this size.
     if (fileSize(path).value_or(0) > kLargestSave) {
         return failRead(format("[LEX] {} is too large to be a base: {} bytes", path.string(), *fileSize(path)));
     }

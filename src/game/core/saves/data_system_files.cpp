@@ -52,9 +52,8 @@ std::vector<std::string> DataSystem::getSavesListCustom(std::string_view extensi
     for (const Path& file : listFiles(Application::options.dataDir)) {
         if (file.extension() == extension || file.extension() == otherExtension) names.insert(file.stem().string());
     }
-    std::vector<std::string> list(names.begin(), names.end());
-    std::ranges::stable_sort(list, {}, toLower);
-    return list;
+    // In byte order, each name once.
+    return {names.begin(), names.end()};
 }
 
 std::vector<std::string> DataSystem::getSavesAll() {

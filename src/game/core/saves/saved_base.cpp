@@ -40,16 +40,10 @@ public:
     void value(bool& flag) { flag = in.boolean(); }
     void value(std::string& text) { text = in.string(); }
     void value(LifeBar& bar) { bar.readBinary(in); }
+    /// A number that the game has no item for is kept: its pickup, part or station is then simply not made.
     void value(ItemType& type) {
-        type = oldItemNumbers ? OldRaftItemTypeConvert::oldToNew(in.i32()) : named<ItemType>(in.i32());
-    }
-
-    /// Such numbers go on to choose templates and tables, so one that the game never had ends the read here.
-    template <NamedEnum Enum>
-    Enum named(int number) {
-        const auto value = static_cast<Enum>(number);
-        if (!isDeclared(value)) throw DataError(format("the file holds {}, where a name of ours belongs", number));
-        return value;
+        const int number = in.i32();
+        type = oldItemNumbers ? OldRaftItemTypeConvert::oldToNew(number) : static_cast<ItemType>(number);
     }
 
     /// A negative count is an empty list.
@@ -80,7 +74,7 @@ void transfer(Writer& stream, Enum& named) {
 template <class Enum>
     requires(std::is_enum_v<Enum> && !std::same_as<Enum, ItemType>)
 void transfer(Reader& stream, Enum& named) {
-    named = stream.named<Enum>(stream.in.i32());
+    named = static_cast<Enum>(stream.in.i32());
 }
 
 template <class T>
@@ -207,14 +201,11 @@ void checkStation(const StationRecord& station) {
 void checkPlayer(const SavedBase::Player& player) {
     checkInBounds({player.cameraPitch, player.cameraYaw, player.health});
     checkPose({player.position, player.cameraRotation});
-    for (const LifeBar& meter : {player.food, player.drink}) {
-        checkInBounds({meter.max, meter.cur});
-        // The meters are shown as a share of their full value.
-        if (meter.max <= 0) throw DataError("a meter has no room");
-    }
+    for (const LifeBar& meter : {player.food, player.drink}) checkInBounds({meter.max, meter.cur});
 }
 
-/// Refuses the numbers that would poison the physics or the camera.
+// Obvious fault: a NaN or endless number of a damaged file, once in the physics or the camera, poisons the whole
+// world; so the numbers that are put to use are checked, and those only read past are not.
 void checkNumbers(const SavedBase& base) {
     checkInBounds({base.hour});
     checkPlayer(base.player);
@@ -229,10 +220,7 @@ void checkNumbers(const SavedBase& base) {
         checkPose(construct.pose);
         checkStation(construct.station);
     }
-    for (const SavedBase::Bot& bot : base.bots) {
-        checkPose(bot.pose);
-        checkInBounds({bot.health});
-    }
+    for (const SavedBase::Bot& bot : base.bots) checkPoint(bot.pose.position);
 }
 
 }  // namespace

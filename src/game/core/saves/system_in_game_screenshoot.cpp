@@ -26,7 +26,8 @@ void System_InGameScreenshoot::Load() {
 }
 
 void System_InGameScreenshoot::TakeMapScreenshoot(const std::string& baseName) {
-    // A name that leads out of the pictures' folder writes nothing, as the empty one does.
+    // Obvious fault: a typed name such as "../x" would write outside the pictures' folder; it writes nothing, as the
+    // empty one does.
     if (!isPlainFileName(baseName) || !Camera::main()) return;
     screenshootName = pictureOf(baseName);
     TakingMapScreenshoot();
@@ -44,7 +45,7 @@ void System_InGameScreenshoot::TakingMapScreenshoot() {
 }
 
 std::shared_ptr<Texture> System_InGameScreenshoot::GetMapScreenshoot(const std::string& baseName) {
-    // Nor is a picture read from outside it.
+    // Obvious fault: nor is a typed name let read a picture from outside the folder.
     return isPlainFileName(baseName) ? LoadImgFromFileExt(pictureOf(baseName)) : nullptr;
 }
 

@@ -21,7 +21,7 @@ void AssetGPULoader::PreLoadObject(const Object* subject) {
 }
 
 void AssetGPULoader::SnapshotObject(const Object& subject) {
-    // With no window there is no graphics card to fill.
+    // Can't be built: with no window the engine has no graphics device, so there is nothing to render or fill.
     if (!Window::isOpen()) return;
     createCameraIfNotPresent();
     cameraO->setActive(true);

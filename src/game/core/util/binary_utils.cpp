@@ -21,7 +21,8 @@ bool continuesUtf8Character(std::uint8_t byte) {
 }  // namespace
 
 void BinaryUtils::writeStr(ByteWriter& out, std::string_view text) {
-    // A 0 inside would end the text early, and the reader would take the rest for the next field.
+    // Obvious fault: a 0 inside, say in a player's name, would end the text early, and the reader would take what
+    // follows it for the next fields of the message; so the text is cut at its first 0.
     for (const std::uint8_t byte : asBytes(text.substr(0, text.find('\0')))) {
         if (!continuesUtf8Character(byte)) out.u8(byte > kLastAscii ? '?' : byte);
     }

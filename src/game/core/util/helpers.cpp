@@ -54,7 +54,7 @@ double MyVariousMathUtils::Distance(Point a, Point b) {
 }
 
 double MyVariousMathUtils::LineToPointDistance2D(Point a, Point b, Point c, bool isSegment) {
-    // A line through one point is that point, and its distance a number rather than a division by zero.
+    // Obvious fault: read literally, a line through one point divides by zero; it is that point's distance.
     if (a == b || (isSegment && DotProduct(a, b, c) > 0)) return Distance(b, c);
     if (isSegment && DotProduct(b, a, c) > 0) return Distance(a, c);
     return std::abs(CrossProduct(a, b, c) / Distance(a, b));
@@ -62,7 +62,7 @@ double MyVariousMathUtils::LineToPointDistance2D(Point a, Point b, Point c, bool
 
 float PID::UpdateFixed(float setPoint, float measured) {
     const float error = setPoint - measured;
-    // A frame that took no time has no rate of change to measure.
+    // Obvious fault: read literally, a frame of no time divides by zero, and the endless push poisons the physics.
     const float derivative = Time::delta() > 0 ? (error - lastError) / Time::delta() : 0;
     integral += error * Time::delta();
     lastError = error;

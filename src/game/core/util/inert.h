@@ -8,7 +8,7 @@ namespace skerry::game {
 
 class MainPlay : public Component {};
 class RemoveInIOS : public Component {};
-/// Nothing here has a lightmap to begin with.
+// Can't be built: the engine bakes no lightmaps, so a renderer has none to be turned off.
 class disable_lightmaps_on_start : public Component {};
 class Debug_DeathsNotifs : public Component {};
 class Debug_HUD : public Component {};

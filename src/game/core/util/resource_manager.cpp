@@ -22,6 +22,7 @@ void unpack(const Bytes& archive, const std::string& name) {
 }  // namespace
 
 void ResourceManager::FetchResource(std::string url, std::string name) {
+    // Obvious fault: a name such as "../x" would unpack the archive outside the resources' folder.
     if (!isPlainFileName(name)) return Log::warning("\"{}\" is no name for a resource", name);
     startTask(FetchResourceCoroutine(std::move(url), std::move(name)));
 }

@@ -7,6 +7,8 @@ namespace skerry::game {
 /// Turns by a fixed step each frame, however long the frame is.
 class FanSpin : public Component {
 public:
+    // Ambiguous: "xAxisSpeed, yAxisSpeed, zAxisSpeed = 14" may give 14 to all three or to the last; as a list of
+    // names with one value reads in code, the last alone has it.
     float xAxisSpeed = 0;  ///< In degrees a frame.
     float yAxisSpeed = 0;
     float zAxisSpeed = 14;

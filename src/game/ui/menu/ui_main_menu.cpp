@@ -51,7 +51,7 @@ std::optional<std::string_view> requestServerMap(const std::string& map) {
     const bool generated = System_Maps::isGeneratedIsland(map);
     const auto parts = split(map, '-');
     const std::string& baseName = generated ? parts.front() : map;
-    // A map this build lacks would leave the player on the load screen with nothing loading.
+    // Obvious fault: a map this build lacks would leave the player on the load screen with nothing loading.
     if (!System_Maps::isMapKnown(baseName)) return "You don't have this map. Please update your game!";
 
     if (generated) {
@@ -252,6 +252,8 @@ void UI_MainMenu::ShowMultiplayerConnectingWindow() {
     setVisible(screen_multiplayerConnectingWindow, true);
 }
 
+// Obvious fault: a server that never answers would keep the player behind the connecting panel for ever, as the
+// connection has no time-out; so the panel can be cancelled.
 void UI_MainMenu::CancelConnecting() {
     NetGame::onGoToMenu();
     setVisible(screen_multiplayerConnectingWindow, false);

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/digest.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "engine/platform/links.h"
 #include "engine/ui/ui.h"
@@ -55,7 +56,7 @@ void CrossPromotionSystem::showPanel(bool asBanner) {
 
 void CrossPromotionSystem::OpenUrl() {
     HideBanner();
-    // The link came in a datagram, which anyone can send.
+    // Obvious fault: the link came in a datagram, which anyone can send; only a web address goes to the browser.
     if (isWebAddress(url)) Links::open(url);
     Log::info("Otwieram url");
 }
@@ -83,14 +84,20 @@ Task CrossPromotionSystem::DownloadAndShow() {
 
 Task CrossPromotionSystem::RequestBannerFromWeb(std::string fileTitle, std::string requestedUrl,
                                                 std::shared_ptr<FetchingBannerData> fetchingData) {
+    *fetchingData = {};
     const std::filesystem::path file = cacheFileOf(fileTitle);
-    // A damaged cache file is fetched anew: kept, it would hold that banner back in every later run.
-    co_await fetchImage(std::move(requestedUrl), file, fetchingData);
-    if (fetchingData->fetchingState != FetchingBannerDataState::Loaded) co_return;
-    if (fetchingData->fromCacheFile) {
+    if (!fileExists(file)) {
+        co_await downloadImage(std::move(requestedUrl), file, fetchingData);
+        if (fetchingData->fetchingState == FetchingBannerDataState::Loaded) {
+            Log::info("Pobrane do:{}", ImgsPath().string());
+        }
+        co_return;
+    }
+    if (const auto cached = ImageStreamer::LoadImgFromFileExt(file)) {
+        *fetchingData = {FetchingBannerDataState::Loaded, cached};
         Log::info("Zaladowane z:{}", file.string());
     } else {
-        Log::info("Pobrane do:{}", ImgsPath().string());
+        fetchingData->fetchingState = FetchingBannerDataState::CantLoadFromFile;
     }
 }
 

@@ -49,8 +49,7 @@ void Dialog_Rate::Rating_OnPointerDownOnStar(int starId) {
 }
 
 void Dialog_Rate::RateGame(int) {
-    // A second star within the half second must not open the store and thank the player twice.
-    if (!isCallPending(&Dialog_Rate::CloseRatingWindow)) callAfter(kSecondsToSeeStars, &Dialog_Rate::CloseRatingWindow);
+    callAfter(kSecondsToSeeStars, &Dialog_Rate::CloseRatingWindow);
 }
 
 void Dialog_Rate::CloseRatingWindow() {

@@ -22,11 +22,17 @@ std::vector<std::string> entriesFor(HelpTopics first, HelpTopics last) {
     return entries;
 }
 
+/// Emptied first, so that it starts again at its first entry, and without a word to its listeners.
+void refill(Dropdown& dropdown, std::vector<std::string> entries) {
+    dropdown.setOptions({});
+    dropdown.setOptions(std::move(entries));
+}
+
 }  // namespace
 
 void UI_Help::Show() {
-    dropdown_topics->setOptions(entriesFor(GettingStarted, Gold));
-    dropdown_topics2->setOptions(entriesFor(BaseBuilding, OnlineBaseBuilding));
+    refill(*dropdown_topics, entriesFor(GettingStarted, Gold));
+    refill(*dropdown_topics2, entriesFor(BaseBuilding, OnlineBaseBuilding));
     window->setActive(true);
 }
 
