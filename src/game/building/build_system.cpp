@@ -4,6 +4,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/joints.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/terrain.h"
 #include "game/building/buildable.h"
@@ -61,6 +62,8 @@ void BuildSystem::describe(Fields<BuildSystem>& fields) {
 
 void BuildSystem::onStart() {
     Singleton = this;
+    placingPlane = setupPlane();
+    placingPlaneTop = setupPlane();
     layer_buildable = Layer::Buildable;
     staticWorldParent = Object::create("StaticWorldParent");
     if (const Ref<Object> ground = findObject("BuildableWorldGroundPlane")) ground->setParent(staticWorldParent);
@@ -80,6 +83,17 @@ void BuildSystem::onUpdate() {
         discardPreview(tempObject);
         refreshBuildingHUD();
     }
+}
+
+Ref<Object> BuildSystem::setupPlane() {
+    constexpr float kPlaneScale = 1000;
+    const Ref<Object> plane = Object::create("Plane");
+    plane->add<MeshRenderer>()->mesh = Mesh::unitPlane();
+    plane->get<MeshRenderer>()->setEnabled(false);
+    plane->add<MeshCollider>()->setMesh(Mesh::unitPlane());
+    plane->setLocalScale({kPlaneScale, 1, kPlaneScale});
+    plane->setLayer(Layers::named("GhostPlaneLayer"));
+    return plane;
 }
 
 Vec3 BuildSystem::gridToReal(int x, int y, int z) {

@@ -174,6 +174,27 @@ TEST(Building, LinksToTheGroundSurviveSavingUnmultiplied) {
     EXPECT_EQ(links(), before);
 }
 
+TEST(Building, TheAimsGhostPlanesLieAtThePlayersLevelAndTheNext) {
+    TestBase base;
+    put({Floor, {5, 1, 5}});
+    base.play("give Hammer\nhold Hammer");
+    const struct {
+        Vec3 stand;
+        float level, next;
+    } cases[] = {{{0, 0.3f, 0}, 0, 4}, {{10, 4.3f, 10}, 4, 8}};
+    const BuildSystem& building = base.building();
+    for (const auto& [stand, level, next] : cases) {
+        base.play(format("teleport {} {} {}\nwait 0.2", stand.x, stand.y, stand.z));
+        EXPECT_EQ(building.placingPlane->position().y, level) << stand.y;
+        EXPECT_EQ(building.placingPlaneTop->position().y, next) << stand.y;
+        // Only the aim sees them.
+        EXPECT_EQ(building.placingPlane->layer(), Layers::named("GhostPlaneLayer"));
+        const auto met = Physics::raycast({stand + kUp * 20.f, kDown}, 30, Layers::mask({"GhostPlaneLayer"}));
+        ASSERT_TRUE(met);
+        EXPECT_EQ(met->object, building.placingPlaneTop);
+    }
+}
+
 TEST(Building, AStoredFloorTakesTheLinksOfStairsPlacedAfterIt) {
     TestBase base;
     constexpr Cell kBefore{2, 0, 0};  // 6.3 m from the stairs' foot
