@@ -93,8 +93,7 @@ void Character::startHookThrow() {
     const auto hit = Physics::raycast(aim, kHookAimRange, mask_shootable);
 
     hook->object()->setParent(nullptr);
-    hook->tgQ = hookRotationAlong(aim.direction);
-    hook->object()->setRotation(hook->tgQ);
+    hook->object()->setRotation(hookRotationAlong(aim.direction));
     if (const Ref<WeaponModel> model = hook->get<WeaponModel>()) model->fitInFlight();
     if (!lastHandBone) lastHandBone = findGunHand(*object(), ca->bPallidorSoldier());
     hook->startHookThrow(lastHookThrowForce, lastHandBone, hit ? hit->point : aim.at(kHookAimOnMiss));

@@ -63,7 +63,7 @@ SlotPtr ItemContainer::registerSlot(ItemType t) {
 
 void ItemContainer::removeEmptySlots() {
     std::erase_if(items, [](const SlotPtr& slot) {
-        // A gun with an empty clip is still a gun: it stays in the chest rather than vanish from it.
+        // Obvious fault: a gun with an empty clip would vanish from the chest; it stays, as in the inventory.
         return slot->type == ItemType::None || (slot->count == 0 && !System_Items::isGunOrMelee(slot->type));
     });
 }
@@ -180,7 +180,7 @@ bool BoxOfItems::tryAddItem(SlotPtr srcSlot, ItemType t, int count) {
 
 bool BoxOfItems::tryAddWeapon(const SlotPtr& srcSlot, ItemType t) {
     if (!inventory().hasItemAnyCount(t)) return false;
-    // A slot that has already left the inventory would be copied into the chest and still be kept elsewhere.
+    // Obvious fault: a slot no longer in the inventory would be copied into the chest and so doubled.
     if (inventory().getSlotId(srcSlot) < 0) return false;
     if (NetGame::isOnline()) {
         NetGame::onLocalPlayerTryAddItemToChest(this, srcSlot->type, srcSlot->count);
@@ -198,7 +198,7 @@ bool BoxOfItems::tryTakeItem(SlotPtr slot, ItemType t, int count) {
     const bool wholeSlot = System_Items::isGunOrMelee(t);
     if (wholeSlot) count = slot->count;
     if (calculateTotalItemCount(t) < count) return false;
-    // What the player has no room for stays in the box instead of being lost on the way.
+    // Obvious fault: what finds no room in the inventory would leave the box and be lost; it stays.
     if (!inventory().canFit(t, count)) return false;
     if (NetGame::isOnline()) {
         NetGame::onLocalPlayerTryTakeItemFromChest(this, t, count);
@@ -262,7 +262,7 @@ bool TradingTest::tryAddItem(SlotPtr, ItemType t, int count) {
 
 bool TradingTest::tryTakeItem(SlotPtr, ItemType t, int count) {
     if (calculateTotalItemCount(t) < count) return false;
-    // What the player has no room for stays in the box instead of being lost on the way.
+    // Obvious fault: what finds no room in the inventory would leave the box and be lost; it stays.
     if (!inventory().canFit(t, count)) return false;
     removePieces(t, count);
     inventory().addItem(t, count);

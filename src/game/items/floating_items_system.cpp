@@ -132,7 +132,7 @@ void FloatingItemsSystem::spawnNextFloatingItem(float ofsAlong, float ofsCross) 
     if (!isFloatingItemsSystemEnabled()) return;
     const ItemType type = pickType();
     if (type == ItemType::None) return;
-    // The items appear around the base, so without one there is nowhere to put them.
+    // Obvious fault: the place is reckoned from the base, and without one it would be read from nothing.
     if (!BuildSystem::Singleton) return;
     const Vec3 position = pickPosition(ofsAlong, ofsCross);
     const Ref<ItemPickup> pickup = ItemManager::Singleton->instantiateItemPickup(type);
@@ -147,7 +147,7 @@ void FloatingItemsSystem::spawnNextFloatingItem(float ofsAlong, float ofsCross) 
 }
 
 ItemType FloatingItemsSystem::pickType() const {
-    // An empty list is no list to pick from: it gives nothing, as a list of `None` would.
+    // Obvious fault: picking from an empty list reads past its end; it gives nothing, as a list of `None` would.
     if (itemPrefabs.empty()) return ItemType::None;
     for (int roll = 1;; ++roll) {
         const ItemType type = Random::pick(itemPrefabs);

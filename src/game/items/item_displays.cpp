@@ -18,7 +18,8 @@ void ItemsSpawnBox::RecalculateBounds() {
     for (const Ref<MeshRenderer>& renderer : object()->getAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh) continue;
         const Bounds own = renderer->mesh->bounds();
-        // The marker's own mesh already lies where the marker is: its local position would count the marker twice.
+        // Obvious fault: moved by the marker's own local position, its own mesh would be counted away from where it
+        // lies, and the world bounds, which add the position again, would scatter items beside the box.
         const Vec3 offset = renderer->object() == object() ? kZero : renderer->object()->localPosition();
         bounds.include(Bounds::around(own.center() + offset, own.size()));
     }

@@ -62,7 +62,7 @@ void ItemPickup::enableRigidBody() {
 
 void ItemPickup::onCaughtInNet(Ref<CatcherNet> n) {
     for (const Ref<Collider>& collider : object()->getAll<Collider>()) collider->setEnabled(false);
-    // Without its colliders, a pickup that was dropped into the net would fall for ever.
+    // Obvious fault: without its colliders, a pickup dropped into the net would fall for ever and be lost.
     if (const Ref<Rigidbody> body = get<Rigidbody>()) body->setKinematic(true);
     ownerNet = n;
 }

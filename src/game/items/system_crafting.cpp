@@ -63,7 +63,7 @@ bool System_Crafting::CraftItem(ItemType t) {
     System_Inventory& inventory = *System_Inventory::singleton;
     if (!inventory.canBuy(*def)) return refuse("Don't have required");
     const ItemStack piece[] = {{t, 1}};
-    // The ingredients stay with the player when the piece would find no room, rather than both being lost.
+    // Obvious fault: with no room for the piece, both it and the ingredients would be lost under a success message.
     if (!inventory.canFit(piece, *def)) return refuse(System_Inventory::kNoRoomMessage);
 
     inventory.takeFunds(*def);

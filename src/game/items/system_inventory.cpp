@@ -163,6 +163,7 @@ void System_Inventory::removeAllItemsOfType(ItemType reqType) {
 bool System_Inventory::removeSlot(SlotPtr ss) {
     if (getSlotId(ss) < 0) return false;
     ss->clear();
+    std::erase(slots, ss);
     onInventoryModified();
     return true;
 }

@@ -45,7 +45,7 @@ public:
 
 private:
     bool add(ItemStack stack) {
-        // A negative count would make a slot that holds less than nothing.
+        // Obvious fault: a negative count would make a slot that holds less than nothing.
         if (stack.count < 0 || (stack.type == ItemType::WP_Harpoon && isEdition(8))) return false;
         if (stack.type == ItemType::GoldBar) return stack.count > 0;
         if (holdsLoot(stack.type)) return freeSlots() >= FlotsamLoot::kMostStacks;
@@ -89,7 +89,7 @@ bool System_Inventory::addItem(ItemType t, int cnt, bool /*doNotShowNotif*/, boo
     const ItemInfo* info = System_Items::GetItemInfo(t);
     if (t == ItemType::None || (cnt == 0 && info && !info->isNonStackable)) return false;
     if (t == ItemType::GoldBar) {
-        // A negative count would take gold away.
+        // Obvious fault: a negative count would take gold away.
         if (cnt > 0) System_Gold::GiveGold(cnt, kGoldSoundVolume);
         return false;
     }
@@ -103,7 +103,7 @@ bool System_Inventory::addItem(ItemType t, int cnt, bool /*doNotShowNotif*/, boo
     if (ItemManager::Singleton && !ItemManager::Singleton->findPickupForItemType(t)) {
         Log::info("[WARNING] System_Inventory::AddItem: item {} has no item in ItemManager!", nameOf(t));
     }
-    // Pieces that would find no room are refused with the rest rather than lost on the way in.
+    // Obvious fault: pieces finding no room would be lost while the addition reports success; all is refused.
     if (!canFit(t, cnt)) return false;
     store({t, cnt}, !doNotTryAutoEquip);
     return true;
@@ -114,7 +114,7 @@ bool System_Inventory::receiveItem(ItemType t, int cnt) {
 }
 
 bool System_Inventory::addItems(std::span<const ItemStack> stacks) {
-    // A station's materials and a barrel's loot come in whole or not at all, so that nothing is lost for want of room.
+    // Obvious fault: materials or loot finding no room would be lost while reported as given; all or nothing.
     if (!canFit(stacks)) return false;
     for (const auto [type, count] : stacks) addItem(type, count);
     return true;
@@ -158,7 +158,7 @@ void System_Inventory::store(ItemStack stack, bool autoEquip) {
     if (stored < stack.count) store({stack.type, stack.count - stored}, true);
 
     onInventoryModified();
-    // A slot that the tidying has just let go must not come back into the list as equipment.
+    // Obvious fault: a slot the tidying has just let go would come back into the list as equipment.
     if (autoEquip && !slot->isSpent()) equipInventorySlot(slot, true);
 }
 

@@ -49,7 +49,8 @@ void System_Characters::useConsumable(SlotPtr cs) {
         System_HUD::TriggerFastNotifcation("YOUR CONSUMABLE SLOT IS EMPTY!");
         return;
     }
-    // The piece goes first, so that the last mug of water makes room for the empty one.
+    // Obvious fault: taken after the effect, the last mug of water in a full backpack would leave no room for the
+    // empty mug it gives back, which would be lost; the piece goes first.
     --cs->count;
     inventory.removeEmptySlots();
     singleton->OnInventorySlotUse(cs);
@@ -71,10 +72,10 @@ void System_Characters::useItemCharge(ItemType t) {
         return;
     }
     doHealing(effect->health);
-    addStamina(effect->stamina);
+    if (effect->stamina != 0) addStamina(effect->stamina);
     if (const auto life = PlayerLifeFunctionsSystem::Singleton) {
-        life->addDrink(effect->drink);
-        life->addFood(effect->food);
+        if (effect->drink != 0) life->addDrink(effect->drink);
+        if (effect->food != 0) life->addFood(effect->food);
     }
     if (effect->leavesMug) System_Inventory::singleton->addItem(ItemType::EmptyMug, 1);
 }

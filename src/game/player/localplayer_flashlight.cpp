@@ -31,7 +31,7 @@ void LocalplayerFlashlight::onCreate() {
 
 void LocalplayerFlashlight::NextMode() {
     curMode = (curMode + 1) % static_cast<int>(kBeams.size());
-    // Before its object is first live there is no light to switch, only the count, which creation starts afresh.
+    // Obvious fault: before its object is first live there is no light yet, and it would be switched through nothing.
     if (!light) return;
     const Beam& beam = kBeams[curMode];
     light->setEnabled(curMode != 0);

@@ -72,8 +72,10 @@ bool isFriendOf(const Character& other, const Character& player) {
             GameMode_Base::isAnyMode({TankAttack, TeamDeathMatch, CoopZombies, DefendBeach}));
 }
 
-/// Degrees down from straight up. A unit vector's height may stray past 1 by rounding, which must not give no angle.
+/// Degrees down from straight up.
 float angleFromUp(Vec3 direction) {
+    // Obvious fault: a unit vector's height may stray past 1 by rounding, which would give no angle and spoil the
+    // pitch.
     return std::acos(std::clamp(direction.y, -1.f, 1.f)) * kRadToDeg;
 }
 
@@ -127,7 +129,7 @@ void PlayerCharacter::updatePlayerCam() {
 }
 
 void PlayerCharacter::readViewKey() {
-    // The camera may be placed several times in a frame, and the key counts once.
+    // Obvious fault: placed twice in a frame, the camera would toggle twice and the key do nothing; it counts once.
     if (Input::wasPressed(Key::F8) && std::exchange(lastViewKeyFrame, Time::frame()) != Time::frame()) toggleCam();
 }
 
@@ -156,7 +158,8 @@ void PlayerCharacter::setFirstPersonView(bool b) {
         return;
     }
     bPreparedForFPSView = b;
-    // A hook in flight stays out with its catch rather than snap back to the hand; it is attached when it returns.
+    // Obvious fault: re-attached in flight, the thrown hook would fly on parented to the hand and could not be
+    // grappled to; it is attached when it returns.
     if (!isHookThrown()) ch->attachWeapon(ch->curWeapon);
     if (b) {
         ch->hideThirdPersonMeshes(false);
@@ -166,8 +169,8 @@ void PlayerCharacter::setFirstPersonView(bool b) {
 }
 
 void PlayerCharacter::lookFromEyes(Camera& cam, float height) {
-    // The eyes are further ahead than the body is wide, so they stop short of a wall that it leans on rather than
-    // look, and shoot, through it.
+    // Obvious fault: the eyes lie further ahead than the body is wide, and would look, and shoot, through a wall that
+    // it leans on; they stop short of it.
     const Ray ahead{object()->position() + kUp * height, object()->forward()};
     const auto wall = Physics::raycast(ahead, 2 * kEyesAhead, playerCamRayMask);
     cam.object()->setPose(ahead.at(wall ? wall->distance / 2 : kEyesAhead), euler(camPitch, camYaw + 180, 0));

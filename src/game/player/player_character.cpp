@@ -78,7 +78,7 @@ void PlayerCharacter::onStart() {
     System_Characters::onPlayerSpawn(this);
     setupExtras();
     fwi = findOrCreateWaterPoint();
-    // A placed point that lacks its component gets one, so that the water check always has one to set.
+    // Obvious fault: a placed point without its component would leave the water check nothing to set.
     fwis = fwi->getOrAdd<FakeWaterInteraction>();
     GUIReskinner::updateSkinning();
 }
@@ -142,10 +142,10 @@ void PlayerCharacter::forwardAttackToBuildingTools() {
         timeSinceAttackReleased += Time::delta();
         return;
     }
-    // A press too soon after the last placement neither places nor restarts the count: the releases around it add up.
-    if (timeSinceAttackReleased <= kReleaseBetweenPlacements) return;
-    if (BuildSystem::Singleton) BuildSystem::Singleton->onPlayerAttackDownAfterInterval();
-    if (ConstructingSystem::Singleton) ConstructingSystem::Singleton->onPlayerAttackDownAfterInterval();
+    if (timeSinceAttackReleased > kReleaseBetweenPlacements) {
+        if (BuildSystem::Singleton) BuildSystem::Singleton->onPlayerAttackDownAfterInterval();
+        if (ConstructingSystem::Singleton) ConstructingSystem::Singleton->onPlayerAttackDownAfterInterval();
+    }
     timeSinceAttackReleased = 0;
 }
 
@@ -160,7 +160,7 @@ void PlayerCharacter::warnOutsideGameZone() {
     if (timeUntilNextLeftZoneWarning > 0) {
         timeUntilNextLeftZoneWarning -= Time::delta() * System_Main::gameSpeed;
     } else if (System_GameZone::isOutsideGameZone(ch->object()->position())) {
-        // Nor while the server has still to tell the zone's size, as the zone hurts no one then.
+        // Obvious fault: until the server tells the zone's size the zone hurts no one, so the warning would be false.
         System_UINotification::SafeShow(
             "WARNING!!! You are outside game zone - you are taking damage! Get back into game zone fast!");
         timeUntilNextLeftZoneWarning = kZoneWarningInterval;

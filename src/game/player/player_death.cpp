@@ -39,7 +39,8 @@ constexpr const char* kKilled = "You were killed!";
 bool bringsPlayerBack() {
     const bool endless =
         NetGame::gameType == MultiGameType::ENDLESS_DM || NetGame::gameType == MultiGameType::ENDLESS_TDM;
-    // The type of the last online game outlives it, and must not keep an offline death from its summary.
+    // Obvious fault: the type of the last online game outlives it, and would leave an offline death spectating for
+    // ever, with neither respawn nor summary.
     return (NetGame::isOnline() && endless) ||
            GameMode_Base::isAnyMode({AIGameMode::DefendBeach, AIGameMode::TankAttack});
 }
@@ -61,7 +62,7 @@ void setFoodAndDrink(float level) {
 void PlayerCharacter::onPlayerDeath(ItemType atkWpn, bool bShowKilledNotif) {
     lastDeathPosition = object()->position();
     // The weapon hangs from the camera, which no longer is the player's eyes.
-    if (bPreparedForFPSView && ch->curWeapon) ch->curWeapon->object()->destroy();
+    if (bFirstPerson && ch->curWeapon) ch->curWeapon->object()->destroy();
     ch->removeFromTurret();
     if (ch->currentVehicle) ch->removeFromVehicle();
 

@@ -85,7 +85,7 @@ std::vector<Parcel> parcels() {
 }
 
 Outcome deliver(const Parcel& parcel) {
-    // Gold is not taken for what does not fit.
+    // Obvious fault: taking the gold for goods the inventory refuses would report a loss as received.
     if (!System_Inventory::singleton->addItems(parcel.items)) return failed(System_Inventory::kNoRoomMessage);
     return done(format("You have received {}!", parcel.name));
 }
@@ -95,7 +95,7 @@ Vec3 aheadOf(const PlayerCharacter& player, float metres) {
     return body.position() + body.forward() * metres + body.up() * 2.f;
 }
 
-// A bot that could not be made is not paid for, nor announced.
+// Obvious fault: a bot that could not be made would be paid for and announced all the same; it fails instead.
 
 Outcome spawnFriend(PlayerCharacter& player, ItemType weapon) {
     const bool came =
@@ -124,7 +124,7 @@ Outcome callSupport(PlayerCharacter& player) {
     if (!player.ch->followers.empty()) return failed(format("You can't have two {}s at once.", name));
     const auto support =
         AIManager::spawnAI(aheadOf(player, 0.75f), player.ch->team, WP_HeavyMachineGun, CharacterType::Queen);
-    // A follower who did not come is neither paid for nor counted.
+    // Obvious fault: a follower who did not come would be paid for, counted and announced; it fails instead.
     if (!support) return failed();
 
     const bool heavyFighting = GameMode_Base::isAnyMode({AIGameMode::TankAttack, AIGameMode::DefendBeach});
@@ -136,7 +136,7 @@ Outcome callSupport(PlayerCharacter& player) {
     return done(format("You have spawned the {}!", name));
 }
 
-// Nor is a drop or a raid that did not come.
+// Obvious fault: a drop or raid that did not come would be paid for all the same; it fails instead.
 Outcome callSupplyDrop(PlayerCharacter&) {
     if (!System_AirDrop::airDropMgr) return failed();
     return System_AirDrop::airDropMgr->doAirDropForPlayer() ? done() : failed("");

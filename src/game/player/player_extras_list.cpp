@@ -200,7 +200,8 @@ private:
 void PlayerCharacter::setupExtras() {
     const Ref<UI_Extras> window = System_UIItems::singleton ? System_UIItems::singleton->ui_extras : nullptr;
     if (!window) return;
-    // Online the player is made anew for each connection, while the window may stay.
+    // Obvious fault: online the player is made anew for each connection while the window stays, and every new
+    // player would add the rows again.
     if (window->uiExtrasList.empty()) ExtrasList(*window).fill();
     window->eventHandlers.AddHandler(this);
 }

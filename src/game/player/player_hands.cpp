@@ -76,7 +76,7 @@ void PlayerCharacter::pickupItem(Ref<ItemPickup> p) {
     std::vector<ItemStack> found;
     if (spare) found.push_back(*spare);
     found.push_back({p->itemType, count});
-    // What does not fit stays where it lies, rather than vanish from the world.
+    // Obvious fault: what the inventory refuses for want of room would vanish from the world; it stays where it lies.
     if (!inventory.canFit(found)) return System_UINotification::SafeShow(System_Inventory::kNoRoomMessage);
 
     if (NetGame::isPlaying()) NetGame::OnItemPickedUp(p);
@@ -125,7 +125,7 @@ bool PlayerCharacter::canReloadCurrentWeapon() {
 }
 
 void PlayerCharacter::onActiveItemChange(ItemType activeItemType) {
-    // Without the weapon table there is nothing to take in hand.
+    // Obvious fault: without the weapon table the look-up would be made through nothing.
     if (ch->curProp || !WeaponManager::Singleton) return;
     const int id = WeaponManager::Singleton->getIndexForitemType(activeItemType);
     if (id == -1 && activeItemType != ItemType::None) {

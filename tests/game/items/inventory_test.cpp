@@ -98,6 +98,12 @@ TEST(Inventory, EquipsIntoFreePlacesAndKeepsEmptyGuns) {
         inventory.dropOneInventorySlot(inventory.getInventorySlotOfSlotType(place));
         EXPECT_EQ(inventory.hasItemAnyCount(item), keeps) << nameOf(item);
     }
+
+    // A weapon slot removed as a whole, as into a chest, leaves its place free.
+    EXPECT_TRUE(inventory.removeSlot(inventory.getInventorySlotOfSlotType(SlotType::Weapon1)));
+    EXPECT_FALSE(inventory.getInventorySlotOfSlotType(SlotType::Weapon1));
+    inventory.equipInventorySlot(pistol, true);
+    EXPECT_EQ(pistol->slotType, SlotType::Weapon1);
 }
 
 TEST(FlotsamLoot, AlwaysHoldsWoodAndSomethingElse) {

@@ -5,7 +5,9 @@
 #include "game/items/tools/fishing_rod.h"
 #include "game/items/tools/harvestable_object_counter.h"
 #include "game/items/tools/hook_logic.h"
+#include "game/items/tools/torch.h"
 #include "game/player/weapons/weapon.h"
+#include "game/world/system_water.h"
 #include "support/scripted_draws.h"
 #include "support/test_base.h"
 
@@ -83,7 +85,7 @@ TEST(Flotsam, DrawsAWaveAsItIsWritten) {
     }
 }
 
-TEST(GrapplingHook, BringsBackWhatFitsAndLeavesTheRestAdrift) {
+TEST(GrapplingHook, TakesWhatItHookedOutOfTheWaterEvenWithoutRoom) {
     for (const bool hasRoom : {true, false}) {
         TestBase base;
         emptyTheSea();
@@ -95,14 +97,47 @@ TEST(GrapplingHook, BringsBackWhatFitsAndLeavesTheRestAdrift) {
         ASSERT_TRUE(base.runUntil([&] { return hook->_hookState == HookState::AtTarget; }, 3));
         EXPECT_TRUE(hook->bTargetWater);
 
-        const auto plank = setAdrift(flat(hook->object()->position()));
+        auto plank = setAdrift(flat(hook->object()->position()));
         ASSERT_TRUE(base.runUntil([&] { return plank->attachedToHook != nullptr; }, 1));
         base.play("finger 1 down Shoot");
         ASSERT_TRUE(base.runUntil([&] { return hook->_hookState == HookState::InHand; }, 20));
         base.play("finger 1 up Shoot");
         EXPECT_EQ(base.count(ItemType::Plank), hasRoom ? 1 : 0);
-        EXPECT_EQ(plank && !plank->attachedToHook && !plank->object()->parent(), !hasRoom);
+        EXPECT_FALSE(plank) << hasRoom;
+        EXPECT_TRUE(hook->pickedUp.empty());
     }
+}
+
+TEST(GrapplingHook, KeepsARefusedHarvestForTheNextReturn) {
+    TestBase base;
+    emptyTheSea();
+    base.spawn("{at: [10, 0, 0], tag: Tree, BoxCollider: {size: [1, 20, 20]}}");
+    base.play("give WP_Harpoon\nhold WP_Harpoon\nface 90\nwait 0.2");
+    base.fillBackpack();
+    const Ref<HookLogic> hook = base.player().curWeapon->get<HookLogic>();
+    {
+        // Every draw at its low end: the harvest succeeds and yields wood.
+        ScriptedDraws draws(ScriptedDraws::Ends::Low);
+        base.play("tap Shoot\nwait 1.5\ntap Shoot");
+        ASSERT_TRUE(base.runUntil([&] { return hook->_hookState == HookState::AtTarget; }, 3));
+        base.play("expect \"You have harvested wood from tree!\"\nwait 0.2\ntap Shoot");
+        ASSERT_TRUE(base.runUntil([&] { return hook->_hookState == HookState::InHand; }, 10));
+    }
+    base.run(0.2f);
+    const auto onHook = [&] {
+        int count = 0;
+        for (const Ref<Object>& child : hook->object()->children()) {
+            if (const auto pickup = child->get<ItemPickup>(); pickup && child->isActiveSelf()) count += pickup->count;
+        }
+        return count;
+    };
+    EXPECT_EQ(base.count(ItemType::Plank), 0);
+    EXPECT_EQ(onHook(), 1);
+
+    base.inventory().removeSlot(base.inventory().slots.back());
+    hook->onHookPulledOut();
+    EXPECT_EQ(base.count(ItemType::Plank), 1);
+    EXPECT_EQ(onHook(), 0);
 }
 
 TEST(GrapplingHook, HarvestsATreeUntilItsCooldown) {
@@ -169,6 +204,31 @@ TEST(FishingRod, StopsOnLandAndComesBackEmpty) {
     base.play("tap Shoot");
     ASSERT_TRUE(base.runUntil([&] { return !rod->isFloaterThrown(); }, 5));
     EXPECT_EQ(base.count(ItemType::Fish) + base.count(ItemType::Fish2), 0);
+}
+
+TEST(Torch, LightsOnlyAFlameOfItsOwnAndDousesItUnderWater) {
+    TestBase base;
+    const float above = System_Water::getWaterLevel() + 5;
+    const auto deep = base.spawn<Torch>(format(
+        "{{at: [0, {}, 0], Torch: {{}}, children: [{{name: Holder, children: [{{name: Fire, active: false}}]}}]}}",
+        above));
+    const auto torch =
+        base.spawn<Torch>(format("{{at: [0, {}, 0], Torch: {{}}, children: [{{name: Fire, active: false}}]}}", above));
+    base.run(0.1f);
+    deep->toggleTorch();
+    torch->toggleTorch();
+    base.run(0.1f);
+    EXPECT_FALSE(deep->object()->findDescendant("Fire")->isActiveSelf());
+    const Ref<Object> fire = torch->object()->findChild("Fire");
+    EXPECT_TRUE(fire->isActiveSelf());
+
+    torch->object()->setPosition({0, above - 10, 0});
+    base.run(0.1f);
+    EXPECT_FALSE(fire->isActiveSelf());
+    torch->toggleTorch();
+    EXPECT_TRUE(fire->isActiveSelf());
+    base.run(0.1f);
+    EXPECT_FALSE(fire->isActiveSelf());
 }
 
 TEST(HarvestableObjectCounter, LocksAfterEightHitsInAMinute) {

@@ -108,6 +108,14 @@ TEST(InventoryWindow, DimsWholeTilesAndDragsACopyThatStandsForNoSlot) {
     const Rect menu = Widget::of(*window.dropdownMenu->object()).screenRect();
     EXPECT_NEAR(menu.x, finger.x, 1);
     EXPECT_NEAR(menu.y + menu.height, finger.y, 1);
+
+    // It lies in the window and goes with it; the window opens again without it.
+    base.play("tap Close");
+    EXPECT_FALSE(window.dropdownMenu->object()->isActive());
+    base.play("key I 0.1");
+    EXPECT_TRUE(window.isVisible);
+    EXPECT_FALSE(window.dropdownMenu->IsShowing);
+    EXPECT_FALSE(window.dropdownMenu->object()->isActive());
 }
 
 TEST(TransferWindow, MovesTheChosenAmount) {
@@ -140,8 +148,15 @@ TEST(Shop, TakesGoldOnlyForWhatIsDelivered) {
     EXPECT_EQ(base.count(WP_Makarov), 16);
     EXPECT_EQ(System_Gold::GetGold(), 2);
 
+    // With a full backpack, what could be paid for is refused for want of room; what could not, for want of gold.
     base.fillBackpack();
-    base.play("tap WOOD\ntap BUY");
+    base.play(R"(
+        tap WOOD
+        tap BUY
+        expect "Your inventory is full!"
+        tap PISTOL
+        tap BUY
+        expect "Not enough gold!")");
     EXPECT_EQ(System_Gold::GetGold(), 2);
 
     // Typing what is no number leaves the amount and the field as they are; a number is taken and clamped.

@@ -19,6 +19,7 @@
 #include "game/player/character_listener.h"
 #include "game/player/life_functions.h"
 #include "game/player/localplayer_flashlight.h"
+#include "game/player/system_characters.h"
 #include "game/player/weapons/rocket.h"
 #include "game/ui/system_ui_notification.h"
 #include "support/scripted_draws.h"
@@ -34,7 +35,7 @@ Object& camera() {
     return *Camera::main()->object();
 }
 
-TEST(PlayerControl, TheHammerTakesAPressOnlyAfterEnoughReleaseAndShortReleasesAddUp) {
+TEST(PlayerControl, TheHammerTakesAPressOnlyAfterAReleaseLongEnoughOfItsOwn) {
     TestBase base;
     base.play("give Hammer\nhold Hammer\nteleport 2 0.3 0\nface 90 20\nwait 0.3");
     // Where nothing may be built every press that gets through says so, and no cooldown holds the next one back.
@@ -55,7 +56,7 @@ TEST(PlayerControl, TheHammerTakesAPressOnlyAfterEnoughReleaseAndShortReleasesAd
         {"held on", {{true, 40}}, 1},
         {"a short release", {{true, 5}, {false, 2}, {true, 5}}, 1},
         {"a long release", {{true, 5}, {false, 4}, {true, 5}}, 2},
-        {"two short releases around a press too soon", {{true, 5}, {false, 2}, {true, 1}, {false, 2}, {true, 1}}, 2},
+        {"two short releases around a press too soon", {{true, 5}, {false, 2}, {true, 1}, {false, 2}, {true, 1}}, 1},
         {"three long releases", {{true, 1}, {false, 4}, {true, 1}, {false, 4}, {true, 1}}, 3},
     };
     for (const Case& c : cases) {
@@ -658,6 +659,48 @@ TEST(HungerAndThirst, AnEmptyBarHurtsInEveryFramePausedOnesTooButTakesNoHealthTh
     EXPECT_FALSE(life->wasHungry);
     System_Characters::eventHandlers.RemoveHandler(&counter);
     NetworkedGameSettings::bLifeFunctionsOverrideSet = NetworkedGameSettings::bLifeFunctionsEnabled = false;
+}
+
+TEST(Consumables, APieceGivesOnlyItsOwnEffectsAndAMugComesBackEvenToAFullBackpack) {
+    TestBase base;
+    PlayerLifeFunctionsSystem& life = *PlayerLifeFunctionsSystem::Singleton;
+    Character& player = base.player();
+    const struct {
+        ItemType item;
+        float health, drink, food;
+        int mugs;
+        bool fullBackpack = false;
+    } cases[] = {
+        {FirstAidKit, 75, 0, 0, 0},
+        {ColaDrink, 10, 40, 0, 0},
+        {Potato_Cooked, 15, 0, 25, 0},
+        {Fish2_Cooked, 30, 0, 40, 0},
+        {SaltWaterMug, 1, 5, 0, 1},
+        {EnergyDrink, 0, 0, 0, 0},
+        // The last mug of water makes room for the empty one it gives back.
+        {DrinkableWaterMug, 5, 40, 0, 1, true},
+    };
+    for (const auto& [item, health, drink, food, mugs, fullBackpack] : cases) {
+        SCOPED_TRACE(nameOf(item));
+        base.inventory().deleteAllIventorySlots();
+        base.inventory().addItem(item, fullBackpack ? 1 : 2, false, true);
+        const SlotPtr slot = base.inventory().slots.front();
+        if (fullBackpack) base.fillBackpack();
+        player.health = 10;
+        life.food.set(20);
+        life.drink.set(20);
+
+        System_Characters::useConsumable(slot);
+        EXPECT_FLOAT_EQ(player.health, 10 + health);
+        EXPECT_FLOAT_EQ(life.drink.cur, 20 + drink);
+        EXPECT_FLOAT_EQ(life.food.cur, 20 + food);
+        EXPECT_EQ(base.count(item), fullBackpack ? 0 : 1);
+        EXPECT_EQ(base.count(EmptyMug), mugs);
+    }
+
+    base.inventory().deleteAllIventorySlots();
+    System_Characters::useConsumable(nullptr);
+    base.play("expect \"YOUR CONSUMABLE SLOT IS EMPTY!\"");
 }
 
 TEST(Flashlight, OnceLiveTheFirstSwitchGivesTheNarrowBeamHoweverOftenItWasSwitchedBefore) {

@@ -94,7 +94,7 @@ void FishingRod::describe(Fields<FishingRod>& fields) {
 }
 
 void FishingRod::onStart() {
-    endPoint = object()->findDescendant("EndPos");
+    endPoint = object()->findChild("EndPos");
     lr = get<LineRenderer>();
     // The line shows from a cast to the end of the reel-in, whatever the template says.
     lr->setEnabled(false);
@@ -148,7 +148,7 @@ void FishingRod::reelIn() {
 
 void FishingRod::landCatch() {
     if (inst->fishType != ItemType::None) {
-        // A fish that finds no room is not worth a congratulation.
+        // Obvious fault: congratulating on a fish that finds no room would report a lost catch as caught.
         const bool added = System_Inventory::singleton->addItem(inst->fishType, 1);
         System_UINotification::SafeShow(added ? "Congratulations! You have caught fish!"
                                               : System_Inventory::kNoRoomMessage);

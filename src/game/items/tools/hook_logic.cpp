@@ -58,8 +58,6 @@ void HookLogic::onStart() {
     lr = get<LineRenderer>();
     if (lr) lr->points.assign(2, object()->position());
     rb = object()->getOrAdd<Rigidbody>();
-    // The hook is moved by hand, in flight as in the hand: gravity must not pull it away.
-    rb->setKinematic(true);
     ensureThatBCExists();
 }
 
@@ -93,18 +91,14 @@ void HookLogic::onHookPulledOut() {
     ensureThatBCExists();
     bc->setEnabled(false);
     for (const Ref<ItemPickup>& pickup : std::exchange(pickedUp, {})) {
-        if (!pickup || pickup->handToPlayer()) continue;
-        // What the player has no room for goes back into the water rather than being lost.
-        pickup->attachedToHook = nullptr;
-        pickup->object()->setParent(nullptr);
-        // Left as it is it would drift on at the height of the hand.
-        if (pickup->isFloatingItem())
-            pickup->object()->setPosition(withY(pickup->object()->position(), System_Water::getWaterLevel()));
+        if (!pickup) continue;
+        pickup->OnLocalPlayerInteraction();
+        pickup->object()->destroy();
     }
     // What is left was harvested, and stays on the hook until there is room for it.
     for (const Ref<Object>& child : object()->children()) {
         const Ref<ItemPickup> harvested = child->get<ItemPickup>();
-        if (harvested && child->isActiveSelf()) harvested->handToPlayer();
+        if (harvested && child->isActiveSelf()) harvested->OnLocalPlayerInteraction();
     }
     setHookState(HookState::InHand);
 }
@@ -176,8 +170,8 @@ void HookLogic::doHookHarvest(Object& go, const RayHit& rh) {
     const Yield& yield = winsToss() ? source.usual : source.other;
     const Ref<ItemPickup> pickup = ItemManager::Singleton->instantiateItemPickup(yield.type, rh.point, 1, 0, -1);
     if (!pickup) return;
-    // Marked as on the hook so that the hook's own collider cannot take it for flotsam, which would be thrown away
-    // when the player has no room for it.
+    // Ambiguous: sitting in the stopped hook's collider it would be hooked like flotsam, yet what was harvested is to
+    // stay on the hook when refused; marked as on the hook, it stays a harvested one.
     pickup->attachedToHook = this;
     pickup->object()->setParent(object());
     pickup->object()->setLocalPose(kZero, Random::rotation());

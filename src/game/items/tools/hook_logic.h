@@ -33,7 +33,7 @@ public:
     Ref<NetPlayer> ownerPlayer;       ///< The remote player whose hook this is; none for a local one.
     Ref<Object> ownerHand;            ///< Where the rope starts.
     float hookFlyTime = 0;            ///< Seconds since the throw, while it flies.
-    Vec3 hookDownForce{0, -0.2f, 0};  ///< Only its direction counts: the way that a long throw drops.
+    Vec3 hookDownForce{0, -0.2f, 0};  ///< Kept for the template; nothing uses it.
     Quat tgQ{1, 0, 0, 0};             ///< The orientation that it turns to in flight.
     Vec3 shootDir{};                  ///< Kept for the template; nothing uses it.
 

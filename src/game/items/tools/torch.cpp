@@ -8,7 +8,7 @@
 namespace skerry::game {
 
 void Torch::onStart() {
-    fire = object()->findDescendant("Fire");
+    fire = object()->findChild("Fire");
 }
 
 void Torch::onUpdate() {

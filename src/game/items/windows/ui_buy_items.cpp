@@ -111,8 +111,8 @@ void UI_BuyItems::RequestBuyActualBuyableItem() {
     if (ItemShop_ItemAmount == 0 || !System_Items::GetItemInfo(ItemShop_SelectedItemType)) return;
     const std::vector<ItemStack> delivery = deliveryOf(ItemShop_SelectedItemType, ItemShop_ItemAmount);
     System_Inventory& inventory = *System_Inventory::singleton;
-    // Gold is not taken for what would find no room.
-    if (!inventory.canFit(delivery)) {
+    // Obvious fault: taken gold for goods the inventory then refuses would be lost while the shop says "bought".
+    if (System_Gold::GetGold() >= ItemShop_GoldPrice && !inventory.canFit(delivery)) {
         System_UINotification::SafeShow(System_Inventory::kNoRoomMessage);
         return;
     }

@@ -54,7 +54,7 @@ public:
     /// Cheap things are sold in batches worth one gold. Always of the selected item, whatever is asked.
     int GetMinItemAmount(ItemType itemType) const;
     void UpdateBuyableInfo();
-    /// Takes the gold only when the whole purchase fits into the inventory.
+    /// Short of gold, says so; otherwise takes the gold only when the whole purchase fits into the inventory.
     void RequestBuyActualBuyableItem();
 
 private:

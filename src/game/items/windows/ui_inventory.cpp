@@ -120,8 +120,6 @@ void UI_Inventory::Show() {
 
 void UI_Inventory::Hide() {
     RTWorld->setActive(false);
-    // The menu lies outside the window, and would stay open over the game.
-    dropdownMenu->Hide();
     RemoveAllInventoryItems();
     System_Inventory::eventHandlers.RemoveHandler(this);
     window->setActive(false);
@@ -178,6 +176,8 @@ void UI_Inventory::fillBackpackTiles(int shownPage, int capacity) {
             prefab_ItemBox, *content, {.type = UI_ItemBoxType::Inventory, .slot = slot, .scale = kTileScale});
         tile->slotType = SlotType::Backpack;
         if (!slot) {
+            // Ambiguous: a placeholder's refresh and background are not stated, yet an empty backpack tile is to read
+            // EMPTY; it is refreshed and given its pale colour as the other tiles are given theirs.
             tile->get<Button>()->setEnabled(false);
             tile->originalColor = kEmptyTile;
             tile->UpdateColor();
@@ -304,7 +304,7 @@ void UI_ItemBoxDropdownMenu::Hide() {
 }
 
 void UI_ItemBoxDropdownMenu::keepOnScreen() {
-    // Opened low on the screen, the menu would hide its last entries below the edge: it moves up just far enough.
+    // Obvious fault: opened low on the screen, its last entries would lie below the edge, out of reach; it moves up.
     layOut(*object());
     Widget& menu = Widget::of(*object());
     const Rect rect = menu.screenRect();

@@ -97,15 +97,13 @@ void UI_Inventory::makePresentationCharacter() {
     if (const auto addons = figure.get<CharacterAddons>()) addons->setupPlayerAddons();
     if (const auto blocky = equipmentChrGO->get<BlockyCharacter>()) blocky->setModelAndSkinColorFromPrefs();
     if (const auto clothes = equipmentChrGO->get<CharacterClothes>()) dressAsStored(*clothes);
-    // Until it is gone it must not act as a character, without the controller it is losing.
-    figure.setEnabled(false);
 }
 
 void UI_Inventory::internalSetPresentationCharacterLookFromPrefs() {
     if (!equipmentChrGO) return;
     if (const auto blocky = equipmentChrGO->get<BlockyCharacter>()) blocky->setModelAndSkinColorFromPrefs();
     if (const auto clothes = equipmentChrGO->get<CharacterClothes>()) dressFromPreferences(*clothes);
-    // What dressing adds (hats, addons) would otherwise be left out of the figure's picture.
+    // Obvious fault: what dressing adds (hats, addons) would lie on no layer its camera sees, missing from the picture.
     SetLayer(Layers::named("RenderTarget_Inventory"), *equipmentChrGO);
 }
 

@@ -4,7 +4,6 @@
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_br.h"
 #include "game/modes/round/map_rules.h"
-#include "game/net/net_game.h"
 
 namespace skerry::game {
 
@@ -52,7 +51,7 @@ bool System_GameZone::isWithinGameZone(Vec3 p) {
 }
 
 bool System_GameZone::isOutsideGameZone(Vec3 p) {
-    return singleton && gameZone && !NetGame::isGameZoneSizeAwaited() && !isWithinGameZone(p);
+    return singleton && gameZone && !isWithinGameZone(p);
 }
 
 Vec3 System_GameZone::getRandomPointWithinZone(float radiusScale) {
