@@ -86,12 +86,15 @@ void BuildSystem::onUpdate() {
 
 Ref<Object> BuildSystem::setupPlane() {
     constexpr float kPlaneScale = 1000;
+    constexpr float kOutOfTheWay = -10000;
     const Ref<Object> plane = Object::create("Plane");
     plane->add<MeshRenderer>()->mesh = Mesh::unitPlane();
     plane->get<MeshRenderer>()->setEnabled(false);
     plane->add<MeshCollider>()->setMesh(Mesh::unitPlane());
     plane->setLocalScale({kPlaneScale, 1, kPlaneScale});
     plane->setLayer(Layers::named("GhostPlaneLayer"));
+    // Far below everything until the hammer's aim first raises it to the player's level.
+    plane->setPosition({0, kOutOfTheWay, 0});
     return plane;
 }
 

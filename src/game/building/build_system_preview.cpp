@@ -115,7 +115,7 @@ std::optional<BuildSystem::Aim> BuildSystem::aim() {
     // The world, the water and the parts; and the ghost planes, whose layer the aim has to reach to catch it in
     // mid-air.
     static const LayerMask aimed = Layers::mask({"Default", "Water", "Buildable", "GhostPlaneLayer"});
-    const auto hit = Physics::raycast(camera->viewportRay(), kReach, aimed);
+    const auto hit = Physics::raycast(aimThroughScreenMiddle(*camera), kReach, aimed);
     if (!hit) return std::nullopt;
     const int layer = hit->object->layer();
     const bool onSolid = layer == Layer::Default || layer == Layer::Buildable;

@@ -106,7 +106,7 @@ bool ConstructingSystem::canAffordPreview() const {
 void ConstructingSystem::updateBuilding() {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
-    const auto hit = Physics::raycast(camera->viewportRay(), kReach, Layers::mask({"Default", "Buildable"}));
+    const auto hit = Physics::raycast(aimThroughScreenMiddle(*camera), kReach, Layers::mask({"Default", "Buildable"}));
     if (!hit) return;
 
     const bool isFlat = hit->normal.y > kFlatEnough;

@@ -3,6 +3,8 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/building/build_system.h"
 #include "game/building/buildable.h"
@@ -54,6 +56,11 @@ void tintPreview(Object& preview, bool placeable) {
             if (material) material->setColor(placeable ? Color::green : Color::red);
         }
     }
+}
+
+Ray aimThroughScreenMiddle(const Camera& camera) {
+    const Int2 middle = Screen::size / 2;
+    return camera.viewportRay(Vec2(middle) / Vec2(Screen::size));
 }
 
 void refreshBuildWindow() {
