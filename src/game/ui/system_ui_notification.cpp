@@ -1,6 +1,7 @@
 #include "game/ui/system_ui_notification.h"
 
 #include "engine/base/utf8.h"
+#include "engine/ui/font.h"
 #include "engine/ui/ui.h"
 
 namespace skerry::game {
@@ -8,6 +9,37 @@ namespace {
 
 constexpr float kSecondsPerCharacter = 0.15f;
 constexpr float kFadeSeconds = 1;
+
+// Obvious fault: a server may send a text of any length, which would run the card over the window and off the screen
+// and keep it there for minutes; so a message is cut to the three lines that the longest of the game's own takes.
+constexpr int kMostLines = 3;
+constexpr std::string_view kEllipsis = "\u2026";
+
+int linesOf(std::string_view text, const Font& font, const TextFormat& format) {
+    return roundToInt(font.layOut(text, format).extent.y / (format.size * format.lineSpacing));
+}
+
+/// The message as its card can hold it: whole when it fits, else as much of it as fits before an ellipsis.
+std::string fitted(std::string_view text, const Text& line) {
+    const Font& font = line.font ? *line.font : *Font::regular();
+    const TextFormat format{line.size, line.lineSpacing, line.wrap ? Widget::of(*line.object()).maxWidth : kInfinity};
+    if (linesOf(text, font, format) <= kMostLines) return std::string(text);
+
+    const std::u32string characters = decodeUtf8(text);
+    const auto cutAfter = [&](std::size_t kept) {
+        std::u32string_view head(characters.data(), kept);
+        while (!head.empty() && (head.back() == U' ' || head.back() == U'\n')) head.remove_suffix(1);
+        return encodeUtf8(head) + std::string(kEllipsis);
+    };
+    // The most characters that still fit, by halving: the lines only grow as characters are added.
+    std::size_t fits = 0;
+    std::size_t tooMany = characters.size();
+    while (tooMany - fits > 1) {
+        const std::size_t middle = fits + (tooMany - fits) / 2;
+        (linesOf(cutAfter(middle), font, format) <= kMostLines ? fits : tooMany) = middle;
+    }
+    return cutAfter(fits);
+}
 
 }  // namespace
 
@@ -21,9 +53,11 @@ void UI_Notification::onCreate() {
 void UI_Notification::Show(std::string_view text) {
     if (!txt_text) return;
     Hide();
-    txt_text->text = text;
+    // Obvious fault: a server's endless text is cut to three lines, and stays as long as what is shown takes to read.
+    txt_text->text = fitted(text, *txt_text);
     setShowing(true, 0);
-    callAfter(reactionTimeSecs + kSecondsPerCharacter * static_cast<float>(utf16Length(text)), &UI_Notification::Hide);
+    callAfter(reactionTimeSecs + kSecondsPerCharacter * static_cast<float>(utf16Length(txt_text->text)),
+              &UI_Notification::Hide);
 }
 
 void UI_Notification::Hide() {

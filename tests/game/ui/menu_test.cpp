@@ -127,17 +127,41 @@ TEST_F(MenuTest, AMessageStaysByItsLengthAndThenLetsTouchesThrough) {
     game.play("expect \"Not enough gold!\"\nabsent \"Not enough gold!\" 1");
 }
 
-// A server's reason for sending us away may be of any length: it is shown whole, for as long as its length says.
-TEST_F(MenuTest, ALongMessageIsShownWholeForItsFullTime) {
-    std::string reason;
-    for (int i = 0; i < 20; ++i) reason += "The server is closed for repairs. ";
-    System_UINotification::SafeShow(reason);
-    EXPECT_EQ(lastMessage(), reason);
-    const float stays = 0.2f + 0.15f * static_cast<float>(utf16Length(reason));
-    game.run(stays - 0.3f);
-    EXPECT_EQ(System_UINotification::singleton->ui_notifications->img_bg->fadeOpacity(), 1);
-    game.run(0.3f + 1.1f);
-    EXPECT_FALSE(System_UINotification::PopupRect());
+// A server's reason for sending us away may be of any length: the card grows no taller than for the longest message of
+// the game's own, which stays whole, and shows what it holds for as long as that takes to read.
+TEST_F(MenuTest, AMessageTooLongForItsCardIsCutShort) {
+    const std::string greeting =
+        "Please wait for world to load. Remember that you can harvest trees and rocks by pressing attack key. Also "
+        "search for items in the water.";
+    const Object& card = *System_UINotification::singleton->ui_notifications->img_bg->object();
+    const auto laidOut = [&] {
+        for (int frame = 0; frame < 3; ++frame) {  // the card takes its size in the frames after it shows
+            game.step();
+            Ui::visibleTexts();  // lays the canvases out, as drawing would
+        }
+        return Placement::of(card).screenRect();
+    };
+    System_UINotification::SafeShow(greeting);
+    EXPECT_EQ(lastMessage(), greeting);
+    const Rect longest = laidOut();
+
+    const auto repeated = [](std::string_view part, int times) {
+        std::string whole;
+        for (int i = 0; i < times; ++i) whole += part;
+        return whole;
+    };
+    for (const std::string& reason :
+         {repeated("The server is closed for repairs. ", 120), std::string(4096, 'W'), repeated("Line\n", 40)}) {
+        System_UINotification::SafeShow(reason);
+        const std::string shown = lastMessage();
+        ASSERT_TRUE(shown.ends_with("\u2026")) << shown;
+        const std::string_view kept(shown.data(), shown.size() - std::string_view("\u2026").size());
+        EXPECT_TRUE(reason.starts_with(kept)) << shown;
+        EXPECT_GT(kept.size(), 0U);
+        EXPECT_LE(laidOut().height, longest.height + 1) << shown;
+        game.run(0.2f + 0.15f * static_cast<float>(utf16Length(shown)) + 1.1f);
+        EXPECT_FALSE(Ui::findControl(shown));
+    }
 }
 
 TEST_F(MenuTest, ThePlayerTakesAPlaceOfTheirOwnTeam) {
