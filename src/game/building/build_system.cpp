@@ -4,8 +4,8 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/joints.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
-#include "engine/render/terrain.h"
 #include "game/building/buildable.h"
 #include "game/building/placement_preview.h"
 #include "game/characters/character.h"
@@ -61,6 +61,8 @@ void BuildSystem::describe(Fields<BuildSystem>& fields) {
 
 void BuildSystem::onStart() {
     Singleton = this;
+    placingPlane = setupPlane();
+    placingPlaneTop = setupPlane();
     layer_buildable = Layer::Buildable;
     staticWorldParent = Object::create("StaticWorldParent");
     if (const Ref<Object> ground = findObject("BuildableWorldGroundPlane")) ground->setParent(staticWorldParent);
@@ -82,6 +84,20 @@ void BuildSystem::onUpdate() {
     }
 }
 
+Ref<Object> BuildSystem::setupPlane() {
+    constexpr float kPlaneScale = 1000;
+    constexpr float kOutOfTheWay = -10000;
+    const Ref<Object> plane = Object::create("Plane");
+    plane->add<MeshRenderer>()->mesh = Mesh::unitPlane();
+    plane->get<MeshRenderer>()->setEnabled(false);
+    plane->add<MeshCollider>()->setMesh(Mesh::unitPlane());
+    plane->setLocalScale({kPlaneScale, 1, kPlaneScale});
+    plane->setLayer(Layers::named("GhostPlaneLayer"));
+    // Far below everything until the hammer's aim first raises it to the player's level.
+    plane->setPosition({0, kOutOfTheWay, 0});
+    return plane;
+}
+
 Vec3 BuildSystem::gridToReal(int x, int y, int z) {
     return Vec3(x, y, z) * Vec3(GRIDSIZE, GRID_Y, GRIDSIZE) * BUILD_SCALE;
 }
@@ -89,7 +105,8 @@ Vec3 BuildSystem::gridToReal(int x, int y, int z) {
 bool BuildSystem::spawnOnGrid(Ref<Object> go, int x, int y, int z, int rotIndex, bool /*bSpawnedByLocalPlayer*/,
                               int netID, bool doAddLinks) {
     const Cell cell{x, y, z};
-    // A save or a server may send any numbers: a turn past 3 would index beyond the stairs' table, a far cell overflow.
+    // Obvious fault: a save or a server may send any numbers, and a turn past 3 would index beyond the stairs' table
+    // and a far cell overflow; such a part is refused.
     if (!go || !isValidRotation(rotIndex) || !isOnGrid(cell)) return true;
     const BuildableType type = go->get<Buildable>()->type;
     const auto isInTheWay = [&](const Buildable& other) {
@@ -102,7 +119,6 @@ bool BuildSystem::spawnOnGrid(Ref<Object> go, int x, int y, int z, int rotIndex,
     const Ref<Object> placed = instantiate(go, gridToReal(cell), turned(*go, rotIndex), parent);
     placed->setLocalScale(Vec3(BUILD_SCALE));
     for (const Ref<Collider>& collider : placed->getAll<Collider>()) collider->setEnabled(true);
-    placed->add<GrassCover>();
     if (const Ref<HingeJoint> hinge = placed->getInChildren<HingeJoint>()) hinge->connectedAnchor = kZero;
 
     const Ref<Buildable> part = placed->get<Buildable>();

@@ -27,6 +27,10 @@ public:
     static inline std::string sceneName;
 
     void Load() override;
+    void Unload() override {
+        ISystem::Unload();
+        singleton = nullptr;
+    }
 };
 
 /// The base on its grid: the parts that stand, the parts to choose from, and the preview that the hammer places.
@@ -48,9 +52,11 @@ public:
     Ref<Object> prefab_floor, prefab_stairs, prefab_wall, prefab_catcher, prefab_wall_window, prefab_wall_balustrade,
         prefab_door, prefab_pillar, prefab_pillar_horizontal, prefab_ladder;
 
-    std::vector<Ref<Buildable>> build;           ///< The parts that stand, oldest first.
-    std::vector<Ref<Object>> buildables;         ///< The templates to choose from.
-    Ref<Object> staticWorldParent;               ///< Bots can walk on whatever is under it.
+    std::vector<Ref<Buildable>> build;    ///< The parts that stand, oldest first.
+    std::vector<Ref<Object>> buildables;  ///< The templates to choose from.
+    Ref<Object> staticWorldParent;        ///< Bots can walk on whatever is under it.
+    /// Unseen planes at the player's level and the next one, which catch the aim in mid-air.
+    Ref<Object> placingPlane, placingPlaneTop;
     int minX = 0, maxX = 0, minZ = 0, maxZ = 0;  ///< How far the base has ever reached, in cells.
 
     Ref<Object> tempObject;  ///< The preview; inactive until a cell has been accepted.
@@ -192,11 +198,12 @@ private:
     template <class Predicate>
     void destroyPartsIf(Predicate doomed, bool unparent);
 
+    static Ref<Object> setupPlane();
     void setupPlacingObject(Ref<Object> pfb);
     void updateRotIndex();
     void updatePlacingObjectColor();
     void updateBuilding();
-    std::optional<Aim> aim() const;
+    std::optional<Aim> aim();
     void returnToPreferredRotation(Cell cell);
     std::optional<Cell> alternativeTo(const Aim& refused) const;
     void tryPlacePreviewedPart();

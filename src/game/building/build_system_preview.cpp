@@ -20,12 +20,6 @@ namespace {
 constexpr float kReach = 100;
 constexpr float kLevelHeight = BuildSystem::GRID_Y * BuildSystem::BUILD_SCALE;
 
-/// How far along the ray it meets the floor of a level; infinite when it never does.
-float distanceToLevel(const Ray& ray, int level) {
-    const float along = (static_cast<float>(level) * kLevelHeight - ray.origin.y) / ray.direction.y;
-    return along > 0 ? along : kInfinity;
-}
-
 Cell cellAt(Vec3 point, int level) {
     return {roundToInt(point.x / BuildSystem::BUILD_SCALE), level, roundToInt(point.z / BuildSystem::BUILD_SCALE)};
 }
@@ -108,30 +102,26 @@ void BuildSystem::updateBuilding() {
     lZ = pZ = cell->z;
 }
 
-std::optional<BuildSystem::Aim> BuildSystem::aim() const {
+std::optional<BuildSystem::Aim> BuildSystem::aim() {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return std::nullopt;
-    const Ray ray = camera->viewportRay();
     const int playerLevel = floorToInt((PlayerCharacter::Singleton->object()->position().y + 0.5f) / kLevelHeight);
+    const auto raise = [](Object& plane, int level) {
+        plane.setPosition(withY(plane.position(), GRID_Y * static_cast<float>(level) * BUILD_SCALE));
+    };
+    raise(*placingPlane, playerLevel);
+    raise(*placingPlaneTop, playerLevel + 1);
 
-    std::optional<Aim> nearest;
-    float reach = kReach;
-    if (const auto hit = Physics::raycast(ray, reach, Layers::mask({"Default", "Water", "Buildable"}))) {
-        const bool onWater = hit->object->layer() == Layer::Water;
-        const int level = onWater ? playerLevel : roundToInt(hit->point.y / kLevelHeight);
-        nearest = Aim{cellAt(hit->point, level), hit->point, hit->object->get<Buildable>()};
-        reach = hit->distance;
-    }
-    // The player's own level and the next one catch the aim in mid-air. They are met by calculation, not by two
-    // hidden planes, because without a filter between layers such planes would be a floor for every body and a wall
-    // for every shot.
-    for (const int level : {playerLevel, playerLevel + 1}) {
-        const float along = distanceToLevel(ray, level);
-        if (along >= reach) continue;
-        nearest = Aim{cellAt(ray.at(along), level), ray.at(along), nullptr};
-        reach = along;
-    }
-    return nearest;
+    // The world, the water and the parts; and the ghost planes, whose layer the aim has to reach to catch it in
+    // mid-air.
+    static const LayerMask aimed = Layers::mask({"Default", "Water", "Buildable", "GhostPlaneLayer"});
+    const auto hit = Physics::raycast(aimThroughScreenMiddle(*camera), kReach, aimed);
+    if (!hit) return std::nullopt;
+    const int layer = hit->object->layer();
+    const bool onSolid = layer == Layer::Default || layer == Layer::Buildable;
+    const int level = onSolid ? roundToInt(hit->point.y / kLevelHeight)
+                              : (hit->object == placingPlaneTop ? playerLevel + 1 : playerLevel);
+    return Aim{cellAt(hit->point, level), hit->point, hit->object->get<Buildable>()};
 }
 
 void BuildSystem::returnToPreferredRotation(Cell cell) {

@@ -76,9 +76,10 @@ void Buildable::writeLinks(std::vector<PartLink>& links) const {
     for (const Ref<NavLink>& link : object()->getAll<NavLink>()) links.push_back({link->startPoint, link->endPoint});
 }
 
-void Buildable::readLinks(std::span<const PartLink> links) {
-    Log::info("Buildable {} reading {} links!", object()->name, links.size());
-    // Stairs come with fresh links when placed: the stored ones replace them, or each load would add another set.
+void Buildable::readLinks(std::span<const PartLink> links, int n) {
+    Log::info("Buildable {} reading {} links!", object()->name, n);
+    // Obvious fault: stairs bring fresh links when placed, and kept beside the stored ones, each load of a base would
+    // store another set of the same links; the stored ones replace them.
     removeLinks();
     for (const PartLink& link : links) addLink(link);
 }

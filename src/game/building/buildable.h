@@ -41,8 +41,8 @@ public:
     /// Connects its links to the navigation mesh as that is now.
     void refreshLinks();
     void writeLinks(std::vector<PartLink>& links) const;
-    /// Replaces its links.
-    void readLinks(std::span<const PartLink> links);
+    /// Replaces its links by those stored; n is their count as the file gives it.
+    void readLinks(std::span<const PartLink> links, int n);
 
 private:
     void removeLinks();

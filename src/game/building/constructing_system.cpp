@@ -4,7 +4,6 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/render/terrain.h"
 #include "game/building/constructable.h"
 #include "game/building/placement_preview.h"
 #include "game/items/system_inventory.h"
@@ -107,7 +106,7 @@ bool ConstructingSystem::canAffordPreview() const {
 void ConstructingSystem::updateBuilding() {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
-    const auto hit = Physics::raycast(camera->viewportRay(), kReach, Layers::mask({"Default", "Buildable"}));
+    const auto hit = Physics::raycast(aimThroughScreenMiddle(*camera), kReach, Layers::mask({"Default", "Buildable"}));
     if (!hit) return;
 
     const bool isFlat = hit->normal.y > kFlatEnough;
@@ -147,7 +146,6 @@ bool ConstructingSystem::spawnConstructible(const Object& preview, const Ref<Obj
     const Ref<Object> placed = instantiate(pfb, preview.position(), preview.rotation());
     placed->setLocalScale(preview.localScale());
     placed->setActive(true);
-    placed->add<GrassCover>();
     constructed.push_back(placed->get<Constructable>());
     return false;  // Nobody asks; the grid's counterpart is the one whose answer matters.
 }
@@ -158,10 +156,7 @@ Ref<Constructable> ConstructingSystem::getPrefabForItemType(ItemType t) const {
 
 Ref<Object> ConstructingSystem::instantiateConstructable(ItemType it) {
     const Ref<Constructable> pfb = getPrefabForItemType(it);
-    if (!pfb) return nullptr;
-    const Ref<Object> placed = constructed.emplace_back(instantiate(pfb))->object();
-    placed->add<GrassCover>();
-    return placed;
+    return pfb ? constructed.emplace_back(instantiate(pfb))->object() : nullptr;
 }
 
 Ref<Constructable> ConstructingSystem::findConstructibleByNetID(int netTurretID) const {

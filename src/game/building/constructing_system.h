@@ -16,6 +16,10 @@ public:
     static inline Ref<System_Constructing> singleton;
 
     void Load() override;
+    void Unload() override {
+        ISystem::Unload();
+        singleton = nullptr;
+    }
 };
 
 /// What the wrench does: previews a template where the player looks, places it, and lists what has been placed.

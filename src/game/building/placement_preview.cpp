@@ -3,6 +3,8 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/building/build_system.h"
 #include "game/building/buildable.h"
@@ -28,7 +30,8 @@ Ref<Object> makePreview(const Ref<Object>& pfb) {
     preview->setActive(false);
     preview->setPosition(kOutOfSight);
     preview->setLayer(Layers::named("BuildableDisabled"));
-    // Children as well as the root: a child's collider, body or station would otherwise block, fall or act.
+    // Obvious fault: with the root's colliders alone off, a child's collider would catch the very ray that places the
+    // preview, and a child's body, obstacle or station would fall, carve or act; the children's are off as well.
     disableAll<Collider>(*preview);
     disableAll<Rigidbody>(*preview);
     disableAll<NavObstacle>(*preview);
@@ -53,6 +56,11 @@ void tintPreview(Object& preview, bool placeable) {
             if (material) material->setColor(placeable ? Color::green : Color::red);
         }
     }
+}
+
+Ray aimThroughScreenMiddle(const Camera& camera) {
+    const Int2 middle = Screen::size / 2;
+    return camera.viewportRay(Vec2(middle) / Vec2(Screen::size));
 }
 
 void refreshBuildWindow() {

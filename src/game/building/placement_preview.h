@@ -2,6 +2,10 @@
 
 #include "game/prelude.h"
 
+namespace skerry::engine {
+class Camera;
+}
+
 // What the previews of the hammer and the wrench have in common.
 
 namespace skerry::game {
@@ -14,5 +18,7 @@ void discardPreview(Ref<Object>& preview);
 void tintPreview(Object& preview, bool placeable);
 /// Has the HUD show the name and the cost of what is previewed now.
 void refreshBuildWindow();
+/// Through the screen's middle pixel, at the whole halves of its width and height.
+Ray aimThroughScreenMiddle(const Camera& camera);
 
 }  // namespace skerry::game

@@ -13,6 +13,11 @@ void System_Upgrades::Load() {
     loadScene("Additive_Upgrades");
 }
 
+void System_Upgrades::Unload() {
+    ISystem::Unload();
+    singleton = nullptr;
+}
+
 float System_Upgrades::GetUpgradeValue(const std::string& key) {
     return System_SimplyData::GetFloat(key);
 }

@@ -26,6 +26,7 @@ public:
     EventHandlers<IListener_Upgrades> eventHandlers;
 
     void Load() override;
+    void Unload() override;
 
     // These also work while the system is not loaded.
     static float GetUpgradeValue(const std::string& key);

@@ -34,7 +34,7 @@ Vec2 playersStick() {
     using Controller = System_InputController;
     if (!Controller::singleton) return keyboardStick();
     if (!Controller::actionMoveY) return {};
-    // Without a steering action it drives straight.
+    // Obvious fault: without a steering action there is no value to read; it drives straight.
     const float steering = Controller::actionMoveX ? Controller::actionMoveX->value : 0;
     return {steering, Controller::actionMoveY->value};
 }

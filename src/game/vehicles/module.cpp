@@ -10,8 +10,8 @@
 namespace skerry::game {
 
 void installVehicles() {
-    registerComponents<VehicleManager, VehicleSpawner, Handling, PresetHandling, TankDef, TeamLivery,
-                       VehicleBreakableJoint, Skidtrail, Turret, VehicleCameraFree, TestVehPhysics>();
+    registerComponents<VehicleManager, VehicleSpawner, Handling, PresetHandling, TankDef, VehicleBreakableJoint,
+                       Skidtrail, Turret, VehicleCameraFree, TestVehPhysics>();
 }
 
 }  // namespace skerry::game

@@ -20,12 +20,13 @@ void NetVehicle::onPhysicsStep() {
     const Ref<Rigidbody> body = veh->body();
     body->setKinematic(holdsVehicle());
     if (!holdsVehicle()) {
-        // So that it stays where the player leaves it.
+        // Obvious fault: a target from before the local player drove it would pull the parked vehicle back there on
+        // this screen alone, through whatever lies between; it stays where he leaves it.
         tgPos = hull.position();
         tgRot = hull.rotation();
         return;
     }
-    // A held body keeps its speed for when it is let go, and the next driver should not get back one long gone.
+    // Obvious fault: a held body here keeps its speed, and would lurch off with one long gone when it is let go.
     body->setVelocity(kZero);
     body->setAngularVelocity(kZero);
     hull.setPose(lerp(hull.position(), tgPos, kEasingPerStep), slerp(hull.rotation(), tgRot, kEasingPerStep));

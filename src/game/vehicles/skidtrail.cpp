@@ -13,6 +13,8 @@ constexpr float kSecondsAMarkLasts = 10;
 }  // namespace
 
 void Skidtrail::onStart() {
+    // Can't be built: the wheel collider is made at assembly, after the template is read, so no template can name
+    // it; the mark takes the one on its wheel.
     if (!wc) wc = get<WheelCollider>();
     if (skidParticles) {
         skidParticles->stop();

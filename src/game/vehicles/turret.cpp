@@ -67,7 +67,7 @@ void Turret::onStart() {
 }
 
 void Turret::onDestroy() {
-    // A gunner left on a turret that is gone could never get off it.
+    // Obvious fault: a gunner left on a turret that is gone could never get off it; he is taken off first.
     if (owner) owner->removeFromTurret();
     std::erase(allTurs, this);
     System_Interaction::UnregisterInteraction(this);

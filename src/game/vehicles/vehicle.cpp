@@ -101,6 +101,7 @@ void Vehicle::startEngineSound() {
     source = object()->add<AudioSource>();
     source->loop = true;
     source->spatialBlend = 1;
+    // Can't be built: the engine has no reverb zones, so the source has no reverb mix to set.
     source->dopplerLevel = 0;
     source->maxDistance = kEngineAudibleRange;
     source->clip = handling->engineSound;
@@ -110,7 +111,7 @@ void Vehicle::startEngineSound() {
 void Vehicle::onUpdate() {
     if (!Camera::main() || System_Main::isPaused()) return;
     if (NetGame::isOnline() && !NetGame::bVehiclesEnabled) {
-        // The driver is a child of the vehicle, and would be destroyed with it.
+        // Obvious fault: the driver is a child of the vehicle, and would be destroyed with it; he is put out first.
         ejectDriver();
         object()->destroy();
     }

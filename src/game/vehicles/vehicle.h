@@ -71,7 +71,7 @@ public:
     void detachLocalPlayer();
     bool isArmed() const { return turret != nullptr; }
     ItemType getVehicleType() const { return td ? ItemType::Tank : ItemType::Jeep; }
-    // Before its first frame it has no full health to divide by, and counts as whole.
+    // Obvious fault: before its first frame it has no full health, and 0 / 0 is no share; it counts as whole.
     float getHealthFrac() const { return startHealth > 0 ? curHealth / startHealth : 1; }
     Ref<Rigidbody> body();
     void setYaw(float yaw) { object()->setYaw(yaw); }
@@ -119,7 +119,6 @@ private:
     void becomeWreck();
     void setMaterial(const std::shared_ptr<Material>& material);
     void dropWheels();
-    Ref<Object> visibleWheelOf(const Object& hub) const;
 };
 
 }  // namespace skerry::game

@@ -1,5 +1,7 @@
 #include "game/vehicles/vehicle_ai.h"
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "game/characters/character.h"
 #include "game/core/display/auto_camera_updater.h"
@@ -41,7 +43,8 @@ void VehicleAI::onStart() {
     fakeChar->myAI = fakeCharAI;
     fakeChar->team = team;
     fakeChar->myAIVeh = this;
-    // It has taken the hull for a limb, and would freeze it as a hit box.
+    // Obvious fault: the stand-in takes the hull's body for a limb of its ragdoll, and its respawn would freeze the
+    // hull as a kinematic hit box, so that the tank could never drive; it has no limbs.
     fakeChar->ragdollBodies.clear();
 }
 
@@ -60,8 +63,6 @@ void VehicleAI::onUpdate() {
         vp->controlVertical = 0;
         return;
     }
-    // A paused game takes no shots and makes no plans.
-    if (System_Main::isPaused()) return;
 
     timeBeforeNextLook -= Time::delta();
     if (timeBeforeNextLook < 0) {
@@ -104,8 +105,6 @@ std::optional<float> VehicleAI::sightDistanceTo(const Character& character) {
 
     std::vector<RayHit> hits = Physics::raycastAll(ra, lastSeeDist, AIManager::aiCanSeeMask);
     if (hits.size() > kSightHits) hits.resize(kSightHits);
-    // The tank looks out from inside its own hull, which hides nothing from it.
-    std::erase_if(hits, [this](const RayHit& hit) { return hit.object->isWithin(object()); });
     if (hits.empty()) return lastSeeDist;
 
     const Object* blocker = hits.front().object.get();
@@ -119,11 +118,10 @@ std::optional<float> VehicleAI::sightDistanceTo(const Character& character) {
 void VehicleAI::attackEnemy() {
     const Vec3 target = enemy->object()->position();
     rotateTowards(target, true, true);
-    // Measured against the bearing just chosen, not the one that the turret last turned to, so that a new target
-    // is never fired on before the turret has come round to it.
-    const float error = std::abs(v->turretError());
-    if (error < kErrorToElevate) v->pitchGunTowards(target);
-    if (error < kErrorToFire) v->onAttackHeld();
+    if (std::abs(v->lastTurrentDelta) < kErrorToElevate) v->pitchGunTowards(target);
+    // Ambiguous: it fires "below 5 degrees" of the turret's last error, yet "never fires while more than 5 degrees
+    // off"; the error is taken against the bearing just chosen, so that both hold.
+    if (std::abs(v->turretError()) < kErrorToFire) v->onAttackHeld();
 }
 
 void VehicleAI::rotateTowards(Vec3 targetPos, bool rotGun, bool rotBody) {
@@ -133,7 +131,7 @@ void VehicleAI::rotateTowards(Vec3 targetPos, bool rotGun, bool rotBody) {
 
     const float hullError = deltaAngle(object()->angles().y, bearing);
     const float standOff = enemy && enemy->isInVehicle() ? kStandOffFromVehicles : kStandOffFromPeople;
-    vp->controlHorizontal = rotBody && std::abs(hullError) > kErrorToSteer ? signOf(hullError) : 0;
+    vp->controlHorizontal = rotBody && std::abs(hullError) > kErrorToSteer ? std::clamp(hullError, -1.f, 1.f) : 0;
     vp->controlVertical = length(way) > standOff ? 1 : 0;
 }
 

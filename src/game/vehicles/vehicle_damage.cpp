@@ -91,26 +91,12 @@ void Vehicle::setMaterial(const std::shared_ptr<Material>& material) {
 void Vehicle::dropWheels() {
     for (const Ref<WheelCollider>& collider : object()->getAllInChildren<WheelCollider>()) {
         Object& hub = *collider->object();
-        const Ref<Object> tyre = visibleWheelOf(hub);
         hub.setParent(nullptr);
         collider->destroyNow();
-        if (hub.get<MeshRenderer>()) {
-            hub.add<MeshCollider>()->setConvex(true);
-        } else if (tyre) {
-            // Assembly moved the hub's mesh onto its visible wheel; without it the wheel would sink through the
-            // ground.
-            tyre->add<MeshCollider>()->setConvex(true);
-        }
+        if (hub.get<MeshRenderer>()) hub.add<MeshCollider>()->setConvex(true);
         hub.add<Rigidbody>();
     }
     wheels.clear();
-}
-
-Ref<Object> Vehicle::visibleWheelOf(const Object& hub) const {
-    for (const VehicleWheel& wheel : wheels) {
-        if (wheel.collider && wheel.collider->object() == &hub) return wheel.renderWheel;
-    }
-    return nullptr;
 }
 
 void Vehicle::removeWheelColliders() {

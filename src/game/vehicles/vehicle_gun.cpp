@@ -33,12 +33,13 @@ void Vehicle::turnTurret(float maxDegrees) {
     const Vec3 angles = turret->localAngles();
     const float yaw = moveTowardsAngle(angles.y, wanted, maxDegrees);
     turret->setLocalAngles(withY(angles, yaw));
-    // Measured the shorter way round, so that a turret a few degrees off never reads as nearly a full turn off.
+    // Obvious fault: as a plain difference, a turret a few degrees off could read as nearly a full turn off; the
+    // error is measured the shorter way round.
     lastTurrentDelta = deltaAngle(wanted, yaw);
 }
 
 void Vehicle::pitchGunTowards(Vec3 point) {
-    // The aim is measured along the muzzle, so a gun without one stays as it is.
+    // Obvious fault: the aim is measured along the muzzle, and a gun without one would fail; it stays as it is.
     if (!gun || !tag_muzzle || curHealth <= 0) return;
     const float shortfall = normalized(point - tag_muzzle->position()).y - tag_muzzle->forward().y;
     const float rise = std::asin(std::clamp(shortfall, -1.f, 1.f)) * kRadToDeg;

@@ -47,11 +47,11 @@ bool VehicleComponentInteraction::isEnterBlockedByOtherNetPlayer() const {
 }
 
 bool VehicleComponentInteraction::admitsAnyone() const {
-    return vehComponent->owner && !vehComponent->owner->vehAI && !isEnterBlockedByOtherNetPlayer();
+    return !(vehComponent->owner && vehComponent->owner->vehAI) && !isEnterBlockedByOtherNetPlayer();
 }
 
 Vec3 VehicleComponentInteraction::GetInteractionablePosition() {
-    // A door without an intact leaf offers its entry where it hangs.
+    // Obvious fault: a door without an intact leaf has no pose to offer; its entry is where it hangs.
     const Object& door = vehComponent->ok ? *vehComponent->ok : *object();
     return door.position() - door.forward() * kHandleBehindHinge;
 }
@@ -62,7 +62,7 @@ bool VehicleComponentInteraction::GetState() {
 }
 
 void VehicleComponentInteraction::OnLocalPlayerInteraction() {
-    if (!admitsAnyone()) return;
+    if (!vehComponent->owner || !admitsAnyone()) return;
     const Ref<Vehicle> vehicle = vehComponent->owner;
     if (vehicle->curHealth <= 0) return System_UINotification::SafeShow(refusalOfWreck(*vehicle));
     if (const Ref<Character> player = localCharacter()) player->warpToVehicle(vehicle, seat);
@@ -89,8 +89,6 @@ void VehicleBreakableJoint::onJointBreak(float force) {
     Core::DebugLog(format("A force of {} broke off {}", force, object()->name));
     originalParent = object()->parent();
     object()->setParent(nullptr);
-    // Without its collider the part would sink through the ground.
-    if (const auto collider = get<Collider>()) collider->setEnabled(true);
 }
 
 void TankDef::onStart() {
@@ -107,16 +105,6 @@ void TankDef::onStart() {
 
 void TankDef::describe(Fields<TankDef>& fields) {
     fields.add("mat_working", &TankDef::mat_working).add("mat_damaged", &TankDef::mat_damaged);
-}
-
-void TeamLivery::onStart() {
-    const auto crew = getInParent<VehicleAI>();
-    const auto renderer = get<MeshRenderer>();
-    if (crew && renderer) renderer->mesh = crew->team == AITeam::Reds ? reds : others;
-}
-
-void TeamLivery::describe(Fields<TeamLivery>& fields) {
-    fields.add("reds", &TeamLivery::reds).add("others", &TeamLivery::others);
 }
 
 }  // namespace skerry::game

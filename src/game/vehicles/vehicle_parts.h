@@ -119,14 +119,4 @@ public:
     static void describe(Fields<TankDef>& fields);
 };
 
-/// Gives a piece of a tank the colours of the team whose AI drives it, so that it is not taken for one to get into.
-class TeamLivery : public Component {
-public:
-    std::shared_ptr<Mesh> reds;
-    std::shared_ptr<Mesh> others;
-
-    void onStart() override;
-    static void describe(Fields<TeamLivery>& fields);
-};
-
 }  // namespace skerry::game

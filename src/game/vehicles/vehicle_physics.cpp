@@ -72,7 +72,8 @@ void VehiclePhysics::UpdateValues() {
     rb->angularDrag = handling.angularDrag;
     rb->mass = handling.mass;
     rb->setCenterOfMass(handling.centreOfMass);
-    // Worked out afresh for the new mass, so that applying the same handling again does not scale it again.
+    // Obvious fault: scaling the tensor as it stands would compound each time the handling is applied again; it is
+    // worked out afresh for the new mass first.
     rb->resetInertia();
     rb->setInertia(rb->inertia() * handling.inertiaTensorScale * handling.driveInertia);
     for (const VehicleWheel& wheel : vehicle->wheels) tune(wheel);
@@ -137,8 +138,8 @@ bool VehiclePhysics::waitForServerModels() {
     return frozen;
 }
 
-/// The engine's clock runs on behind the pause menu, so a vehicle is held where it is, keeping its speed for when the
-/// game goes on: a driver's held key or finger would drive it on, and even coasting it would roll for tens of metres.
+/// Ambiguous: vehicles are among what honours the pause, yet the drive model names no test of it; as the engine's
+/// clock runs on behind the pause menu, a vehicle is held where it is, keeping its speed for when the game goes on.
 bool VehiclePhysics::holdStillWhilePaused() {
     const bool paused = System_Main::isPaused();
     rb->setKinematic(paused);
@@ -147,7 +148,7 @@ bool VehiclePhysics::holdStillWhilePaused() {
 
 void VehiclePhysics::runEngine() {
     const Handling& handling = *handlingData;
-    // A handling without gears drives in first rather than dividing by none.
+    // Obvious fault: a handling without gears would divide by none; it drives in first.
     const int gears = std::max(handling.gears, 1);
     const float kmhPerGear = handling.maxVelocity / static_cast<float>(gears) * handling.gearSwitchPoint;
     currentGear = std::min(floorToInt(GetSpeedKmh() / kmhPerGear), gears - 1) + 1;
@@ -208,7 +209,7 @@ void VehiclePhysics::pushRear(const VehicleWheel& wheel) {
         const float turn = std::abs(yawRate) < kLeastYawRate ? 0 : signOf(yawRate);
         push = handbrakePower * turn * GetSpeedKmh() / 100 * controlHandbrake;
     }
-    // A wheel with nothing to show is pushed where its collider is.
+    // Obvious fault: a wheel with nothing to show has no place to be pushed at; it is pushed where its collider is.
     const Vec3 hub = wheel.renderWheel ? wheel.renderWheel->position() : wheel.collider->worldPosition();
     const Vec3 point = withY(hub, object()->position().y);
     rb->addForceAt(-object()->right() * push * kPushPerUnit, point);

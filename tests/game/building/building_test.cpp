@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "game/building/buildable.h"
+#include "game/core/saves/base_snapshot.h"
 #include "game/world/system_water.h"
 #include "support/test_base.h"
 
@@ -171,6 +172,50 @@ TEST(Building, LinksToTheGroundSurviveSavingUnmultiplied) {
     ASSERT_FALSE(before.empty());
     base.reload();
     EXPECT_EQ(links(), before);
+}
+
+TEST(Building, TheAimsGhostPlanesLieAtThePlayersLevelAndTheNext) {
+    TestBase base;
+    put({Floor, {5, 1, 5}});
+    base.play("give Hammer\nhold Hammer");
+    const struct {
+        Vec3 stand;
+        float level, next;
+    } cases[] = {{{0, 0.3f, 0}, 0, 4}, {{10, 4.3f, 10}, 4, 8}};
+    const BuildSystem& building = base.building();
+    for (const auto& [stand, level, next] : cases) {
+        base.play(format("teleport {} {} {}\nwait 0.2", stand.x, stand.y, stand.z));
+        EXPECT_EQ(building.placingPlane->position().y, level) << stand.y;
+        EXPECT_EQ(building.placingPlaneTop->position().y, next) << stand.y;
+        // Only the aim sees them.
+        EXPECT_EQ(building.placingPlane->layer(), Layers::named("GhostPlaneLayer"));
+        const auto met = Physics::raycast({stand + kUp * 20.f, kDown}, 30, Layers::mask({"GhostPlaneLayer"}));
+        ASSERT_TRUE(met);
+        EXPECT_EQ(met->object, building.placingPlaneTop);
+    }
+}
+
+TEST(Building, AStoredFloorTakesTheLinksOfStairsPlacedAfterIt) {
+    TestBase base;
+    constexpr Cell kBefore{2, 0, 0};  // 6.3 m from the stairs' foot
+    constexpr Cell kAfter{2, 0, 1};   // 6 m
+    put({Floor, kBefore});
+    put({Floor, kAfter});
+    put({Stairs, {-1, 0, 1}});
+    SavedBase saved = captureBase();
+    const PartLink marker{{9, 9, 9}, {9, 9, 9}};
+    for (SavedBase::Part& part : saved.parts) part.links = {marker};
+    // The file holds that floor first, then the stairs, then all the rest.
+    std::ranges::stable_partition(saved.parts, [](const SavedBase::Part& part) { return part.type == Stairs; });
+    std::ranges::stable_partition(saved.parts, [&](const SavedBase::Part& part) { return part.cell == kBefore; });
+    restoreBase(saved);
+
+    for (const Ref<Buildable>& part : BuildSystem::Singleton->build) {
+        std::vector<PartLink> links;
+        part->writeLinks(links);
+        EXPECT_EQ(std::ranges::find(links, marker) != links.end(), part->cell() != kBefore)
+            << part->gridX << " " << part->gridY << " " << part->gridZ;
+    }
 }
 
 /// Floors snap to every 4 m of height, wherever the sea stands on the map: a shore must rise to a level above it.

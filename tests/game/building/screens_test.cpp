@@ -177,13 +177,19 @@ TEST(Statistics, ShowTheCountsOfTheMomentAndResetFromTheirRow) {
 }
 
 TEST(Upgrades, RiseOnlyForAFinishedVideoAndNotTooOften) {
-    TestGame game;
     const auto upgrades = [] { return System_Upgrades::GetUpgradeValue("extrarunspeed"); };
-    Config::set("ads.answer", "failed");
-    game.play("tap AGREE\ntap UPGRADES\ntap Raise\nwait 4");
-    EXPECT_EQ(upgrades(), 0);
+    {
+        // A failed video is no result: the window waits on, and asks for no other.
+        TestGame game;
+        Config::set("ads.answer", "failed");
+        game.play("tap AGREE\ntap UPGRADES\ntap Raise\nwait 4");
+        Config::set("ads.answer", "finished");
+        game.play("tap Raise\nwait 4");
+        EXPECT_EQ(upgrades(), 0);
+    }
+    TestGame game;
     Config::set("ads.answer", "finished");
-    game.play("tap Raise\nwait 4\ntap Raise\nexpect \"can be displayed in 11\"");
+    game.play("tap UPGRADES\ntap Raise\nwait 4\ntap Raise\nexpect \"can be displayed in 11\"");
     EXPECT_EQ(upgrades(), 1);
 
     System_Upgrades::SetUpgradeValue("extrarunspeed", 250);

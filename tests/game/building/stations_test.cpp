@@ -1,3 +1,4 @@
+#include "engine/ui/graphics.h"
 #include "game/building/constructable.h"
 #include "game/building/screens/ui_sleep.h"
 #include "game/building/stations/bed_script.h"
@@ -7,6 +8,7 @@
 #include "game/building/stations/standing_torch_script.h"
 #include "game/building/stations/water_purifier.h"
 #include "game/ui/money/system_gold.h"
+#include "game/ui/system_ui_notification.h"
 #include "game/world/system_time_of_day.h"
 #include "support/scripted_draws.h"
 #include "support/test_base.h"
@@ -16,7 +18,7 @@ namespace {
 
 using enum ItemType;
 
-TEST(Stations, KeepWhatTheInventoryHasNoRoomFor) {
+TEST(Stations, AFullInventoryLosesTheHarvestButNotAHitsCount) {
     TestBase base;
     const auto cooker = base.place<Cooker>(Cn_Cooker);
     const auto purifier = base.place<WaterPurifier>(Cn_WaterPurifier);
@@ -25,29 +27,31 @@ TEST(Stations, KeepWhatTheInventoryHasNoRoomFor) {
     cooker->netEventCookerReadey(Fish);
     purifier->netEventPurifierReady();
     seedBox->netEventSeedboxSlotFinished(1);
-    palmBox->readFrom({.state = PalmBoxState::Ready, .axeHitsLeftToDestroyTree = 1});
-    const auto harvestAll = [&] {
-        cooker->OnLocalPlayerInteraction();
-        purifier->OnLocalPlayerInteraction();
-        seedBox->OnLocalPlayerInteraction();
-        palmBox->onAxeHit(true);
-    };
+    palmBox->readFrom({.state = PalmBoxState::Ready, .axeHitsLeftToDestroyTree = 2});
 
     base.fillBackpack();
-    harvestAll();
-    EXPECT_EQ(cooker->state, CookerState::Ready);
-    EXPECT_EQ(purifier->state, WaterPurifierState::Ready);
-    EXPECT_EQ(seedBox->GetHint(), "Pick up 2 potatos.");
+    const Ref<Object> food = cooker->cookingObj;
+    cooker->OnLocalPlayerInteraction();
+    purifier->OnLocalPlayerInteraction();
+    seedBox->OnLocalPlayerInteraction();
+    palmBox->onAxeHit(true);
+    base.play("expect \"Your inventory is full!\"");
+    EXPECT_EQ(cooker->state, CookerState::Empty);
+    EXPECT_TRUE(food && food->isActiveSelf());  // until the next start
+    EXPECT_EQ(purifier->state, WaterPurifierState::Empty);
+    EXPECT_EQ(seedBox->getFreeSlots(), 3);
+    EXPECT_EQ(palmBox->axeHitsLeftToDestroyTree, 1);
     EXPECT_EQ(palmBox->state, PalmBoxState::Ready);
 
     base.inventory().deleteAllIventorySlots();
-    harvestAll();
-    EXPECT_EQ(base.count(Fish_Cooked), 1);
-    EXPECT_EQ(base.count(DrinkableWaterMug), 1);
-    EXPECT_EQ(base.count(Potato), 2);
+    base.play("give Fish 1");
+    cooker->tryStartCooking(Fish);
+    base.step();
+    EXPECT_FALSE(food);
+    palmBox->onAxeHit(true);
     EXPECT_GT(base.count(Plank) + base.count(Leaves), 0);
-    EXPECT_EQ(cooker->GetHint(), "USE COOKER");
     EXPECT_EQ(palmBox->GetHint(), "Plant palm tree");
+    for (const ItemType given : {Fish_Cooked, DrinkableWaterMug, Potato}) EXPECT_EQ(base.count(given), 0);
 }
 
 TEST(Stations, PlantersGrowInTheirTime) {
@@ -112,10 +116,63 @@ TEST(Stations, ASeedBoxReadFromTheSaveGrowsOnFromItsTimes) {
         // The frame that it is read in counts.
         EXPECT_FLOAT_EQ(slot.timeLeft, stored.timeLeft - Time::delta());
         EXPECT_NEAR(slot.inst->localScale().x, scale, 0.01f) << stored.timeLeft;
+        EXPECT_EQ(slot.scales, slot.inst->localScale());
         EXPECT_FALSE(seedBox->slots[1].inst);
         seedBox->object()->destroy();
         base.step();
     }
+}
+
+TEST(Stations, AnAxeHitOnAGrownPalmDrawsWhatItGivesAndTellsOfIt) {
+    const struct {
+        int hitsLeft;
+        int leaves, count;
+        const char* message;
+        ItemType given;
+    } cases[] = {
+        {5, 1, 1, "You've harvested 1 leaves from the tree.", Leaves},
+        {5, 1, 2, "You've harvested 2 leaves from the tree.", Leaves},
+        {5, 0, 1, "You've harvested 1 wood from the tree.", Plank},
+        {5, 0, 5, "You've harvested 5 woods from the tree.", Plank},
+        {1, 0, 3, "You've harvested 3 woods from the tree, and you have destroyed the tree.", Plank},
+    };
+    TestBase base;
+    const auto palmBox = base.place<PalmBox>(Cn_PalmBox, {-2, 0.2f, 2});
+    for (const auto& [hitsLeft, leaves, count, message, given] : cases) {
+        SCOPED_TRACE(message);
+        palmBox->readFrom({.state = PalmBoxState::Ready, .axeHitsLeftToDestroyTree = hitsLeft});
+        base.inventory().deleteAllIventorySlots();
+        ScriptedDraws draws{leaves, count};
+        palmBox->onAxeHit(true);
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"int [0, 2)", leaves ? "int [1, 3)" : "int [1, 6)"}));
+        EXPECT_EQ(System_UINotification::singleton->ui_notifications->txt_text->text, message);
+        EXPECT_EQ(base.count(given), count);
+        EXPECT_EQ(palmBox->axeHitsLeftToDestroyTree, hitsLeft - 1);
+        EXPECT_EQ(palmBox->state, hitsLeft == 1 ? PalmBoxState::Empty : PalmBoxState::Ready);
+    }
+    // A growing palm takes no hit, and draws nothing.
+    palmBox->readFrom({.state = PalmBoxState::Growing, .axeHitsLeftToDestroyTree = 15, .totalGrowTime = 200});
+    ScriptedDraws none{};
+    palmBox->onAxeHit(true);
+    EXPECT_EQ(palmBox->axeHitsLeftToDestroyTree, 15);
+}
+
+TEST(Stations, PlantingAPalmDrawsItsTimeAndLeavesTheTimeGrownAsItWas) {
+    TestBase base;
+    const auto palmBox = base.place<PalmBox>(Cn_PalmBox, {-2, 0.2f, 2});
+    palmBox->readFrom({.state = PalmBoxState::Empty, .axeHitsLeftToDestroyTree = 0, .nowGrowTime = 60});
+    base.play("give Seeds 1");
+    {
+        ScriptedDraws draws{200.f};
+        palmBox->OnLocalPlayerInteraction();
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"float [180, 300]"}));
+    }
+    EXPECT_EQ(palmBox->state, PalmBoxState::Growing);
+    EXPECT_EQ(palmBox->totalGrowTime, 200);
+    EXPECT_EQ(palmBox->nowGrowTime, 60);
+    EXPECT_EQ(palmBox->axeHitsLeftToDestroyTree, PalmBox::DEFAULT_PALM_AXE_HITS);
+    base.step();
+    EXPECT_NEAR(palmBox->object()->child(0)->localScale().x, 0.6f, 0.01f);
 }
 
 TEST(Stations, TheTorchSwitchesWhenTheClockHasPassedDuskOrDawnSinceItsLastLook) {
@@ -143,7 +200,7 @@ TEST(Stations, TheTorchSwitchesWhenTheClockHasPassedDuskOrDawnSinceItsLastLook) 
     };
     for (const auto& [from, to, litByHand, expected] : cases) {
         checkAt(from);
-        torch->setLit(litByHand);
+        torch->setEnabled(litByHand);
         checkAt(to);
         EXPECT_EQ(torch->isLit(), expected) << from << " to " << to;
     }

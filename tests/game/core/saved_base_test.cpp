@@ -75,6 +75,7 @@ TEST(SavedBase, EveryFieldHasItsPlaceInTheFile) {
     EXPECT_EQ(base.parts.at(0).cell, (Cell{-1, 2, 3}));
     EXPECT_EQ(base.parts.at(0).health, 75);
     EXPECT_EQ(base.parts.at(0).links.at(0).end, Vec3(.4f, .5f, .6f));
+    EXPECT_EQ(base.parts.at(0).linkCount, 1);
     EXPECT_EQ(base.pickups.at(0).count, 7);
     EXPECT_TRUE(base.pickups.at(0).floating);
     EXPECT_EQ(base.pickups.at(0).netCell, (Cell{2, 0, 3}));
@@ -110,6 +111,19 @@ TEST(SavedBase, OldFilesAreConvertedAndHaveStationsOnlyInVersion2) {
         EXPECT_EQ(cooker && cooker->cookingType == ItemType::Potato, version == 2);
         EXPECT_EQ(base.constructs.at(1).contents.at(0), (ItemStack{ItemType::Plank, 20}));
     }
+}
+
+TEST(SavedBase, APartWithANegativeCountOfLinksHasNoneAndKeepsTheCount) {
+    SavedBase base;
+    base.parts.push_back({.type = BuildableType::Floor});
+    Bytes file = encodeBase(base);
+    // The part's count of links comes last but for the empty lists of pickups, stations and bots.
+    constexpr std::size_t kFromTheEnd = 16;
+    std::fill_n(file.end() - kFromTheEnd, 4, std::uint8_t{0xFF});
+    file.end()[-kFromTheEnd] = 0xFE;
+    const SavedBase read = decodeBase(file);
+    EXPECT_TRUE(read.parts.at(0).links.empty());
+    EXPECT_EQ(read.parts.at(0).linkCount, -2);
 }
 
 TEST(SavedBase, RefusesAFileThatIsCutShortOrAbsurd) {

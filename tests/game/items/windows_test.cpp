@@ -263,7 +263,9 @@ TEST(Extras, AVideoRowGrantsOnceAndOnlyForAFinishedVideo) {
     TestGame game;
     game.play("play map=Yard bots=1\nimmortal\nwait 1");
     UI_Extras& extras = *System_UIItems::singleton->ui_extras;
-    for (const auto& [answer, granted] : {std::pair{"finished", true}, {"skipped", false}, {"failed", false}}) {
+    // A video that does not finish is no result: the window waits on, and asks for no other.
+    for (const auto& [answer, granted, waiting] :
+         {std::tuple{"finished", true, false}, {"skipped", false, true}, {"finished", false, true}}) {
         SCOPED_TRACE(answer);
         Config::set("ads.answer", answer);
         const int before = TestBase::count(Ammo_9mm);
@@ -271,7 +273,7 @@ TEST(Extras, AVideoRowGrantsOnceAndOnlyForAFinishedVideo) {
         extras.OnExtrasRequestBuy({.id = "give_akm", .value = 0});
         EXPECT_TRUE(extras.isBusy);
         game.run(2.5f);
-        EXPECT_FALSE(extras.isBusy);
+        EXPECT_EQ(extras.isBusy, waiting);
         EXPECT_EQ(TestBase::count(Ammo_9mm) - before, granted ? 300 : 0);
     }
 }

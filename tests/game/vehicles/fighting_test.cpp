@@ -171,7 +171,7 @@ TEST(Vehicles, OneTakenOverFromARemoteDriverStaysWhereItIsLeft) {
     EXPECT_GT(jeep->object()->position().z, Yard::kCenter.z + 8);
 }
 
-TEST(TankAI, TurnsOnAnEnemyInSightBeforeItFiresAndRestsWhilePaused) {
+TEST(TankAI, TurnsOnAnEnemyInSightBeforeItFiresAndLooksOnWhilePaused) {
     Depot depot;
     const auto hidden = depot.order("EnemyTankSpawner", 0, -20);
     const auto tank = depot.order("EnemyTankSpawner", 0, 40, "turn: 90");
@@ -181,21 +181,22 @@ TEST(TankAI, TurnsOnAnEnemyInSightBeforeItFiresAndRestsWhilePaused) {
     EXPECT_LT(angleBetween(flat(tank->tag_muzzle->forward()), flat(Yard::kCenter - tank->object()->position())), 6);
     EXPECT_FALSE(hidden->vehAI->enemy);
 
+    // The pause holds the hull and the reload, while the tank goes on looking, and finds a nearer enemy.
     depot.play("key Escape 0.1");
+    const float reload = tank->reloadTimeLeft;
+    const Ref<Character> nearer = depot.addBot(0, 30, AITeam::Reds)->ch;  // of the other side
     depot.run(4);
     EXPECT_EQ(tank->get<VehiclePhysics>()->GetSpeedKmh(), 0);
+    EXPECT_EQ(tank->reloadTimeLeft, reload);
+    EXPECT_EQ(tank->vehAI->enemy, nearer);
     depot.play("key Escape 0.1");
+    nearer->object()->destroy();
     EXPECT_TRUE(depot.runUntil([&] { return Yard::distanceToPlayer(*tank) < 8; }, 10));
 }
 
-TEST(TankAI, WearsItsTeamsColoursAndKillsWithOwnerlessShells) {
+TEST(TankAI, KillsWithOwnerlessShells) {
     Depot depot;
-    const auto hullOf = [](const Ref<Vehicle>& tank) { return tank->turret->get<MeshRenderer>()->mesh; };
-    const auto empty = hullOf(depot.order("TankSpawner", -20, -20));
-    const auto red = hullOf(depot.order("EnemyTankSpawner", 20, -20, "with: {team: Reds}"));
-    const auto blue = hullOf(depot.order("EnemyTankSpawner", 0, 40));
-    EXPECT_TRUE(empty != red && empty != blue && red != blue);
-
+    depot.order("EnemyTankSpawner", 0, 40);
     depot.addBot(0, 20, AITeam::Reds)->setEnabled(false);
     // A tank that drives itself fires shells without an owner, so the feed names the zone.
     depot.play("expect \"ZONE killed\" 8");

@@ -67,6 +67,10 @@ void UI_NewBase::onCreate() {
     choosedMap->setOptions(availableScenesLabels);
 }
 
+void UI_NewBase::onDestroy() {
+    if (singleton == this) singleton = nullptr;
+}
+
 bool UI_NewBase::IsAlphaNum(std::string_view str) {
     const auto isAllowed = [](char32_t character) {
         return character == U' ' || isLetter(character) || isNumber(character);
@@ -114,6 +118,10 @@ void UI_LoadBase::onCreate() {
     choosedGametype->setOptions({"SURVIVAL", "SANDBOX"});
 }
 
+void UI_LoadBase::onDestroy() {
+    if (singleton == this) singleton = nullptr;
+}
+
 void UI_LoadBase::Show() {
     const std::vector<std::string> names = DataSystem::getSavesAll();
     if (names.empty()) {
@@ -125,8 +133,11 @@ void UI_LoadBase::Show() {
     Item_LocalMap::destroyAll(baseList);
     window->setActive(true);
     moreInfoContent->setActive(false);
-    for (const std::string& name : names)
-        baseList.push_back(Item_LocalMap::create(rowTemplate, *baseListContent, name));
+    for (const std::string& name : names) {
+        const Ref<Item_LocalMap> row = Item_LocalMap::create(rowTemplate, *baseListContent, name);
+        row->object()->setLocalScale(Vec3(1));
+        baseList.push_back(row);
+    }
 }
 
 void UI_LoadBase::ReqClose() {
@@ -175,7 +186,7 @@ void BaseRenamingManager::RequestRename() {
 }
 
 void BaseRenamingManager::FinishRenaming() {
-    // A base may have taken the name while the video played; moving onto its file would destroy it.
+    // Obvious fault: a base may have taken the name while the video played, and moving onto its file would destroy it.
     if (DataSystem::isMapExisting(acceptedName)) {
         System_UINotification::SafeShow(kBaseExists);
         return;
@@ -183,7 +194,7 @@ void BaseRenamingManager::FinishRenaming() {
     const Path from = DataSystem::getFullSavePath(dropSaves->options().at(dropSaves->value()));
     std::error_code error;
     std::filesystem::rename(from, from.parent_path() / (acceptedName + from.extension().string()), error);
-    // A file that could not be moved is not announced as renamed.
+    // Obvious fault: a file that could not be moved would be announced as renamed; the player hears otherwise.
     if (error) {
         System_UINotification::SafeShow("Something went wrong!");
         return;

@@ -34,6 +34,7 @@ public:
 
     static void describe(Fields<UI_NewBase>& fields);
     void onCreate() override;
+    void onDestroy() override;
 
     /// Whether it is not empty and holds only letters, digits and spaces.
     static bool IsAlphaNum(std::string_view str);
@@ -63,6 +64,7 @@ public:
 
     static void describe(Fields<UI_LoadBase>& fields);
     void onCreate() override;
+    void onDestroy() override;
 
     /// Without any base it shows the new-base window instead.
     void Show();

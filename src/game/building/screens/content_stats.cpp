@@ -45,9 +45,11 @@ void Content_Stats::onCreate() {
 
 void Content_Stats::AddTabItem(const std::string& key, StatCode keyCode) {
     const Ref<UIStatItem> row = instantiate(prefab_tabItem, contentTransform);
+    row->object()->setActive(true);
     row->keyCode = keyCode;
     row->key->text = key;
     row->value->text = std::to_string(System_Main::GetStat(keyCode));
+    row->object()->setLocalScale(Vec3(1));
     uiStatsList.push_back(row);
 }
 

@@ -46,6 +46,7 @@ void UI_Extras::AddExtra(const BuyableExtras& extra) {
     row->value->text = video ? "WATCH VID" : format("{} Gold", extra.value);
     row->icoGold->setActive(!video);
     row->icoWatch->setActive(video);
+    row->object()->setLocalScale(Vec3(1));
     if (NetGame::isExtrasAllowed(extra)) {
         uiExtrasList.push_back(row);
     } else {
@@ -100,9 +101,11 @@ bool UI_Extras::Trigger_OnExtraBought(const BuyableExtras& extra) {
 }
 
 void UI_Extras::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
+    // Ambiguous: the window hears "only when the video finished", yet a video that never finishes "leaves the window
+    // waiting"; a failed one is taken as no result at all.
+    if (result != AdsFrameworkRewardVideoResult::Finished) return;
     isBusy = false;
-    // A video that was cut short or failed to play earns nothing.
-    if (extraForAd && result == AdsFrameworkRewardVideoResult::Finished) Trigger_OnExtraBought(*extraForAd);
+    if (extraForAd) Trigger_OnExtraBought(*extraForAd);
     Time::timeScale = 1;
 }
 

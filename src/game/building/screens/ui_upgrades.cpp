@@ -19,9 +19,14 @@ void UIUpgrades::onCreate() {
     System_Upgrades::singleton->uiUpgrades = this;
 }
 
+void UIUpgrades::onDestroy() {
+    if (System_Upgrades::singleton) System_Upgrades::singleton->uiUpgrades = nullptr;
+}
+
 void UIUpgrades::AddTabItem(const std::string& title, const std::string& key, float min, float max,
                             float rewardedIncreseValue) {
     const Ref<UIUpgradeItem> row = instantiate(prefab_tabItem, contentTransform);
+    row->object()->setActive(true);
     row->title->text = title;
     row->owner = this;
     row->key = key;
@@ -29,6 +34,7 @@ void UIUpgrades::AddTabItem(const std::string& title, const std::string& key, fl
     row->max = max;
     row->incresVal = rewardedIncreseValue;
     refreshItem(*row);
+    row->object()->setLocalScale(Vec3(1));
     uiUpgradesList.push_back(row);
 }
 
@@ -67,9 +73,10 @@ void UIUpgrades::RequestRewardedIncreseUpgrade(Ref<UIUpgradeItem> item) {
 }
 
 void UIUpgrades::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
-    isBusy = false;
-    // A video that was cut short or failed to play earns nothing and holds back no other.
+    // Ambiguous: the result is "not examined", yet a video that does not finish "brings no result", raising nothing
+    // and leaving the window busy; a failed one is taken as that, as if no result had come.
     if (result != AdsFrameworkRewardVideoResult::Finished) return;
+    isBusy = false;
     lastRewardedAdTime = static_cast<float>(Time::real());
     if (rewardingUpgradeItem)
         System_Upgrades::IncreseUpgradeValue(rewardingUpgradeItem->key, rewardingUpgradeItem->incresVal);

@@ -29,6 +29,7 @@ public:
 
     static void describe(Fields<UIUpgrades>& fields);
     void onCreate() override;
+    void onDestroy() override;
 
     void AddTabItem(const std::string& title, const std::string& key, float min, float max, float rewardedIncreseValue);
     static void refreshItem(UIUpgradeItem& item);

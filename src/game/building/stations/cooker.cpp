@@ -36,7 +36,7 @@ const Recipe* recipeFor(ItemType raw) {
 
 void Cooker::onStart() {
     Station::onStart();
-    if (state == CookerState::Empty) show();
+    setupFireIfNeeded();
 }
 
 void Cooker::onUpdate() {
@@ -54,7 +54,11 @@ void Cooker::tryStartCooking(ItemType t) {
 }
 
 void Cooker::startCooking(ItemType t, bool bStartedByLocalPlayer) {
-    readFrom({.state = CookerState::Cooking, .cookingType = t, .timeLeft = jobTime(kCookingSeconds)});
+    state = CookerState::Cooking;
+    if (fire) fire->setActive(true);
+    cookingType = t;
+    timeLeft = jobTime(kCookingSeconds);
+    showCookingObject();
     if (bStartedByLocalPlayer) NetGame::onLocalPlayerStartedCooker(this, t);
 }
 
@@ -65,7 +69,8 @@ void Cooker::handleCookingFinished() {
 
 void Cooker::onFoodTakenFromCooker() {
     state = CookerState::Empty;
-    show();
+    if (cookingObj) cookingObj->destroy();
+    cookingObj = nullptr;
 }
 
 void Cooker::netEventCookerReadey(ItemType t) {
@@ -74,6 +79,7 @@ void Cooker::netEventCookerReadey(ItemType t) {
 }
 
 void Cooker::readFrom(const CookerRecord& record) {
+    setupFireIfNeeded();
     CookerRecord::operator=(record);
     show();
 }
@@ -90,9 +96,8 @@ void Cooker::OnLocalPlayerInteraction() {
             actions.push_back({format("Cook {}", recipe.words), std::string(recipe.code)});
         UI_ActionChooser::singleton->ShowActions(std::move(actions), this);
     } else if (const Ref<ItemPickup> food = cookingObj ? cookingObj->get<ItemPickup>() : nullptr) {
-        // Food the player has no room for stays Ready on the cooker, rather than be lost at the next start.
-        if (!food->handToPlayer()) return;
-        onFoodTakenFromCooker();
+        food->OnLocalPlayerInteraction();
+        state = CookerState::Empty;
         NetGame::onLocalPlayerTakenFoodFromCooker(this);
     }
 }
@@ -104,11 +109,8 @@ void Cooker::OnActionChoosed(int /*id*/, const std::string& codeName, const std:
 }
 
 void Cooker::show() {
-    if (state == CookerState::Cooking) return showCookingObject();
-    if (state == CookerState::Ready) return showCookedObject();
-    showFire(false);
-    if (cookingObj) cookingObj->destroy();
-    cookingObj = nullptr;
+    if (state == CookerState::Cooking) showCookingObject();
+    if (state == CookerState::Ready) showCookedObject();
 }
 
 void Cooker::showCookingObject() {
@@ -130,7 +132,7 @@ void Cooker::setupFireIfNeeded() {
 
 void Cooker::showFire(bool burning) {
     setupFireIfNeeded();
-    // A model without flames still cooks.
+    // Obvious fault: a model without flames would stop the cooker at its first look for them; it still cooks.
     if (fire) fire->setActive(burning);
 }
 
@@ -142,6 +144,7 @@ void Cooker::setupCookingObject(ItemType food) {
     pickup->setEnabled(false);
     cookingObj = pickup->object();
     cookingObj->setParent(object());
+    cookingObj->setActive(true);
     cookingObj->setPose(object()->position() + kUp * kGrillHeight,
                         cookingType == ItemType::Potato ? euler(90, 0, 0) : kNoRotation);
     cookingObj->setLocalScale(cookingObj->localScale() * 2.f);

@@ -38,7 +38,7 @@ public:
     void OnActionChoosed(int id, const std::string& codeName, const std::string& label) override;
 
 private:
-    /// Brings the fire and the food on the grill in line with the state.
+    /// Shows the food on the grill, and the fire under it, as they are while cooking or once it is ready.
     void show();
     void showCookingObject();
     void showCookedObject();

@@ -1,5 +1,6 @@
 #include "game/building/stations/palm_box.h"
 
+#include "game/items/system_inventory.h"
 #include "game/net/net_game.h"
 #include "game/ui/system_ui_notification.h"
 
@@ -15,7 +16,7 @@ constexpr float kGrownScale = 2;
 
 void PalmBox::onStart() {
     Station::onStart();
-    setPalmScale();
+    setupPalmModelIfNeeded();
 }
 
 void PalmBox::onUpdate() {
@@ -30,20 +31,32 @@ void PalmBox::onUpdate() {
 
 void PalmBox::startGrowing(bool /*bStartedByLocalPlayer*/) {
     if (state != Empty) return;
-    const float seconds = NetGame::isOnline() ? kOnlineGrowSeconds : Random::range(180.f, 300.f);
-    readFrom({.state = Growing, .axeHitsLeftToDestroyTree = DEFAULT_PALM_AXE_HITS, .totalGrowTime = seconds});
+    totalGrowTime = NetGame::isOnline() ? kOnlineGrowSeconds : Random::range(180.f, 300.f);
+    state = Growing;
+    setupPalmModelIfNeeded();
+    palmModel->setLocalScale(kZero);
+    palmModel->setActive(true);
+    axeHitsLeftToDestroyTree = DEFAULT_PALM_AXE_HITS;
 }
 
 void PalmBox::onAxeHit(bool /*bDamagedByLocalPlayer*/) {
     if (state != Ready) return;
+    --axeHitsLeftToDestroyTree;
     const bool leaves = Random::range(0, 2) == 1;
+    const bool felled = axeHitsLeftToDestroyTree <= 0;
+    if (felled) {
+        palmModel->setActive(false);
+        state = Empty;
+    }
     const int count = leaves ? Random::range(1, 3) : Random::range(1, 6);
-    // A hit whose harvest the inventory has no room for leaves the tree as it was, rather than waste the harvest.
-    if (!giveToPlayer(leaves ? ItemType::Leaves : ItemType::Plank, count)) return;
-
-    const bool felled = --axeHitsLeftToDestroyTree <= 0;
-    if (felled) state = Empty;
-    setPalmScale();
+    const ItemType harvest = leaves ? ItemType::Leaves : ItemType::Plank;
+    // Obvious fault: with no room for the harvest the text would tell of leaves or wood that were never given; the
+    // hit counts all the same, and the player hears that the inventory is full.
+    if (!System_Inventory::singleton->addItem(harvest, count)) {
+        System_UINotification::SafeShow(System_Inventory::kNoRoomMessage);
+        return;
+    }
+    playPickupSound(harvest);
     const char* wood = count > 1 ? "woods" : "wood";
     System_UINotification::SafeShow(format("You've harvested {} {} from the tree{}", count, leaves ? "leaves" : wood,
                                            felled ? ", and you have destroyed the tree." : "."));
@@ -59,15 +72,23 @@ void PalmBox::setNetworkedPalmReady() {
     state = Ready;
     totalGrowTime = nowGrowTime = kOnlineGrowSeconds;
     setPalmScale();
+    palmModel->setActive(true);
 }
 
 void PalmBox::setNetworkedPalmKilled() {
-    readFrom({.state = Empty, .axeHitsLeftToDestroyTree = DEFAULT_PALM_AXE_HITS, .totalGrowTime = totalGrowTime});
+    state = Empty;
+    setupPalmModelIfNeeded();
+    palmModel->setActive(false);
+    nowGrowTime = 0;
+    axeHitsLeftToDestroyTree = DEFAULT_PALM_AXE_HITS;
+    setPalmScale();
 }
 
 void PalmBox::readFrom(const PalmBoxRecord& record) {
+    setupPalmModelIfNeeded();
     PalmBoxRecord::operator=(record);
-    setPalmScale();
+    palmModel->setActive(state != Empty);
+    if (state != Empty) setPalmScale();
 }
 
 std::string PalmBox::GetHint() {
@@ -89,10 +110,9 @@ void PalmBox::setupPalmModelIfNeeded() {
 
 void PalmBox::setPalmScale() {
     setupPalmModelIfNeeded();
-    const float grown = state == Ready ? 1 : inverseLerp(0, totalGrowTime, nowGrowTime);
-    // A palm that has not begun to grow stays hidden: its collider, scaled to nothing, would be degenerate.
-    palmModel->setActive(state != Empty && grown > 0);
-    if (grown > 0) palmModel->setLocalScale(Vec3(grown * kGrownScale));
+    // Obvious fault: a palm that never had a growing time would be scaled by 0 / 0; it stays at no size.
+    const float grown = state == Ready ? 1 : totalGrowTime > 0 ? nowGrowTime / totalGrowTime : 0;
+    palmModel->setLocalScale(Vec3(grown * kGrownScale));
 }
 
 }  // namespace skerry::game

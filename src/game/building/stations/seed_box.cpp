@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/items/system_inventory.h"
 #include "game/net/net_game.h"
 #include "game/ui/system_ui_notification.h"
 
@@ -46,15 +47,17 @@ void SeedBox::addSeed(ItemType it, bool bAddedByLocalPlayer) {
 }
 
 int SeedBox::takeAvailableSlots() {
+    if (getReadySlotCount() == 0) return 0;
     std::array<bool, 3> taken{};
-    // A ripe plant that the inventory has no room for stays ripe, rather than its potatoes being thrown away.
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        taken[i] = slots[i].isRipe() && giveToPlayer(ItemType::Potato, kPotatoesPerPlant);
-    takePlants(taken[0], taken[1], taken[2]);
-
-    const auto count = static_cast<int>(std::ranges::count(taken, true));
-    if (count > 0) NetGame::onLocalPlayerTakenPlantsFromSeedBox(this, taken[0], taken[1], taken[2]);
-    return count;
+    for (int i = 0; hasSlot(i); ++i) {
+        if (!slots[i].isRipe()) continue;
+        playPickupSound(ItemType::Potato);
+        System_Inventory::singleton->addItem(ItemType::Potato, kPotatoesPerPlant);
+        clearSlot(i);
+        taken[i] = true;
+    }
+    NetGame::onLocalPlayerTakenPlantsFromSeedBox(this, taken[0], taken[1], taken[2]);
+    return static_cast<int>(std::ranges::count(taken, true));
 }
 
 void SeedBox::takePlants(bool aa, bool bb, bool cc) {
@@ -129,9 +132,10 @@ void SeedBox::clearSlot(int slotIndex) {
 
 void SeedBox::updateSlotModelOnlyScale(int slotIndex) {
     SeedBoxSlot& slot = slots[slotIndex];
-    // A save without a growing time shows its plant grown, not at a size that is no number.
+    // Obvious fault: a save without a growing time would scale the plant by a division by zero; it shows grown.
     const float grown = slot.totalTime > 0 ? std::min(1 - slot.timeLeft / slot.totalTime, 1.f) : 1;
-    slot.inst->setLocalScale(Vec3(grown));
+    slot.scales = Vec3(grown);
+    slot.inst->setLocalScale(slot.scales);
 }
 
 }  // namespace skerry::game

@@ -9,6 +9,7 @@
 namespace skerry::game {
 
 struct SeedBoxSlot : PlantRecord {
+    Vec3 scales{};     ///< The plant's size now.
     Ref<Object> inst;  ///< The plant.
 
     bool isFree() const { return type == ItemType::None; }
@@ -33,11 +34,11 @@ public:
 
     /// Plants in the first free slot, if there is one.
     void addSeed(ItemType it, bool bAddedByLocalPlayer);
-    /// Harvests the ripe slots that the inventory has room for, and answers how many.
+    /// Harvests every ripe slot, and answers how many.
     int takeAvailableSlots();
     void takePlants(bool aa, bool bb, bool cc);
 
-    // A slot number from the server that is out of range is ignored.
+    // Obvious fault: a slot number from the server that is out of range would reach past the slots; it is ignored.
     void netEventSeedboxSlotStarted(int slotIndex, float time);
     void netEventSeedboxSlotFinished(int slotIndex) { netEventSeedboxSlotStarted(slotIndex, 0); }
     void netEventSeedboxSlotTaken(int slotIndex);

@@ -24,22 +24,22 @@ bool StandingTorchScript::isLit() const {
     return fire->isActiveSelf();
 }
 
-void StandingTorchScript::setLit(bool lit) {
-    fire->setActive(lit);
-    fireEx->setActive(lit);
+void StandingTorchScript::setEnabled(bool b) {
+    fire->setActive(b);
+    fireEx->setActive(b);
 }
 
 void StandingTorchScript::UpdateLightStateByTime() {
     const Ref<DaySky> sky = System_TimeOfDay::sky();
     if (!sky) return;
     const float hour = sky->hour;
-    if (hour >= kDusk && lastTimeCheck < kDusk) setLit(true);
-    if (hour >= kDawn && lastTimeCheck < kDawn) setLit(false);
+    if (hour >= kDusk && lastTimeCheck < kDusk) setEnabled(true);
+    if (hour >= kDawn && lastTimeCheck < kDawn) setEnabled(false);
     lastTimeCheck = hour;
 }
 
 void StandingTorchScript::OnLocalPlayerInteraction() {
-    setLit(!isLit());
+    setEnabled(!isLit());
     NetGame::onLocalPlayerToggledTorch(this, isLit());
     PlayerCharacter::Singleton->ch->chrAudio->OnTorchToggle();
 }

@@ -15,10 +15,10 @@ public:
     void onStart() override;
 
     bool isLit() const;
-    /// Switches the fire and its light; `setEnabled` would hide the component's own switch.
-    void setLit(bool lit);
+    /// Lights or puts out the fire and its light. The component's own switch is `Component::setEnabled`.
+    void setEnabled(bool b);
     void UpdateLightStateByTime();
-    void netEventSetTorchState(bool bEnabled) { setLit(bEnabled); }
+    void netEventSetTorchState(bool bEnabled) { setEnabled(bEnabled); }
 
     std::string GetHint() override { return "Toggle torch"; }
     bool GetState() override { return true; }

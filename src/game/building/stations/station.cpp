@@ -37,13 +37,8 @@ bool Station::takeFromPlayer(ItemType type, const std::string& whenMissing) {
     return false;
 }
 
-bool Station::giveToPlayer(ItemType type, int count) {
-    if (!System_Inventory::singleton->addItem(type, count)) {
-        System_UINotification::SafeShow(System_Inventory::kNoRoomMessage);
-        return false;
-    }
+void Station::playPickupSound(ItemType type) {
     if (PlayerCharacter::Singleton) PlayerCharacter::Singleton->ch->chrAudio->OnPickupItem(true, type);
-    return true;
 }
 
 }  // namespace skerry::game

@@ -22,9 +22,10 @@ protected:
 
     /// How long a job of `offlineSeconds` takes: online it lasts until the server says that it is done.
     static float jobTime(float offlineSeconds);
-    /// Both answer whether the items changed hands, and tell the player when they did not.
+    /// Answers whether the item changed hands, and tells the player when it did not.
     static bool takeFromPlayer(ItemType type, const std::string& whenMissing);
-    static bool giveToPlayer(ItemType type, int count);
+    /// The local player's sound of picking something up.
+    static void playPickupSound(ItemType type);
 
 private:
     float hintHeight;  ///< Metres above its origin.

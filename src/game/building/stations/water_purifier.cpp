@@ -1,5 +1,6 @@
 #include "game/building/stations/water_purifier.h"
 
+#include "game/items/system_inventory.h"
 #include "game/net/net_game.h"
 #include "game/ui/system_ui_notification.h"
 
@@ -14,9 +15,16 @@ constexpr float kPurifyingSeconds = 30;
 
 void WaterPurifier::onStart() {
     Station::onStart();
-    // The fire is hidden until the first mug goes in; a state read from the save before the start stays as read.
-    if (state == Empty) object()->findChild("Fire")->setActive(false);
-    setState(state);
+    // A state read from the save before the start stays as read.
+    if (state != Empty) return;
+    setState(Empty);
+    setupFireIfNeeded();
+}
+
+void WaterPurifier::setupFireIfNeeded() {
+    if (fire) return;
+    fire = object()->findChild("Fire");
+    fire->setActive(false);
 }
 
 void WaterPurifier::onUpdate() {
@@ -28,17 +36,19 @@ void WaterPurifier::onUpdate() {
 }
 
 void WaterPurifier::setState(WaterPurifierState s) {
+    setupFireIfNeeded();
     state = s;
     if (state == Ready) timeLeft = -1;
     // A state from the server or a damaged save that is none of the three keeps the looks; emptying keeps the fire.
     if (state != Empty && state != Purifying && state != Ready) return;
-    if (state != Empty) object()->findChild("Fire")->setActive(state == Purifying);
+    if (state != Empty) fire->setActive(state == Purifying);
     object()->findChild("mug_water_src")->setActive(state == Purifying);
     object()->findChild("mug_water_dst")->setActive(state == Ready);
     object()->findChild("mug_body_dst")->setActive(state != Empty);
 }
 
 void WaterPurifier::startPurifier(bool byLocalPlayer) {
+    setupFireIfNeeded();
     if (state != Empty) return;
     timeLeft = jobTime(kPurifyingSeconds);
     setState(Purifying);
@@ -46,6 +56,7 @@ void WaterPurifier::startPurifier(bool byLocalPlayer) {
 }
 
 void WaterPurifier::readFrom(const PurifierRecord& record) {
+    setupFireIfNeeded();
     timeLeft = record.timeLeft;
     setState(record.state);
 }
@@ -62,8 +73,7 @@ void WaterPurifier::OnLocalPlayerInteraction() {
         System_UINotification::SafeShow("Water distillation started! Now wait a bit...");
         startPurifier(true);
     } else if (state == Ready) {
-        // A full inventory leaves the water in the purifier, rather than pour it away.
-        if (!giveToPlayer(ItemType::DrinkableWaterMug, 1)) return;
+        System_Inventory::singleton->addItem(ItemType::DrinkableWaterMug, 1);
         NetGame::onWaterTakenFromPuri(this);
         onWaterTaken();
     }

@@ -11,6 +11,8 @@ namespace skerry::game {
 /// "mug_body_dst" show how far it is.
 class WaterPurifier : public Station, public PurifierRecord {
 public:
+    Ref<Object> fire;  ///< Its child "Fire", hidden when it is first found.
+
     WaterPurifier() : Station(1, InteractionIconType::Pickup) {}
     void onStart() override;
     void onUpdate() override;
@@ -33,6 +35,9 @@ public:
     std::string GetHint() override;
     bool GetState() override { return state == WaterPurifierState::Empty || state == WaterPurifierState::Ready; }
     void OnLocalPlayerInteraction() override;
+
+private:
+    void setupFireIfNeeded();
 };
 
 }  // namespace skerry::game

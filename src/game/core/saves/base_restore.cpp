@@ -62,7 +62,7 @@ void restoreParts(const std::vector<SavedBase::Part>& parts) {
         }
         const Ref<Buildable> part = BuildSystem::lastSpawnedOnGrid;
         part->health = saved.health;
-        part->readLinks(saved.links);
+        part->readLinks(saved.links, saved.linkCount.value_or(static_cast<int>(saved.links.size())));
     }
 }
 

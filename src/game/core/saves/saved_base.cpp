@@ -33,6 +33,7 @@ class Reader {
 public:
     ByteReader in;
     bool oldItemNumbers = false;
+    int lastLength = 0;  ///< The last count read, as the file gives it.
 
     void value(int& number) { number = in.i32(); }
     void value(float& number) { number = in.f32(); }
@@ -48,7 +49,8 @@ public:
     /// A negative count is an empty list.
     template <class T>
     void length(std::vector<T>& list) {
-        const auto count = static_cast<std::size_t>(std::max(in.i32(), 0));
+        lastLength = in.i32();
+        const auto count = static_cast<std::size_t>(std::max(lastLength, 0));
         if (count > in.remaining() / sizeof(int)) throw DataError("a list is longer than the rest of the file");
         list.resize(count);
     }
@@ -102,6 +104,10 @@ void transfer(auto& s, ItemStack& i) { fields(s, i.type, i.count); }
 void transfer(auto& s, InventorySlot& i) { fields(s, i.type, i.count, i.slotType); }
 void transfer(auto& s, SavedBase::Pose& p) { fields(s, p.position, p.rotation); }
 void transfer(auto& s, SavedBase::Part& p) { fields(s, p.type, p.cell, p.rotIndex, p.health, p.links); }
+void transfer(Reader& s, SavedBase::Part& p) {
+    fields(s, p.type, p.cell, p.rotIndex, p.health, p.links);
+    p.linkCount = s.lastLength;
+}
 
 void transfer(auto&, std::monostate&) {}
 void transfer(auto& s, CookerRecord& c) { fields(s, c.state, c.cookingType, c.timeLeft); }

@@ -49,6 +49,7 @@ struct SavedBase {
         int rotIndex = 0;
         int health = 100;
         std::vector<PartLink> links{};
+        std::optional<int> linkCount{};  ///< The count of links as the file gives it; a negative one reads none.
     };
 
     struct Pickup {
