@@ -129,8 +129,7 @@ void PlayerCharacter::updatePlayerCam() {
 }
 
 void PlayerCharacter::readViewKey() {
-    // Obvious fault: placed twice in a frame, the camera would toggle twice and the key do nothing; it counts once.
-    if (Input::wasPressed(Key::F8) && std::exchange(lastViewKeyFrame, Time::frame()) != Time::frame()) toggleCam();
+    if (Input::wasPressed(Key::F8)) toggleCam();
 }
 
 void PlayerCharacter::toggleCam() {

@@ -223,7 +223,7 @@ TEST(PlayerHands, InFirstPersonTheyHaveThePlayersSkinAndSleeves) {
     EXPECT_EQ(sleeveInView(), Color::red);
 }
 
-TEST(PlayerCamera, TheViewKeyTogglesOncePerPressAndOnlyTheOrbitReportsItsAngles) {
+TEST(PlayerCamera, TheViewKeyTogglesAtEachPlacementAndOnlyTheOrbitReportsItsAngles) {
     TestRange range;
     PlayerCharacter& driver = *range.player->myPC;
     // The angles sent on are those of the last third-person placement.
@@ -232,7 +232,10 @@ TEST(PlayerCamera, TheViewKeyTogglesOncePerPressAndOnlyTheOrbitReportsItsAngles)
     for (const bool firstPerson : {true, false}) {
         Input::send(KeyEvent{Key::F8, true});
         range.step();
-        // The camera is placed again when the body moves within the frame.
+        EXPECT_EQ(driver.bFirstPerson, firstPerson);
+        // Each placement in the frame of the press reads the key, so a second one turns the view back.
+        driver.updatePlayerCam();
+        EXPECT_EQ(driver.bFirstPerson, !firstPerson);
         driver.updatePlayerCam();
         EXPECT_EQ(driver.bFirstPerson, firstPerson);
         EXPECT_EQ(driver.bPreparedForFPSView, firstPerson);
