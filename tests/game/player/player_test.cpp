@@ -418,16 +418,29 @@ TEST(WeaponTable, KeepsItsOrderAndTheNamesAndClassesThatPoseEachWeapon) {
     }
 }
 
-TEST(WeaponTable, ALatePackGetsItsOwnIdsAndEmptyEntriesAreSkipped) {
+TEST(WeaponTable, ALatePackKeepsItsOwnIdsAndEmptyEntriesAreSkipped) {
     TestRange range;
     WeaponManager& table = *WeaponManager::Singleton;
     table.weapons.emplace_back();
-    const Ref<Weapon> late = range.spawn<Weapon>("{Weapon: {itemType: Stone}}");
+    const Ref<Weapon> late = range.spawn<Weapon>("{Weapon: {itemType: Stone, weaponId: 7}}");
     table.registerNewWeapons(std::vector{table.weapons[0], late});
-    EXPECT_EQ(late->weaponId, 21);
+    EXPECT_EQ(late->weaponId, 7);
     EXPECT_EQ(table.getIndexForitemType(Stone), 21);
     EXPECT_FALSE(table.instanceWeaponForId(20));
     EXPECT_EQ(table.getNameForId(20), "index overflow");
+}
+
+TEST(WeaponTable, WeaponsAreNumberedWhenTheTableStartsAndNotBefore) {
+    TestRange range;
+    const Ref<WeaponManager> table = range.spawn<WeaponManager>("{WeaponManager: {}}");
+    const Ref<Weapon> early = range.spawn<Weapon>("{Weapon: {itemType: Stone, weaponId: 7}}");
+    const Ref<Weapon> second = range.spawn<Weapon>("{Weapon: {itemType: Rope, weaponId: 7}}");
+    table->registerNewWeapons(std::vector{early, second});
+    EXPECT_EQ(early->weaponId, 7);
+    EXPECT_EQ(second->weaponId, 7);
+    range.step();
+    EXPECT_EQ(early->weaponId, 0);
+    EXPECT_EQ(second->weaponId, 1);
 }
 
 TEST(StartingPacks, TheOnlineGunIsOneRollOverBandsAndAPistolTakesASecond) {
