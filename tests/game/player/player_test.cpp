@@ -191,6 +191,12 @@ TEST(PlayerCamera, InFirstPersonNeitherSeesNorShootsThroughAWallThatThePlayerLea
     range.lookAt({0, 1.3f, 1});
     range.holdFire(0.3f);
     EXPECT_LT(enemy->health, 100) << "an enemy at arm's length can be hit";
+
+    enemy->object()->setPosition({0, 0, 6});
+    range.spawn("{at: [0, 2, 0.85], BoxCollider: {size: [10, 4, 0.1]}}");
+    range.lookAt({0, 1.2f, 6});
+    const Vec3 offset = camera().position() - range.player->object()->position();
+    EXPECT_NEAR(std::hypot(offset.x, offset.z), 0.5f, 0.01f) << "a wall beyond the near clip leaves the eyes be";
 }
 
 TEST(PlayerCamera, ShowsATurnInTheFrameOfTheDrag) {
