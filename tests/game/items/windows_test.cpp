@@ -70,10 +70,16 @@ TEST(InventoryWindow, DimsWholeTilesAndDragsACopyThatStandsForNoSlot) {
     const auto tileOf = [&](SlotType place) {
         return *std::ranges::find(window.equipmentItems, place, &UI_ItemBox::slotType);
     };
-    // The whole tile fades, so its texts with it; a placeholder only has a paler background.
+    // The whole tile fades, so its texts with it. A placeholder keeps the template's look, which is that of an empty
+    // place, and only remembers a paler colour.
     EXPECT_FLOAT_EQ(opacity(*tileOf(SlotType::Weapon1)), 0.6f);
-    EXPECT_FLOAT_EQ(opacity(*window.inventoryItems.back()), 1);
-    EXPECT_FLOAT_EQ(window.inventoryItems.back()->img_bg->color.a, 0.35f);
+    const UI_ItemBox& placeholder = *window.inventoryItems.back();
+    EXPECT_FLOAT_EQ(opacity(placeholder), 1);
+    EXPECT_FLOAT_EQ(placeholder.img_bg->color.a, 1);
+    EXPECT_FLOAT_EQ(placeholder.originalColor.a, 0.35f);
+    EXPECT_EQ(placeholder.txt_name->text, "EMPTY");
+    EXPECT_FALSE(placeholder.img_picture->isEnabled());
+    EXPECT_FALSE(placeholder.countBadge->isActive());
 
     const struct {
         Ref<UI_ItemBox> tile;
