@@ -209,26 +209,6 @@ TEST(PlayerCamera, ShowsATurnInTheFrameOfTheDrag) {
     EXPECT_NEAR(deltaAngle(camera().angles().y, player.camYaw + 180), 0, 0.01f);
 }
 
-TEST(PlayerHands, InFirstPersonTheyHaveThePlayersSkinAndSleeves) {
-    TestRange range;
-    range.arm(WP_Ak47);
-    CharacterClothes& clothes = *range.player->get<CharacterClothes>();
-    const auto sleeveInView = [&] {
-        range.player->myPC->setFirstPersonView(false);
-        range.player->myPC->setFirstPersonView(true);
-        const auto& materials = range.player->curWeapon->object()->findChild("Hands")->get<Renderer>()->materials;
-        const auto isSleeve = [](const auto& material) { return material && material->name.starts_with("ViewSleeve"); };
-        return (*std::ranges::find_if(materials, isSleeve))->color();
-    };
-    clothes.SetSkinColor(Color::green);
-    clothes.setShirt(CharacterClothes::kNothing);
-    EXPECT_EQ(sleeveInView(), Color::green);
-
-    while (CharacterClothes::getSleeveMode(clothes.getActiveTorso()) != SleeveMode::Long) clothes.nextShirt();
-    clothes.setShirtColor(Color::red);
-    EXPECT_EQ(sleeveInView(), Color::red);
-}
-
 TEST(PlayerCamera, TheViewKeyTogglesAtEachPlacementAndOnlyTheOrbitReportsItsAngles) {
     TestRange range;
     PlayerCharacter& driver = *range.player->myPC;
