@@ -51,10 +51,11 @@ public:
     std::vector<Ref<NetPlayer>> netPlayers;
     NetEventsQueue eventsQueue;
     int clientID = 0;
-    int lastAckedServerEvent = 0;           ///< The newest server event that has taken effect.
-    bool bRespawnPingPong = false;          ///< Flips at each respawn, which is how the server sees it happen.
-    float timeSinceLastServerPacket = 0;    ///< In seconds.
-    float timeSinceLocalPlayerIsAlive = 0;  ///< In seconds.
+    int lastAckedServerEvent = 0;             ///< The newest server event that has taken effect.
+    bool bRespawnPingPong = false;            ///< Flips at each respawn, which is how the server sees it happen.
+    float timeSinceLastServerPacket = 0;      ///< In seconds.
+    float timeSinceLocalPlayerIsAlive = 0;    ///< In seconds.
+    int counter_every10PacketsGAMESTATE = 0;  ///< Game states since the team counts were last repeated.
 
     static bool isOnline() { return state != NetGameState::Offline; }
     static bool isPlaying() { return state == NetGameState::Playing; }
@@ -70,6 +71,9 @@ public:
     /// Keeps knocking until the server answers or `onGoToMenu` is called.
     void BeginConnect(const ServerInfo& server);
     void updateNetGame();
+    /// Make the game socket and its endpoint, on the master host at that address.
+    bool TryBindUDP4(const std::string& address, int port);
+    bool TryBindUDP6(const std::string& address, int port);
     // The steps of `updateNetGame`, which calls them itself.
     void updateNetGame_Connecting();
     void updateNetGame_Playing();
@@ -90,6 +94,8 @@ public:
     static void setupUDPClient();
     /// Applies one datagram. Throws `DataError` at the first thing wrong with it; what came before stays applied.
     void parseServerMessage(ByteSpan datagram);
+    /// The device block of our connect message and of the lobby's and side channels' requests.
+    static void writeLocalUserInfo(ByteWriter& out);
     /// The datagrams that we would send now.
     Bytes connectMessage() const;
     Bytes playerStateMessage();
@@ -195,10 +201,6 @@ public:
     void updateNetGameZone(float seconds);
     /// Once in a run the zone system is loaded afresh, for the server's zone.
     void loadGZIfNeeded();
-    /// The server has turned its zone on but not yet said how big it is, so nobody can be said to be outside it.
-    static bool isGameZoneSizeAwaited() {
-        return isOnline() && Singleton && Singleton->zone.gameZoneEnabled && !Singleton->zone.sizeArrived;
-    }
 
 private:
     struct Zone {
@@ -207,8 +209,6 @@ private:
         Vec3 net_gzPos;
         float net_gzRadius = 0;
         float net_gzSpeed = 0;
-        bool placeArrived = false;  ///< Until then the zone keeps the map's place.
-        bool sizeArrived = false;  ///< Until then `net_gzRadius` means nothing, and the zone neither shrinks nor hurts.
     };
 
     /// A datagram of ours that cannot leave ends the frame's step.
@@ -220,6 +220,8 @@ private:
     bool hasRunOutOfEventNumbers() const;
     void announceMapVehicles();
 
+    /// Every eleventh game state repeats the team counts.
+    void countGameState();
     void parseGameState(ByteReader& in);
     void applyLocalHealth(int health);
     void parsePlayers(ByteReader& in);
@@ -238,7 +240,6 @@ private:
     int randomSeed = 0;       ///< Tells this connection's datagrams from those of an earlier one.
     float timeSinceNextPacket = 0;
     float delayUntilNext_every5seconds = 0;
-    int counter_every10PacketsGAMESTATE = 0;
     std::string playersInfoStr;  ///< "[3 players]", for error messages.
 
     std::vector<Ref<NetModel>> models;

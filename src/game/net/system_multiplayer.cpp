@@ -51,7 +51,8 @@ void System_Multiplayer::StartWaitingForServerAssign() {
 void System_Multiplayer::RequestLookingForGameStop() {
     if (req_waitingForServer) req_waitingForServer->closeTCPClient();
     req_waitingForServer.reset();
-    // The search may have found a server that does not answer, and the panel is then the only way out.
+    // Obvious fault: the search may have found a server that does not answer, and the panel is then the only way out;
+    // cancelling it ends that connection too, and hides the panel whether or not a search still runs.
     if (NetGame::state == NetGameState::Connecting) NetGame::onGoToMenu();
     showSearchPanel(false);
 }
@@ -75,7 +76,7 @@ void System_Multiplayer::Load() {
 }
 
 // A bad message, or a datagram of ours that cannot leave, ends the whole step of this frame; the next one starts
-// afresh.
+// afresh. The failure is reported as a warning.
 void System_Multiplayer::OnUpdate() {
     try {
         NetGame::Singleton->updateNetGame();
@@ -109,11 +110,10 @@ void System_Multiplayer::updateQuickPlay() {
         showSearchStatus(format("[{}] Searching for game...", static_cast<int>(gameSearchTime)));
     } else if (waiter.state == RoomRequestState::Error) {
         showSearchStatus("Cannot connect to server. Please try again later.");
-        if (const Ref<UI_MainMenu> menu = System_MainMenu::menu()) menu->StopLookingGameSpinner();
         waiter.closeTCPClient();
         req_waitingForServer.reset();
     } else if (!NetGame::isOnline() && System_MainMenu::menu()) {
-        // Only the menu can load a server's map, so a match found during an offline round is not joined.
+        // Obvious fault: only the menu can load a server's map, so a match found during an offline round is not joined.
         showSearchStatus("Game found!");
         RequestConnectToServer({.map = waiter.targetServerMap, .port = waiter.targetServerPort});
         req_waitingForServer.reset();

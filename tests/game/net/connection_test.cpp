@@ -154,7 +154,8 @@ TEST(Connection, EndsAsTheServerOrThePlayerWishesAndLeavesNothingBehind) {
     match.run(1);
     ASSERT_TRUE(NetGame::isPlaying());
     EXPECT_EQ(NetGame::gameType, MultiGameType::ENDLESS_DM);
-    EXPECT_GT(System_GameZone::gameZone->radius, 50);
+    // The zone goes on as the last server left it, until the next one says otherwise.
+    EXPECT_LT(System_GameZone::gameZone->radius, 50);
     EXPECT_FALSE(NetworkedGameSettings::bLifeFunctionsOverrideSet);
 
     match.server.disconnect(match.us(), "Closed for repairs");
@@ -298,6 +299,21 @@ TEST(RemotePlayers, TakeTheirTurretAgainWithEveryRecord) {
 
     record.flags = 0;
     match.run(0.3f);
+    EXPECT_FALSE(puppet->ch->usingTurret);
+}
+
+// The fixed fields make the puppet before the flagged parts are read; what those cannot give stays as it was.
+TEST(RemotePlayers, AreMadeByARecordCutShortInItsFlaggedParts) {
+    Match match;
+    match.tell(SE_SpawnTurret, Payload().u16(12).u8(ItemType::WP_Turret1).u8(0).place(Match::kCenter + Vec3(4, 0, 4)));
+    const Bytes cut = NetSecurity::Encode(3, fromHex("0000 0000 02 64 01  3200 000000000000 00 00 00 00200000 64  0c"));
+    match.server.socket.send(match.us().peer, cut);
+    Ref<NetPlayer> puppet;
+    for (int frame = 0; frame < 30 && !puppet; ++frame) {
+        match.step();
+        puppet = NetGame::Singleton->findNetPlayer(50);
+    }
+    ASSERT_TRUE(puppet);
     EXPECT_FALSE(puppet->ch->usingTurret);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/ui.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/net/lobby/content_join_game.h"
 #include "game/net/lobby/lobby_requests.h"
@@ -48,10 +49,28 @@ TEST(ServerBrowser, ListsTheFullestFirstAndJoinsOnlyWhatItCan) {
 
     const auto rows = Content_JoinGame::singleton->serverListContent->getAllInChildren<UI_ServerItem>();
     ASSERT_EQ(rows.size(), 4U);
+    // The heading is the row as the template has it, without its button.
+    EXPECT_EQ(rows[0]->column_name->text, "SERVER");
+    EXPECT_TRUE(rows[0]->get<Image>()->isEnabled());
+    EXPECT_EQ(rows[0]->get<Widget>()->size().y, rows[1]->get<Widget>()->size().y);
+    EXPECT_FALSE(rows[0]->joinBtn->object()->isActiveSelf());
     rows[1]->OnClick();
     lobby.play("expect \"Server is full.\"");
     rows[2]->OnClick();
     lobby.play("expect \"You don't have this map.\"\nwait 4");
+    EXPECT_FALSE(NetGame::isOnline());
+
+    // A prompt confirmed empty asks again, but has forgotten its row by then.
+    Dialog_Passwd& prompt = *Dialog_Passwd::singleton;
+    rows[3]->serverInfo.isPassword = true;
+    rows[3]->OnClick();
+    ASSERT_TRUE(prompt.window->isActiveSelf());
+    prompt.OnPassword();
+    ASSERT_TRUE(prompt.window->isActiveSelf());
+    prompt.field_passwd->setText("secret");
+    prompt.OnPassword();
+    EXPECT_FALSE(prompt.window->isActiveSelf());
+    lobby.run(0.5f);
     EXPECT_FALSE(NetGame::isOnline());
 
     lobby.play("tap \"QUICK JOIN\"\nwait 1");
@@ -73,6 +92,8 @@ TEST(ServerBrowser, QuickJoinTakesTheFullestRoomOnAMapThatWeHave) {
         {{room(6, 10, "Yard"), room(2, 12, "Yard")}, 0},
         {{room(0, 4, "Yard")}, 0},
         {{room(4, 4, "Yard"), room(1, 4, "Atlantis")}, std::nullopt},
+        // Quick join asks the map list alone: no island is made for it, and no map is renamed.
+        {{room(5, 10, "RandomIsland-3"), room(3, 10, "Dust")}, std::nullopt},
     };
     for (const auto& [servers, chosen] : cases) {
         const std::optional<ServerInfo> best = Content_JoinGame::chooseBestServer(servers);
@@ -175,14 +196,19 @@ TEST(SideChannels, AnnounceUsAndShowOnlySoundRepliesOfTheMasterHost) {
     Bytes garbled = message;
     garbled[3] ^= 1;
     lobby.host.diagnostics.send(announcement.peer, message);
-    for (const Bytes& bad : {Bytes(), garbled}) lobby.host.promotion.send(announcement.peer, bad);
+    lobby.host.promotion.send(announcement.peer, garbled);
     lobby.play("wait 0.2\nabsent Ahoy");
-    // One that is cut short has passed the checks, so its end reaches the caller; a garbled one is just dropped.
-    EXPECT_THROW(NetGameExtPromo::parsePromoMessage(NetSecurity::Encode(2, Payload().text("Ahoy").out.data())),
-                 DataError);
+    // A garbled one is just dropped; one whose header or texts are cut short throws on to the caller.
     EXPECT_NO_THROW(NetGameExtPromo::parsePromoMessage(garbled));
+    for (const Bytes& cut :
+         {Bytes(), fromHex("02"), fromHex("02 0400 00"), NetSecurity::Encode(2, Payload().text("Ahoy").out.data())}) {
+        EXPECT_THROW(NetGameExtPromo::parsePromoMessage(cut), DataError) << toHex(cut);
+    }
+    // Even an empty one is taken, and the next is heard.
+    lobby.host.promotion.send(announcement.peer, {});
     lobby.host.promotion.send(announcement.peer, message);
     lobby.play("expect \"Fair winds\" 0.2");
+    std::ignore = lobby.takeErrors();
 }
 
 }  // namespace

@@ -146,8 +146,13 @@ TEST(ServerEvents, AdoptWhatWeHaveBuiltInsteadOfDoublingIt) {
     match.tell(SE_LinkBoxIDToChest, Payload().u16(11).u16(12));
     chest->get<BoxOfItems>()->OnLocalPlayerInteraction();
     EXPECT_EQ(match.heard(CE_Box_GetContents), Hexes{"0c00"});
-    match.tell(SE_BoxContents, Payload().u16(12).u8(1).u16(77).u16(static_cast<int>(ItemType::Rope)));
+    // A type that this game does not know is held all the same, in its place.
+    match.tell(SE_BoxContents, Payload().u16(12).u8(2).u16(3).u16(999).u16(77).u16(static_cast<int>(ItemType::Rope)));
     match.play("expect 77x");
+    const auto& items = chest->get<BoxOfItems>()->items;
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_EQ(std::tuple(static_cast<int>(items[0]->type), items[0]->count, items[1]->type, items[1]->count),
+              std::tuple(999, 3, ItemType::Rope, 77));
 }
 
 // A station speaks for itself only once the server has numbered it; online, the server also says when food is done.
@@ -208,7 +213,7 @@ TEST(ServerEvents, HandVehiclesFromPlayerToPlayer) {
 }
 
 // Every client sees every puppet's shots, so each may speak only for its own player.
-TEST(ClientEvents, ReportOnlyOurOwnHitsWithTheirAmountsCapped) {
+TEST(ClientEvents, ReportOnlyOurOwnHitsWithTheirAmountsInTheirLowBits) {
     Match match;
     match.server.extras = {{.playerID = 7, .position = Match::kCenter + Vec3(0, 0, 8), .health = 100}};
     match.tell(SE_SpawnVehicle, Payload().u16(20).u8(ItemType::Jeep).u8(0).u8(0).place(Match::kCenter + Vec3(6, 1, 6)));
@@ -223,8 +228,8 @@ TEST(ClientEvents, ReportOnlyOurOwnHitsWithTheirAmountsCapped) {
     NetGame::onRocketHitVehicle(puppet, jeep, 40);
     NetGame::OnLocalPlayerHitVehicle(us, jeep, 300, ItemType::WP_Ak47);
     NetGame::onCharacterHitCharacter(us, puppet, 256);
-    EXPECT_EQ(match.heard(CE_VehicleHitByPlayer), Hexes{"1400ff01"});
-    EXPECT_EQ(match.heard(CE_HitPlayer), Hexes{"0700ff"});
+    EXPECT_EQ(match.heard(CE_VehicleHitByPlayer), Hexes{"14002c01"});
+    EXPECT_EQ(match.heard(CE_HitPlayer), Hexes{"070000"});
     EXPECT_TRUE(match.heard(CE_MyRocketHitVehicle).empty());
 }
 
@@ -261,36 +266,22 @@ TEST(ServerEvents, ShrinkTheZoneAroundUs) {
     EXPECT_EQ(match.player().health, 100);
 }
 
-// A server may turn its zone on before it says how big the zone is and where it lies; until then the zone is not known,
-// and nobody is outside it.
-TEST(ServerEvents, LeaveTheZoneHarmlessUntilItsSizeArrives) {
+// A zone turned on takes the server's centre and radius at once, also before the server has given them: until then
+// it is a point at the origin, and everybody is outside it.
+TEST(ServerEvents, TakeTheServersZoneAsItStandsOnceTurnedOn) {
     Match match;
-    const auto warned = [] {
-        return System_UINotification::singleton->ui_notifications->txt_text->text.find("outside game zone") !=
-               std::string::npos;
-    };
-    const auto warnedWithin = [&](float seconds) {
-        bool seen = false;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            match.step();
-            seen = seen || warned();
-        }
-        return seen;
-    };
     match.tell(SE_SetGameZone, Payload().u8(1));
-    EXPECT_FALSE(warnedWithin(3));
-    EXPECT_TRUE(match.heard(CE_PlayerZoneDamage).empty());
-
-    // A size without a place leaves the zone where the map has it, about us.
-    match.tell(SE_SetGameZoneRadius, Payload().half(30).half(0));
-    EXPECT_FALSE(warnedWithin(3));
-    EXPECT_TRUE(match.heard(CE_PlayerZoneDamage).empty());
-    EXPECT_NEAR(System_GameZone::gameZone->radius, 30, 0.1f);
-
-    match.tell(SE_SetGameZonePos, Payload().halves(Match::kCenter + kRight * 50.f));
-    EXPECT_TRUE(warnedWithin(1));
     match.run(1.5f);
+    EXPECT_EQ(System_GameZone::gameZone->radius, 0);
+    EXPECT_EQ(System_GameZone::gameZone->object()->position(), kZero);
     EXPECT_FALSE(match.heard(CE_PlayerZoneDamage).empty());
+
+    match.tell(SE_SetGameZonePos, Payload().halves(Match::kCenter));
+    match.tell(SE_SetGameZoneRadius, Payload().half(30).half(0));
+    match.us().heard.clear();
+    match.run(1.5f);
+    EXPECT_NEAR(System_GameZone::gameZone->radius, 30, 0.1f);
+    EXPECT_TRUE(match.heard(CE_PlayerZoneDamage).empty());
 }
 
 // The server's zone holds over the map's wish, so the markers by which a map removes its zone go, objects and all.
@@ -347,7 +338,7 @@ TEST(Models, AreFetchedCheckedCachedAndWorn) {
     match.tell(SE_SetElementModel, Payload().u16(3).u16(1));
     match.tell(SE_SetElementPos, Payload().u16(3).place(place));
     match.tell(SE_SetElementScale, Payload().u16(3).place(Vec3(4)));
-    const auto first = registerAs(1, web.serve("/slab.zip", asBytes("an error page")));
+    const auto first = registerAs(1, web.addressOf("/slab.zip"));
     ASSERT_TRUE(match.runUntilDoneElsewhere([&] { return web.requestCount() >= 2; }));
     match.play("expect DOWNLOADING:");
     web.serve("/slab.zip", archive);
@@ -369,6 +360,22 @@ TEST(Models, AreFetchedCheckedCachedAndWorn) {
     ASSERT_TRUE(match.runUntilDoneElsewhere([] { return NetGame::Singleton->findModelForID(3)->isReady(); }));
     EXPECT_EQ(web.requestCount(), requests + 1);
     EXPECT_EQ(readFile(NetModel::cacheFolder() / "slab.zip"), changed);
+
+    // What comes back is kept as it is: a page that is no archive is never a model, and neither is an archive that
+    // cannot be read, which is not fetched again either.
+    const Bytes page{'p', 'a', 'g', 'e'};
+    match.us().tell(SE_RegisterModel, Payload().u16(4).text(web.serve("/page.zip", page)).bytes(md5(archive)));
+    std::filesystem::create_directories(NetModel::cacheFolder() / "locked.zip");
+    match.us().tell(SE_RegisterModel, Payload().u16(5).text(web.addressOf("/locked.zip")).bytes(md5(archive)));
+    ASSERT_TRUE(match.runUntilDoneElsewhere([&] { return web.requestCount() == requests + 2; }));
+    match.run(1);
+    const std::vector<std::string> errors = match.takeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(contains(errors[0], "locked.zip"));
+    EXPECT_EQ(web.requestCount(), requests + 2);
+    EXPECT_EQ(readFile(NetModel::cacheFolder() / "page.zip"), page);
+    for (const int id : {4, 5}) EXPECT_FALSE(NetGame::Singleton->findModelForID(id)->isReady()) << id;
+    EXPECT_EQ(NetGame::Singleton->findModelForID(4)->progress, 1);
     std::filesystem::remove_all(NetModel::cacheFolder());
 }
 

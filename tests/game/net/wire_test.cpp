@@ -1,5 +1,6 @@
 // Both ends of the other tests are ours, and could agree on a mistake. These hold the client to bytes written by hand.
 
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/device.h"
 #include "game/building/grid.h"
 #include "game/core/scenes/scene_main_menu.h"
@@ -8,6 +9,7 @@
 #include "game/items/system_inventory.h"
 #include "game/net/connection/net_player.h"
 #include "game/net/match.h"
+#include "game/net/objects/net_phys_obj.h"
 
 namespace skerry::game {
 namespace {
@@ -112,7 +114,7 @@ TEST(Wire, EveryClientEventHasItsLayout) {
         EXPECT_EQ(format("{:02x}{}", static_cast<int>(last.type), toHex(last.data)), packed(hex)) << nameOf(last.type);
     };
     // clang-format off
-    queue.addEvent_HitPlayer(-1, 256);                                      expect("01 ffff ff");
+    queue.addEvent_HitPlayer(-1, 256);                                      expect("01 ffff 00");
     queue.addEvent_RequestRespawn();                                        expect("02");
     queue.addEvent_ItemPickedUp(0x0102);                                    expect("03 0201");
     queue.addEvent_ItemDropped(5, place);                                   expect("04 0500 PLACE");
@@ -124,7 +126,7 @@ TEST(Wire, EveryClientEventHasItsLayout) {
     queue.addEvent_TryToTakeItemFromChest(5, item, 3);                      expect("0a 0500 2a 0300");
     queue.addEvent_TryToAddItemToChest(5, item, 3);                         expect("0b 0500 2a 0300");
     queue.addEvent_SetPlayerName("Al");                                     expect("0c 416c00");
-    queue.addEvent_ClientSpawnItemsList(5, rows);                           expect("0d 0500 02 2aff 0107");
+    queue.addEvent_ClientSpawnItemsList(5, rows);                           expect("0d 0500 02 2a2c 0107");
     queue.addEvent_RequestRespawnAtPos(place);                              expect("0e PLACE");
     queue.addEvent_MyRocketHitPlayer(5, 3);                                 expect("0f 0500 03");
     queue.addEvent_RequestClientName(5);                                    expect("10 0500");
@@ -136,7 +138,7 @@ TEST(Wire, EveryClientEventHasItsLayout) {
     queue.addEvent_PlacedBuildable(BuildableType::Wall, -1, 2, 4, 1);       expect("16 03 ffff 0200 0400 01");
     queue.addEvent_BuildableHitByPlayer(5, item);                           expect("17 2a 0500");
     queue.addEvent_LocalPlayerHitVehicle(5, 3, item);                       expect("18 0500 03 2a");
-    queue.addEvent_MyRocketHitVehicle(5, 999);                              expect("19 0500 ff");
+    queue.addEvent_MyRocketHitVehicle(5, 999);                              expect("19 0500 e7");
     queue.addEvent_MakeSureThatServerIsAwareAboutMapVehicle(5, place, item); expect("1a 2a 0500 HALVES");
     queue.addEvent_SpawnConstructable(item, place, 90);                     expect("1b 2a HALVES 0807");
     queue.addEvent_LocalPlayerStartedPurifier(5);                           expect("1c 0500");
@@ -163,6 +165,11 @@ TEST(Wire, ALongQueueGoesOutOldestFirstInBlocks) {
         EXPECT_EQ(toHex(ByteSpan(out.data()).first(3)), start);
         EXPECT_EQ(out.size(), size);
     }
+    // The server's word is taken as it stands, even for more than we have sent.
+    queue.onEventAcked(1000);
+    queue.onEventAcked(400);
+    EXPECT_EQ(queue.lastAcked(), 1000);
+    EXPECT_TRUE(queue.pendingEvents().empty());
 }
 
 TEST(Wire, EveryServerEventTakesExactlyItsPayload) {
@@ -183,7 +190,9 @@ TEST(Wire, EveryServerEventTakesExactlyItsPayload) {
 TEST(Wire, APlayerRecordHasThePartsThatItsFlagsName) {
     const Bytes bytes = fromHex("0700 14002800ecff 40 80 03 00a60100 63  010002000300  0900 0102ff f8  0b00  0c00");
     ByteReader in(bytes);
-    const PlayerRecord record = PlayerRecord::read(in);
+    PlayerRecord record = PlayerRecord::read(in);
+    EXPECT_EQ(in.remaining(), 16U);
+    record.readFlaggedParts(in);
     EXPECT_EQ(in.remaining(), 0U);
     EXPECT_EQ(record.position, Vec3(1, 2, -1));
     EXPECT_EQ(std::tuple(record.playerID, record.pitch, record.yaw, record.weapon, record.health),
@@ -194,6 +203,41 @@ TEST(Wire, APlayerRecordHasThePartsThatItsFlagsName) {
     ByteWriter parts;
     record.writeFlaggedParts(parts);
     EXPECT_EQ(toHex(parts.data()), packed("010002000300  0900 0102ff f8  0b00  0c00"));
+}
+
+// Even a compressed state that cannot be inflated counts towards the next repeat of the team counts.
+TEST(Wire, AGameStateIsCountedBeforeItIsInflated) {
+    TestWorld world;
+    NetGame& game = *NetGame::Singleton;
+    for (const int already : {0, 10}) {
+        game.counter_every10PacketsGAMESTATE = already;
+        EXPECT_ANY_THROW(game.parseServerMessage(NetSecurity::Encode(4, fromHex("0102030405"))));
+        EXPECT_EQ(game.counter_every10PacketsGAMESTATE, (already + 1) % 11);
+    }
+}
+
+// A body that we are given to simulate keeps still until its own frame, and then sets off as the others saw it go.
+TEST(Wire, APhysicsObjectTakenOverTurnsDynamicInItsOwnFrame) {
+    TestWorld world;
+    NetGame& game = *NetGame::Singleton;
+    const Ref<Object> crate =
+        world.spawn("{Rigidbody: {isKinematic: true, useGravity: false, drag: 0}, BoxCollider: {}}");
+    world.spawn<NetPhysModelsManager>()->prefabs = {crate};
+    game.netSpawnPhys(7, 0, Vec3(0, 100, 0), kZero);
+    const Ref<Rigidbody> body = game.findNetPhysObj(7)->get<Rigidbody>();
+    const std::string record = "0700 0000d0070000 000000000000 500000000000 000000000000";
+    for (const std::string& physics : {"01 00 01" + record, std::string("01 01 0700 00")}) {
+        game.parseServerMessage(NetSecurity::Encode(3, fromHex("0000 0000 02 64 00" + physics + "00")));
+    }
+    const auto reportedSpeed = [&game] {
+        const Bytes state = game.playerStateMessage();
+        return std::vector(state.end() - 12, state.end() - 6);
+    };
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_EQ(toHex(reportedSpeed()), "000000000000");
+    world.step();
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_EQ(toHex(reportedSpeed()), "500000000000");
 }
 
 TEST(Wire, ABadDatagramSaysWhatIsWrongAndKeepsWhatCameBefore) {

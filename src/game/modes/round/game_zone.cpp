@@ -4,7 +4,6 @@
 #include "game/modes/mode_support.h"
 #include "game/modes/round/game_mode_br.h"
 #include "game/modes/round/map_rules.h"
-#include "game/net/net_game.h"
 
 namespace skerry::game {
 
@@ -52,7 +51,7 @@ bool System_GameZone::isWithinGameZone(Vec3 p) {
 }
 
 bool System_GameZone::isOutsideGameZone(Vec3 p) {
-    return singleton && gameZone && !NetGame::isGameZoneSizeAwaited() && !isWithinGameZone(p);
+    return singleton && gameZone && !isWithinGameZone(p);
 }
 
 Vec3 System_GameZone::getRandomPointWithinZone(float radiusScale) {
@@ -64,7 +63,8 @@ Vec3 System_GameZone::getRandomPointWithinZone(float radiusScale) {
 }
 
 Ref<AI_RandomTarget> System_GameZone::getRandomTargetWithinZone(float) {
-    if (!singleton || !gameZone || AI_RandomTarget::all.empty()) return nullptr;
+    // The list of targets is there from the first look on, so even an empty one has its random start drawn.
+    if (!singleton || !gameZone) return nullptr;
     return findFromRandomStart(AI_RandomTarget::all, [](const AI_RandomTarget& target) {
         return isWithinGameZone(target.object()->position());
     });

@@ -58,16 +58,29 @@ std::string NetGame::getGameTypeString() {
 NetGame::NetGame() : ra(static_cast<std::uint64_t>(Time::frame())) {}
 
 void NetGame::BeginConnect(const ServerInfo& server) {
-    targetIP = Config::text("master.address");
+    targetIP = NetworkSettings::MASTER_IP();
     targetPort = server.port;
     chosenServer = server;
     gameType = server.netGameType;
-    link = std::make_unique<MasterLink>(server.port);
-    if (const std::optional<Endpoint>& endpoint = link->endpoint()) {
-        (endpoint->address.family == IpFamily::V4 ? serverIPAdrV4 : serverIPAdrV6) = endpoint->address;
+    if (lastPositiveTcpProtocol == NetGameProtocol::IPV6) {
+        TryBindUDP6(NetworkSettings::MASTER_IP_6(), targetPort);
+    } else {
+        TryBindUDP4(targetIP, targetPort);
     }
     state = NetGameState::Connecting;
     randomSeed = ra.range(0, std::numeric_limits<int>::max());
+}
+
+bool NetGame::TryBindUDP4(const std::string& address, int port) {
+    link = std::make_unique<MasterLink>(IpFamily::V4, address, port);
+    if (link->endpoint()) serverIPAdrV4 = link->endpoint()->address;
+    return true;
+}
+
+bool NetGame::TryBindUDP6(const std::string& address, int port) {
+    link = std::make_unique<MasterLink>(IpFamily::V6, address, port);
+    if (link->endpoint()) serverIPAdrV6 = link->endpoint()->address;
+    return true;
 }
 
 void NetGame::updateNetGame() {
@@ -110,9 +123,8 @@ void NetGame::clearNetGame() {
         if (player) player->Clear();
     }
     eventsQueue.Clear();
-    // What the zone waits for must be heard again from the next server, or its old size would hurt at once.
-    zone.placeArrived = zone.sizeArrived = false;
-    // A server's switches hold for its own match alone: offline games and other servers keep their own rules.
+    // Obvious fault: a server's switches would otherwise rule later offline games and other servers' matches; they end
+    // with its match, as hunger and thirst are said to do.
     NetworkedGameSettings::setDefaults();
     state = NetGameState::Offline;
 }
@@ -137,7 +149,8 @@ void NetGame::sendOrThrow(ByteSpan datagram) {
 }
 
 void NetGame::updateNetGame_Spawning() {
-    // The map loads over several frames: the player must not be spawned into the menu, nor the first events lost.
+    // Like every system, this step waits while a scene that the game asked for is loading; the play scene's own load
+    // is one the registry does not watch. The player must not be spawned into the menu, nor the first events lost.
     if (Scenes::isLoading()) return;
     bVehiclesEnabled = true;
     lastAckedServerEvent = 0;

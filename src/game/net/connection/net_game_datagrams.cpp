@@ -21,7 +21,7 @@ constexpr int kStatesBetweenTeamCounts = 10;
 /// match of 64 are all shown within eight states of our joining; a server that renamed every player at every state
 /// would otherwise have the client build hundreds of characters a state.
 constexpr int kNewPlayersPerState = 8;
-// A few compressed bytes could otherwise inflate to more than the device can hold.
+// Obvious fault: a few compressed bytes could otherwise inflate to more than the device can hold.
 constexpr std::size_t kMaxInflatedSize = std::size_t{4} << 20;
 
 std::uint32_t flagIf(bool condition, PlayerFlags flag) {
@@ -104,6 +104,10 @@ Bytes NetGame::disconnectMessage() const {
     return NetSecurity::Encode(C2G::C2G_Disconnect, ByteWriter().i32(randomSeed));
 }
 
+void NetGame::writeLocalUserInfo(ByteWriter& out) {
+    game::writeLocalUserInfo(out);
+}
+
 int NetGame::getPlayerWeaponNetID() const {
     const int next = localPlayer->getNextWeaponID();
     return (next != -1 ? next : localPlayer->getCurWeaponID()) + 1;
@@ -116,8 +120,9 @@ void NetGame::parseServerMessage(ByteSpan datagram) {
     switch (type) {
         case G2C::G2C_Connected: return onConnected(in);
         case G2C::G2C_Disconnect: return returnToMenu(BinaryUtils::readStr(in));
-        case G2C::G2C_GameState: return parseGameState(in);
+        case G2C::G2C_GameState: countGameState(); return parseGameState(in);
         case G2C::G2C_GameState_ZLIB: {
+            countGameState();
             const Bytes body = inflate(in.bytes(in.remaining()), kMaxInflatedSize);
             ByteReader inflated(body);
             return parseGameState(inflated);
@@ -128,11 +133,14 @@ void NetGame::parseServerMessage(ByteSpan datagram) {
     }
 }
 
-void NetGame::parseGameState(ByteReader& in) {
+void NetGame::countGameState() {
     if (++counter_every10PacketsGAMESTATE > kStatesBetweenTeamCounts) {
         counter_every10PacketsGAMESTATE = 0;
         force_updateAliveNumberTeam();
     }
+}
+
+void NetGame::parseGameState(ByteReader& in) {
     in.u16();  // Reserved.
     eventsQueue.onEventAcked(in.u16());
     serverState = ServerState{in.u8()};
@@ -158,13 +166,21 @@ void NetGame::parsePlayers(ByteReader& in) {
     }
     int built = 0;
     for (int i = 0; i < count; ++i) {
-        const PlayerRecord record = PlayerRecord::read(in);
-        // A player past the state's share of new ones is left for the next state, which names him again.
-        if (built == kNewPlayersPerState && !findNetPlayer(record.playerID)) continue;
+        PlayerRecord record = PlayerRecord::read(in);
+        // Obvious fault: a hostile server could have us build hundreds of characters in one state; a player past the
+        // state's share of new ones is left for the next state, which names him again.
+        if (built == kNewPlayersPerState && !findNetPlayer(record.playerID)) {
+            record.readFlaggedParts(in);
+            continue;
+        }
         bool isNew = false;
         const Ref<NetPlayer> player = registerNetPlayer(record.playerID, isNew);
         built += isNew ? 1 : 0;
-        if (player) player->apply(record, isNew);
+        if (player) {
+            player->apply(record, in, isNew);
+        } else {
+            record.readFlaggedParts(in);
+        }
     }
 }
 

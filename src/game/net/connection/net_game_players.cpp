@@ -27,6 +27,7 @@ Ref<NetPlayer> NetGame::findNetPlayer(int playerID) const {
 Ref<NetPlayer> NetGame::registerNetPlayer(int playerID, bool& created) {
     created = false;
     if (const Ref<NetPlayer> existing = findNetPlayer(playerID)) return existing;
+    // Obvious fault: a game state read in the menu, before the map's characters exist, would spawn into nothing.
     if (!CharactersManager::instance) return nullptr;
 
     const Ref<Object> body = CharactersManager::instance->spawnCharacter(puppetType(), kZero, false, false);

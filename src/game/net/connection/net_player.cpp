@@ -49,13 +49,14 @@ void showFloat(FishingRod& rod, std::optional<Vec3> position) {
 
 }  // namespace
 
-void NetPlayer::apply(const PlayerRecord& record, bool isFirst) {
+void NetPlayer::apply(PlayerRecord& record, ByteReader& in, bool isFirst) {
     bHasTGWpPos = record.has(PF_WeaponHasTargetPos);
+    record.readWeaponTarget(in);
     if (bHasTGWpPos) tgWpPos = record.weaponTarget;
     applyParachute(record);
-    const Ref<NetVehicle> driven = applyVehicle(record);
-    applyTurret(record);
-    applyProp(record);
+    const Ref<NetVehicle> driven = applyVehicle(record, in);
+    applyTurret(record, in);
+    applyProp(record, in);
     myNetVehicle = driven;
     applyTeam(record);
 
@@ -110,7 +111,8 @@ void NetPlayer::applyParachute(const PlayerRecord& record) {
     if (isGliding != ch->isParachuting()) isGliding ? ch->enableParachute() : ch->detachParachute();
 }
 
-Ref<NetVehicle> NetPlayer::applyVehicle(const PlayerRecord& record) {
+Ref<NetVehicle> NetPlayer::applyVehicle(PlayerRecord& record, ByteReader& in) {
+    record.readVehicle(in);
     const Ref<Vehicle> vehicle = record.has(PF_InVehicle) ? Vehicle::findByNetVehicleID(record.vehicleID) : nullptr;
     Ref<NetVehicle> driven;
     if (vehicle) {
@@ -119,14 +121,17 @@ Ref<NetVehicle> NetPlayer::applyVehicle(const PlayerRecord& record) {
         driven->veh = vehicle;
         driven->tgPos = record.position;
         driven->tgRot = euler(record.vehicleAngles);
-        if (record.has(PF_VehicleHasTurret)) vehicle->targetTurretRot = record.turretYaw;
     }
-    // A player who has got out is taken out here too, or his puppet would walk on seated and without its controller.
+    record.readVehicleTurret(in);
+    if (vehicle && record.has(PF_VehicleHasTurret)) vehicle->targetTurretRot = record.turretYaw;
+    // Obvious fault: a player who has got out would leave his puppet seated in the vehicle, walking without its
+    // controller; a record without a vehicle takes him out too.
     if (ch->currentVehicle.get() != vehicle.get()) ch->warpToVehicle(vehicle, 0);
     return driven;
 }
 
-void NetPlayer::applyTurret(const PlayerRecord& record) {
+void NetPlayer::applyTurret(PlayerRecord& record, ByteReader& in) {
+    record.readTurret(in);
     const Ref<Turret> turret = record.has(PF_InTurret) ? Turret::findByNetTurretID(record.turretID) : nullptr;
     if (turret) {
         ch->mountToGun(turret);
@@ -135,7 +140,8 @@ void NetPlayer::applyTurret(const PlayerRecord& record) {
     }
 }
 
-void NetPlayer::applyProp(const PlayerRecord& record) {
+void NetPlayer::applyProp(PlayerRecord& record, ByteReader& in) {
+    record.readProp(in);
     const auto element = record.has(PF_InsideProp) ? NetElement::getNetElementByID(record.propElementID) : nullptr;
     const Ref<PropCamo> prop = element ? element->get<PropCamo>() : nullptr;
     if (ch->curProp.get() != prop.get()) prop ? ch->warpToProp(prop) : ch->removeFromProp();
@@ -153,7 +159,7 @@ void NetPlayer::applyHealth(int health) {
     ch->setEnabled(true);
     if (const auto animator = get<Animator>()) animator->setEnabled(true);
     if (ch->ca) ch->ca->setEnabled(true);
-    // Our skinned meshes keep no state for being off screen, so there is nothing there to wake.
+    // Can't be built: our skinned meshes have no off-screen update to switch off and on again; they always update.
     ch->stopRagdollMode();
 }
 

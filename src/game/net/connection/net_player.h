@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/bytes.h"
 #include "game/prelude.h"
 
 namespace skerry::game {
@@ -38,8 +39,9 @@ public:
     bool bHasTGWpPos = false;  ///< ...when it is out.
     Vec3 curWPPos;
 
-    /// `isFirst` puts the puppet in its place at once, as a respawn does.
-    void apply(const PlayerRecord& record, bool isFirst);
+    /// Reads the flagged parts of a record whose fixed fields are read, applying each as it comes. `isFirst` puts the
+    /// puppet in its place at once, as a respawn does.
+    void apply(PlayerRecord& record, ByteReader& in, bool isFirst);
     void makeSureThatTeamGameSkinIsSet();
     /// Removes the puppet.
     void Clear();
@@ -49,9 +51,9 @@ public:
 
 private:
     void applyParachute(const PlayerRecord& record);
-    Ref<NetVehicle> applyVehicle(const PlayerRecord& record);
-    void applyTurret(const PlayerRecord& record);
-    void applyProp(const PlayerRecord& record);
+    Ref<NetVehicle> applyVehicle(PlayerRecord& record, ByteReader& in);
+    void applyTurret(PlayerRecord& record, ByteReader& in);
+    void applyProp(PlayerRecord& record, ByteReader& in);
     void applyTeam(const PlayerRecord& record);
     void applyHealth(int health);
 

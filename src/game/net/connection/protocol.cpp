@@ -21,9 +21,11 @@ int ipVersionOf(const Endpoint& endpoint) {
 }
 
 /// The master host's endpoint for a new socket, announced before the socket is made.
-std::optional<Endpoint> startLink(int port) {
-    std::optional<Endpoint> endpoint = NetworkSettings::masterEndpoint(port);
-    if (endpoint) Log::info("UDP {} - START", ipVersionOf(*endpoint));
+std::optional<Endpoint> startLink(IpFamily family, std::string_view text, int port) {
+    const std::optional<IpAddress> address = IpAddress::parse(text);
+    if (!address || address->family != family || !std::in_range<std::uint16_t>(port)) return std::nullopt;
+    const Endpoint endpoint{*address, static_cast<std::uint16_t>(port)};
+    Log::info("UDP {} - START", ipVersionOf(endpoint));
     return endpoint;
 }
 
@@ -60,18 +62,36 @@ PlayerRecord PlayerRecord::read(ByteReader& in) {
                         .weapon = in.u8(),
                         .flags = in.u32(),
                         .health = in.u8()};
-    record.readFlaggedParts(in);
     return record;
 }
 
 void PlayerRecord::readFlaggedParts(ByteReader& in) {
+    readWeaponTarget(in);
+    readVehicle(in);
+    readVehicleTurret(in);
+    readTurret(in);
+    readProp(in);
+}
+
+void PlayerRecord::readWeaponTarget(ByteReader& in) {
     if (has(PF_WeaponHasTargetPos)) weaponTarget = BinaryUtils::readHalfVec(in);
-    if (has(PF_InVehicle)) {
-        vehicleID = in.u16();
-        for (const int axis : {0, 1, 2}) vehicleAngles[axis] = BinaryUtils::readAngle360AsByte(in);
-        if (has(PF_VehicleHasTurret)) turretYaw = BinaryUtils::readAngle360AsByte(in);
-    }
+}
+
+void PlayerRecord::readVehicle(ByteReader& in) {
+    if (!has(PF_InVehicle)) return;
+    vehicleID = in.u16();
+    for (const int axis : {0, 1, 2}) vehicleAngles[axis] = BinaryUtils::readAngle360AsByte(in);
+}
+
+void PlayerRecord::readVehicleTurret(ByteReader& in) {
+    if (has(PF_InVehicle) && has(PF_VehicleHasTurret)) turretYaw = BinaryUtils::readAngle360AsByte(in);
+}
+
+void PlayerRecord::readTurret(ByteReader& in) {
     if (has(PF_InTurret)) turretID = in.u16();
+}
+
+void PlayerRecord::readProp(ByteReader& in) {
     if (has(PF_InsideProp)) propElementID = in.u16();
 }
 
@@ -86,19 +106,16 @@ void PlayerRecord::writeFlaggedParts(ByteWriter& out) const {
     if (has(PF_InsideProp)) out.u16(propElementID);
 }
 
-std::optional<IpAddress> NetworkSettings::masterAddress(IpFamily family) {
-    return IpAddress::parse(Config::text(family == IpFamily::V4 ? "master.address" : "master.address6"));
+std::string NetworkSettings::MASTER_IP() {
+    return Config::text("master.address");
 }
 
-std::uint16_t NetworkSettings::lobbyPort() {
+std::string NetworkSettings::MASTER_IP_6() {
+    return Config::text("master.address6");
+}
+
+int NetworkSettings::MASTER_PORT() {
     return Config::port("master.lobby_port");
-}
-
-std::optional<Endpoint> NetworkSettings::masterEndpoint(int port) {
-    const bool isV6 = NetGame::lastPositiveTcpProtocol == NetGameProtocol::IPV6;
-    const std::optional<IpAddress> address = masterAddress(isV6 ? IpFamily::V6 : IpFamily::V4);
-    if (!address || !std::in_range<std::uint16_t>(port)) return std::nullopt;
-    return Endpoint{*address, static_cast<std::uint16_t>(port)};
 }
 
 IpAddress NetExtensions::MapToIPv6(const IpAddress& address) {
@@ -118,8 +135,8 @@ IpAddress NetExtensions::MapToIPv4(const IpAddress& address) {
     return plain;
 }
 
-MasterLink::MasterLink(int port)
-    : remoteEndPoint(startLink(port)), client(remoteEndPoint.value_or(Endpoint()).address.family) {
+MasterLink::MasterLink(IpFamily family, std::string_view address, int port)
+    : remoteEndPoint(startLink(family, address, port)), client(family) {
     if (!remoteEndPoint) return;
     if (client.dualStackError()) {
         Log::info("setupUDPClient: Failed to unset IPv6 Only. Linux and Mac have this option off by default.");
@@ -132,9 +149,10 @@ std::error_code MasterLink::send(ByteSpan datagram) {
 }
 
 std::optional<Bytes> MasterLink::receive() {
-    // A datagram too short to be read, even an empty one, is taken and handed on, so that it cannot stay waiting in
-    // front of all the others. Those of other senders are dropped without using up the read, or anyone who learnt our
-    // port could keep the host's datagrams waiting behind his own.
+    // Obvious fault: a datagram too short for a waiting count to show it, even an empty one, would stay in front of all
+    // the others for good; it is taken and handed on.
+    // Obvious fault: a flood from another sender, each dropped at the cost of the frame's read, would keep the host's
+    // datagrams waiting behind it; up to a socket's bufferful of them are dropped without using up the read.
     for (int dropped = 0; dropped < kMostForeignDatagramsPerRead; ++dropped) {
         std::error_code failure;
         std::optional<UdpSocket::Datagram> datagram = client.receive(failure);

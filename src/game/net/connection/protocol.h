@@ -75,20 +75,24 @@ struct PlayerRecord {
 
     bool has(PlayerFlags flag) const { return (flags & flag) != 0; }
 
-    /// A record of the server's game state.
+    /// The fixed fields of a record of the server's game state; the flagged parts follow them.
     static PlayerRecord read(ByteReader& in);
     void readFlaggedParts(ByteReader& in);
+    // The flagged parts one by one, in the order of the wire.
+    void readWeaponTarget(ByteReader& in);
+    void readVehicle(ByteReader& in);
+    void readVehicleTurret(ByteReader& in);  ///< After `readVehicle`.
+    void readTurret(ByteReader& in);
+    void readProp(ByteReader& in);
     void writeFlaggedParts(ByteWriter& out) const;
 };
 
 /// Where the master host is, from the settings.
 class NetworkSettings {
 public:
-    /// Nothing when the settings give no address of that family.
-    static std::optional<IpAddress> masterAddress(IpFamily family);
-    static std::uint16_t lobbyPort();
-    /// A UDP port there, in the family by which the lobby was last reached.
-    static std::optional<Endpoint> masterEndpoint(int port);
+    static std::string MASTER_IP();    ///< IPv4.
+    static std::string MASTER_IP_6();  ///< IPv6.
+    static int MASTER_PORT();          ///< The lobby's.
     static bool useIPV6Hack() { return false; }
 };
 
@@ -103,8 +107,9 @@ public:
 /// A socket that talks to one port of the master host, and hears nobody else.
 class MasterLink {
 public:
-    /// Without an address for that port it stays silent.
-    explicit MasterLink(int port);
+    /// A socket of that family for the address in that text. Without such an address, or with a port out of range,
+    /// it stays silent.
+    MasterLink(IpFamily family, std::string_view address, int port);
 
     /// Returns the failure, if any. Without an address nothing is sent, and nothing fails.
     std::error_code send(ByteSpan datagram);

@@ -15,14 +15,12 @@ class Payload {
 public:
     Payload& u8(int value) { return with(out.u8(value)); }
     Payload& u16(int value) { return with(out.u16(value)); }
-    // An amount beyond its field goes as the most that the field holds: its low bits would make a big hit a small one.
-    Payload& amount8(int value) { return u8(std::clamp(value, 0, 0xFF)); }
-    Payload& amount16(int value) { return u16(std::clamp(value, 0, 0xFFFF)); }
     Payload& item(ItemType type) { return u8(static_cast<int>(type)); }
     Payload& position(Vec3 value) { return with(out.f32(value.x).f32(value.y).f32(value.z)); }
     Payload& half(float value) { return u16(BinaryUtils::coordToShort(value)); }
     Payload& halves(Vec3 value) { return half(value.x).half(value.y).half(value.z); }
     Payload& text(std::string_view value) {
+        // Obvious fault: the server reads at most that much of a text, and would take the rest for the next event.
         BinaryUtils::writeStr(out, value.substr(0, BinaryUtils::kMaxStringLength));
         return *this;
     }
@@ -41,9 +39,14 @@ void NetEventsQueue::addEvent(ClientEvent type, const ByteWriter& payload) {
     addEvent_Raw(payload.data(), payload.size(), type);
 }
 
+void NetEventsQueue::addEvent(NetEventData ne) {
+    ne.eventIndex = nextEventIndex++;
+    pending.push_back(std::move(ne));
+}
+
 void NetEventsQueue::addEvent_Raw(ByteSpan data, std::size_t length, ClientEvent type) {
     const ByteSpan payload = data.first(std::min(length, data.size()));
-    pending.push_back({nextEventIndex++, type, Bytes(payload.begin(), payload.end())});
+    addEvent(NetEventData{.type = type, .data = Bytes(payload.begin(), payload.end())});
 }
 
 bool NetEventsQueue::hasPendingEventOfType(ClientEvent type) const {
@@ -51,8 +54,8 @@ bool NetEventsQueue::hasPendingEventOfType(ClientEvent type) const {
 }
 
 void NetEventsQueue::onEventAcked(int highestAckedIndex) {
-    // An acknowledgement of what we never sent would make us ignore all the true ones after it.
-    lastAckedIndex = std::max(lastAckedIndex, std::min(highestAckedIndex, nextEventIndex - 1));
+    if (highestAckedIndex <= lastAckedIndex) return;
+    lastAckedIndex = highestAckedIndex;
     while (!pending.empty() && pending.front().eventIndex <= lastAckedIndex) pending.pop_front();
 }
 
@@ -67,7 +70,7 @@ void NetEventsQueue::writeTo(ByteWriter& out) const {
 }
 
 void NetEventsQueue::addEvent_HitPlayer(int hitClientID, int damage) {
-    addEvent(CE_HitPlayer, Payload().u16(hitClientID).amount8(damage));
+    addEvent(CE_HitPlayer, Payload().u16(hitClientID).u8(damage));
 }
 
 void NetEventsQueue::addEvent_RequestRespawn() {
@@ -83,7 +86,7 @@ void NetEventsQueue::addEvent_ItemDropped(int netPickupID, Vec3 position) {
 }
 
 void NetEventsQueue::addEvent_Heal(int healAmount) {
-    addEvent(CE_Heal, Payload().amount16(healAmount));
+    addEvent(CE_Heal, Payload().u16(healAmount));
 }
 
 void NetEventsQueue::addEvent_DoorStartedOpening(int doorID) {
@@ -95,7 +98,7 @@ void NetEventsQueue::addEvent_DoorStartedClosing(int doorID) {
 }
 
 void NetEventsQueue::addEvent_ItemSpawn(int count, ItemType itemType, Vec3 position) {
-    addEvent(CE_SpawnedItem, Payload().amount16(count).item(itemType).position(position));
+    addEvent(CE_SpawnedItem, Payload().u16(count).item(itemType).position(position));
 }
 
 void NetEventsQueue::addEvent_GetBoxContents(int boxID) {
@@ -103,11 +106,11 @@ void NetEventsQueue::addEvent_GetBoxContents(int boxID) {
 }
 
 void NetEventsQueue::addEvent_TryToTakeItemFromChest(int netBoxID, ItemType type, int count) {
-    addEvent(CE_TryToTakeItemFromBox, Payload().u16(netBoxID).item(type).amount16(count));
+    addEvent(CE_TryToTakeItemFromBox, Payload().u16(netBoxID).item(type).u16(count));
 }
 
 void NetEventsQueue::addEvent_TryToAddItemToChest(int netBoxID, ItemType type, int count) {
-    addEvent(CE_TryToAddItemToChest, Payload().u16(netBoxID).item(type).amount16(count));
+    addEvent(CE_TryToAddItemToChest, Payload().u16(netBoxID).item(type).u16(count));
 }
 
 void NetEventsQueue::addEvent_SetPlayerName(std::string_view newName) {
@@ -115,10 +118,11 @@ void NetEventsQueue::addEvent_SetPlayerName(std::string_view newName) {
 }
 
 void NetEventsQueue::addEvent_ClientSpawnItemsList(int clientID, std::span<const ItemOnList> items) {
+    // Obvious fault: with more rows than the one-byte count holds, the server would take the rest for further events.
     items = items.first(std::min(items.size(), kMaxRows));
     Payload payload;
     payload.u16(clientID).u8(static_cast<int>(items.size()));
-    for (const auto& [type, count] : items) payload.item(type).amount8(count);
+    for (const auto& [type, count] : items) payload.item(type).u8(count);
     addEvent(CE_ClientSpawnItemsList, payload);
 }
 
@@ -127,7 +131,7 @@ void NetEventsQueue::addEvent_RequestRespawnAtPos(Vec3 position) {
 }
 
 void NetEventsQueue::addEvent_MyRocketHitPlayer(int netClientID, int damage) {
-    addEvent(CE_MyRocketHitPlayer, Payload().u16(netClientID).amount8(damage));
+    addEvent(CE_MyRocketHitPlayer, Payload().u16(netClientID).u8(damage));
 }
 
 void NetEventsQueue::addEvent_RequestClientName(int netClientID) {
@@ -143,7 +147,7 @@ void NetEventsQueue::addEvent_RequestTeamAssign() {
 }
 
 void NetEventsQueue::addEvent_AFKTimeReached(int seconds) {
-    addEvent(CE_AFKTimeReached, Payload().amount16(seconds));
+    addEvent(CE_AFKTimeReached, Payload().u16(seconds));
 }
 
 void NetEventsQueue::addEvent_TankShoot(int networkedID) {
@@ -163,11 +167,11 @@ void NetEventsQueue::addEvent_BuildableHitByPlayer(int netBuildID, ItemType weap
 }
 
 void NetEventsQueue::addEvent_LocalPlayerHitVehicle(int networkedID, int damage, ItemType weapon) {
-    addEvent(CE_VehicleHitByPlayer, Payload().u16(networkedID).amount8(damage).item(weapon));
+    addEvent(CE_VehicleHitByPlayer, Payload().u16(networkedID).u8(damage).item(weapon));
 }
 
 void NetEventsQueue::addEvent_MyRocketHitVehicle(int networkedID, int damage) {
-    addEvent(CE_MyRocketHitVehicle, Payload().u16(networkedID).amount8(damage));
+    addEvent(CE_MyRocketHitVehicle, Payload().u16(networkedID).u8(damage));
 }
 
 void NetEventsQueue::addEvent_MakeSureThatServerIsAwareAboutMapVehicle(int networkedID, Vec3 position,

@@ -41,6 +41,8 @@ struct NetEventData {
 /// repeated in every state datagram until the server has acknowledged its number.
 class NetEventsQueue {
 public:
+    /// Numbers the event and keeps it until it is acknowledged.
+    void addEvent(NetEventData ne);
     void addEvent(ClientEvent type, const ByteWriter& payload = {});
     /// Queues a copy of the first `length` bytes of `data`.
     void addEvent_Raw(ByteSpan data, std::size_t length, ClientEvent type);

@@ -40,6 +40,8 @@ void NetGame::onCharacterHitCharacter(const Character* attacker, const Character
 }
 
 void NetGame::OnLocalPlayerHitVehicle(const Character* shooter, const Vehicle* vehicle, int damage, ItemType weapon) {
+    // Obvious fault: every client sees a remote player's shots, so each would report his hits on a vehicle again and
+    // multiply the damage; only the shooter's own client does.
     if (isUs(shooter)) report(&Queue::addEvent_LocalPlayerHitVehicle, vehicle->networkedID, damage, weapon);
 }
 
@@ -71,6 +73,8 @@ void NetGame::onFellBelowKillPlaneY() {
     report(&Queue::addEvent_FellBelowKillPlaneY);
 }
 
+// Ambiguous: the heal is once said to be queued whether or not a game is online and once only online; this follows
+// the rule of the event itself, online only.
 void NetGame::sendAddHealth(int healthToAdd) {
     report(&Queue::addEvent_Heal, healthToAdd);
 }
@@ -112,6 +116,8 @@ void NetGame::onLocalPlayerDeathDropItems(std::span<const ItemOnList> items) {
     if (isPlaying()) report(&Queue::addEvent_ClientSpawnItemsList, Singleton->clientID, items);
 }
 
+// Ambiguous: opening a chest is once said to ask in every state and once only online; this follows the rule of the
+// event itself, online only.
 void NetGame::onBoxOpened(const BoxOfItems* box) {
     report(&Queue::addEvent_GetBoxContents, box->netBoxID);
 }

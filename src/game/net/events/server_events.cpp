@@ -2,7 +2,8 @@
 
 namespace skerry::game {
 
-// A NaN or an infinity from the server would spread through physics and timers; it reads as 0 or as the bound.
+// Obvious fault: a NaN or an infinity from the server would spread through physics and timers; it reads as 0 or as
+// the bound.
 void wire::read(ByteReader& in, float& field) {
     constexpr float kLargest = 100'000;
     const float value = in.f32();

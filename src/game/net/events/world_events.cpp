@@ -57,10 +57,7 @@ void dropItem(ItemPickup& pickup, Vec3 position) {
 
 void fillBox(BoxOfItems& box, const std::vector<std::tuple<u16, u16>>& rows) {
     SlotList contents;
-    for (const auto& [count, type] : rows) {
-        // A type that the game does not know could be neither shown nor taken.
-        if (isDeclared(ItemType{type})) contents.push_back(makeSlot(ItemType{type}, count));
-    }
+    for (const auto& [count, type] : rows) contents.push_back(makeSlot(ItemType{type}, count));
     box.setContents(std::move(contents));
 }
 

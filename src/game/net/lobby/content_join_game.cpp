@@ -12,16 +12,11 @@ namespace {
 
 constexpr Color kHasRoom = Color::bytes(116, 255, 116);
 constexpr Color kFull = Color::bytes(189, 89, 89);
-constexpr float kHeadingHeight = 28;
 constexpr float kSecondsBeforeAutoConnect = 2;
 
 /// The list shows one map under a shorter name than its own.
 std::string trueMapName(const std::string& listed) {
     return listed == "Dust" ? "Tarvo_Dust" : listed;
-}
-
-bool haveMap(const std::string& listed) {
-    return System_Maps::isGeneratedIsland(listed) || System_Maps::isMapKnown(trueMapName(listed));
 }
 
 }  // namespace
@@ -48,7 +43,7 @@ void UI_ServerItem::UpdateInfo(const ServerInfo& info) {
 void UI_ServerItem::TryConnect(std::string_view password) {
     if (serverInfo.isFull()) return System_UINotification::SafeShow("Server is full. Try to choose another one!");
     serverInfo.map = trueMapName(serverInfo.map);
-    if (!haveMap(serverInfo.map)) {
+    if (!System_Maps::isGeneratedIsland(serverInfo.map) && !System_Maps::isMapKnown(serverInfo.map)) {
         System_UINotification::SafeShow(System_Maps::kMissingMapMessage);
     } else if (serverInfo.isPassword && password.empty()) {
         if (Dialog_Passwd::singleton) Dialog_Passwd::singleton->SetVisible(true, this);
@@ -75,9 +70,10 @@ void Dialog_Passwd::SetVisible(bool state, Ref<UI_ServerItem> row) {
 
 void Dialog_Passwd::OnPassword() {
     const std::string password = field_passwd->text();
-    const Ref<UI_ServerItem> row = owner;
-    SetVisible(false, nullptr);
-    if (row) row->TryConnect(password);
+    SetVisible(false, owner);
+    // A prompt that its own row has just opened again has lost that row here, and its confirm does nothing.
+    if (owner) owner->TryConnect(password);
+    owner = nullptr;
 }
 
 void Dialog_Passwd::describe(Fields<Dialog_Passwd>& fields) {
@@ -99,7 +95,9 @@ void Content_JoinGame::FAST_PLAY() {
 std::optional<ServerInfo> Content_JoinGame::chooseBestServer(std::span<const ServerInfo> servers) {
     std::optional<ServerInfo> best;
     for (const ServerInfo& server : servers) {
-        if (server.players >= (best ? best->players : 0) && !server.isFull() && haveMap(server.map)) best = server;
+        if (server.players >= (best ? best->players : 0) && !server.isFull() && System_Maps::isMapKnown(server.map)) {
+            best = server;
+        }
     }
     return best;
 }
@@ -146,9 +144,9 @@ void Content_JoinGame::describe(Fields<Content_JoinGame>& fields) {
 
 void Content_JoinGame::addHeading() {
     const Ref<UI_ServerItem> heading = serverListItems.emplace_back(instantiate(rowTemplate, serverListContent));
+    heading->object()->setLocalScale(Vec3(1, 1, 1));
+    heading->object()->setActive(true);
     heading->joinBtn->object()->setActive(false);
-    heading->get<Image>()->setEnabled(false);
-    heading->get<Widget>()->setHeight(kHeadingHeight);
 }
 
 void Content_JoinGame::invokeautoconnect() {

@@ -71,16 +71,16 @@ ServerInfo readServer(ByteReader& in) {
 }  // namespace
 
 void ClientTCP::connect() {
-    const std::string& ipv4 = Config::text("master.address");
-    const std::string& ipv6 = Config::text("master.address6");
-    const int port = NetworkSettings::lobbyPort();
+    const std::string ipv4 = NetworkSettings::MASTER_IP();
+    const std::string ipv6 = NetworkSettings::MASTER_IP_6();
+    const int port = NetworkSettings::MASTER_PORT();
     st = NetState::Connecting;
     if (!TryBindIPV4(ipv4, port) && TryBindIPV6(ipv6, port)) {
         NetGame::lastPositiveTcpProtocol = NetGameProtocol::IPV6;
         return;
     }
     NetGame::lastPositiveTcpProtocol = NetGameProtocol::IPV4;
-    // Without a socket the request would wait for ever, so it fails at once.
+    // Obvious fault: without a socket the request would wait for ever, so it fails at once.
     if (!s && !TryBindIPV4(ipv4, port)) onError();
 }
 
@@ -97,7 +97,8 @@ void ClientTCP::updateTCP() {
     const TcpConnection::State connection = s->poll();
     if (connection == TcpConnection::State::Connecting) return;
     if (connection != TcpConnection::State::Open) {
-        // Also a lobby that hangs up before its reply is complete: the request must end, or no other could start.
+        // Obvious fault: a lobby that hangs up before its reply is complete can never answer; left pending, the
+        // request would keep any other from starting.
         if (!isAnswered) onError();
     } else if (st == NetState::Connecting) {
         st = NetState::Ready;
@@ -108,7 +109,11 @@ void ClientTCP::updateTCP() {
 }
 
 void ClientTCP::receivePackets() {
-    if (const Bytes bytes = s->receive(); !bytes.empty()) onDataReceived(bytes);
+    const Bytes bytes = s->receive();
+    const std::size_t count = std::min(bytes.size(), buff.size());
+    if (count == 0) return;
+    std::copy_n(bytes.begin(), count, buff.begin());
+    onDataReceived(ByteSpan(buff).first(count));
 }
 
 void ClientTCP::closeTCPClient() {
@@ -120,12 +125,16 @@ void ClientTCP::setupTCPClient(const std::string& /*ip*/, int /*port*/) {}
 
 void ClientTCP::onDataReceived(ByteSpan bytes) {
     if (isAnswered) return;
-    // The length is taken from the header even when the first piece is shorter than that, as TCP may cut anywhere.
+    // Obvious fault: TCP may cut a reply anywhere, and a short first piece taken as the whole reply would be misread;
+    // the length is taken from the header once it is in.
+    curLen += static_cast<int>(bytes.size());
     ms.insert(ms.end(), bytes.begin(), bytes.end());
     if (!packetLen && ms.size() >= NetSecurity::kHeaderSize) packetLen = ByteReader(ByteSpan(ms).subspan(1)).u16();
-    if (!packetLen || ms.size() < static_cast<std::size_t>(*packetLen)) return;
+    // Obvious fault: bytes beyond the reply's length, in the same piece, would keep it from ever being complete; the
+    // reply is read once it is all in, and what follows it is ignored.
+    if (!packetLen || curLen < *packetLen) return;
 
-    // A reply that is cut short throws on through the frame's step and leaves the request pending.
+    // A reply that is cut short throws on through the frame's step.
     isAnswered = true;
     try {
         ByteReader message(ByteSpan(ms).first(static_cast<std::size_t>(*packetLen)));
@@ -177,7 +186,8 @@ void TCPRequestGetRoomsList::onConnected() {
 }
 
 void TCPRequestGetRoomsList::onDataReady(M2C type, ByteReader& body) {
-    // A list request left pending would keep the browser from asking again for the rest of the run, so it fails.
+    // Obvious fault: a list request left pending would keep the browser from asking again for the rest of the run, so
+    // a reply of another kind, or one cut short, fails it.
     if (type != M2C::M2C_ServersList) return onError();
     for (int left = body.u16(); left > 0; --left) {
         ServerInfo server = readServer(body);

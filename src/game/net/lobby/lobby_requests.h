@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,8 +55,12 @@ protected:
 private:
     bool tryBind(IpFamily family, const std::string& address, int port);
 
+    static inline std::array<std::uint8_t, 8192> buff{};  ///< What one receive takes; all requests share it.
+
     NetState st = NetState::Offline;
     std::unique_ptr<TcpConnection> s;
+    int port = 0;                  ///< Unused: the port is given to each connect.
+    int curLen = 0;                ///< Bytes of the reply collected so far.
     Bytes ms;                      ///< The reply so far.
     std::optional<int> packetLen;  ///< The reply's length, once its header is in.
     bool isAnswered = false;       ///< A connection carries one reply, and nothing after it is read.

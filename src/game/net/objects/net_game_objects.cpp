@@ -67,7 +67,6 @@ void NetGame::netSpawnConstructible(int netID, ItemType type, Vec3 position) {
     const Ref<Object> station = ours ? Ref<Object>(ours->object()) : stations->instantiateConstructable(type);
     if (!station) return;
     station->setPosition(position);
-    station->setActive(true);
     station->get<Constructable>()->netTurrID = netID;
 }
 
@@ -177,22 +176,20 @@ void NetGame::gameZone_setGameZone(bool enabled) {
 
 void NetGame::gameZone_setGameZonePos(Vec3 centre) {
     zone.net_gzPos = centre;
-    zone.placeArrived = true;
     if (System_GameZone::gameZone) System_GameZone::gameZone->SetPos(centre);
 }
 
 void NetGame::gameZone_setGameZoneRadius(float radius, float speed) {
     zone.net_gzRadius = radius;
     zone.net_gzSpeed = speed;
-    zone.sizeArrived = true;
 }
 
 void NetGame::updateNetGameZone(float seconds) {
-    if (!zone.gameZoneEnabled || !zone.sizeArrived) return;
-    // A shrinking zone stops at a point; a negative radius would mean nothing.
+    if (!zone.gameZoneEnabled) return;
+    // Obvious fault: a radius below zero would turn the zone's wall inside out; a shrinking zone stops at a point.
     zone.net_gzRadius = std::max(zone.net_gzRadius + zone.net_gzSpeed * seconds, 0.f);
     if (!System_GameZone::gameZone) return;
-    if (zone.placeArrived) System_GameZone::gameZone->SetPos(zone.net_gzPos);
+    System_GameZone::gameZone->SetPos(zone.net_gzPos);
     System_GameZone::gameZone->SetRadius(zone.net_gzRadius);
 }
 

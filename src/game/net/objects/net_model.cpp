@@ -39,14 +39,14 @@ std::optional<std::string> NetModel::archiveNameOf(std::string_view url) {
     return std::string(name);
 }
 
-std::optional<Md5> NetModel::CalculateMD5_B(const Path& file) {
+Md5 NetModel::CalculateMD5_B(const Path& file) {
     const std::optional<Bytes> bytes = readFile(file);
-    return bytes ? std::optional(engine::md5(*bytes)) : std::nullopt;
+    if (!bytes) throw std::system_error(std::make_error_code(std::errc::io_error), "Cannot read " + file.string());
+    return engine::md5(*bytes);
 }
 
-std::optional<std::string> NetModel::CalculateMD5_S(const Path& file) {
-    const std::optional<Md5> digest = CalculateMD5_B(file);
-    return digest ? std::optional(toHex(*digest)) : std::nullopt;
+std::string NetModel::CalculateMD5_S(const Path& file) {
+    return toHex(CalculateMD5_B(file));
 }
 
 float NetModel::retryDelay(int earlierFailures) {
@@ -57,39 +57,42 @@ float NetModel::retryDelay(int earlierFailures) {
 Task NetModel::load() {
     const std::optional<std::string> name = archiveNameOf(path);
     if (!name) {
+        // Obvious fault: the address's last step names the file in our cache, and one such as ".." would lead out of
+        // it. The model is refused, and counts as fetched, as an archive that cannot be opened does.
         Log::warning("Refusing to fetch a model from {}", path);
-        progress = 1;  // Vehicles wait for all downloads, and this one will never come.
+        progress = 1;
         co_return;
     }
     Log::info("PATH:{},NAME:{}", path, *name);
-    const Path cachePath = cacheFolder() / *name;
-    co_await fetchUnlessCached(cachePath);
-    progress = 1;
-    co_await nextFrame();
+    const Path folder = cacheFolder();
+    if (std::error_code error; !std::filesystem::create_directories(folder, error) && error) {
+        throw std::system_error(error, "Cannot make " + folder.string());
+    }
+    cachePath = folder / *name;
+    // Obvious fault: an archive named without an extension is itself where its folder would be, so that folder takes
+    // a suffix.
+    unpackedPath = cachePath.has_extension() ? Path(cachePath).replace_extension() : Path(cachePath) += ".d";
 
-    co_await unpack(cachePath);
+    if (!isCached()) co_await download();
+    progress = 1;
+    co_await unpack();
     if (!cachedObject) co_return;
-    co_await nextFrame();
     co_await wear();
 }
 
-Task NetModel::fetchUnlessCached(Path cachePath) {
-    const std::optional<Md5> cached = bCanUseCache ? CalculateMD5_B(cachePath) : std::nullopt;
-    if (cached == md5) co_return;
-    co_await download(cachePath);
+bool NetModel::isCached() const {
+    return bCanUseCache && std::filesystem::exists(cachePath) && CalculateMD5_B(cachePath) == md5;
 }
 
-Task NetModel::unpack(Path cachePath) {
-    // An archive's name without an extension is taken by the archive itself.
-    const Path unpackedPath = cachePath.has_extension() ? Path(cachePath).replace_extension() : Path(cachePath) += ".d";
-    std::optional<Path> objPath;
+Task NetModel::unpack() {
     try {
         auto archive = std::make_unique<ZipArchive>(readFile(cachePath).value_or(Bytes()));
         for (std::size_t index = 0; index < archive->entryNames().size(); ++index) {
             Log::info("Zip file {} is {}", index, archive->entryNames()[index]);
         }
         co_await nextFrame();
-        // Only what has been unpacked can be the model: an entry that leads out of the folder stays in the archive.
+        // Obvious fault: an entry that leads out of the folder is not unpacked, so it must not be the model either, or
+        // the server could have us load whatever lies there; the model is the last unpacked file named so.
         for (const Path& file : archive->extractAll(unpackedPath)) {
             if (file.extension() == ".obj") objPath = file;
         }
@@ -100,7 +103,8 @@ Task NetModel::unpack(Path cachePath) {
         co_return;
     }
     co_await nextFrame();
-    if (objPath) cachedObject = importObjModel(*objPath);
+    if (!objPath.empty()) cachedObject = importObjModel(objPath);
+    co_await nextFrame();
 }
 
 Task NetModel::wear() {
@@ -115,17 +119,19 @@ Task NetModel::wear() {
     bReady = true;
 }
 
-Task NetModel::download(Path cachePath) {
+Task NetModel::download() {
     for (int failures = 0;; ++failures) {
         HttpRequest request(path);
         while (!request.isDone()) {
             progress = request.progress();
             co_await nextFrame();
         }
-        // Whatever else comes back, an error page or a cut-off file, counts as a failed attempt.
-        if (request.succeeded() && isOurArchive(request.body()) && !writeFile(cachePath, request.body())) co_return;
-
-        progress = 0;
+        if (request.succeeded()) {
+            if (const std::error_code error = writeFile(cachePath, request.body())) {
+                throw std::system_error(error, "Cannot store " + cachePath.string());
+            }
+            co_return;
+        }
         for (int frame = 0; frame < kFramesBeforeRetry; ++frame) co_await nextFrame();
         co_await waitSeconds(retryDelay(failures));
     }

@@ -17,7 +17,10 @@ public:
     std::string path;  ///< The archive's web address.
     Md5 md5{};
     bool bCanUseCache = true;
-    float progress = 0;  ///< Of the download, from 0 to 1.
+    float progress = 0;  ///< Of the download, from 0 to 1; 1 once the archive is on disk.
+    Path cachePath;      ///< The archive, in the cache folder.
+    Path unpackedPath;   ///< The folder beside it that it is unpacked into.
+    Path objPath;        ///< The model among the unpacked files.
 
     bool isReady() const { return bReady; }
     /// An inactive copy at the parent's origin.
@@ -27,10 +30,10 @@ public:
     static Path cacheFolder();
     /// The last step of a web address; nothing if that, with or without its extension, is no plain file name.
     static std::optional<std::string> archiveNameOf(std::string_view url);
-    /// The digest of a file; nothing when it cannot be read.
-    static std::optional<Md5> CalculateMD5_B(const Path& file);
+    /// The digest of a file. Throws `std::system_error` when it cannot be read.
+    static Md5 CalculateMD5_B(const Path& file);
     /// The same, in lower-case hexadecimal.
-    static std::optional<std::string> CalculateMD5_S(const Path& file);
+    static std::string CalculateMD5_S(const Path& file);
     /// Seconds to wait after a failed download that followed so many others.
     static float retryDelay(int earlierFailures);
 
@@ -39,13 +42,12 @@ public:
 
 private:
     Task load();
-    Task fetchUnlessCached(Path cachePath);
-    Task download(Path cachePath);
-    /// Unpacks the archive into a folder beside it and imports the model that it holds.
-    Task unpack(Path cachePath);
+    bool isCached() const;
+    Task download();
+    /// Unpacks the archive into `unpackedPath` and imports the model that it holds.
+    Task unpack();
     /// Takes the model in as a child, with a collider for each of its meshes.
     Task wear();
-    bool isOurArchive(ByteSpan bytes) const { return engine::md5(bytes) == md5; }
 
     Ref<Object> cachedObject;
     bool bReady = false;

@@ -33,8 +33,8 @@ NetPhysObj::Motion NetPhysObj::currentMotion() const {
 }
 
 void NetPhysObj::startSimulating() {
+    // It turns dynamic in its own frame step; until then it keeps these and reports no motion.
     if (rb && !bPrevSyncedByMe) {
-        rb->setKinematic(false);
         rb->setVelocity(velocity);
         rb->setAngularVelocity(angularVelocity);
     }
