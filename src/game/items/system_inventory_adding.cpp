@@ -158,8 +158,7 @@ void System_Inventory::store(ItemStack stack, bool autoEquip) {
     if (stored < stack.count) store({stack.type, stack.count - stored}, true);
 
     onInventoryModified();
-    // Obvious fault: a slot the tidying has just let go would come back into the list as equipment.
-    if (autoEquip && !slot->isSpent()) equipInventorySlot(slot, true);
+    if (autoEquip) equipInventorySlot(slot, true);
 }
 
 }  // namespace skerry::game

@@ -129,8 +129,7 @@ void PlayerCharacter::updatePlayerCam() {
 }
 
 void PlayerCharacter::readViewKey() {
-    // Obvious fault: placed twice in a frame, the camera would toggle twice and the key do nothing; it counts once.
-    if (Input::wasPressed(Key::F8) && std::exchange(lastViewKeyFrame, Time::frame()) != Time::frame()) toggleCam();
+    if (Input::wasPressed(Key::F8)) toggleCam();
 }
 
 void PlayerCharacter::toggleCam() {
@@ -170,9 +169,9 @@ void PlayerCharacter::setFirstPersonView(bool b) {
 
 void PlayerCharacter::lookFromEyes(Camera& cam, float height) {
     // Obvious fault: the eyes lie further ahead than the body is wide, and would look, and shoot, through a wall that
-    // it leans on; they stop short of it.
+    // it leans on; when the wall is nearer than they and the near clip, they stop short of it.
     const Ray ahead{object()->position() + kUp * height, object()->forward()};
-    const auto wall = Physics::raycast(ahead, 2 * kEyesAhead, playerCamRayMask);
+    const auto wall = Physics::raycast(ahead, kEyesAhead + AutoCameraUpdater::defaultNearClipPlane, playerCamRayMask);
     cam.object()->setPose(ahead.at(wall ? wall->distance / 2 : kEyesAhead), euler(camPitch, camYaw + 180, 0));
 }
 

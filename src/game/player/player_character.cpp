@@ -159,8 +159,7 @@ void PlayerCharacter::updateCrosshair() {
 void PlayerCharacter::warnOutsideGameZone() {
     if (timeUntilNextLeftZoneWarning > 0) {
         timeUntilNextLeftZoneWarning -= Time::delta() * System_Main::gameSpeed;
-    } else if (System_GameZone::isOutsideGameZone(ch->object()->position())) {
-        // Obvious fault: until the server tells the zone's size the zone hurts no one, so the warning would be false.
+    } else if (System_GameZone::gameZone && !System_GameZone::isWithinGameZone(ch->object()->position())) {
         System_UINotification::SafeShow(
             "WARNING!!! You are outside game zone - you are taking damage! Get back into game zone fast!");
         timeUntilNextLeftZoneWarning = kZoneWarningInterval;

@@ -242,7 +242,6 @@ private:
 
     Ref<Object> fppTag;  ///< Holds the first-person weapon under the camera.
     float fppAttackTimeLeft = 0;
-    int lastViewKeyFrame = -1;
     bool bPrevBAimScope = false;
     bool lastCrossState = false;
     float timeSinceAttackReleased = 1000;

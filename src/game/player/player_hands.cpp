@@ -11,11 +11,9 @@
 #include "game/items/tools/fishing_rod.h"
 #include "game/items/tools/hook_logic.h"
 #include "game/net/net_game.h"
-#include "game/player/appearance/character_clothes.h"
 #include "game/player/player_character.h"
 #include "game/player/system_characters.h"
 #include "game/player/weapons/weapon.h"
-#include "game/player/weapons/weapon_looks.h"
 #include "game/player/weapons/weapon_manager.h"
 #include "game/player/weapons/weapon_poses.h"
 #include "game/ui/hud/system_hud.h"
@@ -153,7 +151,6 @@ void PlayerCharacter::attachWeaponFPS(Ref<Weapon> go) {
     if (!fppTag) fppTag = Object::create("FPPTag", camera);
     go->object()->setParent(fppTag, false);
     poseInView(*go);
-    if (const Ref<CharacterClothes> clothes = get<CharacterClothes>()) dressViewHands(*go->object(), *clothes);
 }
 
 void PlayerCharacter::doFPPMeleeAttackAnim() {

@@ -106,6 +106,21 @@ TEST(Inventory, EquipsIntoFreePlacesAndKeepsEmptyGuns) {
     EXPECT_EQ(pistol->slotType, SlotType::Weapon1);
 }
 
+// A piece of nothing is still offered to the equipment, and the tidying then lets it go again.
+TEST(Inventory, OffersEvenAnEmptyPieceToTheEquipment) {
+    struct Equipped : Referent, IListener_Inventory {
+        std::vector<ItemType> items;
+        void OnInventoryModified() override {}
+        void OnInventorySlotEquipped(SlotPtr slot) override { items.push_back(slot->type); }
+    } equipped;
+    TestBase base;
+    System_Inventory::eventHandlers.AddHandler(&equipped);
+    for (const ItemType item : {Helmet_Spartan, Vest1}) EXPECT_TRUE(base.inventory().addItem(item, 0)) << nameOf(item);
+    System_Inventory::eventHandlers.RemoveHandler(&equipped);
+    EXPECT_EQ(equipped.items, (std::vector{Helmet_Spartan, Vest1}));
+    EXPECT_TRUE(base.inventory().slots.empty());
+}
+
 TEST(FlotsamLoot, AlwaysHoldsWoodAndSomethingElse) {
     std::set<ItemType> seen;
     for (int i = 0; i < 2000; ++i) {

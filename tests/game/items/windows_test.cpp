@@ -4,12 +4,14 @@
 
 #include "engine/platform/config.h"
 #include "engine/platform/device.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
 #include "game/building/screens/ui_extras.h"
 #include "game/items/box_of_items.h"
 #include "game/items/windows/ui_buy_items.h"
 #include "game/items/windows/ui_inventory.h"
 #include "game/items/windows/ui_item_box.h"
+#include "game/layers.h"
 #include "game/modules.h"
 #include "game/ui/money/system_gold.h"
 #include "game/ui/system_ui_items.h"
@@ -70,10 +72,16 @@ TEST(InventoryWindow, DimsWholeTilesAndDragsACopyThatStandsForNoSlot) {
     const auto tileOf = [&](SlotType place) {
         return *std::ranges::find(window.equipmentItems, place, &UI_ItemBox::slotType);
     };
-    // The whole tile fades, so its texts with it; a placeholder only has a paler background.
+    // The whole tile fades, so its texts with it. A placeholder keeps the template's look, which is that of an empty
+    // place, and only remembers a paler colour.
     EXPECT_FLOAT_EQ(opacity(*tileOf(SlotType::Weapon1)), 0.6f);
-    EXPECT_FLOAT_EQ(opacity(*window.inventoryItems.back()), 1);
-    EXPECT_FLOAT_EQ(window.inventoryItems.back()->img_bg->color.a, 0.35f);
+    const UI_ItemBox& placeholder = *window.inventoryItems.back();
+    EXPECT_FLOAT_EQ(opacity(placeholder), 1);
+    EXPECT_FLOAT_EQ(placeholder.img_bg->color.a, 1);
+    EXPECT_FLOAT_EQ(placeholder.originalColor.a, 0.35f);
+    EXPECT_EQ(placeholder.txt_name->text, "EMPTY");
+    EXPECT_FALSE(placeholder.img_picture->isEnabled());
+    EXPECT_FALSE(placeholder.countBadge->isActive());
 
     const struct {
         Ref<UI_ItemBox> tile;
@@ -116,6 +124,20 @@ TEST(InventoryWindow, DimsWholeTilesAndDragsACopyThatStandsForNoSlot) {
     EXPECT_TRUE(window.isVisible);
     EXPECT_FALSE(window.dropdownMenu->IsShowing);
     EXPECT_FALSE(window.dropdownMenu->object()->isActive());
+}
+
+// The figure is put on its picture's layer once, when it is made; what is set up after that keeps its own layer.
+TEST(InventoryWindow, ShowsTheWholeFigureAndLeavesItsLimbsTheirLayer) {
+    TestBase base;
+    base.play("key I 0.5");
+    const Object& figure = *System_UIItems::singleton->ui_inventory->equipmentChrGO;
+    const int picture = Layers::named("RenderTarget_Inventory");
+    for (const Ref<Renderer>& part : figure.getAllInChildren<Renderer>(true)) {
+        EXPECT_EQ(part->object()->layer(), picture) << part->object()->name;
+    }
+    const Ref<Object> head = figure.findDescendant("bb_male_Head");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->layer(), Layer::Hitboxes);
 }
 
 TEST(TransferWindow, MovesTheChosenAmount) {

@@ -191,6 +191,12 @@ TEST(PlayerCamera, InFirstPersonNeitherSeesNorShootsThroughAWallThatThePlayerLea
     range.lookAt({0, 1.3f, 1});
     range.holdFire(0.3f);
     EXPECT_LT(enemy->health, 100) << "an enemy at arm's length can be hit";
+
+    enemy->object()->setPosition({0, 0, 6});
+    range.spawn("{at: [0, 2, 0.85], BoxCollider: {size: [10, 4, 0.1]}}");
+    range.lookAt({0, 1.2f, 6});
+    const Vec3 offset = camera().position() - range.player->object()->position();
+    EXPECT_NEAR(std::hypot(offset.x, offset.z), 0.5f, 0.01f) << "a wall beyond the near clip leaves the eyes be";
 }
 
 TEST(PlayerCamera, ShowsATurnInTheFrameOfTheDrag) {
@@ -203,27 +209,7 @@ TEST(PlayerCamera, ShowsATurnInTheFrameOfTheDrag) {
     EXPECT_NEAR(deltaAngle(camera().angles().y, player.camYaw + 180), 0, 0.01f);
 }
 
-TEST(PlayerHands, InFirstPersonTheyHaveThePlayersSkinAndSleeves) {
-    TestRange range;
-    range.arm(WP_Ak47);
-    CharacterClothes& clothes = *range.player->get<CharacterClothes>();
-    const auto sleeveInView = [&] {
-        range.player->myPC->setFirstPersonView(false);
-        range.player->myPC->setFirstPersonView(true);
-        const auto& materials = range.player->curWeapon->object()->findChild("Hands")->get<Renderer>()->materials;
-        const auto isSleeve = [](const auto& material) { return material && material->name.starts_with("ViewSleeve"); };
-        return (*std::ranges::find_if(materials, isSleeve))->color();
-    };
-    clothes.SetSkinColor(Color::green);
-    clothes.setShirt(CharacterClothes::kNothing);
-    EXPECT_EQ(sleeveInView(), Color::green);
-
-    while (CharacterClothes::getSleeveMode(clothes.getActiveTorso()) != SleeveMode::Long) clothes.nextShirt();
-    clothes.setShirtColor(Color::red);
-    EXPECT_EQ(sleeveInView(), Color::red);
-}
-
-TEST(PlayerCamera, TheViewKeyTogglesOncePerPressAndOnlyTheOrbitReportsItsAngles) {
+TEST(PlayerCamera, TheViewKeyTogglesAtEachPlacementAndOnlyTheOrbitReportsItsAngles) {
     TestRange range;
     PlayerCharacter& driver = *range.player->myPC;
     // The angles sent on are those of the last third-person placement.
@@ -232,7 +218,10 @@ TEST(PlayerCamera, TheViewKeyTogglesOncePerPressAndOnlyTheOrbitReportsItsAngles)
     for (const bool firstPerson : {true, false}) {
         Input::send(KeyEvent{Key::F8, true});
         range.step();
-        // The camera is placed again when the body moves within the frame.
+        EXPECT_EQ(driver.bFirstPerson, firstPerson);
+        // Each placement in the frame of the press reads the key, so a second one turns the view back.
+        driver.updatePlayerCam();
+        EXPECT_EQ(driver.bFirstPerson, !firstPerson);
         driver.updatePlayerCam();
         EXPECT_EQ(driver.bFirstPerson, firstPerson);
         EXPECT_EQ(driver.bPreparedForFPSView, firstPerson);
@@ -415,16 +404,29 @@ TEST(WeaponTable, KeepsItsOrderAndTheNamesAndClassesThatPoseEachWeapon) {
     }
 }
 
-TEST(WeaponTable, ALatePackGetsItsOwnIdsAndEmptyEntriesAreSkipped) {
+TEST(WeaponTable, ALatePackKeepsItsOwnIdsAndEmptyEntriesAreSkipped) {
     TestRange range;
     WeaponManager& table = *WeaponManager::Singleton;
     table.weapons.emplace_back();
-    const Ref<Weapon> late = range.spawn<Weapon>("{Weapon: {itemType: Stone}}");
+    const Ref<Weapon> late = range.spawn<Weapon>("{Weapon: {itemType: Stone, weaponId: 7}}");
     table.registerNewWeapons(std::vector{table.weapons[0], late});
-    EXPECT_EQ(late->weaponId, 21);
+    EXPECT_EQ(late->weaponId, 7);
     EXPECT_EQ(table.getIndexForitemType(Stone), 21);
     EXPECT_FALSE(table.instanceWeaponForId(20));
     EXPECT_EQ(table.getNameForId(20), "index overflow");
+}
+
+TEST(WeaponTable, WeaponsAreNumberedWhenTheTableStartsAndNotBefore) {
+    TestRange range;
+    const Ref<WeaponManager> table = range.spawn<WeaponManager>("{WeaponManager: {}}");
+    const Ref<Weapon> early = range.spawn<Weapon>("{Weapon: {itemType: Stone, weaponId: 7}}");
+    const Ref<Weapon> second = range.spawn<Weapon>("{Weapon: {itemType: Rope, weaponId: 7}}");
+    table->registerNewWeapons(std::vector{early, second});
+    EXPECT_EQ(early->weaponId, 7);
+    EXPECT_EQ(second->weaponId, 7);
+    range.step();
+    EXPECT_EQ(early->weaponId, 0);
+    EXPECT_EQ(second->weaponId, 1);
 }
 
 TEST(StartingPacks, TheOnlineGunIsOneRollOverBandsAndAPistolTakesASecond) {

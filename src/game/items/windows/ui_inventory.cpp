@@ -173,14 +173,12 @@ void UI_Inventory::fillBackpackTiles(int shownPage, int capacity) {
     for (int index = first; index < std::min(first + itemsPerPage, capacity); ++index) {
         const SlotPtr slot = index < std::ssize(backpack) ? backpack[index] : nullptr;
         const Ref<UI_ItemBox> tile = UI_ItemBox::create(
-            prefab_ItemBox, *content, {.type = UI_ItemBoxType::Inventory, .slot = slot, .scale = kTileScale});
+            prefab_ItemBox, *content,
+            {.type = UI_ItemBoxType::Inventory, .slot = slot, .scale = kTileScale, .refreshed = slot != nullptr});
         tile->slotType = SlotType::Backpack;
         if (!slot) {
-            // Ambiguous: a placeholder's refresh and background are not stated, yet an empty backpack tile is to read
-            // EMPTY; it is refreshed and given its pale colour as the other tiles are given theirs.
             tile->get<Button>()->setEnabled(false);
             tile->originalColor = kEmptyTile;
-            tile->UpdateColor();
         }
         inventoryItems.push_back(tile);
     }

@@ -103,8 +103,6 @@ void UI_Inventory::internalSetPresentationCharacterLookFromPrefs() {
     if (!equipmentChrGO) return;
     if (const auto blocky = equipmentChrGO->get<BlockyCharacter>()) blocky->setModelAndSkinColorFromPrefs();
     if (const auto clothes = equipmentChrGO->get<CharacterClothes>()) dressFromPreferences(*clothes);
-    // Obvious fault: what dressing adds (hats, addons) would lie on no layer its camera sees, missing from the picture.
-    SetLayer(Layers::named("RenderTarget_Inventory"), *equipmentChrGO);
 }
 
 void UI_Inventory::SetLayer(int newLayer, Object& trans) {

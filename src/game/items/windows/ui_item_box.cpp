@@ -76,6 +76,7 @@ Ref<UI_ItemBox> UI_ItemBox::create(Ref<UI_ItemBox> prefab, Object& parent, const
     tile->inventorySlot = contents.slot;
     tile->itemType = contents.slot ? contents.slot->type : contents.itemType;
     tile->requiredCountToCraft = contents.requiredCount;
+    if (!contents.refreshed) return tile;
     tile->UpdateColor();
     tile->UpdateData();
     return tile;

@@ -56,8 +56,9 @@ public:
         SlotPtr slot{};
         int requiredCount = 0;
         float scale = 1;
+        bool refreshed = true;  ///< A placeholder keeps the look of the template.
     };
-    /// A copy of `prefab` under `parent`, shown and up to date.
+    /// A copy of `prefab` under `parent`, shown and, unless told otherwise, up to date.
     static Ref<UI_ItemBox> create(Ref<UI_ItemBox> prefab, Object& parent, const Contents& contents);
     /// Takes the tiles out of their layout, destroys them and empties the list.
     static void destroyAll(std::vector<Ref<UI_ItemBox>>& tiles);

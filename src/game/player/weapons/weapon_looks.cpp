@@ -3,28 +3,9 @@
 #include "engine/render/renderer.h"
 #include "game/characters/character.h"
 #include "game/characters/character_editions.h"
-#include "game/player/appearance/character_clothes.h"
 #include "game/player/weapons/weapon_poses.h"
 
 namespace skerry::game {
-
-void dressViewHands(const Object& weapon, const CharacterClothes& holder) {
-    const Color skin = holder.lastColor_skin;
-    if (skin == Color::clear) return;
-    const CharacterClothVariation* shirt = holder.getActiveTorso();
-    const bool bareArms = CharacterClothes::getSleeveMode(shirt) != SleeveMode::Long;
-    for (const Ref<MeshRenderer>& part : weapon.getAllInChildren<MeshRenderer>(true)) {
-        for (std::size_t slot = 0; slot < part->materials.size(); ++slot) {
-            const std::string_view name = part->sharedMaterial(slot)->name;
-            const bool isSleeve = name.starts_with("ViewSleeve");
-            if (name.starts_with("ViewSkin") || (isSleeve && bareArms)) {
-                part->ownMaterial(slot)->setColor(skin);
-            } else if (isSleeve && shirt->supportColors) {
-                part->ownMaterial(slot)->setColor(shirt->color);
-            }
-        }
-    }
-}
 
 bool HelmetsConfig::areHelmetsEnabled() {
     return !isEdition(11, 13);

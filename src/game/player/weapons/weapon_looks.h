@@ -11,11 +11,6 @@ class Mesh;
 
 namespace skerry::game {
 
-class CharacterClothes;
-
-/// Gives the hands that first person shows on a weapon the skin and the sleeves of the one who holds it.
-void dressViewHands(const Object& weapon, const CharacterClothes& holder);
-
 class HelmetsConfig {
 public:
     /// Hoods and wizards' hats leave no room for a helmet.

@@ -49,9 +49,6 @@ void WeaponManager::describe(Fields<WeaponManager>& fields) {
 
 void WeaponManager::onCreate() {
     Singleton = this;
-    // Obvious fault: a copy for the hand made before the table starts would carry no id of the table, so that the
-    // hand takes it for another weapon and makes it anew each frame; the ids are given here already.
-    numberWeapons();
 }
 
 void WeaponManager::onStart() {
@@ -72,9 +69,6 @@ void WeaponManager::registerNewWeapons(std::span<const Ref<Weapon>> newWeapons) 
     for (const Ref<Weapon>& weapon : newWeapons) {
         if (std::find(weapons.begin(), weapons.end(), weapon) == weapons.end()) weapons.push_back(weapon);
     }
-    // Obvious fault: a late weapon keeping its template's id would differ from its place in the table, so that the
-    // hand makes it anew each frame and the wire names another weapon; it takes its place as its id.
-    numberWeapons();
 }
 
 int WeaponManager::getIndexForitemType(ItemType t) const {

@@ -133,29 +133,28 @@ void poseFishingRod(Weapon& rod, bool casting) {
 void WeaponModel::describe(Fields<WeaponModel>& fields) {
     fields.add("turnInHand", &WeaponModel::turnInHand)
         .add("placeInView", &WeaponModel::placeInView)
-        .add("turnInView", &WeaponModel::turnInView)
-        .add("hands", &WeaponModel::hands);
+        .add("turnInView", &WeaponModel::turnInView);
 }
 
 void WeaponModel::fitToHand(const Object& hand) {
     // A rig may mark its grip, beside the adapter or under the hand itself.
     const Object& bone = hand.name == kAdapterName ? *hand.parent() : hand;
     if (const Ref<Object> grip = bone.findChild("Grip")) {
-        return placeGrip(grip->position(), grip->rotation() * euler(turnInHand), grip->worldScale().x, false);
+        return placeGrip(grip->position(), grip->rotation() * euler(turnInHand), grip->worldScale().x);
     }
     placeGrip(hand.toWorldPoint(kFistCentre), hand.rotation() * euler(kGripAngles) * euler(turnInHand),
-              hand.worldScale().x * kHandUnitsPerMetre, false);
+              hand.worldScale().x * kHandUnitsPerMetre);
 }
 
 void WeaponModel::fitToView(const Object& holder) {
-    placeGrip(holder.toWorldPoint(placeInView), holder.rotation() * euler(turnInView), 1, true);
+    placeGrip(holder.toWorldPoint(placeInView), holder.rotation() * euler(turnInView), 1);
 }
 
 void WeaponModel::fitInFlight() {
-    placeGrip(object()->position(), object()->rotation() * euler(0, 0, 90), 1, false);
+    placeGrip(object()->position(), object()->rotation() * euler(0, 0, 90), 1);
 }
 
-void WeaponModel::placeGrip(Vec3 position, Quat rotation, float scale, bool showHands) {
+void WeaponModel::placeGrip(Vec3 position, Quat rotation, float scale) {
     if (parts.empty()) {
         for (const Ref<Object>& child : object()->children()) {
             parts.push_back({child, child->localPosition(), child->localRotation(), child->localScale()});
@@ -165,7 +164,6 @@ void WeaponModel::placeGrip(Vec3 position, Quat rotation, float scale, bool show
         part.object->setPose(position + rotation * (part.position * scale), rotation * part.rotation);
         part.object->setLocalScale(part.scale * (scale / object()->worldScale().x));
     }
-    if (hands) hands->setActive(showHands);
 }
 
 }  // namespace skerry::game

@@ -24,10 +24,9 @@ void poseFishingRod(Weapon& rod, bool casting);
 /// template are authored around the grip, in metres, with the barrel along +z or the shaft along +y.
 class WeaponModel : public Component {
 public:
-    Vec3 turnInHand;    ///< Euler angles about the fist.
-    Vec3 placeInView;   ///< Of the grip, in metres from the first-person camera.
-    Vec3 turnInView;    ///< Euler angles.
-    Ref<Object> hands;  ///< Shown in first person only, where the body is not.
+    Vec3 turnInHand;   ///< Euler angles about the fist.
+    Vec3 placeInView;  ///< Of the grip, in metres from the first-person camera.
+    Vec3 turnInView;   ///< Euler angles.
 
     void fitToHand(const Object& hand);
     void fitToView(const Object& holder);
@@ -44,7 +43,7 @@ private:
         Vec3 scale;
     };
 
-    void placeGrip(Vec3 position, Quat rotation, float scale, bool showHands);
+    void placeGrip(Vec3 position, Quat rotation, float scale);
 
     std::vector<Part> parts;  ///< The children as they were authored.
 };
