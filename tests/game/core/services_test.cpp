@@ -62,6 +62,8 @@ TEST(EventHandlers, TellEveryListenerOnceEvenAsTheListComesAndGoes) {
          [](auto& list, auto& all) { all[0].onHeard = [&] { list.RemoveHandler(&all[1]); }; }, "AC"},
         {"the second brings one more",
          [](auto& list, auto& all) { all[1].onHeard = [&] { list.AddHandler(&all[3]); }; }, "ABCD"},
+        {"the second takes the first away",
+         [](auto& list, auto& all) { all[1].onHeard = [&] { list.RemoveHandler(&all[0]); }; }, "ABC"},
         {"the last takes the first away",
          [](auto& list, auto& all) { all[2].onHeard = [&] { list.RemoveHandler(&all[0]); }; }, "ABC"},
     };
