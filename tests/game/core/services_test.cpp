@@ -271,6 +271,19 @@ TEST(SystemMain, GivesAPremadeBaseOnlyWholeAndUnderAFreeName) {
     EXPECT_FALSE(fileExists(dataDir() / "Small_Base_2.sav"));
 }
 
+TEST(SystemMain, RefusesTheEpicHouseOnlyToWhoeverWasGivenTheRaftHouse) {
+    TestGame game;
+    CurrentProjectType::type = 5;
+    for (const auto& [forerunner, told] : {std::pair{"Premium_Raft_House.sv2", "The Base could not be saved!"},
+                                           {"Premium_Raft_House.sav", "You already have this Base!"}}) {
+        ASSERT_FALSE(writeFile(dataDir() / forerunner, asBytes("a base")));
+        System_Main::GiveHiddenMap("Premium_Epic_House", 0, true);
+        game.play(format("expect \"{}\"\nwait 9", told));
+        std::filesystem::remove(dataDir() / forerunner);
+    }
+    CurrentProjectType::type = 0;
+}
+
 TEST(Editions, RecolourAndFilter) {
     EXPECT_EQ(GUIReskinner::translateColor(Color::bytes(80, 54, 37, 128)), Color::bytes(0, 102, 55));
     EXPECT_EQ(GUIReskinner::translateColor(Color::bytes(83, 54, 37, 128)), Color::bytes(83, 54, 37, 128));
