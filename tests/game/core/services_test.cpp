@@ -246,6 +246,16 @@ TEST(SystemMain, ASkinColourForAnyoneDrawsTwoToSevenAndTakesTwoForThree) {
     }
 }
 
+TEST(SystemMain, CountsStatisticsUpToTheLargestNumber) {
+    TestWorld world;
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    for (const auto& [from, added, total] : {std::tuple{0, 25, 25}, {25, 25, 50}, {kLargest - 10, 25, kLargest}}) {
+        System_Main::SetStat(StatCode::TotalDamageTaken, from);
+        System_Main::IncreaseStat(StatCode::TotalDamageTaken, added);
+        EXPECT_EQ(System_SimplyData::GetInt("stat_TotalDamageTaken"), total) << from;
+    }
+}
+
 TEST(SystemMain, PacesInterstitialsOnAndroidAndAllowsNoneElsewhere) {
     TestWorld world;
     EXPECT_FALSE(System_Main::CanShowNormalAd());
