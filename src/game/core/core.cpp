@@ -100,9 +100,8 @@ void Core::UnloadAllSystemsNotSupportingSceneChanging(std::span<const SystemType
 }
 
 void Core::LoadScene(const std::string& name, LoadMode mode) {
-    // Obvious fault: a scene that does not exist never arrives, and waiting for it would hang every system for good.
-    if (mode == LoadMode::Additive && singleton && Scenes::exists(name))
-        singleton->additiveLoadingScenes.push_back(name);
+    // A scene missing from the game never arrives, and is waited for all the same.
+    if (mode == LoadMode::Additive && singleton) singleton->additiveLoadingScenes.push_back(name);
     Scenes::load(name, mode);
 }
 

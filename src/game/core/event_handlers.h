@@ -31,8 +31,8 @@ public:
             Listener* const listener = handlers[static_cast<std::size_t>(i)].get();
             if (!listener) continue;
             (listener->*method)(args...);
-            // Obvious fault: one that leaves during its call would make the walk skip the one after it; the walk
-            // goes on from the place where the listener just told now stands, or stood.
+            // Obvious fault: one that leaves, or takes an earlier one away, during its call would make the walk skip
+            // the next and leave it untold; the walk goes on from where the listener just told now stands, or stood.
             const auto at = std::ranges::find(handlers, listener, &Ref<Listener>::get);
             i = at == handlers.end() ? i - 1 : at - handlers.begin();
         }

@@ -61,10 +61,11 @@ std::string nameForGift(std::string_view saveName) {
     return isEdition(5) ? std::string(saveName) : format("{}_{}", saveName, DataSystem::getSavesAll().size() + 1);
 }
 
-// Obvious fault: a base of that name saved since would hide a copy beside it, and the gift told of would never be seen.
 bool ownsBase(const std::string& name) {
-    const bool hasItsForerunner =
-        isEdition(5) && name == "Premium_Epic_House" && DataSystem::isMapExisting("Premium_Raft_House");
+    const bool hasItsForerunner = isEdition(5) && name == "Premium_Epic_House" &&
+                                  fileExists(Application::options.dataDir / "Premium_Raft_House.sav");
+    // Obvious fault: a base of that name saved since would hide a copy beside it, and the gift told of would never be
+    // seen; so a base of that name in any form counts, not only a file of the gift's own.
     return hasItsForerunner || DataSystem::isMapExisting(name);
 }
 

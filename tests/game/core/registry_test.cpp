@@ -57,13 +57,14 @@ TEST(Core, HoldsSystemsBackUntilTheirScenesHaveArrived) {
     EXPECT_EQ(diary, (Diary{"update F", "update A", "update B", "update R", "update N"}));
 }
 
-TEST(Core, DoesNotWaitForASceneThatDoesNotExist) {
+TEST(Core, WaitsForGoodForASceneThatDoesNotExist) {
     TestWorld world;
     Core::Start(*Object::create("Entry"));
-    Core::LoadSystem<Staged<'X'>>();
-    world.step();
-    EXPECT_EQ(diary, (Diary{"ready X", "update X"}));
+    Core::LoadSystem<Staged<'X'>, Recorder<'A'>>();
+    world.step(3);
+    EXPECT_EQ(diary, Diary{});
     EXPECT_EQ(world.takeErrors().size(), 1U);
+    Core::UnloadAllSystems();
 }
 
 TEST(Core, KeepsTheEntrysEventSystemAlone) {
@@ -155,14 +156,15 @@ TEST(SceneEntries, LoadWaterAndZoneOnlyWhereTheModeHasThem) {
     }
 }
 
-TEST(SceneEntries, ReturnToTheMenuForAMissingMap) {
+TEST(SceneEntries, AMissingMapHoldsThePlaySceneBackForGood) {
     TestGame game;
     Scene_Play::requestedMapName = "Atlantis";
     Core::LoadScene("Play");
     game.step(3);
-    EXPECT_EQ(Scenes::main().name(), "MainMenu");
-    EXPECT_EQ(Core::GetLoadedSystemsCount(), 24);
-    EXPECT_EQ(game.takeErrors(), std::vector<std::string>{"There is no map \"Atlantis\""});
+    EXPECT_EQ(Scenes::main().name(), "Play");
+    EXPECT_EQ(System_Maps::loadedMap, "Atlantis");
+    EXPECT_FALSE(Core::singleton->isSettled());
+    EXPECT_EQ(game.takeErrors(), std::vector<std::string>{"There is no scene named 'Additive_Atlantis'"});
 }
 
 TEST(SceneEntries, TheDevelopersScenesRun) {

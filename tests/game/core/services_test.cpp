@@ -62,6 +62,8 @@ TEST(EventHandlers, TellEveryListenerOnceEvenAsTheListComesAndGoes) {
          [](auto& list, auto& all) { all[0].onHeard = [&] { list.RemoveHandler(&all[1]); }; }, "AC"},
         {"the second brings one more",
          [](auto& list, auto& all) { all[1].onHeard = [&] { list.AddHandler(&all[3]); }; }, "ABCD"},
+        {"the second takes the first away",
+         [](auto& list, auto& all) { all[1].onHeard = [&] { list.RemoveHandler(&all[0]); }; }, "ABC"},
         {"the last takes the first away",
          [](auto& list, auto& all) { all[2].onHeard = [&] { list.RemoveHandler(&all[0]); }; }, "ABC"},
     };
@@ -244,6 +246,16 @@ TEST(SystemMain, ASkinColourForAnyoneDrawsTwoToSevenAndTakesTwoForThree) {
     }
 }
 
+TEST(SystemMain, CountsStatisticsUpToTheLargestNumber) {
+    TestWorld world;
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    for (const auto& [from, added, total] : {std::tuple{0, 25, 25}, {25, 25, 50}, {kLargest - 10, 25, kLargest}}) {
+        System_Main::SetStat(StatCode::TotalDamageTaken, from);
+        System_Main::IncreaseStat(StatCode::TotalDamageTaken, added);
+        EXPECT_EQ(System_SimplyData::GetInt("stat_TotalDamageTaken"), total) << from;
+    }
+}
+
 TEST(SystemMain, PacesInterstitialsOnAndroidAndAllowsNoneElsewhere) {
     TestWorld world;
     EXPECT_FALSE(System_Main::CanShowNormalAd());
@@ -267,6 +279,19 @@ TEST(SystemMain, GivesAPremadeBaseOnlyWholeAndUnderAFreeName) {
     System_Main::GiveHiddenMap("Small_Base", 0, true);
     game.play("expect \"You already have this Base!\"");
     EXPECT_FALSE(fileExists(dataDir() / "Small_Base_2.sav"));
+}
+
+TEST(SystemMain, RefusesTheEpicHouseOnlyToWhoeverWasGivenTheRaftHouse) {
+    TestGame game;
+    CurrentProjectType::type = 5;
+    for (const auto& [forerunner, told] : {std::pair{"Premium_Raft_House.sv2", "The Base could not be saved!"},
+                                           {"Premium_Raft_House.sav", "You already have this Base!"}}) {
+        ASSERT_FALSE(writeFile(dataDir() / forerunner, asBytes("a base")));
+        System_Main::GiveHiddenMap("Premium_Epic_House", 0, true);
+        game.play(format("expect \"{}\"\nwait 9", told));
+        std::filesystem::remove(dataDir() / forerunner);
+    }
+    CurrentProjectType::type = 0;
 }
 
 TEST(Editions, RecolourAndFilter) {

@@ -493,6 +493,10 @@ TEST_F(HudTest, TheStarterPacksVideoUnfreezesTheGame) {
     Dialog_BaseBetterStart::singleton->Show();
     yard.play("tap \"10 GOLD\"\nexpect \"Not enough gold!\"\ntap \"WATCH VIDEO\"\nwait 3");
     EXPECT_TRUE(Ui::findControl("Jump"));
+    // As after a declined revival: the offer is seen again, and can be answered.
+    Dialog_BaseBetterStart::singleton->Show();
+    yard.play("expect \"STARTER PACK\" 1\ntap \"NO, THANKS\"\nwait 0.5");
+    EXPECT_TRUE(Ui::findControl("Jump"));
 }
 
 TEST(HudTitles, SplitNamesIntoWords) {

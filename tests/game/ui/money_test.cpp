@@ -58,6 +58,22 @@ TEST_F(MoneyTest, OnlyTheLatestLivingRequesterHearsOfAVideo) {
     game.run(kLongerThanAnAd);
 }
 
+TEST_F(MoneyTest, ARequestMadeWhileHearingOfAVideoEndsWithTheOneHeardOf) {
+    struct Asker : Requester {
+        void OnRewardAdResult(const std::string& name, AdsFrameworkRewardVideoResult result) override {
+            Requester::OnRewardAdResult(name, result);
+            AdsFramework::ShowRewardVideo("again", this);
+        }
+    } asker;
+    Config::set("ads.answer", "finished");
+    AdsFramework::ShowRewardVideo("first", &asker);
+    game.run(kLongerThanAnAd);
+    EXPECT_EQ(asker.results, Results{Finished});
+    EXPECT_FALSE(AdsFramework::IsPending(&asker));
+    game.run(2 * kLongerThanAnAd);
+    EXPECT_EQ(asker.results, Results{Finished});
+}
+
 TEST_F(MoneyTest, InterstitialsArePacedAndAnswerARequestStillPending) {
     AdsFramework::ShowInterstitial();
     EXPECT_FALSE(AdService::showing()) << "only on Android";

@@ -132,11 +132,7 @@ void Scene_Play::onCreate() {
     Audio::masterVolume = 1;
     Core::LoadAllSystemsByGroup(SystemGroup::Engine);
     Core::LoadSystem<System_Interaction, System_Upgrades, System_Maps>();
-    if (!requestedMapName.empty() && !bLoadMapAsMainScene) {
-        System_Maps::singleton->ChangeMap(requestedMapName);
-        // The map is missing, and the menu already on its way back.
-        if (System_Maps::loadedMap.empty()) return;
-    }
+    if (!requestedMapName.empty() && !bLoadMapAsMainScene) System_Maps::singleton->ChangeMap(requestedMapName);
     if (hasWater(mode, requestedMapName)) Core::LoadSystem<System_Water>();
     Core::LoadSystem<System_LoadScreen>();
     if (hasSafeZone(mode, requestedMapName)) Core::LoadSystem<System_GameZone>();

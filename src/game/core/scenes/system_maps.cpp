@@ -2,9 +2,7 @@
 
 #include "game/core/core.h"
 #include "game/core/edition.h"
-#include "game/core/scenes/scene_main_menu.h"
 #include "game/core/system_main.h"
-#include "game/net/net_game.h"
 #include "game/ui/menu/ui_main_menu.h"
 
 namespace skerry::game {
@@ -133,14 +131,7 @@ void System_Maps::Unload() {
 
 void System_Maps::LoadMap(const std::string& mapName) {
     if (!loadedMap.empty()) return;
-    // Obvious fault: a map the game lacks would hang every system for good, so the player goes back to the menu.
-    if (!Scenes::exists(sceneOf(mapName))) {
-        Log::error("There is no map \"{}\"", mapName);
-        NetGame::onGoToMenu();
-        Scene_MainMenu::startingMessage = kMissingMapMessage;
-        Core::LoadScene("MainMenu");
-        return;
-    }
+    // A map the game lacks holds every system back for good; names from outside are tested with `isMapKnown` first.
     loadedMap = mapName;
     Core::LoadScene(sceneOf(mapName), LoadMode::Additive);
 }

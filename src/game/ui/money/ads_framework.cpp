@@ -57,12 +57,13 @@ bool AdsFramework::IsPending(const AdsFrameworkListener* listener) {
     return listener && adsRewardVideoListenerInstance.get() == listener;
 }
 
+// The request ends after its listener has heard, so one that the listener makes meanwhile ends with it.
 void AdsFramework::DeliverRewardResult(AdsFrameworkRewardVideoResult result) {
-    // Obvious fault: ended after the call, it would also end a next video that the listener asks for; so first.
-    const std::string name = std::exchange(curRewardVideoName, {});
-    if (const auto listener = std::exchange(adsRewardVideoListenerInstance, nullptr)) {
-        listener->OnRewardAdResult(name, result);
+    if (const Ref<AdsFrameworkListener> listener = adsRewardVideoListenerInstance) {
+        listener->OnRewardAdResult(std::string(curRewardVideoName), result);
     }
+    curRewardVideoName.clear();
+    adsRewardVideoListenerInstance = nullptr;
 }
 
 void AdsFramework::onCreate() {

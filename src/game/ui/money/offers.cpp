@@ -62,8 +62,8 @@ void Dialog_BaseBetterStart::Show() {
 }
 
 void Dialog_BaseBetterStart::OnRewardAdResult(const std::string&, AdsFrameworkRewardVideoResult result) {
-    // Obvious fault: the offer's own object holds the other offers and must stay active for the offer to be found;
-    // turned off, it would leave any offer shown later unseen but holding the game still. The window closes instead.
+    // Obvious fault: the offer's object is active from the start to be found, so its window lies within; turned off,
+    // it would hide the window shown again after a declined revival, which would still hold the game. Only it closes.
     if (result == AdsFrameworkRewardVideoResult::Finished) closeAndGrant();
 }
 
