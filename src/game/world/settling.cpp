@@ -18,7 +18,7 @@ constexpr float kReleaseDelaySpread = 8;
 
 void RemoveRigidBodyAfterFall::onStart() {
     rb = get<Rigidbody>();
-    // Can't be built: the engine's bodies have no interpolation to switch on; only the collision mode is set.
+    // The engine always shows a body interpolated between its steps, so only the collision mode is set.
     if (rb) rb->continuous = true;
 }
 

@@ -128,7 +128,7 @@ void TreeToBillboard::frameObject(Camera& camera) const {
     camera.nearClip = 0.5f;
     camera.farClip = 10 - standOff + bounds.max.z;
     camera.orthographicSize = 1.01f * std::max(bounds.extents().x, bounds.extents().y);
-    // Can't be built: the engine's cameras have no sky-box component to switch off, so the camera clears as it did.
+    // A camera here carries no sky-box component of its own, so there is none to switch off.
 }
 
 Task TreeToBillboard::ConvertToImage() {

@@ -48,6 +48,19 @@ TEST(Clothes, AFarCharacterKeepsItsColoursOnItsPlainMeshes) {
     EXPECT_EQ(clothes->object()->findChild("Tee_Low")->get<Renderer>()->overrides.getColor("_ClothColor"), Color::red);
 }
 
+TEST(Clothes, AGarmentShowsOnlyTheMeshOfItsLevelOfDetail) {
+    for (const auto [away, highShows] : {std::pair{0, true}, {12, false}}) {
+        TestWorld world;
+        world.spawn("{tag: MainCamera, Camera: {}}");
+        const auto clothes = world.spawn<CharacterClothes>(format("{{use: Human, at: [0, 0, {}]}}", away));
+        clothes->object()->findDescendant("Tee_Low")->destroyNow();  // Drawn at close range only.
+        clothes->setShirt(0);
+        world.run(1.6f);
+        EXPECT_EQ(shows(*clothes, "Tee_High"), highShows) << away;
+        EXPECT_EQ(clothes->getActiveTorso()->skinnedRenderer != nullptr, highShows) << away;
+    }
+}
+
 TEST(Addons, OneShowsInEachCategoryAndOnlyGlassKeepsItsOpacity) {
     TestWorld world;
     const auto addons = world.spawn<CharacterAddons>("{use: Brompels}");

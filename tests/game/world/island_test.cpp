@@ -231,6 +231,18 @@ TEST_F(IslandTest, ARoadClearsItsWayAndHousesKeepOffIt) {
     EXPECT_FALSE(tree);
 }
 
+TEST_F(IslandTest, AMarkerWithoutATemplateIsLookedForAsAnyOtherAndPlacesNothing) {
+    TerrainManager& island = generateLevel(9, 123);
+    const Ref<Object> marker = world.spawn("{name: Marker}");
+    const SeededRandom before = TerrainManager::newRandGen;
+    ASSERT_TRUE(island.spawnRandomPointOnTerrain(marker, kZero, 300, 50));
+    const SeededRandom afterPlacing = TerrainManager::newRandGen;
+
+    TerrainManager::newRandGen = before;
+    EXPECT_FALSE(island.spawnRandomPointOnTerrain(nullptr, kZero, 300, 50));
+    EXPECT_EQ(TerrainManager::newRandGen.nextInt(0, 1 << 30), SeededRandom(afterPlacing).nextInt(0, 1 << 30));
+}
+
 TEST(SmartTree, SwitchesAtHalfTheFogAfterFiveMetresOfTravel) {
     Seascape world;
     Environment::current().fogEnd = 200;

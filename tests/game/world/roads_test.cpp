@@ -39,6 +39,31 @@ TEST(BezierSpline, AnOpenSplineNeverEnforcesItsLastJointWhereverItsPointsEnd) {
     EXPECT_EQ(spline->GetControlPoint(4), Vec3(40, 0, -5));
 }
 
+TEST(BezierSpline, AJointTakesAModeThroughAnyPointItOwnsAndEnforcesItWhereverItsHandlesAre) {
+    struct Case {
+        std::vector<Vec3> points;
+        int index;
+        Vec3 handle;  // Point 1 afterwards.
+    };
+    // Point -1 belongs to the first joint, as the point past the end belongs to the last; a closed spline of three
+    // points has no whole curve, but its one joint has both its handles.
+    for (const auto& [points, index, handle] : {Case{{{0, 0, 0}, {10, 0, 2}, {20, 0, 5}, {0, 0, 0}}, -1, {-20, 0, -5}},
+                                                Case{{{0, 0, 0}, {10, 0, 2}, {0, 0, 0}}, 0, {-10, 0, -2}}}) {
+        TestWorld world;
+        const auto spline = world.spawn<BezierSpline>();
+        spline->SetPoints(points);
+        spline->setLoop(true);
+        spline->SetControlPointMode(index, Mode::Mirrored);
+        EXPECT_EQ(spline->GetControlPointMode(index), Mode::Mirrored) << index;
+        EXPECT_EQ(spline->GetControlPoint(1), handle) << index;
+    }
+    TestWorld world;
+    const auto open = world.spawn<BezierSpline>(kStraight);
+    open->SetControlPointMode(4, Mode::Aligned);
+    EXPECT_EQ(open->GetControlPointMode(3), Mode::Aligned);
+    EXPECT_EQ(open->GetControlPointMode(-4), Mode::Free);
+}
+
 TEST(BezierSpline, ShortAndEmptySplinesGiveSoundAnswers) {
     TestWorld world;
     const auto spline = world.spawn<BezierSpline>("{at: [0, 7, 0]}");

@@ -53,9 +53,12 @@ void CharacterClothVariation::setVisible(bool vis, CharDetailLevel level) {
         owner->hide();
         return;
     }
-    // Ambiguous: "its renderer kept" at low detail may mean the low mesh's or the last one; as the reverse of the
-    // high case reads, the low mesh's renderer is kept.
-    if (const Ref<Object> shown = owner->show(level)) skinnedRenderer = shown->get<SkinnedMeshRenderer>();
+    // Unlike a body piece, a garment has no fallback to the one mesh it has: the level asked for is the one shown.
+    const bool high = level == CharDetailLevel::High;
+    const Ref<Object>& shown = high ? owner->highPoly : owner->lowPoly;
+    if (const Ref<Object>& other = high ? owner->lowPoly : owner->highPoly) other->setActive(false);
+    if (shown) shown->setActive(true);
+    skinnedRenderer = shown ? shown->get<SkinnedMeshRenderer>() : nullptr;
     if (skinnedRenderer && CharactersManager::instance)
         skinnedRenderer->setMaterial(CharactersManager::instance->baseClothMat);
     SetColor(color);

@@ -5,7 +5,6 @@
 #include "game/player/appearance/character_full_body_skins.h"
 #include "game/player/appearance/cloth_color_picker.h"
 #include "game/player/appearance/content_character.h"
-#include "game/player/appearance/figure_stand.h"
 #include "game/player/appearance/garage_controller.h"
 #include "game/player/appearance/spine_tuning.h"
 #include "game/player/appearance/ui_char_chooser.h"
@@ -14,7 +13,7 @@ namespace skerry::game {
 
 void installAppearance() {
     registerComponents<CharacterClothes, CharacterAddons, CharacterFullBodySkins, CharacterColorsSciFi, SpineTuning>();
-    registerComponents<GarageController, FigureStand, UI_CharChooser>();
+    registerComponents<GarageController, UI_CharChooser>();
     registerComponents<Content_Character, ClothViewItem, ClothColorPicker>();
 }
 

@@ -30,10 +30,11 @@ Vec3 Bezier::GetFirstDerivative(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
 
 void BezierSpline::setLoop(bool on) {
     loop = on;
-    if (!on || points.empty()) return;
+    if (!on) return;
     giveEveryJointAMode();
     modes.back() = modes.front();
-    SetControlPoint(0, points.front());
+    // Obvious fault: a spline without points has no first point to put back.
+    if (!points.empty()) SetControlPoint(0, points.front());
 }
 
 Vec3 BezierSpline::GetControlPoint(int index) const {
@@ -58,21 +59,24 @@ void BezierSpline::SetControlPoint(int index, Vec3 point) {
 }
 
 Mode BezierSpline::GetControlPointMode(int index) const {
-    return index >= 0 && jointOf(index) < std::ssize(modes) ? modes[jointOf(index)] : Mode::Free;
+    const int joint = jointOf(index);
+    return joint >= 0 && joint < std::ssize(modes) ? modes[joint] : Mode::Free;
 }
 
 void BezierSpline::SetControlPointMode(int index, Mode mode) {
-    // Obvious fault: a point that is not there has no joint to take the mode.
-    if (!has(index)) return;
     giveEveryJointAMode();
     const int joint = jointOf(index);
+    // Obvious fault: a point that no joint owns has no mode to take.
+    if (joint < 0 || joint >= std::ssize(modes)) return;
     modes[joint] = mode;
     if (loop && (joint == 0 || joint == std::ssize(modes) - 1)) modes.front() = modes.back() = mode;
     EnforceMode(index);
 }
 
 void BezierSpline::giveEveryJointAMode() {
-    modes.resize(jointOf(ControlPointCount() - 1) + 1, Mode::Free);
+    // Obvious fault: a joint beyond the modes would be read past their end; it is free until it is given one.
+    const auto joints = static_cast<std::size_t>(jointOf(ControlPointCount() - 1) + 1);
+    if (modes.size() < joints) modes.resize(joints, Mode::Free);
 }
 
 void BezierSpline::EnforceMode(int index) {
@@ -81,13 +85,15 @@ void BezierSpline::EnforceMode(int index) {
     const int joint = k * 3;
     const int last = ControlPointCount() - 1;
     if (mode == Mode::Free || (!loop && (k == 0 || k == std::ssize(modes) - 1))) return;
-    // Obvious fault: a joint past the last point, or a spline without a whole curve, has no handles to read.
-    if (joint > last || CurveCount() == 0) return;
 
     const int before = joint > 0 ? joint - 1 : last - 1;
     const int after = joint < last ? joint + 1 : 1;
-    const Vec3 fixed = points[index <= joint ? before : after];
-    Vec3& enforced = points[index <= joint ? after : before];
+    const int fixedHandle = index <= joint ? before : after;
+    const int enforcedHandle = index <= joint ? after : before;
+    // Obvious fault: a joint, or a handle of it, that is not there can be neither read nor moved.
+    if (!has(joint) || !has(fixedHandle) || !has(enforcedHandle)) return;
+    const Vec3 fixed = points[fixedHandle];
+    Vec3& enforced = points[enforcedHandle];
     const Vec3 tangent = points[joint] - fixed;
     enforced =
         points[joint] + (mode == Mode::Aligned ? normalized(tangent) * distance(points[joint], enforced) : tangent);

@@ -21,14 +21,16 @@ void forSamplesAround(std::span<float> heights, int side, float step, Vec3 centr
 
 float reshaped(float height, float target, float squared, float radius, HeightMod mod) {
     // Obvious fault: with no radius the one sample on the point would be blended by 0 / 0; it takes the target.
-    if (radius == 0) return mod == HeightMod::ForceMaxHeight ? 1 : target;
+    const bool onThePointAlone = radius == 0;
     switch (mod) {
         case HeightMod::ForceMaxHeight: return 1;
         case HeightMod::SnapToCenterH: return target;
-        case HeightMod::MoveToCenterH_FallofQuadric: return lerp(height, target, 1 - squared / square(radius));
+        case HeightMod::MoveToCenterH_FallofQuadric:
+            return onThePointAlone ? target : lerp(height, target, 1 - squared / square(radius));
         case HeightMod::MoveToCenterH_FallofLinear:
         case HeightMod::MoveToAVGH_FallofLinear:
-        case HeightMod::MoveToGivePoint_FallofLinear: return lerp(height, target, 1 - std::sqrt(squared) / radius);
+        case HeightMod::MoveToGivePoint_FallofLinear:
+            return onThePointAlone ? target : lerp(height, target, 1 - std::sqrt(squared) / radius);
     }
     return height;
 }

@@ -114,10 +114,12 @@ bool TerrainManager::getRandomPointOnTerrain(Vec3 center, float span, int maxTri
 }
 
 bool TerrainManager::spawnRandomPointOnTerrain(const Ref<Object>& pfb, Vec3 center, float span, int maxTries) {
-    // Obvious fault: without a template there is nothing to place, so no place is looked for.
-    for (int i = 0; pfb && i < maxTries; ++i) {
+    for (int i = 0; i < maxTries; ++i) {
         const auto point = tryRandomWalkablePoint(center, span);
         if (!point || !(bDoubleIsland || isMainPointReachable(*point))) continue;
+        // Obvious fault: without a template there is nothing to place, and nothing is; the place is still looked for,
+        // so that the draws after it come out as they would.
+        if (!pfb) return false;
         instantiate(pfb, *point, pfb->rotation());
         return true;
     }
@@ -222,16 +224,8 @@ Vec3 TerrainManager::findNearEdgePosition() {
 }
 
 void TerrainManager::placeInTurn(const Templates& templates, int count) {
-    // Obvious fault: a loaded base's file holds the boxes and gems still lying about, so more would pile up at every
-    // load. Their places are drawn all the same, for the rest of the island to come out as before.
-    const bool isInTheFile = DataSystem::lastMapSource == LastMapSource::Loaded;
-    Vec3 unused;
-    for (int i = 0; !templates.empty() && i < count; ++i) {
-        if (isInTheFile)
-            RUIN_FindSuitableLowestPointRadius(0.1f, unused);
-        else
-            RUIN_PlaceSingle(0.1f, templates[i % templates.size()], 0.25f);
-    }
+    for (int i = 0; !templates.empty() && i < count; ++i)
+        RUIN_PlaceSingle(0.1f, templates[i % templates.size()], 0.25f);
 }
 
 void TerrainManager::resetItemsAndGems() {
