@@ -240,10 +240,6 @@ void UI_MainMenu::SetLookingGameVisible(bool state) {
     setVisible(lookingGameSpinner, state);
 }
 
-void UI_MainMenu::StopLookingGameSpinner() {
-    setVisible(lookingGameSpinner, false);
-}
-
 void UI_MainMenu::SetLookingGameText(std::string_view txt) {
     txt_lookingGameTxt->text = txt;
 }

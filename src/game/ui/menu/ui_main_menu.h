@@ -56,8 +56,6 @@ public:
 
     void SetLookingGameVisible(bool state);
     void SetLookingGameText(std::string_view txt);
-    /// Stops the search panel's spinner once the search has failed; showing the panel starts it again.
-    void StopLookingGameSpinner();
     void ShowMultiplayerConnectingWindow();
     void CancelConnecting();
     void OnMultiplayerServerConnectionRequestResult(MultiplayerConnectionRequestResult result,
