@@ -100,7 +100,7 @@ void Core::UnloadAllSystemsNotSupportingSceneChanging(std::span<const SystemType
 }
 
 void Core::LoadScene(const std::string& name, LoadMode mode) {
-    // A scene that does not exist never arrives; waiting for it would stop every system for good.
+    // Obvious fault: a scene that does not exist never arrives, and waiting for it would hang every system for good.
     if (mode == LoadMode::Additive && singleton && Scenes::exists(name))
         singleton->additiveLoadingScenes.push_back(name);
     Scenes::load(name, mode);
@@ -120,7 +120,7 @@ void Core::Cleanup() {
 }
 
 bool Core::IsMobile() {
-    // The game ships for phones, where this is always so; --desktop runs it as the desktop build would.
+    // The game ships for phones, where this is always so; only the launch option --desktop runs it as a desktop build.
     return !Application::options.desktop;
 }
 
@@ -146,7 +146,7 @@ void Core::onDestroy() {
 void Core::onApplicationPause(bool paused) {
     if (!paused) return;
     saveBaseInProgress();
-    // A phone may end a paused game before the preferences reach the disk by themselves.
+    // Obvious fault: a phone may end a paused game before the preferences reach the disk, and they would be lost.
     Preferences::flush();
 }
 
@@ -177,6 +177,7 @@ void Core::DoOnReadyGuard() {
     while (isSettled() && !onReadyWaiter.empty()) {
         const Ref<ISystem> system = onReadyWaiter.front();
         onReadyWaiter.pop_front();
+        // Obvious fault: a system unloaded while it waited is gone and can't be told.
         if (system) guarded(this, [&] { system->OnReady(); });
     }
 }

@@ -76,6 +76,7 @@ Color GUIReskinner::translateColor(Color color) {
 
 bool GUIReskinner::translateColor2(Color& color, Int3 wanted, Int3 target) {
     const Vec3 difference = abs(color.rgb() * 255.f - Vec3(wanted));
+    // Ambiguous: "less than 15 away" would recolour (80, 54, 37), which its example keeps; this follows the rule.
     if (!all(lessThan(difference, Vec3(kColorTolerance)))) return false;
     color = Color::bytes(target.r, target.g, target.b);
     return true;

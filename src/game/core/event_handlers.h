@@ -23,11 +23,18 @@ public:
     int Count() const { return static_cast<int>(handlers.size()); }
     Ref<Listener>& operator[](int index) { return handlers.at(static_cast<std::size_t>(index)); }
 
-    /// Calls `method` on each listener in the order of adding. Listeners may come and go meanwhile.
+    /// Calls `method` on each listener by its place in the list, to the end as it stands after each call, so that one
+    /// added meanwhile is told as well.
     template <class Method, class... Args>
     void notify(Method method, Args&&... args) const {
-        for (const Ref<Listener>& listener : std::vector(handlers)) {
-            if (listener && has(listener)) (listener.get()->*method)(args...);
+        for (std::ptrdiff_t i = 0; i < std::ssize(handlers); ++i) {
+            Listener* const listener = handlers[static_cast<std::size_t>(i)].get();
+            if (!listener) continue;
+            (listener->*method)(args...);
+            // Obvious fault: one that leaves during its call would make the walk skip the one after it; the walk
+            // goes on from the place where the listener just told now stands, or stood.
+            const auto at = std::ranges::find(handlers, listener, &Ref<Listener>::get);
+            i = at == handlers.end() ? i - 1 : at - handlers.begin();
         }
     }
 

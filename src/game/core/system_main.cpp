@@ -61,7 +61,7 @@ std::string nameForGift(std::string_view saveName) {
     return isEdition(5) ? std::string(saveName) : format("{}_{}", saveName, DataSystem::getSavesAll().size() + 1);
 }
 
-// A base of that name saved since counts as well: a copy beside it would be hidden by it, and the gift never seen.
+// Obvious fault: a base of that name saved since would hide a copy beside it, and the gift told of would never be seen.
 bool ownsBase(const std::string& name) {
     const bool hasItsForerunner =
         isEdition(5) && name == "Premium_Epic_House" && DataSystem::isMapExisting("Premium_Raft_House");
@@ -154,7 +154,7 @@ void System_Main::SetStat(StatCode key, int newVal) {
     System_SimplyData::SetInt(keyOf(key), newVal);
 }
 
-// A count that has reached the largest number stays there rather than turn negative.
+// Obvious fault: a count past the largest number would turn negative; it stays at the largest.
 void System_Main::IncreaseStat(StatCode key, int val) {
     const std::int64_t sum = std::int64_t{GetStat(key)} + val;
     SetStat(key, static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));

@@ -43,6 +43,7 @@ void tick(Timers<Timer>& timers) {
 }  // namespace
 
 void FastTimer::fire() const {
+    // Obvious fault: a listener that has been destroyed can't be called; its timer ends all the same.
     if (listener) listener->OnFastTimer(listenerId);
 }
 

@@ -35,7 +35,8 @@ struct FastTimer : Countdown {
 class Module_FastTimer : public ISystem {
 public:
     static constexpr SystemGroup group = SystemGroup::Engine;
-    /// The one made last. It empties when that one is unloaded, rather than point at a system that is gone.
+    /// The one made last.
+    // Obvious fault: kept past its unloading it would point at a system that is gone; it empties then instead.
     static inline Ref<Module_FastTimer> Singleton;
 
     Module_FastTimer() { Singleton = this; }
@@ -88,7 +89,8 @@ private:
 class EventManager : public ISystem {
 public:
     static constexpr SystemGroup group = SystemGroup::Engine;
-    /// The one made last. It empties when that one is unloaded, rather than point at a system that is gone.
+    /// The one made last.
+    // Obvious fault: kept past its unloading it would point at a system that is gone; it empties then instead.
     static inline Ref<EventManager> Singleton;
 
     EventManager() { Singleton = this; }

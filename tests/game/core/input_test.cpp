@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/scene/frame.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/widget.h"
 #include "game/characters/character_input.h"
@@ -171,7 +173,9 @@ TEST(Interaction, PicksWhatIsInReachInSightAndNearestTheMiddle) {
     EXPECT_FALSE(System_Interaction::singleton->ui_interaction->hintBox->object()->isActiveSelf());
     yard.step();
     EXPECT_EQ(System_Interaction::singleton->activeInteractable.get(), ahead.get());
-    yard.play("expect \"TO PULL AHEAD\" 0.1\nkill player\nwait 0.5\nabsent \"TO PULL\"");
+    yard.play("expect \"TO PULL AHEAD\" 0.1\nkill player\nwait 0.5");
+    // The dead still pick: turning picking off as they begin to watch lasts one frame.
+    EXPECT_EQ(System_Interaction::singleton->activeInteractable.get(), ahead.get());
 }
 
 TEST(Interaction, HintShrinksWithItsDistanceFromTheCamera) {
@@ -199,12 +203,45 @@ TEST(Interaction, HintShrinksWithItsDistanceFromTheCamera) {
     }
 }
 
+TEST(Interaction, TheBoxFitsItsLaidOutTextInTheInterfacePassOnly) {
+    Yard yard;
+    UI_Interaction& view = *System_Interaction::singleton->ui_interaction;
+    const Ref<Lever> lever = addLever("the rope", {0, 0, 50});
+    const auto fitted = [&] {
+        return Vec2(view.off1 + view.txt_hintLft->preferredWidth() + view.txt_hint->preferredWidth(),
+                    view.txt_hint->preferredHeight() + view.off2);
+    };
+    // Wide enough that the text is laid out at its own size.
+    const Vec2 unfitted(2000, 1);
+    view.hintBox->setSize(unfitted);
+    view.ShowInteractionHint(*lever);
+    yard.step();
+    EXPECT_EQ(view.hintBox->size(), unfitted);
+    const Vec2 fit = fitted();
+    Frame::drawDebugOverlays();
+    EXPECT_EQ(view.hintBox->size(), fit);
+    // The height is that of the text as laid out, which is more than its size.
+    EXPECT_GT(view.txt_hint->preferredHeight(), view.txt_hint->size);
+    EXPECT_FLOAT_EQ(view.hintBox->size().y, 72);
+
+    // Once fitted it stays so until the hint is shown again, and a hidden box is left alone.
+    view.hintBox->setSize(unfitted);
+    Frame::drawDebugOverlays();
+    EXPECT_EQ(view.hintBox->size(), unfitted);
+    view.HideInteractionHint();
+    view.isBoxSizeChanged = false;
+    Frame::drawDebugOverlays();
+    EXPECT_EQ(view.hintBox->size(), unfitted);
+}
+
 TEST(ActionChooser, ReplacesItsListAndOutlivesItsListener) {
     Yard yard;
     const auto lever = addLever("gone", {0, 0, 50});
     UI_ActionChooser& chooser = *UI_ActionChooser::singleton;
     chooser.ShowActions({{"Left", "l"}, {"Middle", "m"}, {"Right", "r"}}, lever.get());
     chooser.ShowActions({{"Gently", "soft"}}, lever.get());
+    // The old buttons leave the list at once, not only when they are gone at the end of the frame.
+    EXPECT_EQ(chooser.actionsParent->childList().size(), 1u);
     yard.step();
     EXPECT_EQ(chooser.actionsParent->childList().size(), 1u);
 

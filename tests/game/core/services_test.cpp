@@ -9,6 +9,7 @@
 #include "game/core/debug/virtual_debug_console.h"
 #include "game/core/display/auto_camera_updater.h"
 #include "game/core/edition_looks.h"
+#include "game/core/event_handlers.h"
 #include "game/core/saves/data_system.h"
 #include "game/core/scenes/scene_play.h"
 #include "game/core/sound/audio_manager.h"
@@ -34,6 +35,49 @@ namespace {
 
 const Path& dataDir() {
     return Application::options.dataDir;
+}
+
+struct Hearer : Referent {
+    std::string name;
+    std::string* heard = nullptr;
+    std::function<void()> onHeard;
+
+    void OnHeard() {
+        *heard += name;
+        if (onHeard) std::exchange(onHeard, {})();
+    }
+};
+
+TEST(EventHandlers, TellEveryListenerOnceEvenAsTheListComesAndGoes) {
+    struct Case {
+        const char* what;
+        std::function<void(EventHandlers<Hearer>&, std::array<Hearer, 4>&)> arrange;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"as they are", [](auto&, auto&) {}, "ABC"},
+        {"the first leaves", [](auto& list, auto& all) { all[0].onHeard = [&] { list.RemoveHandler(&all[0]); }; },
+         "ABC"},
+        {"the first takes the next away",
+         [](auto& list, auto& all) { all[0].onHeard = [&] { list.RemoveHandler(&all[1]); }; }, "AC"},
+        {"the second brings one more",
+         [](auto& list, auto& all) { all[1].onHeard = [&] { list.AddHandler(&all[3]); }; }, "ABCD"},
+        {"the last takes the first away",
+         [](auto& list, auto& all) { all[2].onHeard = [&] { list.RemoveHandler(&all[0]); }; }, "ABC"},
+    };
+    for (const Case& test : cases) {
+        std::string heard;
+        std::array<Hearer, 4> all;
+        EventHandlers<Hearer> list;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i].name = std::string(1, static_cast<char>('A' + i));
+            all[i].heard = &heard;
+        }
+        for (std::size_t i = 0; i < 3; ++i) list.AddHandler(&all[i]);
+        test.arrange(list, all);
+        list.notify(&Hearer::OnHeard);
+        EXPECT_EQ(heard, test.heard) << test.what;
+    }
 }
 
 TEST(Settings, GetDefaultsOnlyForWhatTheStoredVersionLacks) {

@@ -196,8 +196,10 @@ TEST(Extras, ChargeOnlyForWhatHappens) {
     EXPECT_EQ(priceOf("repair_tank"), 7);
     EXPECT_EQ(System_UINotification::singleton->ui_notifications->txt_text->text, "Something went wrong!");
     TestBase::fillBackpack();
+    // The loot strewn at the start may have given the player a gun of his own already.
+    const int carried = TestBase::count(WP_Ak47);
     EXPECT_EQ(priceOf("give_akm"), 0);
-    EXPECT_FALSE(TestBase::inventory().hasItemAnyCount(WP_Ak47));
+    EXPECT_EQ(TestBase::count(WP_Ak47), carried);
 }
 
 TEST(Extras, SayWhatTheyHaveGiven) {

@@ -27,7 +27,9 @@ TEST(Bot, AttacksByTheRulesOfTheMode) {
                                                        {TeamDeathMatch, Reds, Reds, false},
                                                        {TeamDeathMatch, Reds, Blues, true},
                                                        {ZombieTDM, Survivors, Survivors, false},
-                                                       {CoopZombiesSurvival, Reds, Reds, false},
+                                                       {CoopZombies, Reds, Reds, false},
+                                                       {CoopZombiesSurvival, Reds, Reds, true},
+                                                       {CoopZombiesSurvival, Zombies, Zombies, false},
                                                        {CoopZombiesSurvival, Reds, Zombies, true}}) {
         GameMode_Base::aiGameMode = mode;
         bot->ch->team = own;
@@ -423,6 +425,47 @@ TEST(Bot, DropsLootByTheModeAndByWhoKilledIt) {
             if (isLoot) found[pickup->itemType] += pickup->count;
         }
         EXPECT_EQ(found, dropped) << nameOf(mode) << nameOf(type);
+    }
+}
+
+// On the beach the distant dead keep their guns in hand and leave only the one they held; an empty hand drops nothing
+// but still uses up a pickup number.
+TEST(Bot, DropsOnlyItsGunFarFromTheCameraOnTheBeach) {
+    using enum AIGameMode;
+    struct Case {
+        AIGameMode mode;
+        float metres;
+        std::vector<ScriptedDraws::Value> script;
+        bool armed, keepsGun;
+        std::vector<std::string> asked;
+    };
+    const std::string tenth = "int [0, 10)", hundredth = "int [0, 100)";
+    Yard yard;
+    for (const auto& [mode, metres, script, armed, keepsGun, asked] : {
+             Case{DefendBeach, 40, {}, true, true, {}},
+             {DefendBeach, 25, {6}, true, true, {tenth}},
+             {DefendBeach, 25, {5, 99}, true, false, {tenth, hundredth, hundredth}},
+             {Deathmatch, 40, {99}, true, false, {hundredth, hundredth}},
+             {DefendBeach, 40, {}, false, false, {}},
+         }) {
+        yard.start(mode);
+        const auto bot = AIManager::spawnAI(Yard::kCenter + Vec3{metres, 0, 0}, AITeam::Reds, ItemType::WP_Ak47);
+        ASSERT_TRUE(yard.runUntil([&] { return bot->ch->curWeapon != nullptr; }, 3));
+        if (!armed) bot->ch->immediatelyRemoveNextOrCurWeapon();
+        const auto camera = cameraPosition();
+        ASSERT_TRUE(camera);
+        bot->object()->setPosition(*camera + Vec3{metres, 0, 0});
+        const int netIdBefore = ItemPickup::netPickupIDCounter;
+        {
+            ScriptedDraws draws(script, ScriptedDraws::Ends::Low);
+            bot->onCharacterDeath(nullptr);
+            EXPECT_EQ(draws.asked(), asked) << nameOf(mode) << metres;
+        }
+        EXPECT_EQ(bot->ch->curWeapon != nullptr, keepsGun) << nameOf(mode) << metres;
+        EXPECT_EQ(ItemPickup::netPickupIDCounter - netIdBefore, 1) << nameOf(mode) << metres;
+        const auto made = std::ranges::count_if(findComponents<ItemPickup>(),
+                                                [&](const auto& item) { return item->netPickupID == netIdBefore; });
+        EXPECT_EQ(made, armed ? 1 : 0) << nameOf(mode) << metres;
     }
 }
 

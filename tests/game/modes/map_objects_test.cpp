@@ -7,6 +7,7 @@
 #include "game/modes/mapobjects/frontline_tanks_spawn.h"
 #include "game/modes/mapobjects/nav_3d.h"
 #include "game/modes/mapobjects/props.h"
+#include "game/modes/mapobjects/sliding_gate.h"
 #include "game/modes/mapobjects/spawn_point.h"
 #include "game/modes/mapobjects/spawn_zones.h"
 #include "game/vehicles/vehicle.h"
@@ -50,17 +51,44 @@ TEST(RespawnZone, PrefersTerrainAndStartsHighAboveIt) {
     }
 }
 
-TEST(ArenaDoor, ReturnsToItsPlaceWhenReversedHalfWay) {
+// A gate finishes only once it has gone past its distance, and the last step is cut to what was left.
+TEST(ArenaDoor, FinishesItsTravelOnlyPastItsDistance) {
+    using enum DoorState;
+    struct Case {
+        DoorState state;
+        float traveled, seconds;
+        float step, traveledAfter;
+        DoorState after;
+    };
+    for (const auto [state, traveled, seconds, step, traveledAfter, after] : {Case{Opening, 0, 0.1f, 1, 1, Opening},
+                                                                              {Opening, 1, 0.1f, 1, 2, Opening},
+                                                                              {Opening, 2, 0.1f, 0, 0, Open},
+                                                                              {Closing, 1.5f, 0.1f, 0.5f, 0, Closed},
+                                                                              {Closing, 0, 1, 2, 0, Closed},
+                                                                              {Open, 0, 1, 0, 0, Open}}) {
+        SlidingGate gate{.state = state, .moveDistance = 2, .moveSpeed = 10, .traveled = traveled};
+        EXPECT_NEAR(gate.advance(seconds), step, 1e-5f) << traveled;
+        EXPECT_NEAR(gate.traveled, traveledAfter, 1e-5f) << traveled;
+        EXPECT_EQ(gate.state, after) << traveled;
+    }
+}
+
+// Its progress is kept when it is turned back, so it moves only the rest of its distance the other way.
+TEST(ArenaDoor, TurnedBackHalfWayMovesOnlyTheRestOfItsDistance) {
     TestWorld world;
     const auto gate = world.spawn<ArenaDoor>("{use: ArenaCage}");
     world.step();
     gate->onNetCommand(ElementParm::EP_MoveCommand_Open);
-    world.run(0.1f);
-    EXPECT_NEAR(gate->object()->position().y, -1, 0.01f);
+    world.run(0.05f);
+    const float sunk = -gate->object()->position().y;
+    EXPECT_NEAR(sunk, 0.5f, 0.1f);
     gate->onNetCommand(ElementParm::EP_MoveCommand_Close);
+    EXPECT_NEAR(gate->traveled, sunk, 0.001f);
     world.run(1);
     EXPECT_EQ(gate->state, DoorState::Closed);
-    EXPECT_NEAR(gate->object()->position().y, 0, 0.001f);
+    EXPECT_NEAR(gate->object()->position().y, gate->moveDistance - 2 * sunk, 0.001f);
+    gate->onNetCommand(ElementParm::EP_MoveCommand_Close);
+    EXPECT_EQ(gate->state, DoorState::Closed);
 }
 
 TEST(Door, SwingsForThePlayerAndForAPassingBot) {
@@ -83,19 +111,22 @@ TEST(Door, SwingsForThePlayerAndForAPassingBot) {
     EXPECT_TRUE(yard.runUntil([&] { return !door->isClosed(); }, 3));
 }
 
-TEST(CaptureFlag, TakenOutOfTurnStillGivesItsCapturerSpawnPoints) {
+// The capturer's team gets the area's points as they are: an area that has not opened yet serves nobody until the
+// flag before it falls.
+TEST(CaptureFlag, TakenOutOfTurnGivesItsCapturerAnAreaThatIsStillClosed) {
     Yard yard(AIGameMode::TankAttack);
     yard.spawn("{at: [610, 30, 440], SpawnPoint: {team: Reds}}");
     yard.spawn("{use: TankFlag, at: [700, 30, 440], with: {first: true}}");
     yard.spawn("{use: TankFlag, at: [657, 30, 510]}");
     yard.play("teleport 657 30 500\nwait 2\nexpect \"0/2 FLAGS\"\nteleport 657 30 502\nexpect \"1/2 FLAGS\" 2");
-    EXPECT_GT(SpawnPoint::GetRandomSpawnPointForTeam(AITeam::Reds).z, 510);
+    EXPECT_EQ(SpawnPoint::GetRandomSpawnPointForTeam(AITeam::Reds), kZero);
+    EXPECT_EQ(SpawnPoint::dict[AITeam::Reds].size(), 4u);
 }
 
 TEST(CaptureFlag, OnTheBeachFallsToAnAttackingPlayerOnly) {
     Yard yard;
     for (const auto [team, line] : {std::pair{1, "0/1 FLAGS"}, {0, "ROUND FINISHED - ATTACKERS WON"}}) {
-        yard.start(AIGameMode::DefendBeach, format("bots=0 team={}", team));
+        yard.start(AIGameMode::DefendBeach, format("bots=0,1 team={}", team));
         GameMode_BR::elapsedGameTime = 5;
         yard.spawn("{use: BeachFlag, at: [657, 30, 500]}");
         yard.play(format("teleport 657 30 499\nwait 3.5\nexpect \"{}\"", line));
@@ -185,6 +216,24 @@ TEST(Nav3D, PrefersShortHopsAndKnowsWhenThereIsNoWay) {
     EXPECT_EQ(search->search(Vec3{-3, 0, 0}, Vec3{9, 0, 0}), (Nav3D::Path{cells[0], cells[1], cells[2]}));
     EXPECT_TRUE(search->search(cells[0], cells[4]).empty());
     EXPECT_TRUE(search->search(kZero, Vec3{200, 0, 0}).empty());
+}
+
+// A rock on the grid's layer within 32 m keeps the look-up from reaching out to 64 m.
+TEST(Nav3D, FindsTheNearestCellWithinTheNearerReachThatHoldsAnyColliderOfTheGrid) {
+    struct Case {
+        bool rockNearby;
+        float probeX;
+        bool found;
+    };
+    for (const auto [rockNearby, probeX, found] :
+         {Case{false, 40, true}, {true, 40, false}, {false, 70, false}, {false, 20, true}}) {
+        TestWorld world;
+        const auto cell = world.spawn<GridCell>("{at: [0, 0, 0], layer: Rock, SphereCollider: {}}");
+        world.spawn<GridCell>("{at: [-6, 0, 0], layer: Rock, SphereCollider: {}}");
+        if (rockNearby) world.spawn("{at: [60, 0, 0], layer: Rock, SphereCollider: {}}");
+        world.step();
+        EXPECT_EQ(Nav3D::findCell(Vec3{probeX, 0, 0}), found ? cell : nullptr) << rockNearby << probeX;
+    }
 }
 
 TEST(Nav3D, TheWalkerGoesRoundTheCornerToTheCameraAndWaitsWhereNoWayLeads) {

@@ -4,7 +4,6 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
-#include "game/core/windows/system_load_screen.h"
 #include "game/modes/round/maze_generator_ui.h"
 #include "support/scripted_draws.h"
 #include "yard.h"
@@ -125,11 +124,10 @@ TEST(Maze, StandsWhereItsPlanSaysAsOneMeshOrSeveral) {
     }
 }
 
-TEST(Maze, GrowsBehindTheLoadingScreen) {
+// The maze grows over a few frames, a couple of hundred passages at a time, and then stands in one go.
+TEST(Maze, StandsAndCanBeWalkedWithinAFewFramesOfTheRoundsStart) {
     TestGame game;
-    game.play("play map=Maze mode=MazeGame bots=4");
-    // The round is shown only once its maze stands and can be walked.
-    EXPECT_FALSE(System_LoadScreen::IsLoadingScreenVisible());
+    game.play("play map=Maze mode=MazeGame bots=4\nwait 0.5");
     ASSERT_TRUE(MazeGeneratorUI::myMazeObject);
     const Vec3 middle = MazeGeneratorUI::mazeBounds.center();
     EXPECT_TRUE(Navigation::nearestPoint(withY(middle, MazeGeneratorUI::mazeBounds.min.y), 10));

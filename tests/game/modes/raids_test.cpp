@@ -1,4 +1,5 @@
 #include "engine/navigation/nav_surface.h"
+#include "game/core/scenes/scene_play.h"
 #include "game/core/windows/system_pause_menu.h"
 #include "game/items/box_of_items.h"
 #include "game/items/system_inventory.h"
@@ -190,13 +191,26 @@ TEST(Raids, ArmEachCrewMemberFromOneDrawOfAHundred) {
     }
 }
 
-TEST(Raids, APendingBoatDoesNotHoldUpTheAutosave) {
+// The yard has no boat lanes, so a boat raid waits there for good.
+TEST(Raids, AWaitingRaidHoldsUpTheAutosaveAndTheRaidTimer) {
+    using enum GameMode_BR::AttackState;
     Yard yard(AIGameMode::OceanSurvival);
-    GameMode_BR::Singleton->forceNextAttackBoat();
-    GameMode_BR::currentDelayUntilNextSave = 299;
-    yard.run(2);
-    EXPECT_EQ(GameMode_BR::Singleton->nextAttackState, GameMode_BR::AttackState::WantToDoBoatAttack);
-    EXPECT_NEAR(GameMode_BR::currentDelayUntilNextSave, 1, 0.1f);
+    Scene_Play::pref_wantedRaftGameStyle = RaftGameStyle::Survival;
+    System_Inventory::singleton->addItem(ItemType::WP_Ak47, 1, true, true);
+    System_Inventory::singleton->addItem(ItemType::Ammo_9mm, 50, true, true);
+    const auto round = GameMode_BR::Singleton;
+    for (const auto [pending, saveDelayAfter, raidTimerAfter] :
+         {std::tuple{WantToDoBoatAttack, 299.0f, 50.0f}, {None, 1.0f, 48.0f}}) {
+        round->nextAttackState = pending;
+        round->timeUntilNextAttack = 50;
+        GameMode_BR::currentDelayUntilNextSave = 299;
+        yard.run(2);
+        EXPECT_EQ(round->nextAttackState, pending);
+        EXPECT_NEAR(GameMode_BR::currentDelayUntilNextSave, saveDelayAfter, 0.1f) << (pending == None);
+        EXPECT_NEAR(round->timeUntilNextAttack, raidTimerAfter, 0.1f) << (pending == None);
+    }
+    round->nextAttackState = None;
+    Scene_Play::pref_wantedRaftGameStyle = RaftGameStyle::None;
 }
 
 TEST(Raids, BoatLandsItsCrewOnHighWaterAndSinksWhenDeserted) {

@@ -112,9 +112,13 @@ TEST(Round, NamesItsWinner) {
     }
 }
 
-TEST(Round, DecidedAtOnceEndsWhenItsFirstFiveSecondsAreOver) {
+// The end is only tested when the counts are refreshed, so a round decided in its first five seconds waits for the
+// next refresh after them.
+TEST(Round, DecidedInItsFirstFiveSecondsEndsAtTheFirstRecountAfterThem) {
     Yard yard(Deathmatch, "bots=1");
-    yard.play("kill bots\nwait 7.5\nabsent \"ROUND FINISHED\"\nexpect \"ROUND FINISHED - YOU WON\" 1");
+    yard.play("kill bots\nwait 7.5\nabsent \"ROUND FINISHED\"");
+    GameMode_BR::Singleton->refreshPlayerCounts();
+    yard.play("expect \"ROUND FINISHED - YOU WON\" 3.5");
 }
 
 TEST(Round, ShrinksTheZoneExceptInThePause) {
@@ -140,6 +144,11 @@ TEST(Round, ZoneDrawsItsRandomPointFromItsTargetsOnAWalkFromARandomStartOrElseFr
     yard.step();
     const Vec3 centre = System_GameZone::gameZone->object()->position();
     ASSERT_TRUE(AI_RandomTarget::all.empty());
+    {
+        ScriptedDraws draws{0, Vec2{0, 0}};
+        EXPECT_EQ(System_GameZone::getRandomPointWithinZone(1), centre) << "without targets";
+        EXPECT_EQ(draws.asked(), (std::vector<std::string>{"int [0, 0)", "in circle"}));
+    }
     std::vector<Ref<Object>> targets;
     for (const Vec3& offset : {Vec3{200, 0, 0}, Vec3{5, 0, 0}, Vec3{0, 0, -200}, Vec3{0, 0, 10}}) {
         targets.push_back(Object::create("target"));
@@ -189,14 +198,23 @@ TEST(Round, BeachBringsTheDeadBackUntilTimeIsUp) {
 
     GameMode_BR::elapsedGameTime = 899;
     GameMode_BR::timeLeft = 1;
-    yard.play("kill player\nexpect \"Respawn is now disabled!\" 8\nexpect \"ROUND FINISHED - DEFENDERS WON\" 5");
+    // The end that the clock decides waits for the next recount.
+    yard.play("kill player\nexpect \"Respawn is now disabled!\" 8\nwait 4\nabsent \"ROUND FINISHED\"");
+    GameMode_BR::Singleton->refreshPlayerCounts();
+    yard.play("expect \"ROUND FINISHED - DEFENDERS WON\" 3.5");
 }
 
-TEST(Round, TankBattleIsWonByALonePlayerAndLostByTheClock) {
-    Yard yard(TankAttack);
+// A round with nobody but the player in it never ends by the end test, flags or not.
+TEST(Round, TankBattleIsWonByTakingTheFlagsAndLostByTheClock) {
+    Yard yard(TankAttack, "bots=1");
     yard.spawn("{use: TankFlag, at: [657, 30, 500]}");
     GameMode_BR::elapsedGameTime = 5;
     yard.play("teleport 657 30 495\nexpect \"1/1 FLAGS\" 2\nexpect \"ROUND FINISHED - YOU WON!\" 4");
+
+    yard.start(TankAttack);
+    yard.spawn("{use: TankFlag, at: [657, 30, 500]}");
+    GameMode_BR::elapsedGameTime = 5;
+    yard.play("teleport 657 30 495\nexpect \"1/1 FLAGS\" 2\nwait 4\nabsent \"ROUND FINISHED\"");
 
     yard.start(TankAttack);
     GameMode_BR::timeLeft = 1;

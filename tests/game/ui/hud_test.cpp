@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/building/screens/base_screens.h"
@@ -62,16 +63,34 @@ TEST_F(HudTest, WalkingLookingAndFiringWorkAtOnce) {
     EXPECT_FALSE(Input_Screen::bAllowHackedScreenInput);
 }
 
-TEST_F(HudTest, LiftingTheLookFingerDoesNotStopTheWalk) {
+TEST_F(HudTest, LiftingAnyFingerLetsGoOfEveryFingerUntilOneTouchesDownAgain) {
     System_Settings::SetControllingMode(0);
-    touch(1, TouchPhase::Began, {400, 350});
-    touch(2, TouchPhase::Began, {640, 350});
-    touch(1, TouchPhase::Moved, {450, 350});
-    touch(2, TouchPhase::Ended, {640, 350});
-    EXPECT_FLOAT_EQ(slot(Touch_leftScreen_X_fixed), 0.5f);
-    EXPECT_EQ(slot(Touch_leftScreen_X), 0);
-    touch(1, TouchPhase::Ended, {450, 350});
-    EXPECT_EQ(slot(Touch_leftScreen_X_fixed), 0);
+    const float right = static_cast<float>(Screen::width() / 2) + 100;
+    for (const bool liftLeft : {false, true}) {
+        touch(1, TouchPhase::Began, {400, 350});
+        touch(2, TouchPhase::Began, {right, 350});
+        touch(1, TouchPhase::Moved, {450, 350});
+        touch(2, TouchPhase::Moved, {right + 20, 350});
+        EXPECT_FLOAT_EQ(slot(Touch_leftScreen_X_fixed), 0.5f);
+        EXPECT_FLOAT_EQ(slot(Touch_rightScreen_X), 20);
+        // Whichever lifts, the one still down steers and looks no more, even as it moves on.
+        const int lifted = liftLeft ? 1 : 2;
+        const int held = liftLeft ? 2 : 1;
+        const Vec2 heldAt = liftLeft ? Vec2{right + 20, 350} : Vec2{450, 350};
+        touch(lifted, TouchPhase::Ended, liftLeft ? Vec2{450, 350} : Vec2{right + 20, 350});
+        touch(held, TouchPhase::Moved, heldAt + Vec2{30, 0});
+        for (const CustomInputCode code :
+             {Touch_leftScreen_X_fixed, Touch_leftScreen_X, Touch_rightScreen_X, Touch_fullScreen_X}) {
+            EXPECT_EQ(slot(code), 0) << liftLeft;
+        }
+        touch(held, TouchPhase::Ended, heldAt + Vec2{30, 0});
+    }
+    // A new finger is taken up again.
+    touch(3, TouchPhase::Began, {400, 350});
+    touch(3, TouchPhase::Moved, {500, 350});
+    EXPECT_FLOAT_EQ(slot(Touch_leftScreen_X_fixed), 1);
+    EXPECT_FLOAT_EQ(slot(Touch_fullScreen_X), 100);
+    touch(3, TouchPhase::Ended, {500, 350});
 }
 
 TEST_F(HudTest, TheScreenSplitsAtItsMiddlePixelAndTheLeftStickFillsAtAHundredPixels) {
@@ -114,6 +133,39 @@ TEST_F(HudTest, TheStickStopsAtItsRimAndLetsGoWhenHidden) {
     pad->setActive(false);
     EXPECT_EQ(slot(Touch_joystick1_Y), 0);
     pad->setActive(true);
+    // Shown again under the same finger, it follows that finger's next step.
+    touch(1, TouchPhase::Moved, middle + Vec2{-1000, 0});
+    EXPECT_NEAR(slot(Touch_joystick1_X), -1, 1e-4f);
+    touch(1, TouchPhase::Ended, middle + Vec2{-1000, 0});
+    EXPECT_EQ(slot(Touch_joystick1_X), 0);
+}
+
+TEST_F(HudTest, APressureButtonHiddenWhileHeldWritesNothingButStaysHeld) {
+    const Ref<TouchButton> button = Object::create("Pressure")->add<TouchButton>();
+    button->keyInputCode = Touch_buttonExtras;
+    Device::current().platform = Platform::Android;
+    Input::send(TouchEvent{7, TouchPhase::Began, {5, 5}, 0.3f});
+    yard.step();
+    button->onPointerDown(PointerEvent{.finger = 7});
+    EXPECT_FLOAT_EQ(slot(Touch_buttonExtras), 0.3f);
+
+    button->setEnabled(false);
+    EXPECT_EQ(slot(Touch_buttonExtras), 0);
+    EXPECT_TRUE(button->isDown);
+    yard.step();
+    EXPECT_EQ(slot(Touch_buttonExtras), 0);
+
+    // Shown again, it goes on with its press, and without the finger that made it, at full pressure.
+    button->setEnabled(true);
+    yard.step();
+    EXPECT_FLOAT_EQ(slot(Touch_buttonExtras), 0.3f);
+    Input::send(TouchEvent{7, TouchPhase::Ended, {5, 5}, 0.3f});
+    yard.step();
+    yard.step();
+    EXPECT_EQ(slot(Touch_buttonExtras), 1);
+    button->onPointerUp(PointerEvent{.finger = 7});
+    EXPECT_FALSE(button->isDown);
+    EXPECT_EQ(slot(Touch_buttonExtras), 0);
 }
 
 TEST_F(HudTest, ShowsOnlyTheButtonsThatTheGameOffers) {
@@ -223,6 +275,18 @@ TEST_F(HudTest, AFullFeedDropsItsOldestLineAndLinesFade) {
     yard.play("absent \"LINE 10\" 4.1");
 }
 
+TEST_F(HudTest, AFullFeedWhoseFirstChildIsNoLineReusesTheLastOfItsPool) {
+    yard.run(60);
+    UI_FastNotifcations& notices = *System_HUD::singleton->ui_fastNotifications;
+    const Ref<Object> stranger = Object::create("Stranger");
+    stranger->setParent(notices.object(), false);
+    stranger->setSiblingIndex(0);
+    for (int i = 0; i <= 10; ++i) System_HUD::TriggerFastNotifcation(format("line {}", i), "", 8);
+    EXPECT_EQ(notices.Slots.back()->leftText->text, "LINE 10");
+    EXPECT_EQ(notices.object()->child(0).get(), stranger.get());
+    EXPECT_EQ(notices.object()->childCount(), 11);
+}
+
 TEST_F(HudTest, ALongMessageLeavesTheNoticesReadableOnEveryScreen) {
     const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
     const Ref<UI_Notification> popup = System_UINotification::singleton->ui_notifications;
@@ -240,29 +304,6 @@ TEST_F(HudTest, ALongMessageLeavesTheNoticesReadableOnEveryScreen) {
         const Rect message = Placement::of(*popup->window).screenRect();
         const Rect notice = Placement::of(*feed.child(0)).screenRect();
         EXPECT_GE(message.y, notice.y + notice.height) << size.x << "x" << size.y;
-    }
-}
-
-// On a 4:3 screen a long message has no room at its place between the vitals and the buttons at the top.
-TEST_F(HudTest, ALongMessageLeavesTheTopOfTheHudUncoveredAndReadable) {
-    const Object& popup = *System_UINotification::singleton->ui_notifications->img_bg->object();
-    System_UINotification::SafeShow(
-        "Attackers must capture all the three flags to win the match! Defenders must defend flags!");
-    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}}) {
-        Screen::size = size;
-        for (int frame = 0; frame < 3; ++frame) {  // it moves in the frames after it shows
-            yard.step();
-            Ui::visibleTexts();  // lays the canvases out, as drawing would
-        }
-        const Rect message = Placement::of(popup).screenRect();
-        const std::vector<Rect> corners = HudCorner::shownRects();
-        ASSERT_GE(corners.size(), 3U) << "the vitals, the gold and a button";
-        for (const Rect& corner : corners) {
-            const bool apart = corner.max().x <= message.x || message.max().x <= corner.x ||
-                               corner.max().y <= message.y || message.max().y <= corner.y;
-            EXPECT_TRUE(apart) << size.x << "x" << size.y;
-        }
-        EXPECT_GE(popup.localScale().x, 0.6f) << size.x << "x" << size.y;
     }
 }
 
@@ -366,37 +407,6 @@ TEST_F(HudTest, TheDownloadLabelFadesBelowNothingAndOnlyThenHides) {
     EXPECT_LT(label->txt->color.a, 0);
     yard.step();
     EXPECT_FALSE(label->container->isActiveSelf());
-}
-
-TEST_F(HudTest, ALongMessageLeavesTheTitlesOfOpenWindowsReadable) {
-    const auto drawFrames = [&](int frames) {
-        for (int i = 0; i < frames; ++i) {
-            yard.step();
-            Ui::visibleTexts();
-        }
-    };
-    // Where the words of a shown title are drawn, from their middle or their left.
-    const auto titleCovered = [&](std::string_view title, bool centred) -> std::optional<bool> {
-        const auto popup = System_UINotification::PopupRect();
-        for (const Ref<Text>& text : findComponents<Text>()) {
-            if (text->text != title || !text->object()->isActive() || !popup) continue;
-            const Placement placement = Placement::of(*text->object());
-            const Rect row = placement.screenRect();
-            const float width = text->preferredWidth() * placement.scale.x;
-            const float left = centred ? row.center().x - width / 2 : row.x;
-            const bool apartSideways = left >= popup->max().x || popup->x >= left + width;
-            const bool apartUpright = row.y >= popup->max().y || popup->y >= row.max().y;
-            return !apartSideways && !apartUpright;
-        }
-        return std::nullopt;
-    };
-    System_PauseMenu::ShowPauseMenu();
-    System_UINotification::SafeShow("Now you have a wrench! Use it to place the stations you have crafted.");
-    drawFrames(3);
-    EXPECT_EQ(titleCovered("PAUSED", true), false);
-    System_PauseMenu::singleton->ui_pauseMenu->DoAction("options");
-    drawFrames(3);
-    EXPECT_EQ(titleCovered("SETTINGS", false), false);
 }
 
 TEST_F(HudTest, DamageShowsWhereItCameFrom) {

@@ -103,7 +103,7 @@ TEST_F(MoneyTest, TheDailyRewardPaysOnceADayInACycleOfFive) {
     EXPECT_EQ(claim(), 0);
 }
 
-TEST_F(MoneyTest, TheDailyRewardGoesByTheDayOfTheMonthAndLightsTheNextTileAgain) {
+TEST_F(MoneyTest, TheDailyRewardGoesByTheDayOfTheMonthAndKeepsATileDimmedWhenItsDayComes) {
     const auto setDate = [](int year, int month, int day) {
         std::tm noon{};
         noon.tm_year = year - 1900;
@@ -122,16 +122,18 @@ TEST_F(MoneyTest, TheDailyRewardGoesByTheDayOfTheMonthAndLightsTheNextTileAgain)
     struct Case {
         int year, month, day;
         int paid;
-        int nextDay;  ///< The tile that is offered next.
+        int nextDay;           ///< The tile that is offered next.
+        float offeredOpacity;  ///< Of the tile that is claimed, or that waits for another day.
     };
+    // Only the first tile was never dimmed; a later one keeps the dimness of the days before it could be claimed.
     const Case cases[] = {
-        {2027, 1, 5, 10, 2}, {2027, 2, 5, 0, 2},  // Only the day of the month is kept.
-        {2027, 2, 6, 20, 3}, {2027, 3, 30, 30, 4}, {2027, 4, 1, 40, 5},
+        {2027, 1, 5, 10, 2, 1},    {2027, 2, 5, 0, 2, 0.6f},  // Only the day of the month is kept.
+        {2027, 2, 6, 20, 3, 0.6f}, {2027, 3, 30, 30, 4, 0.6f}, {2027, 4, 1, 40, 5, 0.6f},
     };
     for (const Case& when : cases) {
         setDate(when.year, when.month, when.day);
         game.play("tap DailyReward");
-        EXPECT_FLOAT_EQ(opacityOfDay(when.nextDay - (when.paid > 0 ? 1 : 0)), when.paid > 0 ? 1 : 0.6f) << when.day;
+        EXPECT_FLOAT_EQ(opacityOfDay(when.nextDay - (when.paid > 0 ? 1 : 0)), when.offeredOpacity) << when.day;
         const int before = System_Gold::GetGold();
         game.play("tap CLAIM\nwait 15");
         EXPECT_EQ(System_Gold::GetGold() - before, when.paid) << when.month << "/" << when.day;
@@ -183,7 +185,7 @@ TEST_F(PictureTest, OnlyWhatDecodesIsCachedAndACachedFileIsNeverFetchedAgain) {
     EXPECT_EQ(server.requestCount(), 2);
 }
 
-TEST_F(PictureTest, APictureLargerThanABannerIsRefusedBeforeItIsDecodedAndSaidOnce) {
+TEST_F(PictureTest, APictureLargerThanABannerIsRefusedQuietlyBeforeItIsDecoded) {
     std::vector<std::string> warnings;
     const int receiver = Log::addReceiver([&](const LogLine& line) {
         if (line.kind == LogKind::Warning) warnings.push_back(line.message);
@@ -203,8 +205,7 @@ TEST_F(PictureTest, APictureLargerThanABannerIsRefusedBeforeItIsDecodedAndSaidOn
         EXPECT_EQ(fetch(from, ImageStreamer::ImgsPath() / "b.png"), state) << from;
     }
     Log::removeReceiver(receiver);
-    EXPECT_EQ(warnings.size(), 2u);
-    EXPECT_TRUE(std::ranges::all_of(warnings, [](const std::string& text) { return contains(text, "Refused"); }));
+    EXPECT_EQ(warnings, std::vector<std::string>{}) << "a refused picture is a failed download, which says nothing";
 }
 
 TEST_F(PictureTest, ABannerShowsOnceAndOpensOnlyWebLinks) {

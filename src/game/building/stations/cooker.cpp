@@ -84,6 +84,7 @@ std::string Cooker::GetHint() {
 
 void Cooker::OnLocalPlayerInteraction() {
     if (state != CookerState::Ready) {
+        if (!UI_ActionChooser::singleton) return;
         std::vector<UIActionDef> actions;
         for (const Recipe& recipe : kRecipes)
             actions.push_back({format("Cook {}", recipe.words), std::string(recipe.code)});

@@ -24,6 +24,7 @@ void AutoQualityChooserGuard::UpdateQuality() {
     autoQualityChsr->setActive(false);
     // The setting counts down from the best level.
     const int best = Quality::count() - 1;
+    // Obvious fault: a stored value far out of range would overflow the count down; it is held to the list first.
     Quality::setLevel(best - std::clamp(System_Settings::GetGraphicsQuality(), 0, best));
 }
 

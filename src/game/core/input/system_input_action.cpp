@@ -55,7 +55,8 @@ InputBind* InputAction::GetBind(std::string_view bindName) {
 }
 
 void InputAction::RemoveBind(std::string_view bindName) {
-    std::erase_if(binds, [bindName](const InputBind& bind) { return bind.bindName == bindName; });
+    const auto found = std::ranges::find(binds, bindName, &InputBind::bindName);
+    if (found != binds.end()) binds.erase(found);
 }
 
 // The count follows each binding as it leaves and re-enters the dead zone, so a reset while held waits for a release.
@@ -77,7 +78,7 @@ bool InputAction::poll() {
             sum += v;
         }
     }
-    // A count that outlived the binding behind it gives no average to divide by.
+    // Obvious fault: a count that outlived the binding behind it would divide by no readings; the value is 0.
     value = downCount > 0 && n > 0 ? sum / static_cast<float>(n) : 0;
     if (downCount <= 0) downCount = 0;
     return prevCount > 0;
@@ -100,6 +101,7 @@ InputBind* System_InputAction::AddBind(InputAction* action, std::string_view bin
         return nullptr;
     }
     InputBind& bind = RegisterActionBind(*action, bindName);
+    bind.bindName = bindName;
     bind.multipler = multipler;
     bind.defaultInputName = defaultInputName;
     bind.defaultInputType = defaultInputType;
@@ -109,9 +111,8 @@ InputBind* System_InputAction::AddBind(InputAction* action, std::string_view bin
 
 InputBind& System_InputAction::RegisterActionBind(InputAction& action, std::string_view bindName) {
     if (InputBind* existing = action.GetBind(bindName)) return *existing;
-    InputBind& bind = action.binds.emplace_back();
-    bind.bindName = bindName;
-    return bind;
+    // A new one is named by `AddBind`.
+    return action.binds.emplace_back();
 }
 
 void System_InputAction::ResetBind(InputAction& action, InputBind& bind) {

@@ -29,7 +29,7 @@ void System_Interaction::RegisterInteraction(Ref<Interactionable> target) {
 void System_Interaction::UnregisterInteraction(const Interactionable* target) {
     if (!singleton) return;
     std::erase_if(singleton->interactions, [target](const auto& held) { return !held || held.get() == target; });
-    // What has gone may not be used again before the next pick, which could hand out its contents twice.
+    // Its reference empties as it goes, and the next pick would then not know that a hint was up for it.
     if (singleton->activeInteractable.get() == target) singleton->dropTarget();
 }
 
@@ -74,9 +74,7 @@ void System_Interaction::OnUpdate() {
     const Ref<Camera> camera = Camera::main();
     if (!camera || !isSystemActive) return;
 
-    // The dead use nothing, whether they watch the round or its summary.
-    const Ref<Interactionable> best =
-        player->ch->isAlive() ? pickTarget(player->object()->position(), *camera->object()) : nullptr;
+    const Ref<Interactionable> best = pickTarget(player->object()->position(), *camera->object());
     if (best) {
         activeInteractable = best;
         if (!ui_interaction) return;

@@ -55,6 +55,7 @@ void UI_ActionChooser::HideActions() {
     window->setActive(false);
     for (const Ref<UI_ActionChooserItem>& item : std::exchange(curItems, {})) {
         item->object()->setActive(false);
+        item->object()->setParent(nullptr);
         item->object()->destroy();
     }
 }
@@ -64,7 +65,7 @@ void UI_ActionChooser::SetTitle(std::string_view name) {
 }
 
 void UI_ActionChooser::OnActionRequested(int id) {
-    // Closing is the listener's job. Without one the window would hold the game still for good.
+    // Obvious fault: a listener that is gone can't be told; the window closes, as each listener would close it.
     if (!listener) return HideActions();
     // A copy, as the listener may offer another list.
     const UIActionDef chosen = lastActions.at(static_cast<std::size_t>(id));

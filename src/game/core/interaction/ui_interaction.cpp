@@ -36,10 +36,11 @@ void UI_Interaction::UpdateInteraction(Interactionable& target) {
     hintBox->setScreenPosition(point);
 }
 
-// After the frame's picking, so that the box fits the text that the hint was last given.
-void UI_Interaction::onLateUpdate() {
+// In the interface's drawing pass after the hint was last given its text, so that the box fits that text as laid out.
+void UI_Interaction::onDebugDraw() {
     if (isBoxSizeChanged || !hintBox->object()->isActiveSelf()) return;
-    hintBox->setSize({off1 + txt_hintLft->preferredWidth() + txt_hint->preferredWidth(), txt_hint->size + off2});
+    hintBox->setSize(
+        {off1 + txt_hintLft->preferredWidth() + txt_hint->preferredWidth(), txt_hint->preferredHeight() + off2});
     isBoxSizeChanged = true;
 }
 

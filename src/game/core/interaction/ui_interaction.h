@@ -38,7 +38,7 @@ public:
     void OnSettingsChanged(std::string_view name) override;
 
     void onCreate() override;
-    void onLateUpdate() override;
+    void onDebugDraw() override;
     void onEnable() override { System_Settings::eventHandlers.AddHandler(this); }
     void onDisable() override { System_Settings::eventHandlers.RemoveHandler(this); }
     static void describe(Fields<UI_Interaction>& fields);

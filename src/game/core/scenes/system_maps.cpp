@@ -133,7 +133,7 @@ void System_Maps::Unload() {
 
 void System_Maps::LoadMap(const std::string& mapName) {
     if (!loadedMap.empty()) return;
-    // A map that the game lacks would hold every system still for good, so the player is taken back to the menu.
+    // Obvious fault: a map the game lacks would hang every system for good, so the player goes back to the menu.
     if (!Scenes::exists(sceneOf(mapName))) {
         Log::error("There is no map \"{}\"", mapName);
         NetGame::onGoToMenu();

@@ -116,6 +116,7 @@ void AudioManager::mixWindAlone(float height) {
     ease(*audioWind, nextWindRandomSoundScale * square(exposure), kWindLevel * soundScale);
 }
 
+// Can't be built: the engine has no reverb zones, so there is no reverb mix to set; its roll-off is always linear.
 void Single3DSound::onStart() {
     source = object()->add<AudioSource>();
     source->loop = false;

@@ -41,10 +41,11 @@ void CharacterAI::onLateUpdate() {
         if (agent) agent->speed = 0;
         return;
     }
-    // A living bot has its agent from its spawn on; without one there is nothing to steer.
+    // Obvious fault: a living bot has its agent from its spawn on; without one every later step would have nothing to
+    // steer.
     if (!agent) return;
     updateDrowning();
-    // Drowned just now: its agent went with its death.
+    // Obvious fault: a bot that drowned just now lost its agent with its death, and the steps below would use it.
     if (!ch->isAlive()) return;
     if (ch->parachute) return updateParachuteFlight();
 
@@ -95,7 +96,8 @@ bool CharacterAI::runTask() {
 }
 
 bool CharacterAI::logic_chooseActivity() {
-    // A bot that was holding its position would otherwise never set off again.
+    // Obvious fault: a bot let go from holding its position keeps its agent stopped, and neither the inspections nor
+    // the goal points nor the random targets resume it, so it would never set off again.
     agent->isStopped = false;
 
     const bool zombiesScentThePlayer = isEdition(7) && ch->isZombie();
@@ -153,10 +155,11 @@ bool CharacterAI::keepInspecting() {
         currentTask = AITask::ChaseAndAttackEnemy;
         return false;
     }
-    // A path still being planned has no length yet: without the wait, every inspection would end where it began.
+    // Can't be built: the engine's agent has no remaining distance while its path is still being planned; read then,
+    // every inspection would end where it began.
     if (!agent->isPathPending() && agent->remainingDistance() < agent->stoppingDistance + kInspectionSlack) {
-        // Nobody was found there. Kept, the lost enemy would call the bot back from every way it set out on, and it
-        // would stand on this spot until that enemy died somewhere.
+        // Obvious fault: kept, the lost enemy sends the bot from every new activity straight back into the chase and
+        // the inspection of this very spot, so it would stand here, round and round, until that enemy died somewhere.
         enemy = nullptr;
         currentTask = AITask::None;
         return false;
@@ -408,7 +411,8 @@ void CharacterAI::onZoneDamageTaken(float) {
     target_goalPoint = nullptr;
     target_random = refuge;
     agent->setDestination(refuge->object()->position());
-    // A bot that held its position would otherwise stand in the zone until it died there.
+    // Obvious fault: a bot that held its position keeps its agent stopped, and the random target never resumes it,
+    // so it would stand in the zone until it died there.
     agent->isStopped = false;
     currentTask = AITask::GoToRandomTarget;
 }

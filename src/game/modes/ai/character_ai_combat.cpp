@@ -38,9 +38,8 @@ float lookRationing(float cameraDistanceSquared) {
 }
 
 bool sparesTeamMates() {
-    // The survival round of the cooperative mode too: there the player's friends share his team and would gun him down.
-    return GameMode_Base::isAnyMode({TeamDeathMatch, CoopZombies, CoopZombiesSurvival, OceanSurvival, DefendBeach,
-                                     Zombie1vsAll, ZombieTDM, TankAttack});
+    return GameMode_Base::isAnyMode(
+        {TeamDeathMatch, CoopZombies, OceanSurvival, DefendBeach, Zombie1vsAll, ZombieTDM, TankAttack});
 }
 
 /// Into [-180, 180] by at most one turn, for angles no more than a turn outside it; -180 stays as it is.

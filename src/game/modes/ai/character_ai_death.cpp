@@ -22,9 +22,8 @@ class Loot {
 public:
     explicit Loot(CharacterAI& bot) : bot(bot), body(*bot.ch), lifetime(lifetimeFor(bot)) {}
 
-    void dropWeapon() const {
-        if (body.curWeapon) drop(body.getCurWeaponItemType(), body.getCurWewaponMaxClipCount(), body.getEyes());
-    }
+    /// Also for empty hands: no pickup comes of it, but the dead still use up a pickup number.
+    void dropWeapon() const { drop(body.getCurWeaponItemType(), body.getCurWewaponMaxClipCount(), body.getEyes()); }
 
     /// The beach would drown in pickups if the distant dead dropped everything.
     bool isWorthMore() const {
@@ -38,6 +37,7 @@ public:
     }
 
     void dropSupplies(const Character* killer) const {
+        body.immediatelyRemoveNextOrCurWeapon();
         releaseHelmet();
         dropAmmunition();
         if (bot.isQueen()) {
@@ -59,9 +59,10 @@ private:
     }
 
     void drop(ItemType type, int count, Vec3 place) const {
-        if (!ItemManager::Singleton) return;
-        ItemManager::Singleton->instantiateItemPickupAndSetupPhysics(
-            type, place, count, ItemPickup::getAndIncreaseNetItemCounter(), lifetime);
+        const int netId = ItemPickup::getAndIncreaseNetItemCounter();
+        if (ItemManager::Singleton) {
+            ItemManager::Singleton->instantiateItemPickupAndSetupPhysics(type, place, count, netId, lifetime);
+        }
     }
 
     void scatter(ItemType type, int count = 1) const {
@@ -127,12 +128,14 @@ void CharacterAI::onCharacterDeath(Character* killer) {
     }
     notifyLeaderAboutHealthChange();
 
-    if (!GameMode_Base::isMode(DropOutGame)) {
-        const Loot loot(*this);
-        loot.dropWeapon();
-        if (loot.isWorthMore()) loot.dropSupplies(killer);
+    if (GameMode_Base::isMode(DropOutGame)) {
+        ch->immediatelyRemoveNextOrCurWeapon();
+        return;
     }
-    ch->immediatelyRemoveNextOrCurWeapon();
+    // A body left too far away to be looted keeps its gun in hand.
+    const Loot loot(*this);
+    loot.dropWeapon();
+    if (loot.isWorthMore()) loot.dropSupplies(killer);
 }
 
 }  // namespace skerry::game

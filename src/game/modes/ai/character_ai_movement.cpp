@@ -66,7 +66,8 @@ void CharacterAI::onNavmeshModified() {
 }
 
 void CharacterAI::internalPathRefresh() {
-    // A swimming or flying bot has put its agent away for good, and a passenger until its boat stops.
+    // Ambiguous: the refresh re-enables every agent, yet a swimming or flying bot keeps its agent disabled for good;
+    // this keeps it disabled, and so leaves alone every agent that is put away.
     if (!agent || !agent->isEnabled()) return;
     const Vec3 destination = agent->destination();
     agent->setEnabled(false);
@@ -158,7 +159,8 @@ void CharacterAI::updateAISwimming() {
         pull += normalized(enemy->object()->position() - position()) * urge;
         totalWeight += urge;
     }
-    // Pressed against rock on every side, it has no way to weigh and stays put.
+    // Obvious fault: pressed against rock on every side it has no weight at all, and the goal would divide by zero;
+    // it stays put.
     if (totalWeight > 0) swimTowards(position() + pull / totalWeight * 5.f);
 }
 

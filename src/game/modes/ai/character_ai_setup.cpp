@@ -50,7 +50,8 @@ bool mayMeetVehicles() {
 
 void CharacterAI::onCreate() {
     myUniqueID = nextAIUniqueID++;
-    // Found here already: a tank's brain skips its set-up, yet its hits and its death still ask for its body's team.
+    // Obvious fault: a tank's brain skips its set-up, yet the hostility test of its shots and hits reads its body's
+    // team; without the body it would read nothing.
     ch = get<Character>();
     if (ch) ch->myAI = this;
 }

@@ -104,7 +104,7 @@ void ArenaDoor::startArenaSpawn(AITeam t, int waveC, WeaponClass wc) {
 }
 
 void ArenaDoor::beginOpening() {
-    startMoving(DoorState::Opening);
+    state = DoorState::Opening;
     CharacterAudio::OnGateOpen(object()->position());
 }
 
@@ -124,9 +124,13 @@ void ArenaDoor::onStart() {
 void ArenaDoor::onUpdate() {
     if (System_Main::isPaused()) return;
     if (isMoving()) {
-        object()->moveBy(kDown * advance(gameDelta()));
+        // Gates open by sinking into the ground.
+        const bool opening = state == DoorState::Opening;
+        const float step = advance(gameDelta());
+        object()->moveBy((opening ? kDown : kUp) * step);
     } else if (state == DoorState::Open && mayClose()) {
-        startMoving(DoorState::Closing);
+        traveled = 0;
+        state = DoorState::Closing;
         CharacterAudio::OnGateClose(object()->position());
     }
 }

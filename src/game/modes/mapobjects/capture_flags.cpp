@@ -52,8 +52,6 @@ void FlagOneTimeCapture::onUpdate() {
 void FlagOneTimeCapture::captureFor(AITeam team) {
     System_UINotification::SafeShow("Flag has been captured! New spawnpoints has been set!");
     captured = true;
-    // A flag taken out of turn would otherwise leave its capturer with no point that works.
-    setActiveFlag(true);
     SpawnPoint::removeAllSpawnpointsOfTeam(team);
     for (const auto& point : areaSpawnpoints) {
         if (point) point->setSpawnpointTeam(team);

@@ -36,6 +36,8 @@ Nav3D::Path Nav3D::search(GridCell* start, GridCell* goal) {
         cell->g = cell->f = std::numeric_limits<float>::max();
         cell->cameFrom = nullptr;
     }
+    // Obvious fault: a start cell outside the scene's list would keep a link of the last search and its path would
+    // be followed round that link for ever.
     start->cameFrom = nullptr;
     start->g = 0;
     start->f = heuristic_cost_estimate(*start, *goal);
@@ -63,15 +65,20 @@ Nav3D::Path Nav3D::search(GridCell* start, GridCell* goal) {
 }
 
 Ref<GridCell> Nav3D::findCell(Vec3 p) {
-    for (const float radius : {32.f, 64.f}) {
-        Path near;
-        for (const auto& collider : Physics::overlapSphere(p, radius, layerBit(NODE_LAYER))) {
-            if (const auto cell = collider->get<GridCell>()) near.push_back(cell);
+    auto colliders = Physics::overlapSphere(p, 32, layerBit(NODE_LAYER));
+    if (colliders.empty()) colliders = Physics::overlapSphere(p, 64, layerBit(NODE_LAYER));
+    Ref<GridCell> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const auto& collider : colliders) {
+        const auto cell = collider->get<GridCell>();
+        if (!cell) continue;
+        const float d = distanceSquared(cell->pos(), p);
+        if (d < nearestDistance) {
+            nearest = cell;
+            nearestDistance = d;
         }
-        if (!near.empty())
-            return std::ranges::min(near, {}, [p](const auto& cell) { return distanceSquared(cell->pos(), p); });
     }
-    return nullptr;
+    return nearest;
 }
 
 float Nav3D::dist_between(const GridCell& a, const GridCell& b) {

@@ -39,7 +39,7 @@ public:
     /// From start to goal, both included; empty when there is no way.
     Path search(GridCell* start, GridCell* goal);
     Path search(Vec3 start, Vec3 goal) { return search(findCell(start), findCell(goal)); }
-    /// The nearest within 64 m.
+    /// The nearest cell among the grid's colliders within 32 m, or within 64 m when there are none so near.
     static Ref<GridCell> findCell(Vec3 p);
     /// Squared, and over x and y only.
     static float dist_between(const GridCell& a, const GridCell& b);

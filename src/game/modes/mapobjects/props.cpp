@@ -18,11 +18,13 @@ void SmartDistanceSensingDoor::onStart() {
 void SmartDistanceSensingDoor::onUpdate() {
     if (System_Main::isPaused()) return;
     if (isMoving()) {
-        object()->moveBy(kUp * advance(gameDelta()));
+        const bool opening = state == DoorState::Opening;
+        const float step = advance(gameDelta());
+        object()->moveBy((opening ? kUp : kDown) * step);
     } else if (state == DoorState::Closed) {
         const auto camera = cameraPosition();
         if (!camera || length(flat(*camera - object()->position())) >= distanceToAutoOpen) return;
-        startMoving(DoorState::Opening);
+        state = DoorState::Opening;
         CharacterAudio::OnGateOpen(object()->position());
     }
 }

@@ -14,23 +14,19 @@ void SlidingGate::measure(const Object& gate, std::string_view complaint) {
 
 void SlidingGate::startMoving(DoorState movement) {
     const DoorState destination = movement == DoorState::Opening ? DoorState::Open : DoorState::Closed;
-    if (state == movement || state == destination) return;
-    // Turned back mid-way it goes back the way it came: counted on from where it was, it would stop short of its place.
-    traveled = isMoving() ? moveDistance - traveled : 0;
-    state = movement;
+    if (state != destination) state = movement;
 }
 
 float SlidingGate::advance(float seconds) {
     if (!isMoving()) return 0;
-    const bool opening = state == DoorState::Opening;
-    const float left = moveDistance - traveled;
-    const float step = std::min(seconds * moveSpeed, left);
+    float step = seconds * moveSpeed;
     traveled += step;
-    if (step == left) {
+    if (traveled > moveDistance) {
+        step -= traveled - moveDistance;
         traveled = 0;
-        state = opening ? DoorState::Open : DoorState::Closed;
+        state = state == DoorState::Opening ? DoorState::Open : DoorState::Closed;
     }
-    return opening ? step : -step;
+    return step;
 }
 
 }  // namespace skerry::game

@@ -17,9 +17,10 @@ struct SlidingGate {
     bool isMoving() const { return state == DoorState::Opening || state == DoorState::Closing; }
     /// Takes the height of the object's collider; without one, logs the complaint.
     void measure(const Object& gate, std::string_view complaint);
-    /// Starts `Opening` or `Closing`. A gate caught half-way goes back only as far as it came.
+    /// Starts `Opening` or `Closing` unless it is there already. What it travelled is kept, so that a gate turned
+    /// back half-way only moves the rest of its distance.
     void startMoving(DoorState movement);
-    /// Returns the metres moved in that time: positive while opening, negative while closing.
+    /// Returns the metres moved in that time, always forward along the movement.
     float advance(float seconds);
 };
 

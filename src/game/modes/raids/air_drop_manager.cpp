@@ -71,7 +71,8 @@ Ref<AirDropPlane> AirDropManager::doAirDrop(Vec3 target, int boxID, int startTim
 bool AirDropManager::doAirDropForPlayer() {
     const auto player = localPlayer();
     const auto ground = player ? findDryGroundNear(player->object()->position()) : std::nullopt;
-    // Where no plane may fly, the dry ground found is no comfort: the player paid for a crate that is not coming.
+    // Obvious fault: where no plane may fly, telling the player that his paid crate is on the way would report a
+    // failure as success.
     const bool isSent = ground && doAirDrop(*ground, 0, 0, AirDropMode::Items, 1);
     showNotice(isSent ? "Airdrop is on the way!" : "Something went wrong!");
     return isSent;

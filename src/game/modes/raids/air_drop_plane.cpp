@@ -89,7 +89,8 @@ void AirDropPlane::releasePlayer() {
     const Ref<Character> passenger = owner;
     if (!passenger) return;
     passenger->removeFromVehicle();
-    // By now the plane has dived so far that it may be under the water or inside a hill.
+    // Obvious fault: by now the plane has dived so far that 2 m below it may lie under the water or inside a hill,
+    // where the player would be stuck; he is let out no lower than 1 m above the ground or the water.
     const Vec3 below = object()->position() + kDown * kJumpOffset;
     passenger->object()->setPosition(withY(below, std::max(below.y, surfaceHeightAt(below) + 1)));
 }

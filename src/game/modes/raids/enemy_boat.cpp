@@ -73,7 +73,7 @@ std::optional<Lane> findLane(int maxAttempts) {
         const float raftRadius = BuildSystem::Singleton ? BuildSystem::Singleton->getRaftRadius() : 100;
         return Lane{randomBearing() * (viewDistance() + raftRadius), kZero};
     }
-    // Before the player has come into the world there is nobody to raid.
+    // Obvious fault: before the player has come into the world there is no place to sail to; no lane is found.
     const auto player = localPlayer();
     for (int i = 0; player && i < maxAttempts; ++i) {
         const Vec3 target = withY(player->object()->position(), 0);
@@ -100,7 +100,8 @@ void EnemyBoat::onCreate() {
 
 void EnemyBoat::onStart() {
     allBoats.emplace_back(this);
-    // On the open sea the same height; over a flooded map the boat keeps as far below the water's surface.
+    // At a sea level of 0 this is the fixed sailing height; how a boat sails on water at another level is left open,
+    // and there it sails as far below the surface as it would below a sea at 0.
     target.y = seaLevel() + targetH;
     bc = get<BoxCollider>();
     boardCrew();

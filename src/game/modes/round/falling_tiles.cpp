@@ -76,19 +76,9 @@ void TileThink::onUpdate() {
 
 // Runs every frame from the fall on, as long as the tile is there.
 void TileThink::fall() {
-    if (rb->isKinematic()) takeBotsAlong();
     rb->setKinematic(false);
     leave(activeTiles, this);
     checkForWin();
-}
-
-// A bot walks on the navigation mesh and knows no gravity, so only its corpse can fall.
-void TileThink::takeBotsAlong() const {
-    const Bounds above = Bounds::around(pos, Vec3{kTileSize + kTileGap});
-    for (const auto& ch : std::vector(Character::chars)) {
-        if (ch->myAI && above.contains(ch->object()->position()))
-            ch->applyDamage_offline(nullptr, ch->health, ItemType::Zone);
-    }
 }
 
 void TileThink::checkForWin() {

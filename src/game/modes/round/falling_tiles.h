@@ -14,8 +14,8 @@ namespace skerry::game {
 
 class NavMeshSurface;
 
-/// Builds the board of falling tiles when its map starts, puts everybody on it, and keeps the bots to
-/// the tiles that are left.
+/// Builds the board of falling tiles when its map starts, with ground for bots on the tiles that are left, and puts
+/// everybody on it.
 class DropOutCreator : public Component {
 public:
     std::shared_ptr<Material> tileMat;
@@ -53,7 +53,6 @@ public:
 
 private:
     void fall();
-    void takeBotsAlong() const;
 
     Ref<Rigidbody> rb;
 };

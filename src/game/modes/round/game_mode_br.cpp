@@ -92,11 +92,7 @@ void GameMode_BR::onUpdate() {
     updateOfflineGameZone();
     if (!isAnyMode({DefendBeach, DropOutGame})) updateAirdropTimer();
     updateGameMode();
-
-    const bool wasTooEarlyToEnd = elapsedGameTime < kShortestRound;
     elapsedGameTime += gameDelta();
-    // A round that was decided in its first seconds may never see another kill to end it.
-    if (wasTooEarlyToEnd && elapsedGameTime >= kShortestRound) refreshPlayerCounts();
 }
 
 void GameMode_BR::describe(Fields<GameMode_BR>& fields) {

@@ -34,7 +34,8 @@ bool isPlayerDead() {
 
 std::string clockText(float seconds) {
     const int whole = static_cast<int>(seconds);
-    return format("{}:{:02}", whole / 60, whole % 60);
+    const int rest = whole % 60;
+    return format("{}:{}{}", whole / 60, rest <= 9 ? "0" : "", rest);
 }
 
 std::string teamsLine() {
@@ -84,7 +85,8 @@ std::string_view verdict() {
         return GameMode_BR::timeLeft <= 0 ? " - TIMEOUT" : " - YOU WON!";
     }
     if (GameMode_Base::isMode(DropOutGame)) return " - YOU LOST";
-    // A beach without flag zones is only ever won by holding out, never by taking flags that are not there.
+    // Ambiguous: the verdict names only "all flag zones are captured", while every other reader of the zones pairs
+    // that with "a zone exists"; this pairs them, as the end test does.
     if (GameMode_Base::isMode(DefendBeach))
         return TriggerTargetZone::areAllCaptured() ? " - ATTACKERS WON" : " - DEFENDERS WON";
     if (GameMode_Base::isAnyMode({AllVsPlayer, SnipersAllVsPlayer, Zombie1vsAll, Deathmatch}) &&
@@ -118,14 +120,12 @@ void GameMode_BR::showCountLine() const {
 }
 
 bool GameMode_BR::checkEndGameCondition() {
-    if (isMode(OceanSurvival) || isCoopZombieGame() || elapsedGameTime < kShortestRound) return false;
-    // The timed battles clear their corpses away, so their winner may well be the only one left in the roster.
+    if (isMode(OceanSurvival) || elapsedGameTime < kShortestRound || Character::chars.size() < 2) return false;
     if (isMode(TankAttack)) return FlagOneTimeCapture::areAllCaptured();
-    if (isMode(DefendBeach)) return TriggerTargetZone::areAllCaptured() || (timeLeft <= 0 && alive(AITeam::Reds) == 0);
-    if (Character::chars.size() < 2) return false;
-
     if (isStagedMode()) return isPlayerDead();
+    if (isCoopZombieGame()) return false;
     if (isMode(DropOutGame) && TileThink::bShownFinish) return false;
+    if (isMode(DefendBeach)) return TriggerTargetZone::areAllCaptured() || (timeLeft <= 0 && alive(AITeam::Reds) == 0);
     if (isMode(TeamDeathMatch)) return isDecidedBetween(AITeam::Reds, AITeam::Blues);
     if (isZombieGame()) return isDecidedBetween(AITeam::Zombies, AITeam::Survivors);
     return countAlivesExceptPlayerAndQueen() == 0 || isPlayerDead();

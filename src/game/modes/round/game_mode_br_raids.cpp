@@ -31,15 +31,16 @@ bool carries(ItemType type) {
 
 void GameMode_BR::updateOceanSurvivalGame() {
     if (TerrainGeneratorStateAccess::isLoading()) return;
-    // The base is saved even while a raid waits: a boat may wait for good where no lane reaches the base.
-    updateAutosave();
     switch (nextAttackState) {
         case AttackState::WantToDoBoatAttack: return launchPendingBoat();
         case AttackState::WantToDoParaAttack:
             doNextAttackOnRaft_enemyPara();
             nextAttackState = AttackState::None;
             return;
-        case AttackState::None: return updateRaidTimer();
+        case AttackState::None:
+            updateAutosave();
+            updateRaidTimer();
+            return;
     }
 }
 
@@ -86,9 +87,9 @@ bool GameMode_BR::doNextAttackOnRaft_enemyBoat(int maxAttepts) {
 }
 
 bool GameMode_BR::doNextAttackOnRaft_enemyPara() {
-    // The paratrooper jumps above the player; without him there is nowhere to send one.
+    // Obvious fault: without a local player there is nobody to drop above, so nothing is spawned.
     const auto player = localPlayer();
-    if (!player) return true;
+    if (!player) return false;
     const Vec3 offset{Random::range(-100, 100), 1000 + Random::range(-100, 100), Random::range(-100, 100)};
     const ItemType weapon = EnemyBoat::selectEnemyWeapon(determineOnlyPistols());
     AIManager::spawnAI(player->object()->position() + offset, AITeam::Blues, weapon, CharacterType::Brompels, true);

@@ -128,8 +128,6 @@ void GameMode_BR::updateTimedRound() {
         finishRoundAndShowSummary();
     } else {
         System_UINotification::SafeShow("Respawn is now disabled!");
-        // Nobody may be left to die and so run the end test that time now decides.
-        refreshPlayerCounts();
     }
 }
 
@@ -197,7 +195,8 @@ void GameMode_BR::doNextParasAttack() {
     extraTimeOfFightForParas = 0;
     arenaRestTimeLeft = stage == 1 ? 30 : stage < 5 ? 45 : 60;
 
-    // The planes fly to the player, by the air-drop service; without either there is no attack to send.
+    // Obvious fault: the planes fly to the player, by the air-drop service; without either there is nothing to
+    // aim at or to send, so the stage only counts on.
     const auto player = localPlayer();
     if (!player || !System_AirDrop::airDropMgr) return;
     const int planes = planesForStage(stage);
@@ -217,7 +216,8 @@ void GameMode_BR::updateCoopZombiesGame() {
     } else if (Character::countTeamAlive(AITeam::Zombies) > byDifficulty(16, 24, 32)) {
         coopZombiesSpawnDelay = 1.5f;
     } else if (!player) {
-        // Zombies come out of sight of the player, so none comes before he is there.
+        // Obvious fault: zombies come out of sight of the player, and without him there is nothing to measure that
+        // by, so none comes before he is there.
     } else if (const auto point =
                    SpawnPoint::GetRandomAnySpawnPointFarFrom(player->object()->position(), kOutOfSight, 25)) {
         const ZombiePack pack = drawZombiePack();

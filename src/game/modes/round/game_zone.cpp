@@ -63,7 +63,8 @@ Vec3 System_GameZone::getRandomPointWithinZone(float radiusScale) {
 }
 
 Ref<AI_RandomTarget> System_GameZone::getRandomTargetWithinZone(float) {
-    if (!singleton || !gameZone || AI_RandomTarget::all.empty()) return nullptr;
+    // The list of targets is there from the first look on, so even an empty one has its random start drawn.
+    if (!singleton || !gameZone) return nullptr;
     return findFromRandomStart(AI_RandomTarget::all, [](const AI_RandomTarget& target) {
         return isWithinGameZone(target.object()->position());
     });

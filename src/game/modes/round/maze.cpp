@@ -143,8 +143,9 @@ void MazeGenerator::extendFrontier(const Maze::Cell& from, bool shuffled) {
     }
 }
 
-// A cell is left out when all its neighbours were entered heading straight for it; reaching out from every visited
-// cell keeps each cell of the maze reachable from every other.
+// Obvious fault: read literally, the traversal never offers a cell whose every neighbour was entered heading
+// straight for it, and such a cell stays a sealed hole without a floor, where every cell of the maze should be
+// reachable from every other; once the frontier runs dry it is filled again from every open cell.
 bool MazeGenerator::reachForStrandedCells() {
     for (int x = 0; x < cellWidth; ++x) {
         for (int y = 0; y < cellHeight; ++y) {

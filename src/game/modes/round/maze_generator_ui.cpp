@@ -9,10 +9,8 @@
 #include "engine/render/debug_gui.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
-#include "engine/render/window.h"
 #include "engine/scene/time.h"
 #include "game/characters/character.h"
-#include "game/core/windows/system_load_screen.h"
 #include "game/items/item_pickup.h"
 #include "game/modes/ai/nav_mesh_surface.h"
 #include "game/modes/mode_support.h"
@@ -33,7 +31,6 @@ constexpr float kSecondsInsideToCount = 10;
 constexpr float kSecondsOutsideToWin = 1;
 constexpr float kSecondsUntilNextRound = 15;
 constexpr float kSecondsUntilEverybodyIsIn = 0.1f;
-constexpr int kFramesToFollowThePlayer = 2;
 
 Color hueColor(float turns) {
     const Vec3 rgb = clamp(abs(mod(turns * 6 + Vec3{0, 4, 2}, 6.f) - 3.f) - 1.f, 0.f, 1.f);
@@ -67,35 +64,18 @@ void MazeGeneratorUI::Generate() {
 Task MazeGeneratorUI::growAndBuild() {
     const int createdInFrame = Time::frame();
     const Algorithm algorithm = generatorAlgorithm == Algorithm::None ? Random::pick(algorithms) : generatorAlgorithm;
-    // The round waits behind the loading screen while its maze grows, its navigation is built and everybody is put
-    // in it: a few frames and then two long ones. The map's own loading lifts the screen after the first of them, so
-    // every frame of growth puts it back.
-    const auto keepLoadScreen = [this] {
-        if (!debugImage) System_LoadScreen::ShowLoadScreen();
-    };
-    keepLoadScreen();
     co_await mazeGenerator->traverse(
-        algorithm, [this](const Maze::Edge& edge) { DrawEdge(edge); },
-        [this, keepLoadScreen] {
-            ApplyTexture();
-            keepLoadScreen();
-        });
+        algorithm, [this](const Maze::Edge& edge) { DrawEdge(edge); }, [this] { ApplyTexture(); });
     ApplyTexture();
     if (debugImage) co_return;
     generateEntrances();
     finishGeometry();
-    // The map's scene must have become the active one before objects are made in it; a maze small enough to grow
-    // within the frame of its creation waits for the next.
+    // Can't be built: objects made in the frame in which the map is created go into the scene that is active then,
+    // not the map's, so a maze small enough to grow within that frame is built in the next.
     if (Time::frame() == createdInFrame) co_await nextFrame();
-    keepLoadScreen();
     raiseMaze();
     co_await waitSeconds(kSecondsUntilEverybodyIsIn);
     postMazeInit();
-    // The guns just handed out go to the graphics card while the screen still hides the maze.
-    Window::prepare();
-    // The camera and the water's tint take two frames to catch up with the player at his new place.
-    for (int frame = 0; frame < kFramesToFollowThePlayer; ++frame) co_await nextFrame();
-    System_LoadScreen::HideLoadScreen();
 }
 
 void MazeGeneratorUI::DrawEdge(const Maze::Edge& edge) {
@@ -198,7 +178,7 @@ void MazeGeneratorUI::removeItemsUnderMap() {
 
 void MazeGeneratorUI::onUpdate() {
     const auto player = localPlayer();
-    if (!player || bPlayerLeftMaze || worldMazeBB_expanded10.isEmpty()) return;
+    if (!player || bPlayerLeftMaze) return;
     if (worldMazeBB_expanded10.contains(player->object()->position())) {
         timeInside += Time::delta();
         return;

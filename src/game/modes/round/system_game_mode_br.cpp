@@ -62,6 +62,8 @@ Vec3 groundSpawn(AITeam team) {
 }
 
 /// A new base begins with a crash, in most editions.
+// Obvious fault: without an air-drop manager or a plane there is nothing to put the player into, so he is placed as
+// at any other start.
 Ref<AirDropPlane> launchFallingPlane() {
     const bool isNewBase = AIManager::IsAnyRaftGameStyle() && DataSystem::lastMapSource == LastMapSource::Created;
     if (!isNewBase || isEdition(1, 8, 10) || !System_AirDrop::airDropMgr) return nullptr;
@@ -113,13 +115,11 @@ void System_GameMode_BR::Load() {
 
 void System_GameMode_BR::OnReady() {
     setSpawnOverrideTeam(AITeam::SkipTeam);
-    // The water comes first, since the navigation mesh on which everybody is placed ends at the shore; it goes by
-    // the mode that the set-up is about to take.
-    const AIGameMode mode = isOfflineGame() ? Scene_Play::prefs_singleplayer_gamemode_id : GameMode_Base::aiGameMode;
-    System_Water::SetWaterLevel(waterLevelOfMap(mode));
-    if (!isOfflineGame()) return;
-    GameMode_BR::Singleton->setupAIGame();
-    doCharacterSpawnIfNeeded();
+    if (isOfflineGame()) {
+        GameMode_BR::Singleton->setupAIGame();
+        doCharacterSpawnIfNeeded();
+    }
+    System_Water::SetWaterLevel(waterLevelOfMap(GameMode_Base::aiGameMode));
 }
 
 void System_GameMode_BR::doCharacterSpawnIfNeeded() {

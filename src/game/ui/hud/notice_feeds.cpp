@@ -44,9 +44,13 @@ void NoticeFeed::createLines(int count) {
 
 Ref<UI_FastNotif> NoticeFeed::addLine(std::string leftText, std::string rightText, float duration) {
     if (Slots.empty()) return nullptr;
-    const auto idle = std::ranges::find_if(Slots, [](const auto& line) { return !line->object()->isActiveSelf(); });
-    const Ref<UI_FastNotif> line = idle != Slots.end() ? *idle : object()->child(0)->get<UI_FastNotif>();
-    RespawnItem(*line, std::move(leftText), std::move(rightText), duration);
+    const auto idle =
+        std::ranges::find_if(Slots, [](const auto& line) { return line && !line->object()->isActiveSelf(); });
+    Ref<UI_FastNotif> line = idle != Slots.end() ? *idle : nullptr;
+    // All busy: the oldest shown line, which is the feed's first child, or else the last of the pool.
+    if (const Ref<Object> oldest = line ? nullptr : object()->child(0)) line = oldest->get<UI_FastNotif>();
+    if (!line) line = Slots.back();
+    if (line) RespawnItem(*line, std::move(leftText), std::move(rightText), duration);
     return line;
 }
 
@@ -56,6 +60,7 @@ void NoticeFeed::RespawnItem(UI_FastNotif& line, std::string leftText, std::stri
     line.leftText->text = std::move(leftText);
     line.rightText->text = std::move(rightText);
     line.object()->setParent(object(), false);
+    line.object()->setLocalScale(kOne);
     line.object()->setSiblingIndex(object()->childCount() - 1);
     line.object()->setActive(true);
 }

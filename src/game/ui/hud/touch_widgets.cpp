@@ -34,7 +34,7 @@ void Input_Screen::onUpdate() {
             case TouchPhase::Moved: moved(touch); break;
             case TouchPhase::Stationary: stationary(touch); break;
             case TouchPhase::Ended:
-            case TouchPhase::Canceled: ended(touch); break;
+            case TouchPhase::Canceled: ended(); break;
         }
     }
     UpdateInputs();
@@ -65,20 +65,14 @@ void Input_Screen::moved(const Touch& touch) {
     if (touch.finger == rFingerID) rFingerInput = touch.delta;
 }
 
-// Only the finger that lifted lets go; the others keep steering and looking.
-void Input_Screen::ended(const Touch& touch) {
-    if (touch.finger == fullScreenFingerID) {
-        fullScreenFingerID = -1;
-        fullScreenFingerInput = {};
-    }
-    if (touch.finger == lFingerID) {
-        lFingerID = -1;
-        lFingerCenter = lFingerInput = lFingerFixedInput = {};
-    }
-    if (touch.finger == rFingerID) {
-        rFingerID = -1;
-        rFingerInput = {};
-    }
+// Any finger that lifts lets go of all three, whichever it was.
+void Input_Screen::ended() {
+    fullScreenFingerID = -1;
+    fullScreenFingerInput = {};
+    lFingerID = -1;
+    lFingerCenter = lFingerInput = lFingerFixedInput = {};
+    rFingerID = -1;
+    rFingerInput = {};
 }
 
 void Input_Screen::stationary(const Touch& touch) {
@@ -101,9 +95,14 @@ void Input_Screen::UpdateInputs() const {
     writeAxes(Touch_fullScreen_X, Touch_fullScreen_Y, fullScreenFingerInput);
 }
 
+// The slots go to 0; the fingers stay tracked.
 void Input_Screen::onDisable() {
     downCount = 0;
-    ResetFingerInputs();
+    for (const CustomInputCode code :
+         {Touch_leftScreen_X, Touch_leftScreen_Y, Touch_leftScreen_X_fixed, Touch_leftScreen_Y_fixed,
+          Touch_rightScreen_X, Touch_rightScreen_Y, Touch_fullScreen_X, Touch_fullScreen_Y}) {
+        System_InputAction::UpdateCustomInput(code, 0);
+    }
 }
 
 void Input_Screen::describe(Fields<Input_Screen>& fields) {
@@ -123,7 +122,7 @@ void RaftJoystick::ResetJoystick() {
 
 void RaftJoystick::moveStick(const PointerEvent& event) {
     const float r = travel();
-    // A background of no width has no stick to move.
+    // Obvious fault: a background of no width would divide by zero and write no number; the stick stays.
     if (r <= 0) return;
     const Vec2 local = imgBg->toLocal(event.position);
     joystickVec = Vec3(local.x / r, 0, local.y / r);
@@ -138,7 +137,7 @@ void RaftJoystick::onPointerDown(const PointerEvent& event) {
 }
 
 void RaftJoystick::onDrag(const PointerEvent& event) {
-    if (isPressed()) moveStick(event);
+    moveStick(event);
 }
 
 void RaftJoystick::onPointerUp(const PointerEvent& event) {
@@ -221,17 +220,14 @@ void TouchButton::onPointerDown(const PointerEvent& event) {
 
 void TouchButton::onPointerUp(const PointerEvent& event) {
     Control::onPointerUp(event);
-    release();
-}
-
-void TouchButton::onDisable() {
-    Control::onDisable();
-    release();
-}
-
-void TouchButton::release() {
     isDown = false;
     downEventData.reset();
+    System_InputAction::UpdateCustomInput(keyInputCode, 0);
+}
+
+// Held through being hidden: the press and its finger stay, and the pressure comes back once it is shown again.
+void TouchButton::onDisable() {
+    Control::onDisable();
     System_InputAction::UpdateCustomInput(keyInputCode, 0);
 }
 

@@ -50,7 +50,7 @@ public:
 private:
     void began(const Touch& touch);
     void moved(const Touch& touch);
-    void ended(const Touch& touch);
+    void ended();
     void stationary(const Touch& touch);
 };
 
@@ -115,8 +115,6 @@ public:
     static void describe(Fields<TouchButton>& fields);
 
 private:
-    void release();
-
     std::optional<PointerEvent> downEventData;
 };
 

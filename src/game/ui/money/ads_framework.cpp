@@ -58,7 +58,7 @@ bool AdsFramework::IsPending(const AdsFrameworkListener* listener) {
 }
 
 void AdsFramework::DeliverRewardResult(AdsFrameworkRewardVideoResult result) {
-    // Ended first, so that the listener may ask for the next video.
+    // Obvious fault: ended after the call, it would also end a next video that the listener asks for; so first.
     const std::string name = std::exchange(curRewardVideoName, {});
     if (const auto listener = std::exchange(adsRewardVideoListenerInstance, nullptr)) {
         listener->OnRewardAdResult(name, result);

@@ -42,6 +42,7 @@ protected:
 class AdsFramework : public Component, public IAdsFramework {
 public:
     /// The back end in use. Without one, requests go unanswered.
+    // Obvious fault: kept past its scene it would point at a back end that is gone; it empties with it instead.
     static inline Ref<IAdsFramework> singleton;
     /// Real time at which a video of the mediation network last finished; 0 before the first.
     static inline float lastShownRewardAdTime = 0;

@@ -43,9 +43,7 @@ void DailyRewardSystem::ProcessDailyRewards() {
         const bool next = tile->day == daysTaken + 1;
         if (next && !claimedToday) TodayDailyRewardItem = tile;
         const bool dimmed = tile->day > daysTaken + 1 || (next && claimedToday);
-        // A tile dimmed yesterday is lit again once it can be claimed, or it would look as if it could not be.
-        const bool lit = next && !claimedToday;
-        tile->show(taken, dimmed ? std::optional(kDimmedOpacity) : lit ? std::optional(1.f) : std::nullopt);
+        tile->show(taken, dimmed ? std::optional(kDimmedOpacity) : std::nullopt);
     }
     ClaimRwrd->interactable = !claimedToday;
     setVisible(ElementsToShowBeforeClaimed, !claimedToday);

@@ -27,12 +27,16 @@ void EquipmentOffer::Response_Yes_forRewardAd() {
 }
 
 void EquipmentOffer::Response_Yes_forGold() {
-    if (System_Gold::TryTakeGold(kOfferPrice)) grant();
+    if (System_Gold::TryTakeGold(kOfferPrice)) closeAndGrant();
 }
 
 void EquipmentOffer::grant() {
-    window->setActive(false);
     callAfter(kDeliverySeconds, &EquipmentOffer::GiveItemsWithDelay);
+}
+
+void EquipmentOffer::closeAndGrant() {
+    window->setActive(false);
+    grant();
 }
 
 void EquipmentOffer::describe(Fields<EquipmentOffer>& fields) {
@@ -58,8 +62,9 @@ void Dialog_BaseBetterStart::Show() {
 }
 
 void Dialog_BaseBetterStart::OnRewardAdResult(const std::string&, AdsFrameworkRewardVideoResult result) {
-    // The offer sits on the canvas that also holds the revival, so a finished video closes its window, not the canvas.
-    if (result == AdsFrameworkRewardVideoResult::Finished) grant();
+    // Obvious fault: the offer's own object holds the other offers and must stay active for the offer to be found;
+    // turned off, it would leave any offer shown later unseen but holding the game still. The window closes instead.
+    if (result == AdsFrameworkRewardVideoResult::Finished) closeAndGrant();
 }
 
 void Dialog_BaseBetterStart::GiveItemsWithDelay() {

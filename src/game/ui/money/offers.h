@@ -22,6 +22,7 @@ public:
 
 protected:
     void grant();
+    void closeAndGrant();
     virtual std::string_view placement() const = 0;
     virtual void GiveItemsWithDelay() = 0;
 };
@@ -33,7 +34,7 @@ public:
 
     /// Grants them for nothing and opens no window. Zombies and the raft styles get none.
     void Show();
-    void OnRewardAdResult(const std::string&, AdsFrameworkRewardVideoResult) override { grant(); }
+    void OnRewardAdResult(const std::string&, AdsFrameworkRewardVideoResult) override { closeAndGrant(); }
 
     void onCreate() override { Singleton = this; }
 
