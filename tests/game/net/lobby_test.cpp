@@ -198,17 +198,20 @@ TEST(QuickPlay, AnAssignmentCutShortLeavesTheSearchRunning) {
     EXPECT_EQ(NetGame::state, NetGameState::Offline);
 }
 
-TEST(QuickPlay, CancelLeavesAFoundServerThatDoesNotAnswer) {
+TEST(QuickPlay, CancelStopsOnlyTheSearchAndNotTheConnectionToAServerItFound) {
     Lobby lobby;
     host::DatagramPort silent;
     lobby.host.lobbyScript = [&](const Bytes&) {
         return NetSecurity::Encode(M2C::M2C_WaiterGoToServer, Payload().u16(0).text("Yard").u16(silent.port()).out);
     };
-    lobby.play(format("{}tap \"QUICK MATCH\"\nexpect \"Game found!\" 1\nwait 1\ntap CANCEL", kCloseConsent));
-    EXPECT_EQ(NetGame::state, NetGameState::Offline);
+    lobby.play(format("{}tap \"QUICK MATCH\"\nexpect \"Game found!\" 1\nwait 1", kCloseConsent));
+    // No search runs any more, so the service leaves the panel alone; the button itself puts it away.
+    System_Multiplayer::RequestLookingForGameStop();
+    lobby.play("expect \"Game found!\"\ntap CANCEL\nabsent \"Game found!\"");
+    EXPECT_EQ(NetGame::state, NetGameState::Connecting);
+    silent.receive();
+    lobby.run(1);
     EXPECT_GE(silent.receive().size(), 3U);
-    lobby.play("absent \"Game found!\"\nwait 1");
-    EXPECT_TRUE(silent.receive().empty());
 }
 
 TEST(QuickPlay, LoadsTheServersMapOrStaysInTheMenu) {
