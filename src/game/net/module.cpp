@@ -1,4 +1,3 @@
-#include "engine/scene/frame.h"
 #include "game/modules.h"
 #include "game/net/lobby/content_join_game.h"
 #include "game/net/net_game.h"
@@ -12,8 +11,6 @@ void installNet() {
 
     static NetGame connection;
     NetGame::Singleton = &connection;
-    // A player who closes the game leaves the match at once, not as a body that stays until the server drops him.
-    Frame::add(Phase::Shutdown, NetGame::onGoToMenu);
 }
 
 }  // namespace skerry::game

@@ -49,11 +49,9 @@ void System_Multiplayer::StartWaitingForServerAssign() {
 }
 
 void System_Multiplayer::RequestLookingForGameStop() {
-    if (req_waitingForServer) req_waitingForServer->closeTCPClient();
+    if (!req_waitingForServer) return;
+    req_waitingForServer->closeTCPClient();
     req_waitingForServer.reset();
-    // Obvious fault: the search may have found a server that does not answer, and the panel is then the only way out;
-    // cancelling it ends that connection too, and hides the panel whether or not a search still runs.
-    if (NetGame::state == NetGameState::Connecting) NetGame::onGoToMenu();
     showSearchPanel(false);
 }
 

@@ -11,19 +11,57 @@ namespace {
 constexpr const char* kOpenBrowser = "tap Btn_JoinGame-chowanyZpoziomuKoduNieRuszac!!!\n";
 constexpr const char* kCloseConsent = "tap AGREE\n";
 
-TEST(LobbyReply, IsCollectedFromAnyPieces) {
-    // Two servers, the first on a port that the list cannot name; then bytes beyond the reply's length.
-    const Bytes reply = fromHex("01 1d00 00000000 0200  4100 4d00 01 03 08 0180  4200 4e00 07 02 09 3930 5800  ffff");
-    TCPRequestGetRoomsList request;
-    for (const std::uint8_t& byte : ByteSpan(reply).first(28)) request.onDataReceived({&byte, 1});
-    EXPECT_EQ(request.state, RoomRequestState::Pending);
-    request.onDataReceived(ByteSpan(reply).subspan(28));
-    ASSERT_EQ(request.state, RoomRequestState::Ready);
-    ASSERT_EQ(request.rooms.size(), 1U);
-    const ServerInfo& server = request.rooms[0];
-    EXPECT_EQ(
-        std::tie(server.name, server.map, server.players, server.maxPlayers, server.port, server.customGameTypeString),
-        std::tuple("B", "N", 2, 9, 12345, "X"));
+TEST(LobbyReply, IsTakenOnceTheLengthItsFirstPieceGivesIsIn) {
+    // Two servers, the first on a port that the list cannot name.
+    const Bytes reply = fromHex("01 1d00 00000000 0200  4100 4d00 01 03 08 0180  4200 4e00 07 02 09 3930 5800");
+    Bytes trailed = reply;
+    trailed.insert(trailed.end(), {0xff, 0xff});
+    const struct {
+        std::vector<std::size_t> pieces;
+        bool whole = false;  ///< Sent as one piece with two bytes beyond the reply's length.
+        bool read = true;
+    } cases[] = {
+        {.pieces = {10, 19}},
+        {.pieces = {8, 1, 20}},
+        // A first piece shorter than a header and a byte is the whole reply, and too short to read.
+        {.pieces = {7, 22}, .read = false},
+        {.pieces = {1, 28}, .read = false},
+        // The reply is never complete when more than its length comes.
+        {.whole = true, .read = false},
+    };
+    for (const auto& [pieces, whole, read] : cases) {
+        TCPRequestGetRoomsList request;
+        if (whole) {
+            request.onDataReceived(trailed);
+        } else {
+            std::size_t at = 0;
+            for (const std::size_t size : pieces) {
+                EXPECT_EQ(request.state, RoomRequestState::Pending);
+                const ByteSpan piece = ByteSpan(reply).subspan(at, size);
+                if (at == 0 && size < 8) {
+                    EXPECT_THROW(request.onDataReceived(piece), DataError);
+                } else {
+                    request.onDataReceived(piece);
+                }
+                at += size;
+            }
+        }
+        ASSERT_EQ(request.state, read ? RoomRequestState::Ready : RoomRequestState::Pending) << pieces.size();
+        if (!read) continue;
+        ASSERT_EQ(request.rooms.size(), 1U);
+        const ServerInfo& server = request.rooms[0];
+        EXPECT_EQ(std::tie(server.name, server.map, server.players, server.maxPlayers, server.port,
+                           server.customGameTypeString),
+                  std::tuple("B", "N", 2, 9, 12345, "X"));
+    }
+
+    // Another kind of reply, and one cut short, leave the request waiting.
+    TCPRequestGetRoomsList refused;
+    refused.onDataReceived(fromHex("00 0700 00000000"));
+    EXPECT_EQ(refused.state, RoomRequestState::Pending);
+    TCPRequestGetRoomsList cut;
+    EXPECT_THROW(cut.onDataReceived(fromHex("01 0a00 00000000 0100 41")), DataError);
+    EXPECT_EQ(cut.state, RoomRequestState::Pending);
 
     // A custom mode's label that the reply's end cuts off.
     TCPRequestGetRoomsList unlabelled;
@@ -102,18 +140,39 @@ TEST(ServerBrowser, QuickJoinTakesTheFullestRoomOnAMapThatWeHave) {
     }
 }
 
-TEST(ServerBrowser, RefreshesAgainAfterEveryKindOfBadReply) {
-    Lobby lobby;
+/// Refreshes the list once with the lobby as given, then again with the lobby as it is, and says whether the second
+/// refresh showed the list.
+bool listsOnSecondRefresh(Lobby& lobby, const host::RequestPort::Answer& first, bool refused = false) {
     lobby.play(kCloseConsent);
-    for (const char* bad :
-         {"", "01", "01 2000 00000000 01", "01 0a00 00000000 0100 41", "02 0700 00000000", "01 0000 00000000"}) {
-        lobby.host.lobbyScript = [bad](const Bytes&) { return fromHex(bad); };
-        System_Multiplayer::RequestServerList();
-        lobby.run(0.3f);
-    }
-    EXPECT_EQ(lobby.host.lobbyRequests.size(), 6U);
+    const std::string lobbyPort = Config::text("master.lobby_port");
+    const host::RefusingPort nobody;
+    if (refused) Config::set("master.lobby_port", std::to_string(nobody.port()));
+    lobby.host.lobbyScript = first;
+    System_Multiplayer::RequestServerList();
+    lobby.run(1);
+    Config::set("master.lobby_port", lobbyPort);
     lobby.host.lobbyScript = nullptr;
-    lobby.play(format("{}expect \"ROOMS: 1\" 2", kOpenBrowser));
+    lobby.play(format("{}wait 1", kOpenBrowser));
+    return contains(Content_JoinGame::singleton->stats->text, "ROOMS: 1");
+}
+
+TEST(ServerBrowser, AsksAgainAfterAFailedConnect) {
+    Lobby lobby;
+    EXPECT_TRUE(listsOnSecondRefresh(lobby, nullptr, true));
+    EXPECT_EQ(lobby.host.lobbyRequests.size(), 1U);
+}
+
+// A lobby that hangs up without a word, or says something else, leaves the request waiting for good.
+TEST(ServerBrowser, AsksNoMoreAfterTheLobbyHangsUpWithoutAWord) {
+    Lobby lobby;
+    EXPECT_FALSE(listsOnSecondRefresh(lobby, [](const Bytes&) { return Bytes(); }));
+    EXPECT_EQ(lobby.host.lobbyRequests.size(), 1U);
+}
+
+TEST(ServerBrowser, AsksNoMoreAfterAnotherKindOfReply) {
+    Lobby lobby;
+    EXPECT_FALSE(listsOnSecondRefresh(lobby, [](const Bytes&) { return fromHex("02 0700 00000000"); }));
+    EXPECT_EQ(lobby.host.lobbyRequests.size(), 1U);
 }
 
 TEST(QuickPlay, SearchesUntilCancelledAndSaysWhenNobodyListens) {
@@ -139,17 +198,20 @@ TEST(QuickPlay, AnAssignmentCutShortLeavesTheSearchRunning) {
     EXPECT_EQ(NetGame::state, NetGameState::Offline);
 }
 
-TEST(QuickPlay, CancelLeavesAFoundServerThatDoesNotAnswer) {
+TEST(QuickPlay, CancelStopsOnlyTheSearchAndNotTheConnectionToAServerItFound) {
     Lobby lobby;
     host::DatagramPort silent;
     lobby.host.lobbyScript = [&](const Bytes&) {
         return NetSecurity::Encode(M2C::M2C_WaiterGoToServer, Payload().u16(0).text("Yard").u16(silent.port()).out);
     };
-    lobby.play(format("{}tap \"QUICK MATCH\"\nexpect \"Game found!\" 1\nwait 1\ntap CANCEL", kCloseConsent));
-    EXPECT_EQ(NetGame::state, NetGameState::Offline);
+    lobby.play(format("{}tap \"QUICK MATCH\"\nexpect \"Game found!\" 1\nwait 1", kCloseConsent));
+    // No search runs any more, so the service leaves the panel alone; the button itself puts it away.
+    System_Multiplayer::RequestLookingForGameStop();
+    lobby.play("expect \"Game found!\"\ntap CANCEL\nabsent \"Game found!\"");
+    EXPECT_EQ(NetGame::state, NetGameState::Connecting);
+    silent.receive();
+    lobby.run(1);
     EXPECT_GE(silent.receive().size(), 3U);
-    lobby.play("absent \"Game found!\"\nwait 1");
-    EXPECT_TRUE(silent.receive().empty());
 }
 
 TEST(QuickPlay, LoadsTheServersMapOrStaysInTheMenu) {

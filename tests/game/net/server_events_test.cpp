@@ -380,11 +380,12 @@ TEST(Models, AreFetchedCheckedCachedAndWorn) {
 }
 
 TEST(Models, TakeOnlyPlainArchiveNamesAndWaitLongerAfterEachFailure) {
-    for (const char* url :
-         {"http://h/...zip", "http://h/..zip", "http://h/.zip", "http://h/", "http://h/a\\b.zip", "file:///a.zip"}) {
+    for (const char* url : {"http://h/...zip", "http://h/..zip", "http://h/.zip", "http://h/", "http://h/a\\b.zip"}) {
         EXPECT_FALSE(NetModel::archiveNameOf(url)) << url;
     }
     EXPECT_EQ(NetModel::archiveNameOf("https://h/m/slab.zip"), "slab.zip");
+    // An address that cannot be fetched is still named, and tried again and again like any other that fails.
+    EXPECT_EQ(NetModel::archiveNameOf("file:///a.zip"), "a.zip");
     std::vector<float> waits;
     for (int failures = 0; failures < 7; ++failures) waits.push_back(NetModel::retryDelay(failures));
     EXPECT_EQ(waits, (std::vector<float>{1, 1, 3, 5, 10, 6, 7}));

@@ -153,6 +153,11 @@ TEST(Wire, EveryClientEventHasItsLayout) {
     queue.addEvent_LocalPlayerLeavesHisProp(5);                             expect("26 0500");
     queue.addEvent_LocalPlayerZoneDamage();                                 expect("27");
     // clang-format on
+
+    // Every row goes, under the low byte of their number.
+    queue.addEvent_ClientSpawnItemsList(5, std::vector(300, ItemOnList{item, 1}));
+    EXPECT_EQ(toHex(ByteSpan(queue.pendingEvents().back().data).first(3)), "05002c");
+    EXPECT_EQ(queue.pendingEvents().back().data.size(), 3U + 2 * 300);
 }
 
 TEST(Wire, ALongQueueGoesOutOldestFirstInBlocks) {

@@ -123,8 +123,8 @@ void NetGame::clearNetGame() {
         if (player) player->Clear();
     }
     eventsQueue.Clear();
-    // Obvious fault: a server's switches would otherwise rule later offline games and other servers' matches; they end
-    // with its match, as hunger and thirst are said to do.
+    // Obvious fault: a server's switches would otherwise rule later offline games, and with its raft items off the
+    // pickups of a loaded base could not be made again, so the next save would lose them; they end with its match.
     NetworkedGameSettings::setDefaults();
     state = NetGameState::Offline;
 }

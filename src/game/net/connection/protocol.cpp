@@ -9,11 +9,6 @@
 namespace skerry::game {
 namespace {
 
-/// About as many small datagrams as a socket's buffer holds, so that one read can empty a buffer full of another
-/// sender's. Nobody else sends to our port in a match, and at that many a flood still costs a frame well under a
-/// millisecond.
-constexpr int kMostForeignDatagramsPerRead = 256;
-
 constexpr std::array<std::uint8_t, 12> kMappedPrefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
 
 int ipVersionOf(const Endpoint& endpoint) {
@@ -151,17 +146,13 @@ std::error_code MasterLink::send(ByteSpan datagram) {
 std::optional<Bytes> MasterLink::receive() {
     // Obvious fault: a datagram too short for a waiting count to show it, even an empty one, would stay in front of all
     // the others for good; it is taken and handed on.
-    // Obvious fault: a flood from another sender, each dropped at the cost of the frame's read, would keep the host's
-    // datagrams waiting behind it; up to a socket's bufferful of them are dropped without using up the read.
-    for (int dropped = 0; dropped < kMostForeignDatagramsPerRead; ++dropped) {
-        std::error_code failure;
-        std::optional<UdpSocket::Datagram> datagram = client.receive(failure);
-        // A failed receive is tried once more; after a second failure the frame's read is given up.
-        if (!datagram && failure) datagram = client.receive(failure);
-        if (!datagram) return std::nullopt;
-        if (datagram->sender == remoteEndPoint) return std::move(datagram->bytes);
-    }
-    return std::nullopt;
+    std::error_code failure;
+    std::optional<UdpSocket::Datagram> datagram = client.receive(failure);
+    // A failed receive is tried once more; after a second failure the frame's read is given up.
+    if (!datagram && failure) datagram = client.receive(failure);
+    // One from another sender is dropped, and uses up the frame's read.
+    if (!datagram || datagram->sender != remoteEndPoint) return std::nullopt;
+    return std::move(datagram->bytes);
 }
 
 }  // namespace skerry::game

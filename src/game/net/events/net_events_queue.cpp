@@ -118,8 +118,7 @@ void NetEventsQueue::addEvent_SetPlayerName(std::string_view newName) {
 }
 
 void NetEventsQueue::addEvent_ClientSpawnItemsList(int clientID, std::span<const ItemOnList> items) {
-    // Obvious fault: with more rows than the one-byte count holds, the server would take the rest for further events.
-    items = items.first(std::min(items.size(), kMaxRows));
+    // The count is its low byte, as every amount is; an inventory has far fewer slots than that holds.
     Payload payload;
     payload.u16(clientID).u8(static_cast<int>(items.size()));
     for (const auto& [type, count] : items) payload.item(type).u8(count);

@@ -11,6 +11,9 @@
 namespace skerry::game {
 namespace {
 
+/// A first piece shorter than this is taken as the whole reply.
+constexpr int kShortestLongReply = 8;
+
 /// The name by which a failed connect is reported.
 std::string errorName(std::error_code error) {
     static const std::vector<std::pair<std::errc, std::string_view>> kNames{
@@ -80,7 +83,8 @@ void ClientTCP::connect() {
         return;
     }
     NetGame::lastPositiveTcpProtocol = NetGameProtocol::IPV4;
-    // Obvious fault: without a socket the request would wait for ever, so it fails at once.
+    // Obvious fault: a connect that failed at once leaves no socket, and polling none would reach through nothing; the
+    // request fails at once instead, as a failed connect does when it is polled.
     if (!s && !TryBindIPV4(ipv4, port)) onError();
 }
 
@@ -93,17 +97,17 @@ bool ClientTCP::TryBindIPV6(const std::string& address, int port) {
 }
 
 void ClientTCP::updateTCP() {
-    if (st != NetState::Connecting && st != NetState::Ready) return;
-    const TcpConnection::State connection = s->poll();
-    if (connection == TcpConnection::State::Connecting) return;
-    if (connection != TcpConnection::State::Open) {
-        // Obvious fault: a lobby that hangs up before its reply is complete can never answer; left pending, the
-        // request would keep any other from starting.
-        if (!isAnswered) onError();
-    } else if (st == NetState::Connecting) {
-        st = NetState::Ready;
-        onConnected();
-    } else {
+    if (st == NetState::Connecting) {
+        const TcpConnection::State connection = s->poll();
+        if (connection == TcpConnection::State::Connecting) return;
+        if (connection == TcpConnection::State::Open) {
+            st = NetState::Ready;
+            onConnected();
+        } else {
+            onError();
+        }
+    } else if (st == NetState::Ready) {
+        s->poll();  // Sends what is still queued.
         receivePackets();
     }
 }
@@ -124,27 +128,18 @@ void ClientTCP::closeTCPClient() {
 void ClientTCP::setupTCPClient(const std::string& /*ip*/, int /*port*/) {}
 
 void ClientTCP::onDataReceived(ByteSpan bytes) {
-    if (isAnswered) return;
-    // Obvious fault: TCP may cut a reply anywhere, and a short first piece taken as the whole reply would be misread;
-    // the length is taken from the header once it is in.
-    curLen += static_cast<int>(bytes.size());
+    const auto count = static_cast<int>(bytes.size());
+    // The first piece says how long the reply is, unless it is shorter than a header and a byte: then it is the reply.
+    if (packetLen == -1) packetLen = count < kShortestLongReply ? count : ByteReader(bytes.subspan(1)).u16();
+    curLen += count;
     ms.insert(ms.end(), bytes.begin(), bytes.end());
-    if (!packetLen && ms.size() >= NetSecurity::kHeaderSize) packetLen = ByteReader(ByteSpan(ms).subspan(1)).u16();
-    // Obvious fault: bytes beyond the reply's length, in the same piece, would keep it from ever being complete; the
-    // reply is read once it is all in, and what follows it is ignored.
-    if (!packetLen || curLen < *packetLen) return;
+    if (curLen != packetLen) return;
 
-    // A reply that is cut short throws on through the frame's step.
-    isAnswered = true;
-    try {
-        ByteReader message(ByteSpan(ms).first(static_cast<std::size_t>(*packetLen)));
-        const M2C type{message.u8()};
-        message.bytes(NetSecurity::kHeaderSize - 1);
-        onDataReady(type, message);
-    } catch (const DataError&) {
-        onBadReply();
-        throw;
-    }
+    // A reply that is cut short throws on through the frame's step, and the request stays pending.
+    ByteReader message{ByteSpan(ms)};
+    const M2C type{message.u8()};
+    message.bytes(NetSecurity::kHeaderSize - 1);
+    onDataReady(type, message);
 }
 
 bool ClientTCP::tryBind(IpFamily family, const std::string& address, int port) {
@@ -173,10 +168,6 @@ void ClientTCP::onError() {
     state = RoomRequestState::Error;
 }
 
-void TCPRequestGetRoomsList::onBadReply() {
-    onError();
-}
-
 void TCPRequestGetRoomsList::onConnected() {
     ByteWriter body;
     writeClientKind(body);
@@ -186,9 +177,7 @@ void TCPRequestGetRoomsList::onConnected() {
 }
 
 void TCPRequestGetRoomsList::onDataReady(M2C type, ByteReader& body) {
-    // Obvious fault: a list request left pending would keep the browser from asking again for the rest of the run, so
-    // a reply of another kind, or one cut short, fails it.
-    if (type != M2C::M2C_ServersList) return onError();
+    if (type != M2C::M2C_ServersList) return;
     for (int left = body.u16(); left > 0; --left) {
         ServerInfo server = readServer(body);
         // The list's ports are signed, so a server above 32767 cannot be joined from it.

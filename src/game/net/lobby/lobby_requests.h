@@ -45,10 +45,9 @@ public:
 protected:
     /// Sends the question.
     virtual void onConnected() = 0;
-    /// Sets `state` when the reply is the one awaited; throws `DataError` when it is cut short.
+    /// Sets `state` when the reply is the one awaited; throws `DataError` when it is cut short. Any other reply leaves
+    /// the request pending, and no second reply is read.
     virtual void onDataReady(M2C type, ByteReader& body) = 0;
-    /// A reply that is cut short leaves the request pending, unless it says otherwise here.
-    virtual void onBadReply() {}
     void onError();
     void send(ByteSpan message) { s->send(message); }
 
@@ -59,11 +58,10 @@ private:
 
     NetState st = NetState::Offline;
     std::unique_ptr<TcpConnection> s;
-    int port = 0;                  ///< Unused: the port is given to each connect.
-    int curLen = 0;                ///< Bytes of the reply collected so far.
-    Bytes ms;                      ///< The reply so far.
-    std::optional<int> packetLen;  ///< The reply's length, once its header is in.
-    bool isAnswered = false;       ///< A connection carries one reply, and nothing after it is read.
+    int port = 0;        ///< Unused: the port is given to each connect.
+    int curLen = 0;      ///< Bytes of the reply collected so far.
+    Bytes ms;            ///< The reply so far.
+    int packetLen = -1;  ///< The reply's length, once its first piece is in; a connection carries one reply.
 };
 
 /// Asks for the running servers.
@@ -75,8 +73,6 @@ public:
 private:
     void onConnected() override;
     void onDataReady(M2C type, ByteReader& body) override;
-    /// A list request left pending would keep the browser from asking again for the rest of the run.
-    void onBadReply() override;
 };
 
 /// Waits for the lobby to name a server for quick play. Any other reply leaves it waiting.

@@ -35,7 +35,7 @@ Path NetModel::cacheFolder() {
 std::optional<std::string> NetModel::archiveNameOf(std::string_view url) {
     const std::string_view name = url.substr(url.rfind('/') + 1);
     const std::string_view stem = name.substr(0, name.rfind('.'));
-    if (!isWebAddress(url) || !isPlainFileName(name) || !isPlainFileName(stem)) return std::nullopt;
+    if (!isPlainFileName(name) || !isPlainFileName(stem)) return std::nullopt;
     return std::string(name);
 }
 
@@ -57,8 +57,9 @@ float NetModel::retryDelay(int earlierFailures) {
 Task NetModel::load() {
     const std::optional<std::string> name = archiveNameOf(path);
     if (!name) {
-        // Obvious fault: the address's last step names the file in our cache, and one such as ".." would lead out of
-        // it. The model is refused, and counts as fetched, as an archive that cannot be opened does.
+        // Obvious fault: the address's last step names the file in our cache and, without its extension, the folder
+        // it is unpacked into; one such as ".." or ".zip" would lead out of the cache or unpack over it. The model is
+        // refused, and counts as fetched, as an archive that cannot be opened does.
         Log::warning("Refusing to fetch a model from {}", path);
         progress = 1;
         co_return;
