@@ -33,7 +33,6 @@ void BlockyCharacter::SetModel(int clothId) {
     for (int i = 0; i < count; ++i) skins[i]->setActive(i == currentModel);
     SetColor(skinColor, true);
     SetColor(clothesColor, false);
-    setZombieState(isZombie);
 }
 
 void BlockyCharacter::SetRandomModel() {
@@ -62,7 +61,6 @@ void BlockyCharacter::setModelAndSkinColorFromPrefs() {
 }
 
 void BlockyCharacter::setZombieState(bool bz) {
-    isZombie = bz;
     for (const auto& [material, texture] : std::exchange(originalTextures, {})) material->setMainTexture(texture);
     if (!bz) return;
     for (const auto& material : ownMaterials()) {

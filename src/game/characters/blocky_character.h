@@ -37,7 +37,6 @@ private:
     std::vector<std::shared_ptr<Material>> ownMaterials();
 
     int currentModel = 0;
-    bool isZombie = false;
     Color skinColor = Color::white;
     Color clothesColor = Color::white;
     /// The human textures of the materials that now show a zombie's.

@@ -80,7 +80,8 @@ void Character::describe(Fields<Character>& fields) {
 void Character::onCreate() {
     mask_shootable = maskOf(shootableMaskStr);
     mask_shootableExceptCharAndHitboxes = maskOf(shootableMaskExceptCharAndHitboxesStr);
-    // Its own limbs only: from the top of the hierarchy, a character made under a parent would claim its neighbours'.
+    // Obvious fault: from the top of the hierarchy, a character made under a parent would claim its neighbours' bodies
+    // and throw them down with its own at its death; it takes its own limbs only.
     ragdollBodies = object()->getAllInChildren<Rigidbody>();
     addons = get<CharacterAddons>();
     chars.emplace_back(this);
@@ -88,7 +89,7 @@ void Character::onCreate() {
 }
 
 void Character::onStart() {
-    // Our joints need no preprocessing or projection to hold a ragdoll together, so there is nothing to set on them.
+    // Can't be built: the engine's joints have no preprocessing or projection to set; they hold a ragdoll as they are.
     addons = get<CharacterAddons>();
     shootableMaskInteger = maskOf(shootableMaskStr);
     if (std::find(chars.begin(), chars.end(), this) == chars.end()) chars.emplace_back(this);
@@ -128,9 +129,9 @@ void Character::onDestroy() {
         debugText->setActive(false);
         debugText->destroy();
     }
-    // An object outlined for this character's axe would otherwise keep its outline with nobody left to clear it.
+    // Obvious fault: an object tinted for this character's axe would keep the tint for good, with nobody to clear it.
     updateAxeHightlight(nullptr);
-    // Neither is always in its hand: a weapon may hang from the camera, or be a hook in flight.
+    // Obvious fault: a weapon that hangs from the camera, or a hook in flight, would stay behind in the world.
     if (!usingTurret) destroyBothWeapons();
     std::erase(chars, this);
 }
@@ -168,7 +169,7 @@ bool Character::updateBot() {
 bool Character::updateRemotePlayer() {
     recalcEyes();
     updateCharacterWeapon();
-    // Nothing else counts a remote player's fire down, and its flames would burn on for good.
+    // Obvious fault: nothing else counts a remote player's fire down, and his flames would burn on for good.
     updateCharacterBurning();
     return collapseIfDead();
 }

@@ -18,6 +18,7 @@ class CharacterController;
 class Collider;
 class Renderer;
 class Rigidbody;
+class SkinnedMeshRenderer;
 class WorldText;
 struct RayHit;
 }  // namespace skerry::engine
@@ -452,7 +453,6 @@ private:
     // character_mounting.cpp
     void updateTurret();
     void enableController(bool enabled);
-    void standUpright();
 
     // character_weapons.cpp
     void raise(Ref<Weapon> w);
@@ -545,7 +545,6 @@ private:
 
     bool bPrevBAttack = false;
     bool wpn_prevBAttack = false;
-    SlotType slotBeingReloaded = SlotType::Any;
     float attackDownTime = 0;
     float extraTimeDelayBeforeNextMelee = 0;
     int nAxeHits = 0;  ///< Harvests that went into the backpack.
@@ -568,7 +567,7 @@ private:
     Ref<Object> burning_fire;
 
     std::vector<Ref<Renderer>> disablesForFPSView;
-    std::vector<Ref<Object>> hiddenForSpectating;
+    std::vector<Ref<SkinnedMeshRenderer>> hiddenForSpectating;
     Ref<Object> debugText;    ///< The nameplate.
     Ref<WorldText> debug_tm;  ///< Its text.
     float timeUntilDebugTextUpdate = 0;

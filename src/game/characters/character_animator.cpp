@@ -124,18 +124,17 @@ void CharacterAnimator::onCreate() {
 
 void CharacterAnimator::onRespawn() {
     np = get<NetPlayer>();
-    forceRefresh();
 }
 
 void CharacterAnimator::onUpdate() {
-    const bool followsCharacter = bAutoAnimate && ch;
-    if (followsCharacter) state = chooseBodyState();
-    if (followsCharacter) torsoState = chooseTorsoState();
+    if (bAutoAnimate && ch) {
+        an->speed = an->currentState(kBodyLayer).name == "ClimbLadder" ? std::abs(ladderSpeed) : 1;
+        state = chooseBodyState();
+        torsoState = chooseTorsoState();
+    }
     writeParameters();
-    if (followsCharacter) reportFinishedTorsoAnimation();
-    // A figure that nothing drives starts each frame from its natural speed too: a product carried over from frame to
-    // frame would stay frozen for good after a single pause.
-    an->speed = (followsCharacter ? choosePlaybackSpeed() : 1) * (doNotFreezeAnimation ? 1 : System_Main::gameSpeed);
+    if (bAutoAnimate && ch) reportFinishedTorsoAnimation();
+    if (!doNotFreezeAnimation) an->speed *= System_Main::gameSpeed;
 }
 
 CharacterState CharacterAnimator::chooseBodyState() const {
@@ -156,7 +155,7 @@ CharacterState CharacterAnimator::chooseBodyState() const {
     return ch->bCrouch ? UnarmedCrouchForward : UnarmedRunForward;
 }
 
-CharacterTorsoState CharacterAnimator::chooseTorsoState() const {
+CharacterTorsoState CharacterAnimator::chooseTorsoState() {
     using enum CharacterTorsoState;
     if (USE_FORCED_STATES) return FORCED_TORSO_STATE;
     const bool wholeBodyBusy = ch->customAnimIndex != 0 || ch->activeLadder || ch->isParachuting() ||
@@ -167,31 +166,25 @@ CharacterTorsoState CharacterAnimator::chooseTorsoState() const {
         case CharWeaponState::Melee: return MeleePunch;
         case CharWeaponState::MeleeMirrored: return MeleePunchMirrored;
         case CharWeaponState::FishingThrow: return FishingThrow;
-        case CharWeaponState::Raise: return RifleRaiseFromShoulderToLowerHold;
-        case CharWeaponState::Lower: return RiflePutBackToShoulderFromLower;
-        case CharWeaponState::Reload: return ch->isUsingPistol() ? PistolReload : RifleReload;
+        case CharWeaponState::Raise: an->speed = getWeaponChangeSpeed(); return RifleRaiseFromShoulderToLowerHold;
+        case CharWeaponState::Lower: an->speed = getWeaponChangeSpeed(); return RiflePutBackToShoulderFromLower;
+        case CharWeaponState::Reload:
+            an->speed = getWeaponReloadSpeed();
+            return ch->isUsingPistol() ? PistolReload : RifleReload;
         default: break;
     }
     if (ch->hasSwimmingAnim()) return ch->hasJustFired() ? TorsoProneShoot : Unarmed;
     if (ch->isWieldingTorch()) return TorchLeft;
-    // Empty hands in any other state count as none, as there is no weapon class to go by.
-    if (ch->wpState == CharWeaponState::NoWeapon || !ch->curWeapon || ch->hasMeleeWeapon()) {
+    if (ch->wpState == CharWeaponState::NoWeapon || ch->hasMeleeWeapon()) {
         constexpr float kLeastMove = 0.1f;
         if (std::abs(ci->sideMove) < kLeastMove && std::abs(ci->forwardMove) < kLeastMove) return Unarmed;
         return ch->isZombie() ? ScaryWalk : UnarmedRunForward;
     }
     if (ch->wpState == CharWeaponState::ThrowGrenade) return Throw;
+    // Obvious fault: read literally, empty hands in a state other than none would ask a missing weapon for its class.
+    if (!ch->curWeapon) return Unarmed;
     if (ch->isUsingPistol()) return PistolAim;
     return ch->curWeapon->weaponClass == WeaponClass::Rifle ? RifleAim : Unarmed;
-}
-
-float CharacterAnimator::choosePlaybackSpeed() const {
-    using enum CharacterTorsoState;
-    if (torsoState == RifleRaiseFromShoulderToLowerHold || torsoState == RiflePutBackToShoulderFromLower) {
-        return getWeaponChangeSpeed();
-    }
-    if (torsoState == PistolReload || torsoState == RifleReload) return getWeaponReloadSpeed();
-    return an->currentState(kBodyLayer).name == "ClimbLadder" ? std::abs(ladderSpeed) : 1;
 }
 
 void CharacterAnimator::writeParameters() {
@@ -212,7 +205,8 @@ void CharacterAnimator::reportFinishedTorsoAnimation() {
     const auto finished = std::ranges::find(kOneShots, playing.name, &OneShot::animatorState);
     if (finished == kOneShots.end()) return;
     ((*ch).*finished->onFinished)();
-    // Leave the finished animation now: next frame the character may ask for the same one again.
+    // Obvious fault: the character's own update runs before this one and would ask for the same swing again at once,
+    // so a held swing would never play again; the finished state is left in this frame.
     torsoState = chooseTorsoState();
     writeParameters();
 }
@@ -222,7 +216,6 @@ void CharacterAnimator::setAnimation(CharacterState ant, bool bNoLerp) {
     if (!bNoLerp) return;
     const std::string_view name = findStateNameForAnim(ant);
     if (name.empty()) return Core::DebugLog("State not found for anim " + nameOf(ant));
-    writeParameters();
     an->play(name);
 }
 

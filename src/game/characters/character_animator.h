@@ -103,8 +103,7 @@ private:
 
     // character_animator.cpp
     CharacterState chooseBodyState() const;
-    CharacterTorsoState chooseTorsoState() const;
-    float choosePlaybackSpeed() const;
+    CharacterTorsoState chooseTorsoState();
     void writeParameters();
     void reportFinishedTorsoAnimation();
 
@@ -115,7 +114,6 @@ private:
     void bendSpine(SpineBend bend);
     void lookAtCamera();
     void saveMuzzlePose();
-    void wearHelmet();
 
     Ref<Animator> an;
     Ref<Character> ch;

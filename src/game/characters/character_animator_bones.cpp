@@ -191,33 +191,26 @@ void CharacterAnimator::saveMuzzlePose() {
 
 void CharacterAnimator::setHelmet(ItemType helmetType) {
     if (!bone_head) return;
-    const Ref<CharacterAddons> addons = get<CharacterAddons>();
-    if (curHelmet) {
-        if (curHelmet->get<ItemPickup>()->itemType == helmetType) return;
-        if (addons) addons->setupPlayerAddons();
-        curHelmet->setActive(false);
-        curHelmet->destroy();
-        curHelmet = nullptr;
-    }
-    if (helmetType == ItemType::None || !ItemManager::Singleton) return;
-    if (addons) addons->clearHelmetAddon();
-    curHelmet = ItemManager::Singleton->instanceHelmetForId(helmetType);
-    if (curHelmet) wearHelmet();
-}
-
-void CharacterAnimator::wearHelmet() {
     if (!tag_helmet) {
         tag_helmet = Object::create("tag_helmet", bone_head);
         helmetMountOf(*this).applyTo(*tag_helmet);
     }
-    for (const Ref<Collider>& collider : curHelmet->getAllInChildren<Collider>()) collider->setEnabled(false);
+    const Ref<CharacterAddons> addons = get<CharacterAddons>();
+    if (curHelmet) {
+        if (curHelmet->get<ItemPickup>()->itemType == helmetType) return;
+        if (addons) addons->setupPlayerAddons();
+        curHelmet->setParent(nullptr);
+        curHelmet->setActive(false);
+        curHelmet->destroy();
+        curHelmet = nullptr;
+    }
+    if (helmetType == ItemType::None) return;
+    if (addons) addons->clearHelmetAddon();
+    curHelmet = ItemManager::Singleton ? ItemManager::Singleton->instanceHelmetForId(helmetType) : nullptr;
+    if (!curHelmet) return;
+    for (const Ref<Collider>& collider : curHelmet->getAllInChildren<Collider>(true)) collider->setEnabled(false);
     curHelmet->setParent(tag_helmet, false);
     LocalPose{}.applyTo(*curHelmet);
-    // A model whose head is not where the mount expects says so with a marker.
-    if (const Ref<Object> seat = bone_head->findChild("HelmetSeat")) {
-        curHelmet->setPose(seat->position(), seat->rotation());
-        curHelmet->setLocalScale(Vec3(seat->worldScale().x / tag_helmet->worldScale().x));
-    }
     helmetHp = kFullHelmetHp;
 }
 

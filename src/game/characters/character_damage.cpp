@@ -217,7 +217,7 @@ void Character::addKill() {
 
 void Character::onFollowerDeath(Ref<CharacterAI> characterAI) {
     std::erase(followers, characterAI->get<Character>());
-    // Otherwise the label goes on naming a follower who is gone, maybe for good, as nothing else is due to redraw it.
+    // Obvious fault: the label would go on naming a follower who is gone, for good when nothing else redraws it.
     refreshSpecialConditionsText();
 }
 

@@ -66,7 +66,7 @@ Ray strayed(const Ray& ray, float spread) {
 }
 
 /// How far from the camera the player's shot starts: past the player's own shoulder, but never past something that is
-/// in front of the player, as a wall or a zombie can be in first person. A full metre there would shoot through walls.
+/// in front of the player, as a wall or a zombie can be in first person.
 float headStartAlong(const Ray& view, const Object& shooter) {
     constexpr float kGap = 0.01f;
     for (const RayHit& hit : Physics::raycastAll(view, kAimHeadStart, Character::mask_shootable)) {
@@ -118,7 +118,8 @@ void Character::doFiring() {
 bool Character::takeRoundFromClip() {
     const Ref<System_Inventory> inventory = System_Inventory::singleton;
     const SlotType hand = System_Characters::getActiveSlotType();
-    // A turret's gun is fed by the turret, not by the clip of the weapon that is active in the inventory.
+    // Obvious fault: a turret's gun would spend, and stop at the end of, the clip of whatever is active in the
+    // inventory.
     const SlotPtr clip = inventory && !usingTurret ? inventory->getInventorySlotOfSlotType(hand) : nullptr;
     if (clip && clip->count == 0) {
         myPC->requestReload();
@@ -130,7 +131,8 @@ bool Character::takeRoundFromClip() {
         inventory->onInventoryModified();
     }
     System_Characters::Trigger_OnLocalPlayerFire(hand);
-    // The last of something that is no gun has just left the inventory, and the hand with it.
+    // Obvious fault: the last of something that is no gun has just left the inventory and the hand, and the shot would
+    // go on with a weapon that is gone.
     return curWeapon != nullptr;
 }
 
@@ -147,6 +149,7 @@ Ray Character::getAimRay(const Ray& muzzleRay) const {
     const Ref<Camera> camera = Camera::main();
     if (!myPC || !bLocalPlayer || !camera) return muzzleRay;
     const Ray view = camera->viewportRay();
+    // Obvious fault: a full metre from a first-person camera would shoot through a wall or a zombie right in front.
     return {view.at(usingTurret ? kAimHeadStart : headStartAlong(view, *object())), view.direction};
 }
 
@@ -183,7 +186,7 @@ void Character::fireFlames(const Ray& muzzleRay, const Ray& aimRay) {
 }
 
 void Character::doFlamerRay(Vec3 origin, Vec3 d) {
-    // Not against the capsule's layer: the player's limbs are inside the capsule, which would shield them from fire.
+    // Obvious fault: against the capsule's layer too, the player's capsule would shield his limbs from every flame.
     const auto hit =
         Physics::raycast({origin, normalized(d)}, kFlameRange, mask_shootable & ~layerBit(Layer::Character));
     if (!hit || hit->object->layer() != Layer::Hitboxes) return;

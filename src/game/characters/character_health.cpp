@@ -23,7 +23,7 @@ namespace {
 constexpr float kRegenerationDelay = 3;
 constexpr float kRegenerationLimit = 50;
 constexpr float kRegenerationPerUpgrade = 0.1f;
-/// A swimmer floats at 1.2 m, and must not drown there for a rounding error.
+/// Obvious fault: a swimmer floats at 1.2 m, and would run out of breath there for a rounding error.
 constexpr float kBreathlessDepth = 1.21f;
 constexpr float kDeadlyDepth = 1;
 constexpr float kKillPlaneDamage = 1000;
@@ -57,7 +57,7 @@ bool Character::isAlive() const {
 
 void Character::setHealth(float val) {
     health = std::min(val, maxHealthIncludingUpgrades);
-    // The flames go out with the time, as no burning update is left to hide them.
+    // Obvious fault: with only the time put out, no burning update is left to hide the fire, which would stay shown.
     if (val > 0 && myPC) extinguish();
     onHealthChange();
 }

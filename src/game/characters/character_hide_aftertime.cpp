@@ -1,6 +1,7 @@
 #include "game/characters/character_hide_aftertime.h"
 
 #include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
 #include "game/core/system_main.h"
 
 namespace skerry::game {
@@ -11,9 +12,11 @@ void CharacterHideAftertime::onUpdate() {
 }
 
 void CharacterHideAftertime::hideCharacter() {
-    // The meshes, and the bones with whatever they still hold or wear.
-    for (const Ref<Object>& part : object()->children()) part->setActive(false);
-    if (get<Rigidbody>()) object()->setActive(false);
+    for (const Ref<SkinnedMeshRenderer>& mesh : object()->getAllInChildren<SkinnedMeshRenderer>()) {
+        mesh->setEnabled(false);
+        mesh->object()->setActive(false);
+    }
+    for (const Ref<Rigidbody>& body : object()->getAllInChildren<Rigidbody>()) body->object()->setActive(false);
     setEnabled(false);
     destroy();
 }

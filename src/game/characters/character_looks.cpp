@@ -194,8 +194,11 @@ void Character::SetTransparencyMode(bool state) {
     const std::array<std::string, 2> names{"BrompsMat", "GruloMat"};
     for (const auto& material : ownMaterialsNamed(*object(), names)) {
         if (shader) material->shader = shader;
-        material->setColor("_Col", state ? kInvisibleTint : Color::white);
-        if (!state) material->setColor(Color::white);
+        if (state) {
+            material->setColor("_Col", kInvisibleTint);
+        } else {
+            material->setColor(Color::white);
+        }
     }
 }
 
@@ -204,6 +207,7 @@ bool Character::isUsingTPPView() const {
 }
 
 void Character::hideThirdPersonMeshes(bool bSkipProp) {
+    disablesForFPSView.clear();
     for (const Ref<Renderer>& renderer : object()->getAllInChildren<Renderer>()) {
         if (!renderer->isEnabled() || (bSkipProp && isAttachedToCurProp(renderer->object()))) continue;
         renderer->setEnabled(false);

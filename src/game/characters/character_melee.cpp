@@ -54,7 +54,7 @@ constexpr Yields kRockYields{{{ItemType::Scrap, "You have harvested metal from r
 bool harvest(const Yields& yields) {
     constexpr int kFirstYieldBelow = 5;
     const Yield& yield = yields[Random::range(0, 10) < kFirstYieldBelow ? 0 : 1];
-    // A harvest that does not fit is neither announced nor counted, as nothing was gained.
+    // Obvious fault: a harvest that does not fit would be announced as gained, a failure reported as success.
     if (!System_Inventory::singleton->addItem(yield.item, 1)) return false;
     System_UINotification::SafeShow(yield.message);
     return true;

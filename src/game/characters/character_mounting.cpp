@@ -51,17 +51,10 @@ void Character::removeFromVehicle() {
     vehicle->owner = nullptr;
     object()->setParent(nullptr);
     object()->setPosition(vehicle->GetNearVehiclePositionForSeat(currentVehicleSeat));
-    // Unparented, it would keep the tilt of the vehicle it sat in.
-    standUpright();
     enableController(true);
     if (ca) ca->setAnimation(CharacterState::UnarmedIdle, true);
     onHealthChange();
     recalcEyes();
-}
-
-void Character::standUpright() {
-    pa = {0, object()->angles().y, 0};
-    setAngles(pa);
 }
 
 bool Character::isInArmedVehicle() const {
@@ -79,15 +72,12 @@ bool Character::repairLastUsedVehicle() {
 }
 
 void Character::mountToGun(Ref<Turret> turret) {
-    // A gunner mans one turret at a time, and the one it leaves must not keep it as its gunner.
-    removeFromTurret();
-    // Both weapons of a switch go: the turret's gun takes the hand, and one left there would hang on in it for good.
-    destroyBothWeapons();
-    if (myPC) {
-        System_Characters::clearActiveItem();
-        // The view cannot change on a turret, and a first-person view there would leave the gunner without a body.
-        myPC->setFirstPersonView(false);
-    }
+    immediatelyRemoveNextOrCurWeapon();
+    // Obvious fault: mid-switch the weapon being put away would stay in the hand for good once the gun takes it.
+    removeCurrentWeapon();
+    if (myPC) System_Characters::clearActiveItem();
+    // Obvious fault: a turret left for another would keep its gunner, and nobody could man it again.
+    if (usingTurret && usingTurret != turret) usingTurret->owner = nullptr;
     usingTurret = turret;
     turret->owner = this;
     enableController(false);
@@ -98,7 +88,7 @@ void Character::updateTurret() {
     if (timeUntilNextAttack >= 0) timeUntilNextAttack -= Time::delta();
     enableController(false);
     object()->setPose(usingTurret->getGunnerPosition(), lookRotation(flat(usingTurret->getFacinggDir())));
-    // Bots aim at the eyes, which must come along to the gun.
+    // Obvious fault: a gunner's eyes would stay where he stood before he mounted, and bots shoot at the eyes.
     recalcEyes();
     placePlayerCamera();
 
@@ -126,7 +116,8 @@ void Character::warpToProp(Ref<PropCamo> v) {
     const bool wasWorn = curProp == v;
     removeFromProp();
     if (wasWorn || !v) return;
-    // The view cannot change inside a prop, and the body must come back in third person when it is taken off.
+    // Obvious fault: wearing a prop restarts the list of meshes hidden for first person, and a body hidden for that
+    // view would never be shown again; the view goes back to third person first.
     if (myPC) myPC->setFirstPersonView(false);
     curProp = v;
     if (v->owner) v->owner->removeFromProp();

@@ -322,8 +322,8 @@ void Character::clearVelocity() {
 }
 
 void Character::resetCharCtrl() {
-    // The new capsule starts still, and so must the velocity it is moved by, or a respawn would go on with the fall of
-    // the last life under its parachute.
+    // Obvious fault: the new capsule starts still, but the velocity it is moved by would carry the fall of the last
+    // life into a respawn under a parachute.
     moveDirection = kZero;
     const Ref<CharacterController> old = get<CharacterController>();
     if (!old) return;

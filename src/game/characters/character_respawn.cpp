@@ -69,11 +69,11 @@ void Character::startRagdollMode() {
         limb->setVelocity(velocity);
         for (const Ref<Collider>& collider : limb->object()->getAll<Collider>()) collider->setEnabled(true);
     }
-    // No more weapon updates will come to shut a flamer's stream off in the dead hands.
+    // Obvious fault: no weapon update is left to shut a flamer's stream off, which would pour on from the dead hands.
     if (curWeapon) curWeapon->hideFlamerEmitter();
     setEnabled(false);
 
-    // A paid revival there brings the player back with everything carried, so the items must outlive the fall.
+    // Ambiguous: a paid revival keeps the inventory, which the fall would empty first; where one is offered it stays.
     if (!bLocalPlayer || offersRevival()) return;
     myPC->sendAllItemsDropToServer();
     emptyInventory();
@@ -107,8 +107,8 @@ void Character::handleRespawn(bool bUsePara, bool bSpectatorMode) {
     timeUntilDebugTextUpdate = 0;
     if (bLocalPlayer && !bUsePara) snapToGround();
     restoreVitals();
-    // A turret's gun is only borrowed, and must not go with the hands.
-    removeFromTurret();
+    // Obvious fault: a gunner's weapon is the turret's own object, which would be destroyed with the hands.
+    if (usingTurret) curWeapon = nullptr;
     destroyBothWeapons();
     announceWeaponState();
     if (myPC) bSpectatorMode ? myPC->startSpectator() : stopSpectating();
@@ -136,7 +136,7 @@ void Character::snapToGround() {
 
 void Character::restoreVitals() {
     burningDamage_inflictor = this;
-    // Putting the flames out as well, or the fire of the last life would burn on over the new one.
+    // Obvious fault: with only the time put out, the fire of the last life would stay shown over the new one.
     extinguish();
     updateMaxUpgradedHealth();
     health = maxHealthIncludingUpgrades;
@@ -177,20 +177,23 @@ void Character::vanishToSpectate() {
     enableAnimation(false);
     enableController(false);
     setEnabled(false);
-    // Hidden rather than destroyed, so that a spectator who comes back into play has a body again.
+    // Obvious fault: destroyed, the body would be gone for good once the spectator comes back into play; it is hidden
+    // and kept instead.
     showBody(false);
     if (const Ref<Camera> camera = Camera::main()) camera->object()->setPosition(object()->position());
 }
 
 void Character::showBody(bool shown) {
-    for (const Ref<Object>& part : std::exchange(hiddenForSpectating, {})) {
-        if (part) part->setActive(true);
+    for (const Ref<SkinnedMeshRenderer>& mesh : std::exchange(hiddenForSpectating, {})) {
+        if (!mesh) continue;
+        mesh->object()->setActive(true);
+        mesh->setEnabled(true);
     }
     if (shown) return;
-    for (const Ref<Object>& part : object()->children()) {
-        if (!part->isActiveSelf()) continue;
-        part->setActive(false);
-        hiddenForSpectating.push_back(part);
+    for (const Ref<SkinnedMeshRenderer>& mesh : object()->getAllInChildren<SkinnedMeshRenderer>()) {
+        mesh->setEnabled(false);
+        mesh->object()->setActive(false);
+        hiddenForSpectating.push_back(mesh);
     }
 }
 

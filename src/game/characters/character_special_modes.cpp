@@ -86,8 +86,6 @@ void Character::updateSpecialConditions() {
 }
 
 void Character::refreshSpecialConditionsText() {
-    // A vehicle runs the timers of whoever drives it, but the label is the player's.
-    if (!myPC) return;
     std::string text;
     for (const SpecialMode* mode : {&kInvisibility, &kFlying, &kSuperSpeed, &kSuperJump}) {
         const int seconds = static_cast<int>(this->*mode->remaining);

@@ -136,7 +136,8 @@ bool Character::pullTowardsHook() {
         const Vec3 to = hook->object()->position();
         const auto obstacle = Physics::linecast(from, to, layerBit(Layer::Default));
         if (distance(from, to) > kGrappleArrivesWithin && (!obstacle || obstacle->distance > kGrappleBlockedWithin)) {
-            // A step may be longer than the way left, and must not carry the character through the obstacle.
+            // Obvious fault: a step may be longer than the way left to the obstacle, and would carry the character
+            // through it.
             const float room = obstacle ? obstacle->distance - kGrappleBlockedWithin / 2 : kInfinity;
             object()->setPosition(moveTowards(from, to, std::min(kGrappleSpeed * Time::delta(), room)));
             recalcEyes();

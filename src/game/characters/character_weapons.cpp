@@ -58,11 +58,9 @@ void Character::announceWeaponState() {
 }
 
 void Character::setNextWeapon(Ref<Weapon> w) {
-    // A refused weapon is a new object that nobody else holds, and would stand about in the world.
+    // Obvious fault: a refused weapon is a new object nobody else holds; a gunner's driver offers one every frame.
     if (curProp || usingTurret) return discard(w);
     if (!w && !curWeapon) return;
-    // A clip filled after the switch would be the next weapon's, loaded with the last one's rounds.
-    cancelCalls(&Character::ReloadFillClip);
 
     if (!curWeapon && wpState == CharWeaponState::Raise) {
         attachWeapon(w);
@@ -120,20 +118,24 @@ void Character::onWeaponRaiseFinished() {
 
 void Character::setWeaponNow(Ref<Weapon> p) {
     if (usingTurret) return;
-    if (nextWeapon == p) nextWeapon = nullptr;
-    // The pending one goes too: nobody else holds it.
-    destroyBothWeapons();
+    // Obvious fault: the weapon in hand, given again, would be destroyed and then held.
+    if (curWeapon != p) discard(curWeapon);
     curWeapon = p;
     attachWeapon(p);
+    nextWeapon = nullptr;
     setWeaponState(CharWeaponState::Idle);
     refreshMuzzleRef();
 }
 
 void Character::immediatelyRemoveNextOrCurWeapon() {
     if (usingTurret) return;
-    if (!nextWeapon) return destroyBothWeapons();
-    discard(nextWeapon);
-    if (wpState == CharWeaponState::Raise) wpState = CharWeaponState::NoWeapon;
+    if (nextWeapon) {
+        discard(nextWeapon);
+        if (wpState == CharWeaponState::Raise) wpState = CharWeaponState::NoWeapon;
+    } else {
+        discard(curWeapon);
+        wpState = CharWeaponState::NoWeapon;
+    }
     refreshMuzzleRef();
 }
 
@@ -145,10 +147,6 @@ void Character::removeCurrentWeapon() {
 }
 
 void Character::destroyBothWeapons() {
-    for (const auto step : {&Character::hideCurWeapon, &Character::showNextWeapon, &Character::ReloadFillClip,
-                            &Character::detachAndThrowGrenade}) {
-        cancelCalls(step);
-    }
     discard(curWeapon);
     discard(nextWeapon);
     curWeaponMuzzle = nullptr;
@@ -172,10 +170,10 @@ void Character::startReload() {
     if (usingTurret) return;
     if (!curWeapon) return Core::DebugLog("Character::startReload: can't start reload because weapon is null");
     if (isReloading()) return Core::DebugLog("Character::startReload: alreaedy reloading");
-    // A reload would take the state from under a switch, which then never ends.
+    // Obvious fault: a reload takes the state from under a switch, which then never ends, the old weapon hidden in
+    // hand.
     if (isSwitchingWeapon()) return;
     wpState = CharWeaponState::Reload;
-    slotBeingReloaded = System_Characters::getActiveSlotType();
     callAfter(kClipFilledAt / getWeaponReloadSpeed(), &Character::ReloadFillClip);
     if (chrAudio) chrAudio->OnReload(bLocalPlayer, curWeapon->itemType, curWeapon);
 }
@@ -184,12 +182,14 @@ void Character::ReloadFillClip() {
     const Ref<System_Inventory> inventory = System_Inventory::singleton;
     if (!bLocalPlayer || !curWeapon || !isAlive() || !inventory) return;
     Core::DebugLog("Character::startReload: ReloadFillClip called");
-    const SlotPtr clip = inventory->getInventorySlotOfSlotType(slotBeingReloaded);
-    if (!clip || clip->type != curWeapon->itemType) return;
+    const SlotType slotType = System_Characters::getActiveSlotType();
+    const SlotPtr clip = inventory->getInventorySlotOfSlotType(slotType);
+    if (!clip) return;
 
     const int need = curWeapon->maxClip - clip->count;
     const int have = inventory->getItemCount(curWeapon->ammoType);
-    const int load = std::clamp(need, 0, have);
+    // An over-full clip needs less than nothing, and is cut back to a full one.
+    const int load = std::min(need, have);
     Core::DebugLog(format("ReloadfillClip: MaxClip is {}, cur is {}, so i need to get {} bullets", curWeapon->maxClip,
                           clip->count, need));
     Core::DebugLog(format("Player has {} rounds, so I will load {}", have, load));
@@ -197,7 +197,7 @@ void Character::ReloadFillClip() {
         return Core::DebugLog("startReload: somehow takeFunds failed?!");
     }
     clip->count += load;
-    System_Characters::Trigger_OnLocalPlayerChangedActiveWeapon(slotBeingReloaded);
+    System_Characters::Trigger_OnLocalPlayerChangedActiveWeapon(slotType);
     inventory->onInventoryModified();
 }
 

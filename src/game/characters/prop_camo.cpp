@@ -14,7 +14,7 @@ void PropCamo::onStart() {
 
 void PropCamo::onDestroy() {
     System_Interaction::UnregisterInteraction(this);
-    // A wearer must not stay invisible inside a prop that is gone.
+    // Obvious fault: a wearer would stay without a body for good inside a prop that is gone.
     if (!owner) return;
     owner->curProp = nullptr;
     owner->restoreHiddenThirdPersonMeshes();

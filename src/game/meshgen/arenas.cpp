@@ -16,20 +16,23 @@ constexpr Vec3 kWorldUp{0, 1, 0};
 struct Ring {
     std::vector<Vec3> points;
     Vec3 drop{0};
+    Vec3 raise{0};  ///< Added after the drop.
 
     int size() const { return static_cast<int>(points.size()); }
-    Vec3 at(int layer, int i) const { return points[(i + size()) % size()] + drop * static_cast<float>(layer); }
+    Vec3 at(int layer, int i) const { return points[(i + size()) % size()] + drop * static_cast<float>(layer) + raise; }
     Vec3 top(int i) const { return at(0, i); }
     Vec3 bottom(int i) const { return at(1, i); }
 };
 
 /// `phase` turns the ring by that part of a segment.
 Ring makeRing(const ArenaShape& shape, float radius, float raise = 0, float phase = 0) {
-    Ring ring{.points = {}, .drop = -shape.up * shape.thickness};
+    Ring ring{.points = {}, .drop = -shape.up * shape.thickness, .raise = shape.up * raise};
+    const auto segments = static_cast<float>(shape.segments);
     for (int i = 0; i < shape.segments; ++i) {
-        const float degrees = 360.f / static_cast<float>(shape.segments) * (static_cast<float>(i) + phase);
+        const auto index = static_cast<float>(i);
+        const float degrees = phase == 0 ? 360.f / segments * index : (index + phase) * 360.f / segments;
         const Vec3 direction = Library::RotatePointAroundVector(shape.up, shape.f, degrees);
-        ring.points.push_back(shape.center + direction * radius + shape.up * raise);
+        ring.points.push_back(shape.center + direction * radius);
     }
     return ring;
 }
@@ -104,7 +107,7 @@ void addOutlineEdges(Library& out, std::span<const Vec3> outline, Vec3 drop) {
 Ring levelRing(const ArenaShape& shape, Vec3 center, float radius) {
     Ring ring{.points = {}, .drop = -shape.up * shape.thickness};
     for (int i = 0; i < shape.segments; ++i) {
-        const float angle = glm::radians(360.f / static_cast<float>(shape.segments) * static_cast<float>(i));
+        const float angle = glm::radians(360.f * static_cast<float>(i) / static_cast<float>(shape.segments));
         ring.points.push_back(center + Vec3{std::sin(angle), 0, std::cos(angle)} * radius);
     }
     return ring;
@@ -113,7 +116,7 @@ Ring levelRing(const ArenaShape& shape, Vec3 center, float radius) {
 /// The rings of a quarter pipe of that radius about the rim, from straight below it outward.
 std::vector<Ring> quarterPipe(const ArenaShape& shape, float radius) {
     const Ring rim = levelRing(shape, shape.center, shape.otherRadius);
-    // A profile needs one sample at least, or the lip and the floor would have no edge to start from.
+    // Obvious fault: a profile of no samples would leave the lip and the floor no edge to start from; it takes one.
     std::vector<Ring> rings(std::max(shape.borderSegments, 1));
     for (size_t step = 0; step < rings.size(); ++step) {
         const float degrees = 90.f * static_cast<float>(step) / static_cast<float>(rings.size());
@@ -258,6 +261,7 @@ void Library::generateArena_mutiRings(const ArenaShape& shape) {
     std::vector<Ring> rings;
     for (size_t k = 0; k < shape.radiuses.size(); ++k)
         rings.push_back(makeRing(shape, shape.radiuses[k], k < shape.heights.size() ? shape.heights[k] : 0));
+    // Obvious fault: with no radius there is no ring to face or wall.
     if (rings.empty()) return;
     for (size_t k = 1; k < rings.size(); ++k) addBand(*this, rings[k - 1], rings[k]);
     addOuterEdge(*this, rings.back());

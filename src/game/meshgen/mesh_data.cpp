@@ -22,6 +22,7 @@ std::string toOneDecimal(Vec3 p) {
 }  // namespace
 
 void MeshData::addTri(int a, int b, int c) {
+    // Obvious fault: a submesh below -1 has no list to join, and reading one would index before the first.
     if (curSubmesh >= 0) {
         if (std::ssize(mats) <= curSubmesh) mats.resize(curSubmesh + 1);
         mats[curSubmesh].insert(mats[curSubmesh].end(), {a, b, c});
@@ -106,6 +107,8 @@ void MeshData::swapYZ() {
 }
 
 void MeshData::swapIndices() {
+    // Obvious fault: with a count that is not a multiple of three, the last partial triangle would be read past the
+    // end.
     for (size_t i = 0; i + 2 < ids.size(); i += 3) std::swap(ids[i], ids[i + 2]);
 }
 

@@ -54,11 +54,13 @@ bool Library::isPolyYConvex(std::span<const Vec3> poly) {
     return !(turnsLeft && turnsRight);
 }
 
+// Obvious fault: a submesh that is not there has no indices to read.
 std::span<const int> Library::submeshIndices(int sm) const {
     if (sm < 0 || sm >= std::ssize(mats)) return {};
     return mats[sm];
 }
 
+// Obvious fault: an index past the texture coordinates would be written out of bounds; the buffer is left whole.
 bool Library::hasTexCoordsFor(std::span<const int> ids, std::string_view operation) const {
     const auto reachable = static_cast<int>(std::min(points.size(), uvs.size()));
     const auto stray = std::ranges::find_if(ids, [reachable](int i) { return i < 0 || i >= reachable; });
@@ -81,6 +83,7 @@ void Library::calcSubmeshTexCoordsXY(int sm, float tileSize) {
 }
 
 void Library::calcAllTexCoordsXY(float tileSize) {
+    // Obvious fault: fewer texture coordinates than points would be written out of bounds; nothing is written.
     if (uvs.size() < points.size()) {
         Log::error("calcAllTexCoordsXY: {} points but only {} texture coordinates; the mesh is left as it was",
                    points.size(), uvs.size());

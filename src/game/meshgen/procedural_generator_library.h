@@ -97,7 +97,7 @@ public:
     /// @name Vectors.
     /// @{
     static Vec3 getWithY(Vec3 v, float y) { return {v.x, y, v.z}; }
-    /// Onto the plane through the origin with that normal.
+    /// Onto the plane through the origin with that normal, when the normal is of unit length.
     static Vec3 getProjected(Vec3 it, Vec3 normal);
     static Vec3 getPerpendicular(Vec3 a);
     static void MatrixMultiply(const Matrix3& in1, const Matrix3& in2, Matrix3& o);

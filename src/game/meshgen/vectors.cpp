@@ -5,8 +5,10 @@
 namespace skerry::game {
 
 Vec3 ProceduralGeneratorLibrary::getProjected(Vec3 it, Vec3 normal) {
+    // A true projection only for a normal of unit length: the normal's length is divided out twice.
     const float squared = dot(normal, normal);
-    return squared == 0 ? it : it - normal * (dot(it, normal) / squared);
+    const float inverse = squared == 0 ? 1e20f : 1 / squared;
+    return it - (normal * inverse) * (dot(it, normal) * inverse);
 }
 
 Vec3 ProceduralGeneratorLibrary::getPerpendicular(Vec3 a) {

@@ -110,7 +110,6 @@ void System_Multiplayer::updateQuickPlay() {
         showSearchStatus(format("[{}] Searching for game...", static_cast<int>(gameSearchTime)));
     } else if (waiter.state == RoomRequestState::Error) {
         showSearchStatus("Cannot connect to server. Please try again later.");
-        if (const Ref<UI_MainMenu> menu = System_MainMenu::menu()) menu->StopLookingGameSpinner();
         waiter.closeTCPClient();
         req_waitingForServer.reset();
     } else if (!NetGame::isOnline() && System_MainMenu::menu()) {

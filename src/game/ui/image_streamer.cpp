@@ -1,7 +1,6 @@
 #include "game/ui/image_streamer.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
@@ -11,24 +10,11 @@
 #include "game/core/util/asset_helpers.h"
 
 namespace skerry::game {
-namespace {
-
-/// Says once for each address why its picture is not shown.
-void refuseIfTooLarge(const std::string& address, std::span<const std::uint8_t> body) {
-    static std::set<std::string> refused;
-    const auto size = Bitmap::sizeOf(body);
-    const int largest = ImageStreamer::kLargestBanner;
-    if (!size || (size->x <= largest && size->y <= largest) || !refused.insert(address).second) return;
-    Log::warning("Refused the picture from {}: {} x {} is larger than a banner", address, size->x, size->y);
-}
-
-}  // namespace
 
 Task downloadImage(std::string address, std::filesystem::path cacheFile, std::shared_ptr<FetchingBannerData> fetched) {
     HttpRequest request(address);
     while (!request.isDone()) co_await nextFrame();
     const bool answered = request.succeeded() && !request.body().empty();
-    if (answered) refuseIfTooLarge(address, request.body());
     // Obvious fault: bytes that are no picture would be kept as a broken one for good, as a cached picture is never
     // fetched again; so they count as a failed download.
     auto bitmap = answered ? Bitmap::decode(request.body(), ImageStreamer::kLargestBanner) : std::nullopt;

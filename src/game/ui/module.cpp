@@ -25,7 +25,7 @@
 namespace skerry::game {
 
 void installInterface() {
-    registerComponents<UI_Notification, HudCorner, ReadableTitle, ImageStreamer, SafeArenaHUDHack, mainmenusafearena>();
+    registerComponents<UI_Notification, ImageStreamer, SafeArenaHUDHack, mainmenusafearena>();
     registerComponents<UI_HUD, UI_FastNotif, UI_FastNotifcations, UI_FastKillNotifications, UICompass, UIHUDVantholm,
                        Input_Screen, RaftJoystick, SimplyTouchButton, TouchButton, ArrayController>();
     registerComponents<UI_MainMenu, MultiplayerMenuCamera, Content_Home, Content_Sandbox, Content_Settings,

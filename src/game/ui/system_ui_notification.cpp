@@ -1,10 +1,6 @@
 #include "game/ui/system_ui_notification.h"
 
-#include <algorithm>
-#include <span>
-
 #include "engine/base/utf8.h"
-#include "engine/platform/application.h"
 #include "engine/ui/font.h"
 #include "engine/ui/ui.h"
 
@@ -13,85 +9,11 @@ namespace {
 
 constexpr float kSecondsPerCharacter = 0.15f;
 constexpr float kFadeSeconds = 1;
-constexpr float kGapToTheHud = 4;  ///< Canvas units.
-/// Canvas units that it may hang lower: enough to clear the row of buttons at the top, not so much that a long message
-/// reaches down to a window in the middle of the screen.
-constexpr float kMostDrop = 24;
-constexpr float kLeastScale = 0.5f;  ///< Where it cannot keep clear at all, it still stays readable.
 
 // Obvious fault: a server may send a text of any length, which would run the card over the window and off the screen
 // and keep it there for minutes; so a message is cut to the three lines that the longest of the game's own takes.
 constexpr int kMostLines = 3;
 constexpr std::string_view kEllipsis = "\u2026";
-
-std::vector<HudCorner*> corners;
-std::vector<ReadableTitle*> titles;
-
-bool meets(const Rect& a, const Rect& b) {
-    return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
-}
-
-/// The box of a title's words rather than of its whole row, which may run under the popup with nothing written there.
-Rect wordsOf(const Text& title) {
-    const Placement placement = Placement::of(*title.object());
-    Rect box = placement.screenRect();
-    const float words = std::min(box.width, title.preferredWidth() * placement.scale.x);
-    switch (title.align) {
-        case TextAlign::TopLeft:
-        case TextAlign::Left:
-        case TextAlign::BottomLeft: break;
-        case TextAlign::TopRight:
-        case TextAlign::Right:
-        case TextAlign::BottomRight: box.x = box.max().x - words; break;
-        default: box.x += (box.width - words) / 2; break;
-    }
-    box.width = words;
-    return box;
-}
-
-bool meetsVertically(const Rect& a, const Rect& b) {
-    return a.y < b.max().y && b.y < a.max().y;
-}
-
-/// How far a rectangle must shrink about the middle of its top edge to leave the corners a gap; 0 when it cannot.
-float scaleToClear(const Rect& popup, std::span<const Rect> hud, float gap) {
-    const float middle = popup.center().x;
-    float half = popup.width / 2;
-    for (const Rect& corner : hud) {
-        if (!meetsVertically(popup, corner)) continue;
-        if (corner.max().x <= middle) {
-            half = std::min(half, middle - corner.max().x - gap);
-        } else if (corner.x >= middle) {
-            half = std::min(half, corner.x - middle - gap);
-        } else {
-            half = 0;
-        }
-    }
-    return std::max(half, 0.f) * 2 / popup.width;
-}
-
-struct Place {
-    float drop = 0;  ///< Pixels.
-    float scale = 1;
-};
-
-/// It stays where it rests or hangs just below one of the corners, wherever it has to shrink least; of equal places
-/// the highest.
-Place bestPlace(const Rect& resting, std::span<const Rect> hud, float unit) {
-    const float gap = kGapToTheHud * unit;
-    std::vector<float> drops{0};
-    for (const Rect& corner : hud) drops.push_back(resting.max().y - corner.y + gap);
-    std::ranges::sort(drops);
-    Place best{.scale = -1};
-    for (const float drop : drops) {
-        if (drop < 0 || drop > kMostDrop * unit) continue;
-        const Rect lowered{resting.x, resting.y - drop, resting.width, resting.height};
-        const float scale = std::min(scaleToClear(lowered, hud, gap), 1.f);
-        if (scale > best.scale) best = {drop, scale};
-    }
-    best.scale = std::max(best.scale, kLeastScale);
-    return best;
-}
 
 int linesOf(std::string_view text, const Font& font, const TextFormat& format) {
     return roundToInt(font.layOut(text, format).extent.y / (format.size * format.lineSpacing));
@@ -126,16 +48,12 @@ void UI_Notification::onCreate() {
     System_UINotification::singleton->ui_notifications = this;
     window->setActive(true);
     setShowing(false, 0);
-    restingPosition = Widget::of(*img_bg->object()).position;
-}
-
-void UI_Notification::onUpdate() {
-    keepClearOfTheHud();
 }
 
 void UI_Notification::Show(std::string_view text) {
     if (!txt_text) return;
-    // Obvious fault: a server's endless text would stay for minutes; so it is cut, and stays as long as what is shown.
+    Hide();
+    // Obvious fault: a server's endless text is cut to three lines, and stays as long as what is shown takes to read.
     txt_text->text = fitted(text, *txt_text);
     setShowing(true, 0);
     callAfter(reactionTimeSecs + kSecondsPerCharacter * static_cast<float>(utf16Length(txt_text->text)),
@@ -151,44 +69,6 @@ std::optional<Rect> UI_Notification::coveredRect() const {
     return Placement::of(*img_bg->object()).screenRect();
 }
 
-void UI_Notification::keepClearOfTheHud() {
-    Object& popup = *img_bg->object();
-    Widget& widget = Widget::of(popup);
-    widget.position = restingPosition;
-    popup.setLocalScale(kOne);
-    if (!coveredRect()) return;
-
-    const Placement placement = Placement::of(popup);
-    const float unit = placement.scale.y;
-    const auto [drop, scale] = bestPlace(placement.screenRect(), HudCorner::shownRects(), unit);
-    widget.position.y -= drop / unit;
-    popup.setLocalScale(Vec3(scale, scale, 1));
-    keepTitlesReadable();
-}
-
-/// The HUD hides its own parts while a window is open, so the popup may rise to the top edge of the screen above the
-/// window's title; where even that would cover it, it hangs below the title.
-void UI_Notification::keepTitlesReadable() {
-    Object& popup = *img_bg->object();
-    Widget& widget = Widget::of(popup);
-    const auto moveTopTo = [&](float top) {
-        const Placement placement = Placement::of(popup);
-        widget.position.y += (top - placement.screenRect().max().y) / placement.scale.y;
-    };
-    const auto covered = [&] {
-        const Rect rect = Placement::of(popup).screenRect();
-        std::optional<float> lowest;
-        for (const Rect& title : ReadableTitle::shownRects()) {
-            if (meets(rect, title)) lowest = std::min(lowest.value_or(title.y), title.y);
-        }
-        return lowest;
-    };
-    if (!covered()) return;
-    const float gap = kGapToTheHud * Placement::of(popup).scale.y;
-    moveTopTo(static_cast<float>(Screen::size.y) - gap);
-    if (const auto lowest = covered()) moveTopTo(*lowest - gap);
-}
-
 void UI_Notification::setShowing(bool showing, float fadeSeconds) {
     cancelCalls(&UI_Notification::Hide);
     img_bg->get<Button>()->setEnabled(showing);
@@ -202,36 +82,6 @@ void UI_Notification::describe(Fields<UI_Notification>& fields) {
         .add("window", &UI_Notification::window)
         .add("reactionTimeSecs", &UI_Notification::reactionTimeSecs)
         .operation("Hide", &UI_Notification::Hide);
-}
-
-void HudCorner::onEnable() {
-    corners.push_back(this);
-}
-
-void HudCorner::onDisable() {
-    std::erase(corners, this);
-}
-
-std::vector<Rect> HudCorner::shownRects() {
-    std::vector<Rect> shown;
-    for (const HudCorner* corner : corners) shown.push_back(Placement::of(*corner->object()).screenRect());
-    return shown;
-}
-
-void ReadableTitle::onEnable() {
-    titles.push_back(this);
-}
-
-void ReadableTitle::onDisable() {
-    std::erase(titles, this);
-}
-
-std::vector<Rect> ReadableTitle::shownRects() {
-    std::vector<Rect> shown;
-    for (const ReadableTitle* title : titles) {
-        if (const Ref<Text> words = title->object()->get<Text>()) shown.push_back(wordsOf(*words));
-    }
-    return shown;
 }
 
 void System_UINotification::SafeShow(std::string_view text) {

@@ -17,45 +17,17 @@ public:
     Ref<Object> window;
     float reactionTimeSecs = 0.2f;
 
-    /// Replaces the message on show. One longer than the card holds is cut short with an ellipsis.
+    /// Replaces the message on show.
     void Show(std::string_view text);
     void Hide();
     /// Where it lies on the screen, while any of it can be seen.
     std::optional<Rect> coveredRect() const;
 
     void onCreate() override;
-    void onUpdate() override;
     static void describe(Fields<UI_Notification>& fields);
 
 private:
     void setShowing(bool showing, float fadeSeconds);
-    /// Where a narrow screen leaves it no room between the corners of the HUD, it hangs lower or shrinks, or both.
-    void keepClearOfTheHud();
-    void keepTitlesReadable();
-
-    Vec2 restingPosition;  ///< Of the popup's widget, where nothing is in the way.
-};
-
-/// A part of the HUD at the top of the screen that the message popup leaves uncovered.
-class HudCorner : public Component {
-public:
-    void onEnable() override;
-    void onDisable() override;
-    static void describe(Fields<HudCorner>& /*fields*/) {}
-
-    /// On the screen, of those that are shown.
-    static std::vector<Rect> shownRects();
-};
-
-/// A window's title, which the message popup leaves readable.
-class ReadableTitle : public Component {
-public:
-    void onEnable() override;
-    void onDisable() override;
-    static void describe(Fields<ReadableTitle>& /*fields*/) {}
-
-    /// On the screen, of the words of those that are shown.
-    static std::vector<Rect> shownRects();
 };
 
 /// How every part of the game tells the player of a result or a refusal.

@@ -18,12 +18,13 @@ constexpr float kReleaseDelaySpread = 8;
 
 void RemoveRigidBodyAfterFall::onStart() {
     rb = get<Rigidbody>();
+    // Can't be built: the engine's bodies have no interpolation to switch on; only the collision mode is set.
     if (rb) rb->continuous = true;
 }
 
 void RemoveRigidBodyAfterFall::onUpdate() {
     if (!rb) {
-        // Nothing to settle: leave rather than ask a missing body for its speed every frame.
+        // Obvious fault: a missing body has no speed to read each frame; with nothing to settle the component goes.
         destroy();
     } else if (rb->speed() < kRestSpeed && passedTime > kLeastFallTime) {
         destroy();

@@ -46,6 +46,7 @@ void SmartTree::swapVersion(Ref<Object>& shown, Ref<Object>& next, const Ref<Obj
         old->setParent(nullptr);
         Pool::release(old);
     }
+    // Obvious fault: a tree without a template for this version would ask the pool for nothing; it shows none.
     if (!version) return;
     next = Pool::spawn(version, object()->position(), object()->rotation(), object());
     combineStatic(*next);
@@ -64,6 +65,7 @@ void SmartTree::describe(Fields<SmartTree>& fields) {
 }
 
 void BillboardsManager::doFullUpdate(const Camera* cam) {
+    // Obvious fault: without a camera there is no distance to go by; the trees stay as they are.
     if (!cam) return;
     for (const Ref<SmartTree>& tree : bils) tree->updateSmartTree(fogDistDelta, cam);
 }
@@ -93,7 +95,7 @@ void BillboardYOriented::updateAll(const Camera* cam) {
     }
     const Quat facing = euler(0, angles.y + 180, 0);
     for (const Ref<BillboardYOriented>& billboard : allBillbs)
-        if (billboard->isRunning()) billboard->setBilbRot(facing);
+        if (billboard->isEnabled()) billboard->setBilbRot(facing);
 }
 
 void BillboardYOriented::onStart() {
@@ -116,7 +118,6 @@ void TreeToBillboard::frameObject(Camera& camera) const {
     Bounds bounds;
     for (const Ref<Renderer>& renderer : objectToRender->getAllInChildren<Renderer>()) {
         bounds.include(renderer->bounds());
-        renderer->ownMaterials();
         for (auto& material : renderer->materials) material = convertMat(*material);
     }
     const float standOff = 2 * bounds.min.z - 1;
@@ -127,7 +128,7 @@ void TreeToBillboard::frameObject(Camera& camera) const {
     camera.nearClip = 0.5f;
     camera.farClip = 10 - standOff + bounds.max.z;
     camera.orthographicSize = 1.01f * std::max(bounds.extents().x, bounds.extents().y);
-    camera.clear = CameraClear::Color;
+    // Can't be built: the engine's cameras have no sky-box component to switch off, so the camera clears as it did.
 }
 
 Task TreeToBillboard::ConvertToImage() {

@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "game/characters/character_hide_aftertime.h"
 #include "game/characters/character_names.h"
 #include "game/characters/spectator_camera.h"
 #include "game/modes/round/game_zone.h"
@@ -274,6 +275,27 @@ TEST(CharacterDeath, ABodyComesToRestInOnePieceWithinThreeSeconds) {
             EXPECT_LT(std::abs(reachOf(*limbs[i]) - reaches[i]) * bone.parent()->worldScale().x, 0.03f);
         }
     }
+}
+
+// A dead bot's body goes from view by its meshes and the objects of its bodies; whatever else hangs on it stays.
+TEST(CharacterDeath, AHiddenBodyLosesItsMeshesAndLimbsButNothingElse) {
+    TestRange range;
+    const Ref<Character> victim = range.dummy({0, 0, 20});
+    const Ref<Object> tag = range.spawn("{name: Tag}");
+    tag->setParent(victim->object());
+    victim->health = 0;
+    victim->object()->add<CharacterHideAftertime>()->timeout = 0.1f;
+    const auto meshes = victim->object()->getAllInChildren<SkinnedMeshRenderer>();
+    const auto bodies = victim->object()->getAllInChildren<Rigidbody>();
+    ASSERT_FALSE(meshes.empty());
+    range.run(0.3f);
+    for (const Ref<SkinnedMeshRenderer>& mesh : meshes) {
+        EXPECT_FALSE(mesh->isEnabled()) << mesh->object()->name;
+        EXPECT_FALSE(mesh->object()->isActiveSelf()) << mesh->object()->name;
+    }
+    for (const Ref<Rigidbody>& body : bodies) EXPECT_FALSE(body->object()->isActiveSelf()) << body->object()->name;
+    EXPECT_TRUE(tag->isActiveSelf());
+    EXPECT_FALSE(victim->get<CharacterHideAftertime>());
 }
 
 TEST(CharacterDeath, ThePlayerFallsSpectatesAndComesBackWhole) {

@@ -15,6 +15,11 @@
 namespace skerry::game {
 namespace {
 
+bool isBodyShown(const Character& ch) {
+    const auto meshes = ch.object()->getAllInChildren<SkinnedMeshRenderer>();
+    return std::ranges::any_of(meshes, [](const auto& mesh) { return mesh->isEnabled(); });
+}
+
 TEST(CharacterMounting, ATurretTakesBothWeaponsOfASwitchAndKeepsItsOwn) {
     TestRange range;
     range.startSwitchingToAPistol();
@@ -22,10 +27,14 @@ TEST(CharacterMounting, ATurretTakesBothWeaponsOfASwitchAndKeepsItsOwn) {
     const Ref<Turret> turret = range.spawn<Turret>("{use: Turret, at: [0, 0, 3]}");
     range.step(2);
     range.player->mountToGun(turret);
+    range.step();
+    EXPECT_TRUE(range.player->myPC->bFirstPerson) << "first person lasts until the gun is in hand";
+    EXPECT_FALSE(isBodyShown(*range.player));
     System_Characters::onNextWeaponButton();
     range.holdFire(0.5f);
     EXPECT_TRUE(range.player->hasWeapon(ItemType::WP_Turret1));
-    EXPECT_TRUE(range.player->isUsingTPPView());
+    EXPECT_FALSE(range.player->myPC->bFirstPerson);
+    EXPECT_TRUE(isBodyShown(*range.player));
     EXPECT_EQ(findComponents<Weapon>(true), std::vector{turret->get<Weapon>()});
     EXPECT_EQ(range.inventory->getItemCount(ItemType::WP_Ak47), 30);
 
@@ -39,6 +48,22 @@ TEST(CharacterMounting, ATurretTakesBothWeaponsOfASwitchAndKeepsItsOwn) {
     range.inp->sideMove = 1;
     range.run(0.5f);
     EXPECT_TRUE(range.player->hasVelocity()) << "a gunner whose turret is gone can walk again";
+}
+
+TEST(CharacterMounting, AGunnerWhoMansAnotherTurretLeavesTheFirstFreeAndStaysOnForTheSameOne) {
+    TestRange range;
+    const Ref<Turret> first = range.spawn<Turret>("{use: Turret, at: [0, 0, 3]}");
+    const Ref<Turret> second = range.spawn<Turret>("{use: Turret, at: [4, 0, 3]}");
+    range.step(2);
+    range.player->mountToGun(first);
+    range.holdFire(0.3f);
+    ASSERT_TRUE(range.player->hasWeapon(ItemType::WP_Turret1));
+    range.player->mountToGun(first);
+    EXPECT_TRUE(range.player->hasWeapon(ItemType::WP_Turret1)) << "the same turret again changes nothing";
+    range.player->mountToGun(second);
+    EXPECT_FALSE(first->owner);
+    EXPECT_TRUE(first->GetState());
+    EXPECT_EQ(second->owner, range.player);
 }
 
 TEST(CharacterMounting, WhoeverGetsOutLeavesTheVehicleWithoutADriver) {
@@ -167,19 +192,46 @@ TEST(CharacterSounds, ClicksAndStepsKeepTheirPaceAndSilentEventsStaySilent) {
     EXPECT_TRUE(soundsAfter(audio->audioFX, [&] { audio->OnDestruction(GroundType::Wood); }));
 }
 
-TEST(CharacterAnimation, APauseFreezesAPosedFigureOnlyWhileItLasts) {
+// Only the torso states chosen by the weapon set their own speeds; what is forced plays at the natural one. A state
+// set from outside waits for the frame to reach the animator's parameters.
+TEST(CharacterAnimation, AForcedSwitchPlaysAtTheNaturalSpeedAndASetStateWaitsForTheFrame) {
     TestRange range;
     const Ref<Character> figure = range.dummy({0, 0, 3});
-    const Ref<Character> preview = range.dummy({0, 0, 6});
-    figure->enableAnimationOverride();
+    Animator& animator = *figure->get<Animator>();
+    figure->ca->setAnimation(CharacterState::SittingIdle, true);
+    EXPECT_FALSE(animator.getBool("bSittingIdle"));
+    EXPECT_EQ(animator.currentState(0).name, "Sitting");
+
+    figure->ca->USE_FORCED_STATES = true;
+    figure->ca->FORCED_TORSO_STATE = CharacterTorsoState::RiflePutBackToShoulderFromLower;
+    range.step();
+    EXPECT_TRUE(animator.getBool("bTorsoRiflePutBackToShoulderFromLower"));
+    EXPECT_EQ(animator.speed, 1);
+    figure->ca->USE_FORCED_STATES = false;
+    figure->wpState = CharWeaponState::Lower;
+    range.step();
+    EXPECT_EQ(animator.speed, CharacterAnimator::weaponChangeAnimSpeedTPP);
+}
+
+// A driven figure starts each frame from its natural speed; a posed one keeps multiplying the speed it had.
+TEST(CharacterAnimation, APauseFreezesADrivenFigureWhileItLastsAndAPosedOneForGood) {
+    TestRange range;
+    const Ref<Character> driven = range.dummy({0, 0, 3});
+    const Ref<Character> posed = range.dummy({0, 0, 6});
+    const Ref<Character> preview = range.dummy({0, 0, 9});
+    posed->enableAnimationOverride();
+    preview->enableAnimationOverride();
     preview->ca->doNotFreezeAnimation = true;
     System_Main::SetGameSpeed(0);
     range.step();
-    EXPECT_EQ(figure->get<Animator>()->speed, 0);
-    EXPECT_EQ(preview->get<Animator>()->speed, 1);
+    for (const auto& [figure, speed] : {std::pair{driven, 0.f}, {posed, 0.f}, {preview, 1.f}}) {
+        EXPECT_EQ(figure->get<Animator>()->speed, speed) << figure->object()->position().z;
+    }
     System_Main::ResetGameSpeed();
     range.step();
-    EXPECT_EQ(figure->get<Animator>()->speed, 1);
+    for (const auto& [figure, speed] : {std::pair{driven, 1.f}, {posed, 0.f}, {preview, 1.f}}) {
+        EXPECT_EQ(figure->get<Animator>()->speed, speed) << figure->object()->position().z;
+    }
 }
 
 TEST(CharacterLooks, ABlockyZombieCanBecomeHumanAgainWhateverVariantWasStored) {

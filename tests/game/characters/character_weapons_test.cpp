@@ -100,7 +100,37 @@ TEST(CharacterWeapons, AnEmptiedClipReloadsWithWhatTheBackpackHas) {
     EXPECT_EQ(range.inventory->getItemCount(ItemType::Ammo_9mm), 0);
 }
 
-TEST(CharacterWeapons, SwitchingAwayCancelsAReload) {
+struct FillCounter : Referent, IListener_Character {
+    int fills = 0;
+    void OnLocalPlayerChangedActiveWeapon(SlotType) override { ++fills; }
+};
+
+// The fill reads the clip of the active slot when it runs, and loads the smaller of what the clip lacks and what the
+// backpack holds; a clip fuller than its weapon's is cut back to a full one, and its extra rounds are gone.
+TEST(CharacterWeapons, AReloadLoadsWhatTheClipLacksOrWhatTheBackpackHas) {
+    struct Case {
+        int inClip;
+        int inBackpack;
+        int clipAfter;
+        int backpackAfter;
+    };
+    for (const Case& c : {Case{20, 4, 24, 0}, Case{20, 40, 30, 30}, Case{30, 7, 30, 7}, Case{45, 7, 30, 7}}) {
+        TestRange range;
+        range.inventory->addItem(ItemType::Ammo_9mm, c.inBackpack);
+        range.arm(ItemType::WP_Ak47);
+        range.inventory->getInventorySlotOfSlotType(System_Characters::getActiveSlotType())->count = c.inClip;
+        FillCounter counter;
+        System_Characters::eventHandlers.AddHandler(&counter);
+        range.player->startReload();
+        range.run(1);
+        System_Characters::eventHandlers.RemoveHandler(&counter);
+        EXPECT_EQ(range.player->myPC->getCurClipCount(), c.clipAfter) << c.inClip << " in the clip";
+        EXPECT_EQ(range.inventory->getItemCount(ItemType::Ammo_9mm), c.backpackAfter) << c.inClip << " in the clip";
+        EXPECT_EQ(counter.fills, 1) << c.inClip << " in the clip";
+    }
+}
+
+TEST(CharacterWeapons, AFillDueAfterASwitchGoesToTheClipInHandThen) {
     TestRange range;
     range.inventory->addItem(ItemType::Ammo_9mm, 200);
     range.arm(ItemType::WP_HeavyMachineGun);
@@ -110,8 +140,24 @@ TEST(CharacterWeapons, SwitchingAwayCancelsAReload) {
     ASSERT_TRUE(range.player->isReloading());
     System_Characters::onNextWeaponButton();
     range.run(3);
-    EXPECT_EQ(range.player->myPC->getCurClipCount(), 3);
-    EXPECT_EQ(range.inventory->getItemCount(ItemType::Ammo_9mm), 200);
+    EXPECT_EQ(range.player->myPC->getCurClipCount(), 100 - 3 + 3) << "the machine gun's need, into the pistol";
+    EXPECT_EQ(range.inventory->getItemCount(ItemType::Ammo_9mm), 200 - 97);
+}
+
+// Each hiding starts its list afresh: what a second hiding finds already off is not its to turn on again.
+TEST(CharacterLooks, OneRestoreShowsWhatTheLastHidingTook) {
+    TestRange range;
+    Character& player = *range.player;
+    player.hideThirdPersonMeshes(false);
+    EXPECT_FALSE(isBodyShown(player));
+    player.hideThirdPersonMeshes(false);
+    player.restoreHiddenThirdPersonMeshes();
+    EXPECT_FALSE(isBodyShown(player));
+
+    for (const auto& mesh : player.object()->getAllInChildren<SkinnedMeshRenderer>()) mesh->setEnabled(true);
+    player.hideThirdPersonMeshes(false);
+    player.restoreHiddenThirdPersonMeshes();
+    EXPECT_TRUE(isBodyShown(player));
 }
 
 TEST(CharacterWeapons, AHelmetStopsTenRifleBulletsButNoSniperBullet) {

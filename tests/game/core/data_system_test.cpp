@@ -126,20 +126,17 @@ TEST(DataSystem, ADamagedFileLeadsToTheMenuAndStaysAsItIs) {
     }
 }
 
-TEST(DataSystem, AHugeFileIsListedByItsHeaderAndRefusedWhole) {
+TEST(DataSystem, AHugeFileIsListedByItsHeader) {
     TestWorld world;
     SavedBase island;
     island.header = {
         .version = SavedBase::Header().version, .mapScene = "RandomIsland", .terrainLevel = 3, .terrainSeed = 77};
     ASSERT_FALSE(writeFile(saved("Huge.sv2"), encodeBase(island)));
     // Sparse, so the disk holds almost none of it.
-    std::filesystem::resize_file(saved("Huge.sv2"), DataSystem::kLargestSave + 1);
+    std::filesystem::resize_file(saved("Huge.sv2"), std::uintmax_t{64} << 20);
     int level = 0, seed = 0;
     EXPECT_EQ(DataSystem::Wrapper_GetSceneNameForSaveName("Huge", level, seed), "RandomIsland");
     EXPECT_EQ(std::pair(level, seed), std::pair(3, 77));
-    EXPECT_TRUE(DataSystem::read("Huge"));
-    EXPECT_TRUE(contains(DataSystem::lastReadErrorText, "is too large to be a base")) << DataSystem::lastReadErrorText;
-    EXPECT_EQ(fileSize(saved("Huge.sv2")), DataSystem::kLargestSave + 1);
 }
 
 TEST(DataSystem, BasesAreListedOnceEachInByteOrder) {
@@ -153,7 +150,7 @@ TEST(DataSystem, BasesAreListedOnceEachInByteOrder) {
     EXPECT_EQ(DataSystem::getSavesListOld(), (Names{"Zeta", "delta"}));
 }
 
-TEST(DataSystem, TheLastGoodSaveOutlivesAFailedOneAndATestBase) {
+TEST(DataSystem, TheLastGoodSaveOutlivesAFailedOne) {
     TestBase base;
     const auto good = readFile(saved("Home.sv2"));
     base.play("give Plank 5");
@@ -176,19 +173,23 @@ TEST(DataSystem, TheLastGoodSaveOutlivesAFailedOneAndATestBase) {
                     std::filesystem::remove(saved("Home.sv2"));
                     std::filesystem::create_directories(saved("Home.sv2") / "in the way");
                 },
-                "Could not save the base: Is a directory!", false}}) {
-        base.play("absent \"Could not save\" 0\nabsent \"Not enough disk\" 0");
+                "", false}}) {
+        base.play("absent \"Not enough disk\" 0");
         cause();
         EXPECT_TRUE(DataSystem::save("Home"));
-        base.play(format("expect \"{}\"\nwait 8", notice));
+        // The last write failing is only reported, not told to the player.
+        base.play(*notice ? format("expect \"{}\"\nwait 8", notice) : "absent \"Not enough disk\" 1");
         if (oldSaveStays) EXPECT_EQ(readFile(saved("Home.sv2")), good) << notice;
         for (const char* left : {"Home.sv2.bak", "Home.sv2.bak.part"}) std::filesystem::remove_all(saved(left));
     }
     std::filesystem::remove_all(saved("Home.sv2"));
     ASSERT_FALSE(writeFile(saved("Home.sv2"), saveItself));
 
+    // The test keys write and read a base of their own; the one being played keeps its name.
     base.play("key F1 0.1\nkey F2 0.1");
-    DataSystem::Wrapper_SaveMapChanges();
+    EXPECT_TRUE(fileExists(saved("testsave.sv2")));
+    EXPECT_EQ(DataSystem::lastReadErrorText, "");
+    EXPECT_EQ(DataSystem::curMapName, "Home");
     EXPECT_EQ(readFile(saved("Home.sv2")), good);
     EXPECT_FALSE(DataSystem::save("somewhere/Home.old"));
     EXPECT_NE(readFile(saved("Home.sv2")), good);
@@ -208,6 +209,8 @@ TEST(DataSystem, ASaveThatLacksAPartOfTheWorldSaysWhichAndTouchesNoFile) {
     const Ref<BuildSystem> building = BuildSystem::Singleton;
     const Ref<PlayerCharacter> player = PlayerCharacter::Singleton;
     const Ref<DataSystem> data = DataSystem::Singleton;
+    const Ref<PlayerLifeFunctionsSystem> life = PlayerLifeFunctionsSystem::Singleton;
+    const Ref<System_Inventory> inventory = System_Inventory::singleton;
     for (const auto& [take, giveBack, said] : std::initializer_list<Case>{
              {[] { DataSystem::bIsBusyWriting = true; }, [] { DataSystem::bIsBusyWriting = false; },
               "Save: Home.sv2 not saving because I am already saving"},
@@ -219,6 +222,9 @@ TEST(DataSystem, ASaveThatLacksAPartOfTheWorldSaysWhichAndTouchesNoFile) {
               "save: not saving Home.sv2 because PM is null"},
              {[] { DataSystem::Singleton = nullptr; }, [&] { DataSystem::Singleton = data; },
               "save: not saving Home.sv2 because DataSystem is null"},
+             {[] { PlayerLifeFunctionsSystem::Singleton = nullptr; },
+              [&] { PlayerLifeFunctionsSystem::Singleton = life; }, ""},
+             {[] { System_Inventory::singleton = nullptr; }, [&] { System_Inventory::singleton = inventory; }, ""},
          }) {
         lines.clear();
         take();

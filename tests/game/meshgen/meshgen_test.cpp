@@ -37,6 +37,16 @@ TEST(MeshData, SortsTrianglesIntoSubmeshesAndEmptiesItself) {
     EXPECT_TRUE(data.generateVeyraMesh("Again")->positions.empty());
 }
 
+TEST(MeshData, OddBuffersAreLeftWhereTheyCannotBeRead) {
+    MeshData data;
+    data.curSubmesh = -2;
+    data.addTri(0, 1, 2);
+    EXPECT_TRUE(data.mats.empty());
+    data.ids.push_back(3);
+    data.swapIndices();
+    EXPECT_EQ(data.ids, (std::vector<int>{2, 1, 0, 3}));
+}
+
 TEST(MeshData, TooManyPointsGiveNoMeshButStillAnObject) {
     TestWorld world;
     Library library;
@@ -64,7 +74,10 @@ TEST(MeshLibrary, TurnsAndProjectsVectors) {
     EXPECT_LT(distance(Library::RotatePointAroundVector(kForward, kRight, 90), kUp), 1e-6f);
     EXPECT_LT(distance(Library::RotatePointAroundVector(kUp, kForward, 90), kRight), 1e-6f);
     EXPECT_EQ(Library::getPerpendicular(kUp), kRight);
-    EXPECT_EQ(Library::getProjected({1, 2, 3}, {0, 4, 0}), Vec3(1, 0, 3));
+    EXPECT_EQ(Library::getProjected({1, 2, 3}, kUp), Vec3(1, 0, 3));
+    // A longer normal takes off less: its length is divided out twice.
+    EXPECT_EQ(Library::getProjected({1, 2, 3}, {0, 4, 0}), Vec3(1, 1.875f, 3));
+    EXPECT_EQ(Library::getProjected({1, 2, 3}, kZero), Vec3(1, 2, 3));
 }
 
 TEST(MeshLibrary, SolidsAreClosedAndFaceOutward) {

@@ -1,10 +1,13 @@
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
 #include "game/core/system_simply_data.h"
 #include "game/modules.h"
 #include "game/player/appearance/character_addons.h"
 #include "game/player/appearance/character_clothes.h"
 #include "game/player/appearance/character_full_body_skins.h"
+#include "game/player/appearance/content_character.h"
 #include "game/ui/money/system_gold.h"
 #include "support/test_world.h"
 
@@ -63,6 +66,34 @@ TEST(Addons, OneShowsInEachCategoryAndOnlyGlassKeepsItsOpacity) {
     EXPECT_EQ(Material::find("ChangableClearColor")->color(), Color::white);
 }
 
+TEST(Addons, AMovedMeshIsCopiedOnceWithoutItsVertexColours) {
+    TestWorld world;
+    const auto source = std::make_shared<Mesh>();
+    source->name = "Grin";
+    source->positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    source->colors.assign(3, Color32(255, 0, 0, 0));
+    source->uvs = {{0, 0}, {1, 0}, {0, 1}};
+    source->submeshes = {{0, 1, 2}};
+    const auto wear = [&] {
+        const Ref<Object> model = world.spawn("{children: [{name: Grin}]}");
+        const auto renderer = model->findChild("Grin")->add<SkinnedMeshRenderer>();
+        renderer->mesh = source;
+        const auto addons = model->add<CharacterAddons>();
+        addons->cats = {
+            AddonCategory{.name = "Mouths", .list = {Addon{}, Addon{.name = "Grin", .go = renderer->object()}}}};
+        addons->translateAddonsCategory(0, kForward);
+        return renderer->mesh;
+    };
+    const std::shared_ptr<Mesh> moved = wear();
+    ASSERT_NE(moved, source);
+    EXPECT_TRUE(moved->colors.empty());
+    // Mouths stand out further than the given offset.
+    EXPECT_EQ(moved->positions[1], Vec3(1, 0, 1.3f));
+    EXPECT_EQ(moved->uvs, source->uvs);
+    EXPECT_EQ(moved->submeshes, source->submeshes);
+    EXPECT_EQ(wear(), moved);
+}
+
 TEST(FullBodySkins, TheSkinIsReadBackFromTheBody) {
     TestWorld world;
     const auto skins = world.spawn<CharacterFullBodySkins>("{use: bunny}");
@@ -70,6 +101,9 @@ TEST(FullBodySkins, TheSkinIsReadBackFromTheBody) {
         skins->SetSkin(set);
         EXPECT_EQ(skins->GetSkinId(), read) << set;
     }
+    // A body without a texture shows the first skin that has none.
+    skins->object()->findChild("Bunny_01")->get<SkinnedMeshRenderer>()->setMaterial(Material::standard());
+    EXPECT_EQ(skins->GetSkinId(), 10);
 }
 
 TEST(Apparel, EveryWearIsPaidForAndRecolouringWhatIsStoredIsFree) {
@@ -108,12 +142,41 @@ TEST(Apparel, EveryWearIsPaidForAndRecolouringWhatIsStoredIsFree) {
     EXPECT_EQ(figure->lastColor_shirt, Color::bytes(158, 13, 8));
 }
 
+struct MainPage {
+    int edition;
+    std::vector<std::string> entries;
+};
+
+class ApparelOfEdition : public testing::TestWithParam<MainPage> {};
+
+// Only a model with the addons component lists skins and addons, and then no garments.
+TEST_P(ApparelOfEdition, ItsMainPageListsWhatItsModelWears) {
+    launchEdition = GetParam().edition;
+    TestGame game;
+    game.play(R"(
+        tap "AGREE"
+        tap "APPAREL"
+        wait 0.5
+    )");
+    std::vector<std::string> titles;
+    for (const auto& item : findComponents<ClothViewItem>())
+        if (item->object()->isActive()) titles.push_back(item->txt_title->text);
+    EXPECT_EQ(titles, GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ApparelOfEdition,
+                         testing::Values(MainPage{0, {"CHARACTER", "SKIN COLOR", "SHIRTS", "PANTS", "SHOES"}},
+                                         MainPage{1, {"CHARACTER", "SKINS", "HATS", "GLASSES", "BEARDS", "MOUTHS"}}));
+
 /// What the first menu of a fresh install leaves in the preferences of an edition.
 struct FirstPresentation {
     int edition;
     int model;
     int modelWasSet;
     int skin;
+    float height;     ///< Below its spawn point.
+    float yaw;        ///< In the world.
+    float scale = 0;  ///< When it does not go by the model's own.
 };
 
 class PresentationOfEdition : public testing::TestWithParam<FirstPresentation> {};
@@ -123,7 +186,13 @@ TEST_P(PresentationOfEdition, StartsThePlayerInUnderwearAndItsOwnSkin) {
     launchEdition = expected.edition;
     TestGame game;
     game.play("wait 0.5");
-    ASSERT_TRUE(findObject("PresentationCharacter"));
+    const Ref<Object> figure = findObject("PresentationCharacter");
+    ASSERT_TRUE(figure);
+    EXPECT_NEAR(figure->localPosition().y, expected.height, 1e-4f);
+    EXPECT_LT(distance(figure->forward(),
+                       Vec3(std::sin(glm::radians(expected.yaw)), 0, std::cos(glm::radians(expected.yaw)))),
+              1e-4f);
+    if (expected.scale > 0) EXPECT_NEAR(figure->localScale().y, expected.scale, 1e-5f);
     for (const char* garment : {"cloth_shirt", "cloth_legs", "cloth_shoes"}) {
         EXPECT_EQ(System_SimplyData::GetInt(garment), -1) << garment;
     }
@@ -133,9 +202,11 @@ TEST_P(PresentationOfEdition, StartsThePlayerInUnderwearAndItsOwnSkin) {
 }
 
 // The bunny edition starts brown; the many-part models always show their own skin.
-INSTANTIATE_TEST_SUITE_P(Editions, PresentationOfEdition,
-                         testing::Values(FirstPresentation{0, 0, 0, 0}, FirstPresentation{10, 5, 0, 8},
-                                         FirstPresentation{11, 10, 1, 100}, FirstPresentation{13, 14, 1, 100}));
+INSTANTIATE_TEST_SUITE_P(
+    Editions, PresentationOfEdition,
+    testing::Values(FirstPresentation{0, 0, 0, 0, -1.5f, 180}, FirstPresentation{10, 5, 0, 8, -1.38f, 165, 2},
+                    FirstPresentation{11, 10, 1, 100, -1.5f, 180}, FirstPresentation{13, 14, 1, 100, -1.5f, 180},
+                    FirstPresentation{1, 1, 0, 0, 0, 180}, FirstPresentation{5, 0, 0, 0, -1.5f, 90}));
 
 }  // namespace
 }  // namespace skerry::game

@@ -2,6 +2,8 @@
 #include "game/core/edition.h"
 #include "game/modules.h"
 #include "game/player/player_character.h"
+#include "game/ui/menu/ui_main_menu.h"
+#include "game/ui/system_ui_base.h"
 #include "support/test_world.h"
 
 namespace skerry::game {
@@ -27,7 +29,16 @@ TEST_P(EditionMenus, OpenTheirPagesAndStartAGame) {
     for (const char* page : {"APPAREL", "UPGRADES", "STATISTICS", "HELP", "Settings"}) {
         game.play(format("tap {}\nwait 0.2\ntap Close", page));
     }
-    if (Ui::findControl("BASE BUILDING")) game.play("tap \"BASE BUILDING\"\ntap \"NEW BASE\"\ntap Close");
+    if (Ui::findControl("BASE BUILDING")) {
+        game.play("tap \"BASE BUILDING\"\ntap \"NEW BASE\"");
+        if (System_UIBase::singleton) {
+            game.play("tap Close");
+        } else {
+            // An edition whose menu has no base windows says so, and the page has no way back of its own.
+            game.play("expect \"UI NewBase not supported in this release.\" 1");
+            UI_MainMenu::singleton->ShowDefaultContent();
+        }
+    }
     if (!Ui::findControl("APPAREL")) game.play("tap Close");
 
     game.play(routeIntoGame());

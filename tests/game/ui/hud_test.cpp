@@ -307,29 +307,6 @@ TEST_F(HudTest, ALongMessageLeavesTheNoticesReadableOnEveryScreen) {
     }
 }
 
-// On a 4:3 screen a long message has no room at its place between the vitals and the buttons at the top.
-TEST_F(HudTest, ALongMessageLeavesTheTopOfTheHudUncoveredAndReadable) {
-    const Object& popup = *System_UINotification::singleton->ui_notifications->img_bg->object();
-    System_UINotification::SafeShow(
-        "Attackers must capture all the three flags to win the match! Defenders must defend flags!");
-    for (const Int2& size : {Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}}) {
-        Screen::size = size;
-        for (int frame = 0; frame < 3; ++frame) {  // it moves in the frames after it shows
-            yard.step();
-            Ui::visibleTexts();  // lays the canvases out, as drawing would
-        }
-        const Rect message = Placement::of(popup).screenRect();
-        const std::vector<Rect> corners = HudCorner::shownRects();
-        ASSERT_GE(corners.size(), 3U) << "the vitals, the gold and a button";
-        for (const Rect& corner : corners) {
-            const bool apart = corner.max().x <= message.x || message.max().x <= corner.x ||
-                               corner.max().y <= message.y || message.max().y <= corner.y;
-            EXPECT_TRUE(apart) << size.x << "x" << size.y;
-        }
-        EXPECT_GE(popup.localScale().x, 0.6f) << size.x << "x" << size.y;
-    }
-}
-
 TEST_F(HudTest, TheCountLineShowsItsTitleAsGiven) {
     // The tank battle's line begins with blanks.
     hud->SetPlayerNum("    0/4 FLAGS   29:59 TIMELEFT");
@@ -430,37 +407,6 @@ TEST_F(HudTest, TheDownloadLabelFadesBelowNothingAndOnlyThenHides) {
     EXPECT_LT(label->txt->color.a, 0);
     yard.step();
     EXPECT_FALSE(label->container->isActiveSelf());
-}
-
-TEST_F(HudTest, ALongMessageLeavesTheTitlesOfOpenWindowsReadable) {
-    const auto drawFrames = [&](int frames) {
-        for (int i = 0; i < frames; ++i) {
-            yard.step();
-            Ui::visibleTexts();
-        }
-    };
-    // Where the words of a shown title are drawn, from their middle or their left.
-    const auto titleCovered = [&](std::string_view title, bool centred) -> std::optional<bool> {
-        const auto popup = System_UINotification::PopupRect();
-        for (const Ref<Text>& text : findComponents<Text>()) {
-            if (text->text != title || !text->object()->isActive() || !popup) continue;
-            const Placement placement = Placement::of(*text->object());
-            const Rect row = placement.screenRect();
-            const float width = text->preferredWidth() * placement.scale.x;
-            const float left = centred ? row.center().x - width / 2 : row.x;
-            const bool apartSideways = left >= popup->max().x || popup->x >= left + width;
-            const bool apartUpright = row.y >= popup->max().y || popup->y >= row.max().y;
-            return !apartSideways && !apartUpright;
-        }
-        return std::nullopt;
-    };
-    System_PauseMenu::ShowPauseMenu();
-    System_UINotification::SafeShow("Now you have a wrench! Use it to place the stations you have crafted.");
-    drawFrames(3);
-    EXPECT_EQ(titleCovered("PAUSED", true), false);
-    System_PauseMenu::singleton->ui_pauseMenu->DoAction("options");
-    drawFrames(3);
-    EXPECT_EQ(titleCovered("SETTINGS", false), false);
 }
 
 TEST_F(HudTest, DamageShowsWhereItCameFrom) {

@@ -185,7 +185,7 @@ TEST_F(PictureTest, OnlyWhatDecodesIsCachedAndACachedFileIsNeverFetchedAgain) {
     EXPECT_EQ(server.requestCount(), 2);
 }
 
-TEST_F(PictureTest, APictureLargerThanABannerIsRefusedBeforeItIsDecodedAndSaidOnce) {
+TEST_F(PictureTest, APictureLargerThanABannerIsRefusedQuietlyBeforeItIsDecoded) {
     std::vector<std::string> warnings;
     const int receiver = Log::addReceiver([&](const LogLine& line) {
         if (line.kind == LogKind::Warning) warnings.push_back(line.message);
@@ -205,8 +205,7 @@ TEST_F(PictureTest, APictureLargerThanABannerIsRefusedBeforeItIsDecodedAndSaidOn
         EXPECT_EQ(fetch(from, ImageStreamer::ImgsPath() / "b.png"), state) << from;
     }
     Log::removeReceiver(receiver);
-    EXPECT_EQ(warnings.size(), 2u);
-    EXPECT_TRUE(std::ranges::all_of(warnings, [](const std::string& text) { return contains(text, "Refused"); }));
+    EXPECT_EQ(warnings, std::vector<std::string>{}) << "a refused picture is a failed download, which says nothing";
 }
 
 TEST_F(PictureTest, ABannerShowsOnceAndOpensOnlyWebLinks) {

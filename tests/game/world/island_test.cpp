@@ -149,16 +149,27 @@ TEST_F(IslandTest, TheOfflineIslandIsTheOneThatSavedBasesStandOn) {
     EXPECT_TRUE(findComponents<SpawnPoint>().empty());
 
     System_Settings::SetGrass(0);
-    for (const Ref<Terrain>& terrain : Terrain::active()) EXPECT_FALSE(terrain->drawsFoliage);
+    for (const Ref<Terrain>& terrain : Terrain::active()) {
+        EXPECT_FALSE(terrain->drawsFoliage);
+        // Generated ground is not the tagged ground of the prepared maps.
+        EXPECT_EQ(terrain->object()->tag, "");
+    }
 }
 
-TEST_F(IslandTest, AnEarlierGenerationLeavesNoTraceInTheNext) {
+TEST_F(IslandTest, ANumberedLevelLeavesItsForcedRocksAndGemsToTheIslandsAfterIt) {
     generate();
-    const std::string atoll = fingerprint();
+    const size_t atollRocks = placesOf("Rock").size();
+    EXPECT_EQ(TerrainManager::forcedRocksPerPatch, 0);
     EXPECT_EQ(generateLevel(4, 246).ter.size(), 9U);
-    EXPECT_EQ(fingerprint(), "18 Tree at 130 457; 117 Rock at 17823 -14998; ");
+    // The trees stand as near their spots as on the island before it.
+    EXPECT_EQ(fingerprint(), "19 Tree at 92 564; 117 Rock at 17823 -14998; ");
+    EXPECT_EQ(TerrainManager::lvl_gemsCount, 20);
     generate();
-    EXPECT_EQ(fingerprint(), atoll);
+    EXPECT_EQ(TerrainManager::forcedRocksPerPatch, 5);
+    EXPECT_EQ(TerrainManager::lvl_gemsCount, 20);
+    EXPECT_EQ(TerrainManager::treeMaxRandomLocalOffset, 2);
+    EXPECT_NE(placesOf("Rock").size(), atollRocks);
+    EXPECT_EQ(fingerprint(), "12 Tree at 285 -809; 118 Rock at 18192 -14806; ");
 
     TerrainManager::instance->object()->destroy();
     world.step(2);
@@ -236,6 +247,20 @@ TEST(SmartTree, SwitchesAtHalfTheFogAfterFiveMetresOfTravel) {
         EXPECT_EQ(tree->object()->childCount(), 1);
         EXPECT_EQ(tree->object()->child(0)->name, detailed ? "IslandPalmNear" : "IslandPalmFar");
     }
+}
+
+TEST(BillboardYOriented, TurnsEveryEnabledBillboardWhenTheCameraTurns) {
+    Seascape world;
+    world.spawn<BillboardsManager>();
+    const auto hidden = world.spawn<BillboardYOriented>();
+    const auto disabled = world.spawn<BillboardYOriented>();
+    world.step(2);
+    hidden->object()->setActive(false);
+    disabled->setEnabled(false);
+    world.camera->setYaw(40);
+    world.step();
+    EXPECT_NEAR(hidden->object()->angles().y, 220, 0.01f);
+    EXPECT_NEAR(disabled->object()->angles().y, 180, 0.01f);
 }
 
 TEST(TreeToBillboard, WritesTheModelOnAClearBackground) {

@@ -27,12 +27,26 @@ TEST(BezierSpline, HandlesFollowTheirJointsMode) {
     }
 }
 
+TEST(BezierSpline, AnOpenSplineNeverEnforcesItsLastJointWhereverItsPointsEnd) {
+    TestWorld world;
+    const auto spline = world.spawn<BezierSpline>();
+    // One curve and a point more: the last joint owns points 2 to 4.
+    spline->SetPoints({{0, 0, 0}, {10, 0, 0}, {20, 0, 5}, {30, 0, 0}, {40, 0, 9}});
+    spline->SetControlPointMode(3, Mode::Mirrored);
+    EXPECT_EQ(spline->GetControlPoint(4), Vec3(40, 0, 9));
+    spline->setLoop(true);
+    spline->SetControlPointMode(3, Mode::Mirrored);
+    EXPECT_EQ(spline->GetControlPoint(4), Vec3(40, 0, -5));
+}
+
 TEST(BezierSpline, ShortAndEmptySplinesGiveSoundAnswers) {
     TestWorld world;
     const auto spline = world.spawn<BezierSpline>("{at: [0, 7, 0]}");
     EXPECT_EQ(spline->GetPoint(0.5f), kZero);
     EXPECT_EQ(spline->GetControlPoint(-1), kZero);
     EXPECT_TRUE(HeightMods::SamplesPath({}, 5).empty());
+    // One sample is taken at 0 / 0 along the way, past every segment.
+    EXPECT_EQ(HeightMods::SamplesPath(std::vector{kZero, Vec3(10, 0, 0)}, 1), std::vector{Vec3(10, 0, 0)});
 
     spline->SetPoints({{0, 0, 0}, {3.5f, 0, 0}, {7, 0, 0}, {10.5f, 0, 0}});
     EXPECT_EQ(spline->GetControlPointMode(2), Mode::Free);

@@ -52,6 +52,20 @@ TEST(Water, FollowsTheDiverAndTheSettings) {
     EXPECT_FLOAT_EQ(water().water_simply->localScale().x, 1.4f * 1024);
 }
 
+TEST(Water, AQualityOutOfRangeKeepsThePlaneAndAtFirstShowsNone) {
+    {
+        Seascape world;
+        System_Settings::SetWaterQuality(7);
+        EXPECT_EQ(water().activeWater, water().water_pro);
+        EXPECT_TRUE(water().water_pro->isActive());
+    }
+    Seascape world;
+    EXPECT_FALSE(water().activeWater);
+    EXPECT_FALSE(water().water_pro->isActive() || water().water_simply->isActive());
+    System_Water::SetWaterLevel(2);
+    EXPECT_EQ(System_Water::getWaterLevel(), 2);
+}
+
 TEST(Water, ADryMapRemovesItForGood) {
     Seascape world;
     world.spawn<DeleteWater>();

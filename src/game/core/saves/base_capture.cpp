@@ -94,6 +94,9 @@ SavedBase::Bot captureBot(const Character& bot) {
 }  // namespace
 
 SavedBase captureBase() {
+    if (!PlayerLifeFunctionsSystem::Singleton) throw DataError("no life functions to save");
+    if (!System_Inventory::singleton) throw DataError("no inventory to save");
+    if (!PlayerCharacter::Singleton->ch) throw DataError("no character of the player to save");
     SavedBase base;
     base.header.mapScene = Scene_Play::requestedMapName;
     base.header.terrainLevel = Scene_Play::pref_randomTerrainPellgrimLevel;

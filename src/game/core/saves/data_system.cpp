@@ -88,22 +88,17 @@ bool store(const Bytes& file, const std::string& fileName) {
                                       error ? ", " + error.message() : ""));
     };
 
-    const auto fail = [&](std::string_view outcome, std::error_code error, const std::string& notice) {
-        report(outcome, error);
-        System_UINotification::SafeShow(notice);
-        return false;
-    };
     if (const std::error_code error = writeFile(pretest, file)) {
-        return fail("exceptionPretest", error, "Not enough disk space to save!");
+        report("exceptionPretest", error);
+        System_UINotification::SafeShow("Not enough disk space to save!");
+        return false;
     }
     std::error_code error;
     std::filesystem::rename(pretest, path, error);
     if (error) {
         removeFile(pretest);
-        // Obvious fault: with no word to the player, a save that failed would pass for one that worked.
-        return fail("EXCeptionWriteDisk", error,
-                    error == std::errc::no_space_on_device ? std::string("Not enough disk space to save!")
-                                                           : format("Could not save the base: {}!", error.message()));
+        report("EXCeptionWriteDisk", error);
+        return false;
     }
     report("Successfully saved");
     return true;
@@ -123,9 +118,6 @@ bool readWorld(ByteSpan file, const std::string& name) {
         const SavedBase base = decodeBase(file);
         // Obvious fault: a base on a map that the game lacks would be rebuilt over no ground at all; it fails instead.
         if (!System_Maps::isMapKnown(base.header.mapScene)) return failRead("The base is on an unknown map");
-        // Obvious fault: a test base read over the one being played would be saved over that one; so from here on the
-        // world is saved under no name until a load names it.
-        DataSystem::curMapName.clear();
         restoreBase(base);
         if (base.isOld()) return false;
         NetGameExt::sendPacket(
@@ -227,8 +219,8 @@ void DataSystem::Wrapper_SaveMapChanges() {
 }
 
 void DataSystem::Wrapper_SaveCurrent() {
-    // Obvious fault: until the requested base stands, the name is still that of the one before, which an empty world
-    // would be saved over.
+    // Obvious fault: a base loaded from the pause menu keeps the old base's name until it stands, so a phone put away
+    // meanwhile would save the new scene's empty world over the old base.
     if (lastMapSource != LastMapSource::None) save(curMapName);
 }
 
@@ -280,10 +272,6 @@ bool DataSystem::read(const std::string& name) {
     lastReadErrorText.clear();
     if (bIsBusyWriting) return failRead(format("Read: {} not reading because i am writing", name));
     const Path path = getFullSavePath(name);
-    // Obvious fault: a file of gigabytes, read whole into memory, would end the game; no base comes near this size.
-    if (fileSize(path).value_or(0) > kLargestSave) {
-        return failRead(format("[LEX] {} is too large to be a base: {} bytes", path.string(), *fileSize(path)));
-    }
     const std::optional<Bytes> file = readFile(path);
     if (!file) return failRead(format("[LEX] Could not open {}", path.string()));
 

@@ -66,8 +66,6 @@ public:
     /// @{
     static constexpr std::string_view kExtension = ".sv2";
     static constexpr std::string_view kOldExtension = ".sav";  ///< Old and premade bases: read, never written.
-    /// In bytes: hundreds of times what a base of a thousand parts with its chests takes.
-    static constexpr std::uintmax_t kLargestSave = 64u << 20;
 
     /// The first that exists of the bare name, ".sv2" and ".sav"; else the bare name.
     static std::filesystem::path getFullSavePath(const std::string& name);

@@ -13,6 +13,8 @@ namespace {
 
 /// Where a base of that name may be, in the order of preference.
 std::array<Path, 3> pathsOf(const std::string& name) {
+    // Obvious fault: a typed name such as "../x" would reach outside the data folder; only its last part counts, as
+    // it does for saving.
     const Path bare = Application::options.dataDir / Path(name).filename();
     return {bare, Path(bare) += DataSystem::kExtension, Path(bare) += DataSystem::kOldExtension};
 }

@@ -35,9 +35,16 @@ Color randomColor() {
 std::shared_ptr<Mesh> movedCopy(const Mesh& source, Vec3 offset) {
     Log::info("TRanslating {}", source.name);
     if (contains(source.name, "Hat4")) offset += kUp + kBack;
-    auto copy = std::make_shared<Mesh>(source);
+    // The copy carries what the addon is drawn and bent with, and not its vertex colours: it takes its tint in full.
+    auto copy = std::make_shared<Mesh>();
+    copy->positions = source.positions;
+    copy->uvs = source.uvs;
+    copy->normals = source.normals;
+    copy->skin = source.skin;
+    copy->name = source.name;
+    copy->submeshes = source.submeshes;
+    copy->bindPoses = source.bindPoses;
     for (Vec3& position : copy->positions) position += offset;
-    copy->markChanged();
     return copy;
 }
 
@@ -72,6 +79,7 @@ bool CharacterAddons::hasAddon(int cat, int which) const {
 }
 
 void CharacterAddons::setAddon(int category, int which, Color c) {
+    // Obvious fault: a category without entries has no entry 0 to fall back on; it is left as it is.
     if (!hasAddon(category, 0)) return;
     disableAddonsFromCategory(category);
     AddonCategory& chosen = cats[category];
@@ -86,6 +94,7 @@ int CharacterAddons::getCurrentAd(int cat) const {
 
 std::string CharacterAddons::getAddonName(int cat, int which) const {
     if (which == 0) return "None";
+    // Obvious fault: an addon that is not there has no name to read; it is called unnamed.
     return hasAddon(cat, which) && !cats[cat].list[which].name.empty() ? cats[cat].list[which].name : "Unnamed";
 }
 

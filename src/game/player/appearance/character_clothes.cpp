@@ -61,8 +61,6 @@ void CharacterClothes::onCreate() {
     pants = getVariationsForClothType(ClothType::Pants);
     defPants = object()->findChild("underwear_tighty");
     if (defPants) defPants->setActive(true);
-    // The template shows every garment, and only what is worn is to be seen.
-    for (const CharacterSubmesh& submesh : submeshes) submesh.hide();
     updateBodyMesh();
 
     SetSkinTexture(0);

@@ -85,7 +85,7 @@ void CharacterFullBodySkins::skinEveryPart(const std::shared_ptr<Texture>& tex) 
 
 int CharacterFullBodySkins::skinIdOf(const SkinnedMeshRenderer& renderer) const {
     const auto shown = renderer.sharedMaterial()->mainTexture();
-    for (int id = 0; shown && id < kIdsSearched; ++id) {
+    for (int id = 0; id < kIdsSearched; ++id) {
         if (PickTextureById(id) == shown) return id;
     }
     return -1;

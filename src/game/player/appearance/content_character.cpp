@@ -193,8 +193,7 @@ void Content_Character::listKindsOfLook() {
     if (!isEdition(10) || UI_MainMenu::bAllowChars) AddClothViewItem("Character", kModelsPage, "def");
     if (hasBlockyModel()) {
         AddClothViewItem("Skin Color", kSkinColorsPage, "def");
-    } else if (addons && !addons->cats.empty()) {
-        // Every model carries the addons component; one without a category of them wears garments instead.
+    } else if (addons) {
         addons->setupPlayerAddons();
         AddClothViewItem("Skins", kSkinsPage, "def");
     } else if (!choosesModelsOnly()) {
@@ -237,7 +236,7 @@ bool Content_Character::listPage(std::string_view page) {
     } else {
         const auto addons = onFigure<CharacterAddons>();
         const auto category = numberAfter("addon_", page);
-        if (!addons || !category || !addons->hasAddon(*category, 0)) return false;
+        if (!addons || !category || *category < 0 || *category >= std::ssize(addons->cats)) return false;
         listAddons(addons->cats[*category], *category);
     }
     return true;
@@ -388,15 +387,17 @@ void Content_Character::putOn() {
 }
 
 void Content_Character::ProcessClothChange() {
-    if (!selectedClothItem || !keysOf(selectedClothItem->cat)) return;
-    const look::ChoiceKeys keys = *keysOf(selectedClothItem->cat);
-    System_SimplyData::SetInt(keys.choice, selectedClothItem->clothId);
-    if (!keys.color.empty()) System_SimplyData::SetInt(keys.color, selectedClothColorId);
-    if (keys.choice == look::kModel) {
-        GarageController::wantedChType = look::storedModel();
-        if (Dialog_Rate::singleton) Dialog_Rate::singleton->ShowRatingWindow(false);
+    if (!selectedClothItem) return;
+    // Pants are listed but never stored.
+    if (const auto keys = keysOf(selectedClothItem->cat)) {
+        System_SimplyData::SetInt(keys->choice, selectedClothItem->clothId);
+        if (!keys->color.empty()) System_SimplyData::SetInt(keys->color, selectedClothColorId);
+        if (keys->choice == look::kModel) {
+            GarageController::wantedChType = look::storedModel();
+            if (Dialog_Rate::singleton) Dialog_Rate::singleton->ShowRatingWindow(false);
+        }
+        System_UINotification::SafeShow(changeMessage(selectedClothItem->cat));
     }
-    System_UINotification::SafeShow(changeMessage(selectedClothItem->cat));
     UpdateClothViewColors();
     DoAction(choosesModelsOnly() ? "show_models" : "show_default");
 }

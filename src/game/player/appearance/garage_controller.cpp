@@ -189,7 +189,9 @@ void GarageController::showFullDetail() {
 }
 
 void GarageController::giveHighDetailBody() {
-    if (figureDances() || !hdMesh) return;
+    if (figureDances()) return;
+    // Obvious fault: a garage without a fine mesh in its scene data would leave the body with none; it keeps its own.
+    if (!hdMesh) return;
     for (const char* name : {"tarvianv2body", "tarvianv2body_lowPoly"}) {
         const Ref<Object> body = TransformDeepChildExtension::FindDeepChild(*presentationGO, name);
         if (const auto renderer = body ? body->get<SkinnedMeshRenderer>() : nullptr) renderer->mesh = hdMesh;

@@ -53,6 +53,8 @@ void CharacterClothVariation::setVisible(bool vis, CharDetailLevel level) {
         owner->hide();
         return;
     }
+    // Ambiguous: "its renderer kept" at low detail may mean the low mesh's or the last one; as the reverse of the
+    // high case reads, the low mesh's renderer is kept.
     if (const Ref<Object> shown = owner->show(level)) skinnedRenderer = shown->get<SkinnedMeshRenderer>();
     if (skinnedRenderer && CharactersManager::instance)
         skinnedRenderer->setMaterial(CharactersManager::instance->baseClothMat);

@@ -30,7 +30,6 @@
 #include "game/ui/menu/survival_pages.h"
 #include "game/ui/money/daily_reward_system.h"
 #include "game/ui/money/system_gold.h"
-#include "game/ui/system_ui_base.h"
 #include "game/ui/system_ui_notification.h"
 #include "game/ui/visibility.h"
 #include "game/ui/windows/dialog_rate.h"
@@ -95,7 +94,6 @@ void UI_MainMenu::onCreate() {
     setVisible(contentLoadGame, false);
     setVisible(button_quit, false);
     setVisible(button_joinGame, true);
-    setVisible(button_bases, System_UIBase::singleton != nullptr);
     if (isEdition(6, 7, 8)) showSecondAlternative();
     if (isOfflineOnlyEdition()) {
         setVisible(offlineFastPlay, false);
@@ -237,11 +235,6 @@ void UI_MainMenu::LikeUS() {
 
 void UI_MainMenu::SetLookingGameVisible(bool state) {
     setVisible(lookingGame, state);
-    setVisible(lookingGameSpinner, state);
-}
-
-void UI_MainMenu::StopLookingGameSpinner() {
-    setVisible(lookingGameSpinner, false);
 }
 
 void UI_MainMenu::SetLookingGameText(std::string_view txt) {
@@ -250,13 +243,6 @@ void UI_MainMenu::SetLookingGameText(std::string_view txt) {
 
 void UI_MainMenu::ShowMultiplayerConnectingWindow() {
     setVisible(screen_multiplayerConnectingWindow, true);
-}
-
-// Obvious fault: a server that never answers would keep the player behind the connecting panel for ever, as the
-// connection has no time-out; so the panel can be cancelled.
-void UI_MainMenu::CancelConnecting() {
-    NetGame::onGoToMenu();
-    setVisible(screen_multiplayerConnectingWindow, false);
 }
 
 void UI_MainMenu::OnMultiplayerServerConnectionRequestResult(MultiplayerConnectionRequestResult result,
@@ -300,7 +286,6 @@ void UI_MainMenu::describe(Fields<UI_MainMenu>& fields) {
         .add("screen_multiplayerConnectingWindow", &UI_MainMenu::screen_multiplayerConnectingWindow)
         .add("lookingGame", &UI_MainMenu::lookingGame)
         .add("txt_lookingGameTxt", &UI_MainMenu::txt_lookingGameTxt)
-        .add("lookingGameSpinner", &UI_MainMenu::lookingGameSpinner)
         .add("visibleName", &UI_MainMenu::visibleName)
         .add("button_quit", &UI_MainMenu::button_quit)
         .add("button_joinGame", &UI_MainMenu::button_joinGame)
@@ -309,7 +294,6 @@ void UI_MainMenu::describe(Fields<UI_MainMenu>& fields) {
         .add("offlineFastPlay", &UI_MainMenu::offlineFastPlay)
         .add("offlinePlay", &UI_MainMenu::offlinePlay)
         .add("onlinePlay", &UI_MainMenu::onlinePlay)
-        .add("button_bases", &UI_MainMenu::button_bases)
         .add("br", &UI_MainMenu::br)
         .add("ar", &UI_MainMenu::ar)
         .add("hidables", &UI_MainMenu::hidables)
@@ -318,7 +302,6 @@ void UI_MainMenu::describe(Fields<UI_MainMenu>& fields) {
         .operation("ShowDefaultContent", &UI_MainMenu::ShowDefaultContent)
         .operation("RefreshActiveContent", &UI_MainMenu::RefreshActiveContent)
         .operation("ShowDialog", &UI_MainMenu::ShowDialog)
-        .operation("CancelConnecting", &UI_MainMenu::CancelConnecting)
         .operation("OnSurvivalButtonClicked", &UI_MainMenu::OnSurvivalButtonClicked)
         .operation("OnRoomsButtonClicked", &UI_MainMenu::OnRoomsButtonClicked)
         .operation("Rate", &UI_MainMenu::Rate)

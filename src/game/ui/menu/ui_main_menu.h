@@ -36,12 +36,10 @@ public:
     Ref<Object> screen_multiplayerConnectingWindow;
     Ref<Object> lookingGame;
     Ref<Text> txt_lookingGameTxt;
-    Ref<Object> lookingGameSpinner;
     Ref<Text> visibleName;
 
     // Each edition's menu has some of these.
     Ref<Object> button_quit, button_joinGame, btn_rate, btn_likeFb, offlineFastPlay, offlinePlay, onlinePlay;
-    Ref<Object> button_bases;
     Ref<Object> br, ar;                 ///< Alternatives, of which editions 6 to 8 show the second.
     std::vector<Ref<Object>> hidables;  ///< Shown once the game counts as released.
 
@@ -56,10 +54,7 @@ public:
 
     void SetLookingGameVisible(bool state);
     void SetLookingGameText(std::string_view txt);
-    /// Stops the search panel's spinner once the search has failed; showing the panel starts it again.
-    void StopLookingGameSpinner();
     void ShowMultiplayerConnectingWindow();
-    void CancelConnecting();
     void OnMultiplayerServerConnectionRequestResult(MultiplayerConnectionRequestResult result,
                                                     const ServerInfo& server) override;
 

@@ -43,6 +43,7 @@ Vec3 BezierSpline::GetControlPoint(int index) const {
 }
 
 void BezierSpline::SetControlPoint(int index, Vec3 point) {
+    // Obvious fault: a point that is not there cannot be moved, nor can a handle beside it that is not there.
     if (!has(index)) return;
     if (index % 3 == 0) {
         const int last = ControlPointCount() - 1;
@@ -61,6 +62,7 @@ Mode BezierSpline::GetControlPointMode(int index) const {
 }
 
 void BezierSpline::SetControlPointMode(int index, Mode mode) {
+    // Obvious fault: a point that is not there has no joint to take the mode.
     if (!has(index)) return;
     giveEveryJointAMode();
     const int joint = jointOf(index);
@@ -74,10 +76,13 @@ void BezierSpline::giveEveryJointAMode() {
 }
 
 void BezierSpline::EnforceMode(int index) {
+    const int k = jointOf(index);
     const Mode mode = GetControlPointMode(index);
-    const int joint = jointOf(index) * 3;
+    const int joint = k * 3;
     const int last = ControlPointCount() - 1;
-    if (mode == Mode::Free || joint > last || CurveCount() == 0 || (!loop && (joint == 0 || joint == last))) return;
+    if (mode == Mode::Free || (!loop && (k == 0 || k == std::ssize(modes) - 1))) return;
+    // Obvious fault: a joint past the last point, or a spline without a whole curve, has no handles to read.
+    if (joint > last || CurveCount() == 0) return;
 
     const int before = joint > 0 ? joint - 1 : last - 1;
     const int after = joint < last ? joint + 1 : 1;
@@ -110,8 +115,10 @@ Vec3 BezierSpline::GetVelocity(float t) const {
 }
 
 std::vector<Vec3> BezierSpline::GetSampled_PtsCount(int steps) const {
-    std::vector samples{GetPoint(0)};
-    for (int i = 1; i <= steps; ++i) samples.push_back(GetPoint(static_cast<float>(i) / static_cast<float>(steps)));
+    // Obvious fault: with no steps the one point would be taken at 0 / 0, on no curve at all; it is the start.
+    if (steps == 0) return {GetPoint(0)};
+    std::vector<Vec3> samples;
+    for (int i = 0; i <= steps; ++i) samples.push_back(GetPoint(static_cast<float>(i) / static_cast<float>(steps)));
     return samples;
 }
 
@@ -120,8 +127,9 @@ std::vector<Vec3> BezierSpline::GetSampled_StepsPerCurve(int stepsPerCurve) cons
 }
 
 std::vector<Vec3> BezierSpline::GetSampled_Interval(float interval) const {
-    return GetSampled_PtsCount(interval > 0 ? floorToInt(HeightMods::PathLen(GetSampled_StepsPerCurve(3)) / interval)
-                                            : 0);
+    // Obvious fault: no interval would ask for endless points; it gives the start alone.
+    if (interval == 0) return GetSampled_PtsCount(0);
+    return GetSampled_PtsCount(static_cast<int>(HeightMods::PathLen(GetSampled_StepsPerCurve(3)) / interval));
 }
 
 void BezierSpline::transformPTSToLocal(std::vector<Vec3>& list) const {

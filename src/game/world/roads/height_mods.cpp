@@ -6,7 +6,7 @@
 namespace skerry::game {
 namespace {
 
-/// Calls `visit(height, share)` for each sample within the radius, `share` being its distance over the radius.
+/// Calls `visit(height, squared)` for each sample within the radius, `squared` being its squared distance.
 template <class Visit>
 void forSamplesAround(std::span<float> heights, int side, float step, Vec3 centre, float radius, Visit visit) {
     const auto first = [&](float at) { return std::max(floorToInt((at - radius) / step), 0); };
@@ -14,22 +14,23 @@ void forSamplesAround(std::span<float> heights, int side, float step, Vec3 centr
     for (int row = first(centre.z); row <= last(centre.z); ++row) {
         for (int column = first(centre.x); column <= last(centre.x); ++column) {
             const float squared = lengthSquared(Vec2(centre.x, centre.z) - Vec2(column, row) * step);
-            if (squared <= square(radius))
-                visit(heights[row * side + column], radius > 0 ? std::sqrt(squared) / radius : 0);
+            if (squared <= square(radius)) visit(heights[row * side + column], squared);
         }
     }
 }
 
-float pullAt(float share, HeightMod mod) {
+float reshaped(float height, float target, float squared, float radius, HeightMod mod) {
+    // Obvious fault: with no radius the one sample on the point would be blended by 0 / 0; it takes the target.
+    if (radius == 0) return mod == HeightMod::ForceMaxHeight ? 1 : target;
     switch (mod) {
-        case HeightMod::ForceMaxHeight:
-        case HeightMod::SnapToCenterH: return 1;
-        case HeightMod::MoveToCenterH_FallofQuadric: return 1 - square(share);
+        case HeightMod::ForceMaxHeight: return 1;
+        case HeightMod::SnapToCenterH: return target;
+        case HeightMod::MoveToCenterH_FallofQuadric: return lerp(height, target, 1 - squared / square(radius));
         case HeightMod::MoveToCenterH_FallofLinear:
         case HeightMod::MoveToAVGH_FallofLinear:
-        case HeightMod::MoveToGivePoint_FallofLinear: return 1 - share;
+        case HeightMod::MoveToGivePoint_FallofLinear: return lerp(height, target, 1 - std::sqrt(squared) / radius);
     }
-    return 0;
+    return height;
 }
 
 Vec3 projectOnto(std::span<const Ref<Terrain>> terrains, Vec3 point) {
@@ -58,7 +59,9 @@ Vec3 HeightMods::SamplePath(Path path, float sampleAt) {
 }
 
 std::vector<Vec3> HeightMods::SamplesPath(Path path, int samples) {
-    const float spacing = PathLen(path) / static_cast<float>(std::max(samples - 1, 1));
+    // A single sample is taken at 0 / 0 along the path, which no segment holds: it is the last point.
+    if (samples == 1 && !path.empty()) return {path.back()};
+    const float spacing = PathLen(path) / static_cast<float>(samples - 1);
     std::vector<Vec3> points;
     for (int i = 0; !path.empty() && i < samples; ++i)
         points.push_back(SamplePath(path, spacing * static_cast<float>(i)));
@@ -92,7 +95,6 @@ void HeightMods::smoothPoint(const Terrain& t, std::span<float> h, Vec3 p, float
     const int side = t.data->resolution;
     const float step = terrainSizeXZ / static_cast<float>(side);
     float target = t.sampleHeight(p + t.object()->position()) / t.data->size.y;
-    if (mod == HeightMod::ForceMaxHeight) target = 1;
     if (mod == HeightMod::MoveToGivePoint_FallofLinear) target = p.y / t.data->size.y;
     if (mod == HeightMod::MoveToAVGH_FallofLinear) {
         float sum = 0;
@@ -101,7 +103,7 @@ void HeightMods::smoothPoint(const Terrain& t, std::span<float> h, Vec3 p, float
         target = sum / std::max(count, 1.f);
     }
     forSamplesAround(h, side, step, p, radius,
-                     [&](float& height, float share) { height = lerp(height, target, pullAt(share, mod)); });
+                     [&](float& height, float squared) { height = reshaped(height, target, squared, radius, mod); });
 }
 
 void HeightMods::doTerrainInteraction(std::vector<Vec3>& pts, HeightMod mod, float modRadius) {

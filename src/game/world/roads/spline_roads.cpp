@@ -131,10 +131,11 @@ void BezierSpline::InstanceObjectsAlongSpline() {
 }
 
 void ObjectAlongSpline::placeAlong(std::span<const Vec3> path, Object& group) const {
+    // Obvious fault: without a template there is nothing to set out, and without an interval no end to it.
     if (!prefab || interval <= 0) return;
     const int count = floorToInt(HeightMods::PathLen(path) / interval);
     for (int i = 0; i < count; ++i) {
-        const float along = interval * (static_cast<float>(i) + 0.5f);
+        const float along = interval * static_cast<float>(i) + interval * 0.5f;
         const Vec3 point = HeightMods::SamplePath(path, along);
         const Vec3 ahead = i == 0 ? HeightMods::SamplePath(path, along + 0.5f) - point
                                   : point - HeightMods::SamplePath(path, along - 0.5f);

@@ -138,7 +138,7 @@ void CloudsDome::onCreate() {
     if (System_TimeOfDay::singleton) System_TimeOfDay::singleton->clouds = this;
 }
 
-void CloudsDome::onLateUpdate() {
+void CloudsDome::onUpdate() {
     const Ref<Camera> camera = Camera::main();
     if (!TOD_Manager || !camera || !material || !cloudsTexture) return;
     object()->setPosition(camera->object()->position());

@@ -63,8 +63,7 @@ public:
     float cloudsShadow = 1;
 
     void onCreate() override;
-    /// Late, as the camera moves in the updates.
-    void onLateUpdate() override;
+    void onUpdate() override;
     static void describe(Fields<CloudsDome>& fields);
 };
 

@@ -161,8 +161,14 @@ private:
 
 /// `val` before `s`, falling to 0 at `e`.
 struct TerrainCreator {
-    static float RampLerp_Linear(float val, float at, float s, float e) { return val * inverseLerp(e, s, at); }
-    static float RampLerp_Squared(float val, float at, float s, float e) { return val * square(inverseLerp(e, s, at)); }
+    static float RampLerp_Linear(float val, float at, float s, float e) {
+        if (at > e) return 0;
+        return at < s ? val : val * (e - at) / (e - s);
+    }
+    static float RampLerp_Squared(float val, float at, float s, float e) {
+        if (at > e) return 0;
+        return at < s ? val : val * square((e - at) / (e - s));
+    }
 };
 
 }  // namespace skerry::game

@@ -120,7 +120,7 @@ float TerrainManager::getHeightSpan(Vec3 p, float rad) {
 
 Vec3 TerrainManager::findBestFlatArea(Vec3 center, float span, float rad, int maxTries) {
     Vec3 best = kZero;
-    float leastSpread = kInfinity;
+    float leastSpread = 99999;
     for (int i = 0; i < maxTries; ++i) {
         const Vec3 candidate = center + Vec3{myRandomRange(-span, span), 0, myRandomRange(-span, span)};
         const float spread = getHeightSpan(candidate, rad);

@@ -89,12 +89,13 @@ Task TerrainGridCell::SetupCellInternal() {
 
 std::vector<float> TerrainGridCell::sampleHeights() const {
     const INoise& relief = *manager().hNoise;
-    const float step = manager().PatchSize / (kSamples - 1);
+    const float patch = manager().PatchSize;
+    constexpr float kSpans = kSamples - 1;
     std::vector<float> heights;
     for (int row = 0; row < kSamples; ++row) {
         for (int column = 0; column < kSamples; ++column) {
-            const double value =
-                relief.Noise(oX + step * static_cast<float>(column), 0, oZ + step * static_cast<float>(row));
+            const double value = relief.Noise(oX + patch * static_cast<float>(column) / kSpans, 0,
+                                              oZ + patch * static_cast<float>(row) / kSpans);
             heights.push_back(0.5f * static_cast<float>(value) + 0.5f);
         }
     }
@@ -140,6 +141,7 @@ void TerrainGridCell::chooseGrassStyle() {
     Log::info("grassId={}", variant);
     const auto& [healthy, dry] = kGrassVariants.at(variant);
     if (island.terrainMaterial) island.terrainMaterial->setColor("_Kolor", dry);
+    // Can't be built: the engine's grass has no bend factor or noise spread; its sizes default to the ones asked for.
     terrainData->grassStyle = {.healthy = healthy, .dry = dry};
     if (island.tex_grassB_index < std::ssize(island.tex_grassB))
         terrainData->grassStyle.texture = island.tex_grassB[island.tex_grassB_index];
@@ -216,7 +218,7 @@ Vec3 TerrainGridCell::getPosAt(float worldX, float worldZ) const {
 float TerrainGridCell::mappedFracLinear(float f, float fs, float fe) {
     if (f < fs) return 0;
     if (f > fe) return 1;
-    // Ends that meet leave nothing to divide; a value on them counts as not yet past them.
+    // Obvious fault: ends that meet would divide 0 by 0; a value on them counts as not yet past them.
     return fe == fs ? 0 : (f - fs) / (fe - fs);
 }
 

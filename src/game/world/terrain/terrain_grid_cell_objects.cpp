@@ -89,7 +89,7 @@ void TerrainGridCell::doRandomRockWrapper(float pX, float pZ) {
     addStoneAt(pX, pZ, mainSize);
     const float satelliteSize = myRandomRange(1.f, 5.f);
     for (int left = myRandomRange(1, 5); left > 0; --left) {
-        const float away = mainSize + myRandomRange(1.f, 14.f);
+        const float away = mainSize + 1 + 13 * static_cast<float>(newRandGen.nextDouble());
         const float angle = myRandomRange(0.f, 2 * kPi);
         addStoneAt(pX + away * std::cos(angle), pZ + away * std::sin(angle), satelliteSize);
     }

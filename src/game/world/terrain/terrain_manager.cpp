@@ -82,8 +82,6 @@ void TerrainManager::setupGeneration(const std::string& id) {
     newRandGen = SeededRandom(extraSeed);
     bDoingGenerationReset = true;
     clearTerrainWorld();
-    // Every rule starts afresh, tree offsets, forced rocks and gems too: one seed must give one island whatever was
-    // generated before it.
     static_cast<GenerationRules&>(*this) = {};
     tex_grassB_index = tex_grass_index = 0;
 

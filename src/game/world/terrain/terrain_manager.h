@@ -23,7 +23,8 @@ class TerrainGridCell;
 
 SKERRY_ENUM(IslandMode, ISLAND_SINGLE, ISLAND_MULTI);
 
-/// The rules of one generation, shared by all its cells. Each generation starts from these defaults.
+/// The rules of one generation, shared by all its cells. Each generation starts from these defaults, except for the
+/// few that the process keeps from one generation to the next.
 struct GenerationRules {
     IslandMode islandMode = IslandMode::ISLAND_SINGLE;
     float terrainMaxHeight = 128;  ///< Metres from the lowest possible ground to the highest.
@@ -31,10 +32,11 @@ struct GenerationRules {
     float treeChanceStart = 0.8f;  ///< The tree-chance graph must beat a draw from here to 1.
     float rockInsteadTreeChance = 0;
     float trees_hillDensity = 0.008f;
-    float treeMaxRandomLocalOffset = 3;
     float deltaBetweenSmallObjects = 8;  ///< Metres between the spots where something may stand.
-    int forcedRocksPerPatch = 0;
-    int lvl_gemsCount = 10;
+    // Kept from the last generation: an island after a numbered level still has its forced rocks and gems.
+    static inline float treeMaxRandomLocalOffset = 3;
+    static inline int forcedRocksPerPatch = 0;
+    static inline int lvl_gemsCount = 10;
     bool bForceTrees = false;
     bool bAllowTreesOnSand = false;  ///< Despite its name, it raises the tree line.
     bool bAllowTreesOnGround = false;

@@ -29,9 +29,9 @@ void TerrainPoolObject::prepareTerrainData() {
     terrainData->size = {manager.PatchSize, manager.terrainMaxHeight, manager.PatchSize};
     terrainData->layers = manager.onlyGrassSplats;
 
+    // Can't be built: the engine's terrain has no waving grass, detail resolution or base map to set up.
     childTerrainObject = Object::create("TerrainData");
     childTerrainObject->setActive(false);
-    childTerrainObject->tag = "Terrain";
     childTerrainObject->add<TerrainCollider>();
     Terrain2 = childTerrainObject->add<Terrain>();
     Terrain2->data = terrainData;

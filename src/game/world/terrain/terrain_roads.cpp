@@ -56,10 +56,10 @@ bool TerrainManager::isRoadWithinDist(Vec3 p, float dist) const {
 }
 
 float TerrainManager::getPathSpan(Vec3 a, Vec3 b, float radius) {
-    // A way of no length is still measured at its one point, not divided by nothing.
+    // Obvious fault: a way of no length would be measured at 0 / 0, nowhere; it is measured at its one point.
     const int steps = std::max(ceilToInt(distance(a, b) * 4), 1);
-    pathSpanMin = kInfinity;
-    pathSpanMax = -kInfinity;
+    pathSpanMin = 9999999;
+    pathSpanMax = -9999999;
     for (int i = 0; i <= steps; ++i) {
         getHeightSpan(lerp(a, b, static_cast<float>(i) / static_cast<float>(steps)), radius);
         pathSpanMin = std::min(pathSpanMin, hspan_min);
@@ -71,7 +71,7 @@ float TerrainManager::getPathSpan(Vec3 a, Vec3 b, float radius) {
 /// The most level dry stride: in any direction but not too high for the first, nearly straight on for the others.
 std::optional<Vec3> TerrainManager::chooseRoadStep(Vec3 from, std::optional<Vec3> heading) {
     std::optional<Vec3> best;
-    float leastSpread = kInfinity;
+    float leastSpread = heading ? 9999999 : 99999;
     for (int turn = 0; turn < 360 && leastSpread >= kLevelEnough; turn += 15) {
         const Vec3 to = pointOnCircle(from, kStride, yawOf(heading.value_or(kForward)) + static_cast<float>(turn));
         if (heading && dot(normalized(to - from), *heading) < kStraightest) continue;
@@ -118,7 +118,7 @@ void TerrainManager::addSimpleRoad() {
 
 void TerrainManager::removeObjectsAlongPath(Path p, float rad, std::string_view tag) {
     for (const Ref<Object>& object : findTagged(tag)) {
-        // The manager shares the trees' tag so that they can be found again; it must outlive its roads.
+        // Obvious fault: the manager carries the trees' tag, and a road past it would destroy the island's manager.
         if (!object || object->get<TerrainManager>()) continue;
         if (isPathWithinDist(p, rad, object->position())) object->destroyNow();
     }
@@ -127,9 +127,9 @@ void TerrainManager::removeObjectsAlongPath(Path p, float rad, std::string_view 
 void TerrainManager::reprojectTrees() {
     if (object()->tag.empty()) return;
     for (const Ref<Object>& tree : findTagged(object()->tag)) {
-        // Only the trees go back on the ground: the manager and what it carries stay where the map put them.
+        // Obvious fault: the manager carries the trees' tag too; lifting it would carry its camera, sun and currents.
         if (tree == object()) continue;
-        // The ray would stop on the tree's own collider.
+        // Obvious fault: the ray would stop on the tree's own collider and put the tree at height 0.
         tree->setActive(false);
         tree->setPosition(getPosAt(tree->position().x, tree->position().z));
         tree->setActive(true);

@@ -114,6 +114,7 @@ bool TerrainManager::getRandomPointOnTerrain(Vec3 center, float span, int maxTri
 }
 
 bool TerrainManager::spawnRandomPointOnTerrain(const Ref<Object>& pfb, Vec3 center, float span, int maxTries) {
+    // Obvious fault: without a template there is nothing to place, so no place is looked for.
     for (int i = 0; pfb && i < maxTries; ++i) {
         const auto point = tryRandomWalkablePoint(center, span);
         if (!point || !(bDoubleIsland || isMainPointReachable(*point))) continue;
@@ -221,8 +222,8 @@ Vec3 TerrainManager::findNearEdgePosition() {
 }
 
 void TerrainManager::placeInTurn(const Templates& templates, int count) {
-    // A loaded base's file holds the boxes and gems that were still lying about, so placing more would add to them
-    // at every load. Their places are drawn all the same, for the rest of the island to come out as before.
+    // Obvious fault: a loaded base's file holds the boxes and gems still lying about, so more would pile up at every
+    // load. Their places are drawn all the same, for the rest of the island to come out as before.
     const bool isInTheFile = DataSystem::lastMapSource == LastMapSource::Loaded;
     Vec3 unused;
     for (int i = 0; !templates.empty() && i < count; ++i) {
@@ -240,9 +241,11 @@ void TerrainManager::resetItemsAndGems() {
 
 void TerrainManager::distributeRandomSurvivalItems(int maxCount) {
     constexpr float kReach = 50;
-    for (int i = 0; ItemManager::Singleton && i < maxCount; ++i) {
+    for (int i = 0; i < maxCount; ++i) {
         const Vec3 above{myRandomRange(-kReach, kReach), 1000, myRandomRange(-kReach, kReach)};
         const ItemType type = kSurvivalItems[myRandomRange(0, static_cast<int>(kSurvivalItems.size()))];
+        // Obvious fault: without the item system there is nothing to drop; the draws are made all the same.
+        if (!ItemManager::Singleton) continue;
         const Ref<ItemPickup> pickup = ItemManager::Singleton->instantiateItemPickupAndSetupPhysics(
             type, above, 1, ItemPickup::getAndIncreaseNetItemCounter(), -1);
         if (pickup) pickup->dropToTerrain();

@@ -16,7 +16,7 @@ void FakeWaterInteraction::OnLocalPlayerInteraction() {
     timeUntilNextUse = kCoolDown;
     const Ref<System_Inventory> inventory = System_Inventory::singleton;
     if (!inventory || !inventory->takeFunds(ItemType::EmptyMug, 1)) return;
-    // A full inventory gives the empty mug back rather than lose it.
+    // Obvious fault: a full inventory would lose the empty mug and still say it was filled; the mug goes back.
     if (!inventory->addItem(ItemType::SaltWaterMug, 1)) {
         inventory->addItem(ItemType::EmptyMug, 1, true, true);
         return;

@@ -63,6 +63,7 @@ float Water_Manager::surfaceHeight() const {
 void Water_Manager::updateWaterPosition() {
     for (const auto& [map, level] : kFixedLevels)
         if (Scene_Play::requestedMapName == map) waterLevel = level;
+    // Obvious fault: before a water quality has chosen a plane there is none to place.
     if (!activeWater) return;
 
     const Ref<Camera> camera = Camera::main();
@@ -75,9 +76,9 @@ void Water_Manager::updateWaterPosition() {
 void Water_Manager::UpdaterWaterQuality() {
     if (activeWater) activeWater->setActive(false);
     const int quality = System_Settings::GetWaterQuality();
-    // A setting out of range keeps the plane, but at the start there is none to keep.
-    if (quality == 0 || !activeWater) activeWater = water_pro;
+    if (quality == 0) activeWater = water_pro;
     if (quality == 1) activeWater = water_simply;
+    // Obvious fault: a setting out of range before any plane was chosen leaves none to show.
     if (!activeWater) return;
     activeWater->setLocalScale(Vec3(kPlaneScalePerFarClip * AutoCameraUpdater::getCameraFarClip()));
     activeWater->setActive(true);

@@ -23,8 +23,7 @@ public:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
-    /// Late, as the camera moves in the updates.
-    void onLateUpdate() override { updateWaterPosition(); }
+    void onUpdate() override { updateWaterPosition(); }
     static void describe(Fields<Water_Manager>& fields);
 
 private:
