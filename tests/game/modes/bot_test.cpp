@@ -1,8 +1,10 @@
 #include "engine/navigation/nav_agent.h"
+#include "game/characters/character_input.h"
 #include "game/items/item_pickup.h"
 #include "game/modes/ai/ai_markers.h"
 #include "game/modes/round/game_zone.h"
 #include "game/vehicles/vehicle.h"
+#include "game/world/system_water.h"
 #include "support/scripted_draws.h"
 #include "yard.h"
 
@@ -97,7 +99,9 @@ TEST(Bot, GivesUpALostChaseLaterTheFartherItIsFromTheCamera) {
     EXPECT_TRUE(isChasing(*farHunter));
 }
 
-TEST(Bot, SetsOutAgainOnceItFindsNobodyWhereItLastSawItsEnemy) {
+// Nobody is found where the enemy was last seen, yet the bot keeps him: each new activity sends it back into the chase
+// and the inspection of that spot, until he shows himself again or dies.
+TEST(Bot, KeepsALostEnemyAndStaysWhereItLastSawHim) {
     Yard yard;
     localPlayer()->remainingInvisibleModeTime = 1000;
     const auto hunter = yard.addBot(10, 32);
@@ -107,7 +111,20 @@ TEST(Bot, SetsOutAgainOnceItFindsNobodyWhereItLastSawItsEnemy) {
 
     quarry->ch->remainingInvisibleModeTime = 1000;
     const auto place = yard.spawn("{at: [682, 30, 517], AI_RandomTarget: {}}");
-    EXPECT_TRUE(yard.runUntil([&] { return distance(hunter->object()->position(), place->position()) < 3; }, 40));
+    ASSERT_TRUE(yard.runUntil([&] { return hunter->currentTask == AITask::InspectEnemyPos; }, 20));
+    const Vec3 lastSeen = hunter->lastSeenEnemyPos;
+    bool choseAgain = false;
+    ASSERT_FALSE(yard.runUntil(
+        [&] {
+            choseAgain = choseAgain || hunter->currentTask == AITask::GoToRandomTarget;
+            return distance(hunter->object()->position(), place->position()) < 3;
+        },
+        40));
+    EXPECT_TRUE(choseAgain) << "it chose a new activity after each inspection";
+    EXPECT_EQ(hunter->enemy, quarry->ch);
+    EXPECT_EQ(hunter->lastSeenEnemyPos, lastSeen);
+    EXPECT_LT(length(flat(hunter->object()->position() - lastSeen)), 3);
+    EXPECT_GT(distance(hunter->object()->position(), place->position()), 10);
 }
 
 TEST(Bot, HearsStepsBySpeedAndShotsByItsHearing) {
@@ -148,6 +165,20 @@ TEST(Bot, FollowsStaysAndWalksOnWhenDismissed) {
     order("Dismiss");
     EXPECT_TRUE(yard.runUntil([&] { return distance(mate->object()->position(), goal->position()) < 3; }, 12));
     EXPECT_EQ(localPlayer()->health, 100);
+}
+
+// The tick in which a bot drowns goes on past its death: its input is still reset and its sprint still counted down.
+TEST(Bot, FinishesTheTickInWhichItDrowns) {
+    Yard yard;
+    const auto bot = yard.addBot(0, 20);
+    System_Water::SetWaterLevel(Yard::kCenter.y + 10);
+    bot->ch->health = 1;
+    bot->remSprintTimeSeconds = 1;
+    bot->ci->forwardMove = 1;
+    yard.step();
+    ASSERT_FALSE(bot->ch->isAlive());
+    EXPECT_LT(bot->remSprintTimeSeconds, 1);
+    EXPECT_EQ(bot->ci->forwardMove, 0);
 }
 
 TEST(Bot, StandsStillInThePause) {

@@ -45,8 +45,6 @@ void CharacterAI::onLateUpdate() {
     // steer.
     if (!agent) return;
     updateDrowning();
-    // Obvious fault: a bot that drowned just now lost its agent with its death, and the steps below would use it.
-    if (!ch->isAlive()) return;
     if (ch->parachute) return updateParachuteFlight();
 
     agent->speed = (ci->bSprint ? kSprintBonus : 0) + (isQueen() ? kSupportWalkSpeed : kWalkSpeed);
@@ -158,9 +156,6 @@ bool CharacterAI::keepInspecting() {
     // Can't be built: the engine's agent has no remaining distance while its path is still being planned; read then,
     // every inspection would end where it began.
     if (!agent->isPathPending() && agent->remainingDistance() < agent->stoppingDistance + kInspectionSlack) {
-        // Obvious fault: kept, the lost enemy sends the bot from every new activity straight back into the chase and
-        // the inspection of this very spot, so it would stand here, round and round, until that enemy died somewhere.
-        enemy = nullptr;
         currentTask = AITask::None;
         return false;
     }

@@ -66,8 +66,8 @@ void CharacterAI::onNavmeshModified() {
 }
 
 void CharacterAI::internalPathRefresh() {
-    // Ambiguous: the refresh re-enables every agent, yet a swimming or flying bot keeps its agent disabled for good;
-    // this keeps it disabled, and so leaves alone every agent that is put away.
+    // Ambiguous: the refresh re-enables every agent, yet a swimming or flying bot keeps its agent disabled for good
+    // and a boat's passenger until the boat stops; this keeps both as they are, leaving every disabled agent alone.
     if (!agent || !agent->isEnabled()) return;
     const Vec3 destination = agent->destination();
     agent->setEnabled(false);

@@ -100,8 +100,8 @@ void EnemyBoat::onCreate() {
 
 void EnemyBoat::onStart() {
     allBoats.emplace_back(this);
-    // At a sea level of 0 this is the fixed sailing height; how a boat sails on water at another level is left open,
-    // and there it sails as far below the surface as it would below a sea at 0.
+    // Obvious fault: the fixed sailing height holds for a sea at 0 only; on the seas of 15 to 30 m of most maps with
+    // bases it would take the boat down under the water, where its crew drowns. It sails as deep below any surface.
     target.y = seaLevel() + targetH;
     bc = get<BoxCollider>();
     boardCrew();

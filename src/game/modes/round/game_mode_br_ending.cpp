@@ -85,8 +85,8 @@ std::string_view verdict() {
         return GameMode_BR::timeLeft <= 0 ? " - TIMEOUT" : " - YOU WON!";
     }
     if (GameMode_Base::isMode(DropOutGame)) return " - YOU LOST";
-    // Ambiguous: the verdict names only "all flag zones are captured", while every other reader of the zones pairs
-    // that with "a zone exists"; this pairs them, as the end test does.
+    // Ambiguous: the verdict names only "all flag zones are captured", while the zones' own rule has every caller
+    // pair that with "a zone exists"; this follows that rule as written, as the end test does.
     if (GameMode_Base::isMode(DefendBeach))
         return TriggerTargetZone::areAllCaptured() ? " - ATTACKERS WON" : " - DEFENDERS WON";
     if (GameMode_Base::isAnyMode({AllVsPlayer, SnipersAllVsPlayer, Zombie1vsAll, Deathmatch}) &&

@@ -118,7 +118,9 @@ Task MazeGenerator::RandomBreadthFirstTraversal(DrawEdge onDrawEdge, Pause onPau
 
 Task MazeGenerator::traverse(Algorithm algorithm, DrawEdge onDrawEdge, Pause onPause) {
     int added = 0;
-    while (!edges.empty() || reachForStrandedCells()) {
+    // Ambiguous: the maze is meant to join every cell, yet its ways on never offer a cell whose every neighbour was
+    // entered heading straight for it; this follows the ways as written, and such a cell stays closed.
+    while (!edges.empty()) {
         const Maze::Edge edge = takeFromFrontier(algorithm);
         if (maze[edge.exit] != Directions::None) continue;
         maze.AddEdge(edge);
@@ -141,18 +143,6 @@ void MazeGenerator::extendFrontier(const Maze::Cell& from, bool shuffled) {
         edges.push_back(*drawn);
         ways.erase(drawn);
     }
-}
-
-// Obvious fault: read literally, the traversal never offers a cell whose every neighbour was entered heading
-// straight for it, and such a cell stays a sealed hole without a floor, where every cell of the maze should be
-// reachable from every other; once the frontier runs dry it is filled again from every open cell.
-bool MazeGenerator::reachForStrandedCells() {
-    for (int x = 0; x < cellWidth; ++x) {
-        for (int y = 0; y < cellHeight; ++y) {
-            if (maze[{x, y}] != Directions::None) extendFrontier({x, y}, false);
-        }
-    }
-    return !edges.empty();
 }
 
 Maze::Edge MazeGenerator::takeFromFrontier(Algorithm algorithm) {

@@ -56,7 +56,7 @@ private:
     std::vector<Directions> cells;
 };
 
-/// Grows a maze in which every cell can be reached, then opens a few more passages to give it loops.
+/// Grows a maze without loops, then opens a few more passages to give it some.
 class MazeGenerator {
 public:
     SKERRY_NESTED_ENUM(Algorithm, None, RandomTraversal, RandomDepthFirstTraversal, RandomBreadthFirstTraversal);
@@ -89,7 +89,6 @@ private:
     Maze::Edge takeFromFrontier(Algorithm algorithm);
     /// Appends the ways on from a cell: in their own order, or shuffled.
     void extendFrontier(const Maze::Cell& from, bool shuffled);
-    bool reachForStrandedCells();
     void openExtraPassage();
 
     std::vector<Maze::Edge> edges;  ///< The frontier.

@@ -62,7 +62,6 @@ void MazeGeneratorUI::Generate() {
 }
 
 Task MazeGeneratorUI::growAndBuild() {
-    const int createdInFrame = Time::frame();
     const Algorithm algorithm = generatorAlgorithm == Algorithm::None ? Random::pick(algorithms) : generatorAlgorithm;
     co_await mazeGenerator->traverse(
         algorithm, [this](const Maze::Edge& edge) { DrawEdge(edge); }, [this] { ApplyTexture(); });
@@ -70,9 +69,6 @@ Task MazeGeneratorUI::growAndBuild() {
     if (debugImage) co_return;
     generateEntrances();
     finishGeometry();
-    // Can't be built: objects made in the frame in which the map is created go into the scene that is active then,
-    // not the map's, so a maze small enough to grow within that frame is built in the next.
-    if (Time::frame() == createdInFrame) co_await nextFrame();
     raiseMaze();
     co_await waitSeconds(kSecondsUntilEverybodyIsIn);
     postMazeInit();
