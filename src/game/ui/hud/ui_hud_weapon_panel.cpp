@@ -92,6 +92,8 @@ bool isWordBoundary(char32_t before, char32_t at, char32_t after) {
 }  // namespace
 
 void UI_HUD::UpdateWeaponHUD(SlotType slotType) {
+    // Obvious fault: a gunner taken off his turret as the scene closes is announced after these texts have gone.
+    if (!weaponName || !txt_ammo) return;
     weaponName->text.clear();
     txt_ammo->text.clear();
     pointerFlash = false;
