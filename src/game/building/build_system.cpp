@@ -6,6 +6,7 @@
 #include "engine/physics/joints.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/terrain.h"
 #include "game/building/buildable.h"
 #include "game/building/placement_preview.h"
 #include "game/characters/character.h"
@@ -119,6 +120,7 @@ bool BuildSystem::spawnOnGrid(Ref<Object> go, int x, int y, int z, int rotIndex,
     const Ref<Object> placed = instantiate(go, gridToReal(cell), turned(*go, rotIndex), parent);
     placed->setLocalScale(Vec3(BUILD_SCALE));
     for (const Ref<Collider>& collider : placed->getAll<Collider>()) collider->setEnabled(true);
+    placed->add<GrassCover>();
     if (const Ref<HingeJoint> hinge = placed->getInChildren<HingeJoint>()) hinge->connectedAnchor = kZero;
 
     const Ref<Buildable> part = placed->get<Buildable>();

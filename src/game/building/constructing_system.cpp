@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/terrain.h"
 #include "game/building/constructable.h"
 #include "game/building/placement_preview.h"
 #include "game/items/system_inventory.h"
@@ -146,6 +147,7 @@ bool ConstructingSystem::spawnConstructible(const Object& preview, const Ref<Obj
     const Ref<Object> placed = instantiate(pfb, preview.position(), preview.rotation());
     placed->setLocalScale(preview.localScale());
     placed->setActive(true);
+    placed->add<GrassCover>();
     constructed.push_back(placed->get<Constructable>());
     return false;  // Nobody asks; the grid's counterpart is the one whose answer matters.
 }
@@ -156,7 +158,10 @@ Ref<Constructable> ConstructingSystem::getPrefabForItemType(ItemType t) const {
 
 Ref<Object> ConstructingSystem::instantiateConstructable(ItemType it) {
     const Ref<Constructable> pfb = getPrefabForItemType(it);
-    return pfb ? constructed.emplace_back(instantiate(pfb))->object() : nullptr;
+    if (!pfb) return nullptr;
+    const Ref<Object> placed = constructed.emplace_back(instantiate(pfb))->object();
+    placed->add<GrassCover>();
+    return placed;
 }
 
 Ref<Constructable> ConstructingSystem::findConstructibleByNetID(int netTurretID) const {
