@@ -147,6 +147,7 @@ bool ConstructingSystem::spawnConstructible(const Object& preview, const Ref<Obj
     const Ref<Object> placed = instantiate(pfb, preview.position(), preview.rotation());
     placed->setLocalScale(preview.localScale());
     placed->setActive(true);
+    // Obvious fault: the terrain's grass would otherwise grow up through what is built on it.
     placed->add<GrassCover>();
     constructed.push_back(placed->get<Constructable>());
     return false;  // Nobody asks; the grid's counterpart is the one whose answer matters.
@@ -160,6 +161,7 @@ Ref<Object> ConstructingSystem::instantiateConstructable(ItemType it) {
     const Ref<Constructable> pfb = getPrefabForItemType(it);
     if (!pfb) return nullptr;
     const Ref<Object> placed = constructed.emplace_back(instantiate(pfb))->object();
+    // Obvious fault: the terrain's grass would otherwise grow up through what is built on it.
     placed->add<GrassCover>();
     return placed;
 }
