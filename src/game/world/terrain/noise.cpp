@@ -123,7 +123,8 @@ double TestNoise1::Noise(double x, double y, double z) const {
 double TestRiverPostProcess::distanceFromRiver(double x, double z) const {
     const double alongX = riverEndX - riverStartX;
     const double alongZ = riverEndY - riverStartY;
-    return std::abs(alongX * (z - riverStartY) - alongZ * (x - riverStartX)) / std::sqrt(alongX * alongX + alongZ * alongZ);
+    return std::abs(alongX * (z - riverStartY) - alongZ * (x - riverStartX)) /
+           std::sqrt(alongX * alongX + alongZ * alongZ);
 }
 
 double TestRiverPostProcess::Noise(double x, double y, double z) const {
