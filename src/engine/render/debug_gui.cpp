@@ -9,7 +9,6 @@
 #include "engine/platform/application.h"
 #include "engine/render/overlay.h"
 #include "engine/render/texture.h"
-#include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 
 namespace skerry::engine {
@@ -149,7 +148,6 @@ bool DebugPanel::textField(std::string_view text, std::string& value) {
 }
 
 void DebugPanel::paintAll(DrawList& list) {
-    Frame::drawDebugOverlays();
     const bool wantsKeyboard = frameBegun && ImGui::GetIO().WantTextInput;
     if (std::exchange(holdsKeyboard, wantsKeyboard) != wantsKeyboard) Input::setTyping(wantsKeyboard);
     if (!std::exchange(frameBegun, false)) return;

@@ -40,7 +40,7 @@ public:
     bool slider(std::string_view text, float& value, float min, float max);
     bool textField(std::string_view text, std::string& value);
 
-    /// Runs every `onDebugDraw` and paints the panels that they described.
+    /// Paints the panels that this frame's `onDebugDraw` described.
     static void paintAll(DrawList& list);
 
 private:

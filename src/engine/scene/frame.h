@@ -28,7 +28,7 @@ public:
     /// Advances the world by one frame that took that long on the real clock, and `Time::timeScale` times as long in
     /// engine time.
     static void run(float realSeconds, bool draw = false);
-    /// Runs `onDebugDraw` of every component that has it; the renderer calls this when its overlay is ready.
+    /// Runs `onDebugDraw` of every component that has it; the renderer calls this before it paints the interface.
     static void drawDebugOverlays();
     static void shutDown();
 };

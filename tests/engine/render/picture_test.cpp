@@ -7,6 +7,8 @@
 #include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/widget.h"
 #include "support/test_world.h"
 
 namespace skerry::engine {
@@ -126,7 +128,12 @@ TEST(Picture, WhatIsReadiedAheadStaysRightAndTheNoiseOutlastsTheCaches) {
 }
 
 struct Probe : Component {
-    void onDebugDraw() override { DebugPanel("Probe", {10, 10}, {100, 100}).label("text"); }
+    Ref<Widget> widened;  ///< Made wider than the screen by the pass.
+
+    void onDebugDraw() override {
+        DebugPanel("Probe", {10, 10}, {100, 100}).label("text");
+        if (widened) widened->setWidth(2000);
+    }
 };
 
 TEST(Picture, DebugPanelsHangFromTheTopLeft) {
@@ -138,6 +145,17 @@ TEST(Picture, DebugPanelsHangFromTheTopLeft) {
     const Bitmap picture = Window::screenshot();
     EXPECT_LT(picture.at(60, 150).r, 100);
     EXPECT_EQ(picture.at(60, 50).r, 255);
+}
+
+TEST(Picture, WhatTheDebugPassChangesInTheInterfaceShowsInTheSamePicture) {
+    Application::options.size = {320, 240};
+    TestWorld world;
+    const auto probe = world.spawn("{Camera: {clear: Color, background: FFFFFF}}")->add<Probe>();
+    const auto bar = world.spawn("{Canvas: {}, children: [{name: Bar, rect: [left 0 10, fill 0 0], Image: {}}]}");
+    probe->widened = bar->findDescendant("Bar")->get<Widget>();
+    bar->findDescendant("Bar")->get<Image>()->color = Color::black;
+    world.step();
+    EXPECT_EQ(Window::screenshot().at(300, 120).r, 0);
 }
 
 TEST(Bitmap, SurvivesItsFileFormatsTheRightWayUpAndRefusesOthers) {

@@ -207,22 +207,21 @@ TEST(Interaction, TheBoxFitsItsLaidOutTextInTheInterfacePassOnly) {
     Yard yard;
     UI_Interaction& view = *System_Interaction::singleton->ui_interaction;
     const Ref<Lever> lever = addLever("the rope", {0, 0, 50});
-    const auto fitted = [&] {
-        return Vec2(view.off1 + view.txt_hintLft->preferredWidth() + view.txt_hint->preferredWidth(),
-                    view.txt_hint->preferredHeight() + view.off2);
-    };
-    // Wide enough that the text is laid out at its own size.
+    // From a box wide enough that the text keeps its own size, and from one so narrow that it would be drawn smaller.
     const Vec2 unfitted(2000, 1);
-    view.hintBox->setSize(unfitted);
-    view.ShowInteractionHint(*lever);
-    yard.step();
-    EXPECT_EQ(view.hintBox->size(), unfitted);
-    const Vec2 fit = fitted();
-    Frame::drawDebugOverlays();
-    EXPECT_EQ(view.hintBox->size(), fit);
-    // The height is that of the text as laid out, which is more than its size.
+    for (const Vec2& from : {unfitted, Vec2(250, 1)}) {
+        view.hintBox->setSize(from);
+        view.ShowInteractionHint(*lever);
+        yard.step();
+        EXPECT_EQ(view.hintBox->size(), from);
+        Frame::drawDebugOverlays();
+        EXPECT_FLOAT_EQ(view.hintBox->size().x,
+                        view.off1 + view.txt_hintLft->preferredWidth() + view.txt_hint->preferredWidth());
+        // The height is that of the text as laid out, which is more than its size.
+        EXPECT_FLOAT_EQ(view.hintBox->size().y, view.txt_hint->preferredHeight() + view.off2) << from.x;
+        EXPECT_FLOAT_EQ(view.hintBox->size().y, 72) << from.x;
+    }
     EXPECT_GT(view.txt_hint->preferredHeight(), view.txt_hint->size);
-    EXPECT_FLOAT_EQ(view.hintBox->size().y, 72);
 
     // Once fitted it stays so until the hint is shown again, and a hidden box is left alone.
     view.hintBox->setSize(unfitted);

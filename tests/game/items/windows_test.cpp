@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
 #include "game/building/screens/ui_extras.h"
+#include "game/characters/character.h"
 #include "game/items/box_of_items.h"
 #include "game/items/windows/ui_buy_items.h"
 #include "game/items/windows/ui_inventory.h"
@@ -138,6 +139,22 @@ TEST(InventoryWindow, ShowsTheWholeFigureAndLeavesItsLimbsTheirLayer) {
     const Ref<Object> head = figure.findDescendant("bb_male_Head");
     ASSERT_TRUE(head);
     EXPECT_EQ(head->layer(), Layer::Hitboxes);
+}
+
+// The figure is a picture: the round neither counts it nor lists it.
+TEST(InventoryWindow, LeavesItsFigureOutOfTheRound) {
+    TestGame game;
+    game.play(R"(
+        play map=FirstIsland mode=0 bots=1,0
+        immortal
+        expect "ALIVE 2" 1
+        key I 0.1
+        expect 1/6 1)");
+    EXPECT_EQ(Character::chars.size(), 2u);
+    game.play(R"(
+        tap Close
+        expect "ALIVE 2" 1
+        absent "TOTAL 3" 1)");
 }
 
 TEST(TransferWindow, MovesTheChosenAmount) {

@@ -275,6 +275,23 @@ TEST_F(HudTest, AFullFeedDropsItsOldestLineAndLinesFade) {
     yard.play("absent \"LINE 10\" 4.1");
 }
 
+TEST_F(HudTest, ANoticeReadsItsTwoTextsSideBySideOnEveryScreen) {
+    const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
+    System_HUD::TriggerFastNotifcation("Your plane is falling down!", "Your plane is falling down!", 10);
+    const UI_FastNotif& line = *feed.child(feed.childCount() - 1)->get<UI_FastNotif>();
+    for (const Int2& size : {Int2{800, 600}, Int2{1280, 720}, Int2{2400, 1080}}) {
+        Screen::size = size;
+        yard.step();
+        Ui::visibleTexts();  // lays the canvases out, as drawing would
+        const Rect left = Placement::of(*line.leftText->object()).screenRect();
+        const Rect right = Placement::of(*line.rightText->object()).screenRect();
+        EXPECT_LT(left.max().x, right.x) << size.x << "x" << size.y;
+        EXPECT_NEAR(left.center().y, right.center().y, 1) << size.x << "x" << size.y;
+        EXPECT_GE(left.x, 0) << size.x << "x" << size.y;
+        EXPECT_LE(right.max().x, static_cast<float>(size.x)) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(HudTest, AFullFeedWhoseFirstChildIsNoLineReusesTheLastOfItsPool) {
     yard.run(60);
     UI_FastNotifcations& notices = *System_HUD::singleton->ui_fastNotifications;

@@ -9,6 +9,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/frame.h"
 
 namespace skerry::engine {
 namespace {
@@ -90,6 +91,8 @@ Framebuffer& Pipeline::drawScreen() {
     Framebuffer& finished = showsWorld && Quality::current().smoothsEdges ? smoothEdges() : target;
 
     overlay.clear();
+    // Before the interface is painted, so that what the pass changes in it shows in this same picture.
+    Frame::drawDebugOverlays();
     Overlay::paint(overlay);
     DebugPanel::paintAll(overlay);
     drawOverlay(overlay, finished.size());

@@ -39,8 +39,9 @@ void UI_Interaction::UpdateInteraction(Interactionable& target) {
 // In the interface's drawing pass after the hint was last given its text, so that the box fits that text as laid out.
 void UI_Interaction::onDebugDraw() {
     if (isBoxSizeChanged || !hintBox->object()->isActiveSelf()) return;
-    hintBox->setSize(
-        {off1 + txt_hintLft->preferredWidth() + txt_hint->preferredWidth(), txt_hint->preferredHeight() + off2});
+    hintBox->setWidth(off1 + txt_hintLft->preferredWidth() + txt_hint->preferredWidth());
+    // Measured once the box has that width: in the narrower box of a shorter hint the text is drawn smaller.
+    hintBox->setHeight(txt_hint->preferredHeight() + off2);
     isBoxSizeChanged = true;
 }
 

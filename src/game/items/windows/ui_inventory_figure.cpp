@@ -7,6 +7,7 @@
 #include "game/characters/characters_manager.h"
 #include "game/core/edition.h"
 #include "game/items/windows/ui_inventory.h"
+#include "game/modes/round/game_mode_base.h"
 #include "game/player/appearance/character_addons.h"
 #include "game/player/appearance/character_clothes.h"
 #include "game/player/appearance/character_full_body_skins.h"
@@ -71,6 +72,12 @@ void dressFromPreferences(CharacterClothes& clothes) {
     if (player()->team == AITeam::Blues) clothes.setFyndleBodyColor(Character::teamColor_blue);
 }
 
+/// The figure's character counts itself into the round as it starts; by the next frame it has gone again.
+Task recountOnceTheFigureIsGone() {
+    co_await nextFrame();
+    GameMode_Base::recount();
+}
+
 }  // namespace
 
 void UI_Inventory::showPresentationCharacter() {
@@ -86,6 +93,8 @@ void UI_Inventory::makePresentationCharacter() {
     // It is a picture, and no part of the game. Both go at the end of the frame, after what follows.
     figure.destroy();
     if (const auto controller = figure.get<CharacterController>()) controller->destroy();
+    // Obvious fault: the count line would go on counting the figure, one too many, until the next kill or spawn.
+    startTask(recountOnceTheFigureIsGone());
 
     strikeIdlePose(figure);
     equipmentChrGO->setParent(characterPoint);

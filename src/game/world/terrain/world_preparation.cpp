@@ -169,6 +169,12 @@ void TerrainManager::detectMainIslandPoints() {
 }
 
 bool TerrainManager::isReachable(Vec3 a, Vec3 b) const {
+    // Two points on islands that no ground joins have no complete path, and looking for one would search the whole
+    // island for its nearest point to the other; the answer is the same without it.
+    if (!Navigation::isReachable(a, b)) {
+        nmaPath = {};
+        return false;
+    }
     nmaPath = Navigation::findPath(a, b);
     return nmaPath.status == PathStatus::Complete;
 }
