@@ -140,6 +140,7 @@ TEST(SavedBase, RefusesAFileThatIsCutShortOrAbsurd) {
     const Spoil spoils[] = {
         [&](SavedBase& b) { b.player.position.x = kNaN; },
         [&](SavedBase& b) { b.player.drink.cur = std::numeric_limits<float>::infinity(); },
+        [&](SavedBase& b) { b.player.food.max = 0; },
         [&](SavedBase& b) {
             b.constructs.push_back({.type = ItemType::Cn_WaterPurifier, .station = PurifierRecord{.timeLeft = kNaN}});
         },
@@ -152,7 +153,6 @@ TEST(SavedBase, ReadsPastWhatIsNeverUsedAndKeepsNumbersThatNameNothingOfOurs) {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     const auto unknown = []<class Enum>(Enum) { return static_cast<Enum>(1000); };
     SavedBase odd;
-    odd.player.food = {.max = 0, .cur = 0};
     odd.inventory.push_back({.count = 3, .type = unknown(ItemType{}), .slotType = unknown(SlotType{})});
     odd.parts.push_back({.type = unknown(BuildableType{})});
     odd.pickups.push_back({.type = unknown(ItemType{})});

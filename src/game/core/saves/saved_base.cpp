@@ -201,7 +201,11 @@ void checkStation(const StationRecord& station) {
 void checkPlayer(const SavedBase::Player& player) {
     checkInBounds({player.cameraPitch, player.cameraYaw, player.health});
     checkPose({player.position, player.cameraRotation});
-    for (const LifeBar& meter : {player.food, player.drink}) checkInBounds({meter.max, meter.cur});
+    for (const LifeBar& meter : {player.food, player.drink}) {
+        checkInBounds({meter.max, meter.cur});
+        // Obvious fault: a meter with no room would divide by nothing in every bar and readout that shows it.
+        if (meter.max <= 0) throw DataError("a meter has no room");
+    }
 }
 
 // Obvious fault: a NaN or endless number of a damaged file, once in the physics or the camera, poisons the whole
