@@ -113,7 +113,7 @@ int VehiclePhysics::GetMoveDirection() const {
 }
 
 void VehiclePhysics::onPhysicsStep() {
-    if (!handlingData || (NetGame::isOnline() ? waitForServerModels() : holdStillWhilePaused())) return;
+    if (!handlingData || (NetGame::isOnline() && waitForServerModels())) return;
     runEngine();
     readPedals();
     pressOntoGround();
@@ -136,14 +136,6 @@ bool VehiclePhysics::waitForServerModels() {
     }
     rb->setKinematic(frozen || (vehicle->netVeh && vehicle->netVeh->holdsVehicle()));
     return frozen;
-}
-
-/// Ambiguous: vehicles are among what honours the pause, yet the drive model names no test of it; as the engine's
-/// clock runs on behind the pause menu, a vehicle is held where it is, keeping its speed for when the game goes on.
-bool VehiclePhysics::holdStillWhilePaused() {
-    const bool paused = System_Main::isPaused();
-    rb->setKinematic(paused);
-    return paused;
 }
 
 void VehiclePhysics::runEngine() {

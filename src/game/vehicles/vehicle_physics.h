@@ -56,7 +56,6 @@ private:
     void tune(const VehicleWheel& wheel) const;
 
     bool waitForServerModels();
-    bool holdStillWhilePaused();
     void runEngine();
     void readPedals();
     void pressOntoGround();
