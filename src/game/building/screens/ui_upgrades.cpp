@@ -73,8 +73,8 @@ void UIUpgrades::RequestRewardedIncreseUpgrade(Ref<UIUpgradeItem> item) {
 }
 
 void UIUpgrades::OnRewardAdResult(const std::string& /*name*/, AdsFrameworkRewardVideoResult result) {
-    // Ambiguous: the result is "not examined", yet a video that does not finish "brings no result", raising nothing
-    // and leaving the window busy; a failed one is taken as that, as if no result had come.
+    // Ambiguous: this is to hear finished videos alone, yet the ad service reports failed ones too; a video that does
+    // not finish "brings no result", so a failed one raises nothing and leaves the window busy.
     if (result != AdsFrameworkRewardVideoResult::Finished) return;
     isBusy = false;
     lastRewardedAdTime = static_cast<float>(Time::real());
