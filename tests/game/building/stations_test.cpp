@@ -35,7 +35,8 @@ TEST(Stations, AFullInventoryLosesTheHarvestButNotAHitsCount) {
     purifier->OnLocalPlayerInteraction();
     seedBox->OnLocalPlayerInteraction();
     palmBox->onAxeHit(true);
-    base.play("expect \"Your inventory is full!\"");
+    // The palm tells of its harvest all the same.
+    base.play("expect \"You've harvested\"");
     EXPECT_EQ(cooker->state, CookerState::Empty);
     EXPECT_TRUE(food && food->isActiveSelf());  // until the next start
     EXPECT_EQ(purifier->state, WaterPurifierState::Empty);
@@ -150,18 +151,6 @@ TEST(Stations, AnAxeHitOnAGrownPalmDrawsWhatItGivesAndTellsOfIt) {
         EXPECT_EQ(palmBox->axeHitsLeftToDestroyTree, hitsLeft - 1);
         EXPECT_EQ(palmBox->state, hitsLeft == 1 ? PalmBoxState::Empty : PalmBoxState::Ready);
     }
-    // With no room the wood is not given, yet the hit counts and the harvest is told of all the same.
-    palmBox->readFrom({.state = PalmBoxState::Ready, .axeHitsLeftToDestroyTree = 5});
-    base.fillBackpack();
-    const int planks = base.count(Plank);
-    {
-        ScriptedDraws draws{0, 4};
-        palmBox->onAxeHit(true);
-    }
-    EXPECT_EQ(System_UINotification::singleton->ui_notifications->txt_text->text,
-              std::string("You've harvested 4 woods from the tree."));
-    EXPECT_EQ(base.count(Plank), planks);
-    EXPECT_EQ(palmBox->axeHitsLeftToDestroyTree, 4);
     // A growing palm takes no hit, and draws nothing.
     palmBox->readFrom({.state = PalmBoxState::Growing, .axeHitsLeftToDestroyTree = 15, .totalGrowTime = 200});
     ScriptedDraws none{};

@@ -1,4 +1,5 @@
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "game/core/system_main.h"
 #include "game/modes/yard.h"
