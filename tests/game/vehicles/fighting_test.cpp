@@ -182,7 +182,7 @@ TEST(TankAI, TurnsOnAnEnemyInSightBeforeItFiresAndLooksOnWhilePaused) {
     EXPECT_LT(angleBetween(flat(tank->tag_muzzle->forward()), flat(Yard::kCenter - tank->object()->position())), 6);
     EXPECT_FALSE(hidden->vehAI->enemy);
 
-    // The pause holds the hull and the reload, while the tank goes on looking, and finds a nearer enemy.
+    // The pause holds the reload, while the tank goes on looking, and finds a nearer enemy.
     depot.play("key Escape 0.1");
     const float reload = tank->reloadTimeLeft;
     const Ref<Character> nearer = depot.addBot(0, 30, AITeam::Reds)->ch;  // of the other side
