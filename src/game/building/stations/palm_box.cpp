@@ -50,7 +50,12 @@ void PalmBox::onAxeHit(bool /*bDamagedByLocalPlayer*/) {
     }
     const int count = leaves ? Random::range(1, 3) : Random::range(1, 6);
     const ItemType harvest = leaves ? ItemType::Leaves : ItemType::Plank;
-    System_Inventory::singleton->addItem(harvest, count);
+    // Obvious fault: with no room for the harvest the text would tell of leaves or wood that were never given; the
+    // hit counts all the same, and the player hears that the inventory is full.
+    if (!System_Inventory::singleton->addItem(harvest, count)) {
+        System_UINotification::SafeShow(System_Inventory::kNoRoomMessage);
+        return;
+    }
     playPickupSound(harvest);
     const char* wood = count > 1 ? "woods" : "wood";
     System_UINotification::SafeShow(format("You've harvested {} {} from the tree{}", count, leaves ? "leaves" : wood,
