@@ -35,8 +35,7 @@ TEST(Stations, AFullInventoryLosesTheHarvestButNotAHitsCount) {
     purifier->OnLocalPlayerInteraction();
     seedBox->OnLocalPlayerInteraction();
     palmBox->onAxeHit(true);
-    // The palm tells of its harvest all the same.
-    base.play("expect \"You've harvested\"");
+    base.play("expect \"Your inventory is full!\"");
     EXPECT_EQ(cooker->state, CookerState::Empty);
     EXPECT_TRUE(food && food->isActiveSelf());  // until the next start
     EXPECT_EQ(purifier->state, WaterPurifierState::Empty);
