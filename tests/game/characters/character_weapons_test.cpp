@@ -69,6 +69,23 @@ TEST(CharacterWeapons, ARifleAndAPistolPointAheadStandingAndCrouching) {
     }
 }
 
+// The player's shot leaves from a metre ahead of the camera, whatever stands nearer.
+TEST(CharacterWeapons, ThePlayersAimStartsAMetreAlongTheCameraInBothViews) {
+    TestRange range;
+    range.arm(ItemType::WP_Ak47);
+    range.dummy({0, 0, 0.6f});
+    for (const bool firstPerson : {true, false}) {
+        range.player->myPC->bFirstPerson = firstPerson;
+        range.run(1);
+        const Ref<Camera> camera = Camera::main();
+        ASSERT_TRUE(camera);
+        const Ray view = camera->viewportRay();
+        const Ray aim = range.player->getAimRay(range.player->getMuzzleRay(range.player->curWeaponMuzzle));
+        EXPECT_LT(distance(aim.origin, view.at(1)), 1e-4f) << firstPerson;
+        EXPECT_LT(angleBetween(aim.direction, view.direction), 0.01f) << firstPerson;
+    }
+}
+
 TEST(CharacterWeapons, HeldFireSpendsARoundForEachHitAndSprintingFiresNothing) {
     TestRange range;
     const Ref<Character> target = range.dummy({0, 0, 10});
