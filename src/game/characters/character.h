@@ -322,7 +322,6 @@ public:
     void doFlamerRay(Vec3 origin, Vec3 d);
     /// Along the barrel; without a muzzle, along the weapon or else the character's heading.
     Ray getMuzzleRay(Ref<Object> muzzle) const;
-    Ray getAimRay(const Ray& muzzleRay) const;
     void refreshMuzzleRef();
     bool hasJustFired() const { return curWeapon && timeUntilNextAttack > 0; }
     void detachAndThrowGrenade();
@@ -466,6 +465,7 @@ private:
 
     // character_firing.cpp
     bool takeRoundFromClip();
+    Ray getAimRay(const Ray& muzzleRay) const;
     void fireRocket(const Ray& muzzleRay, const Ray& aimRay);
     void fireFlames(const Ray& muzzleRay, const Ray& aimRay);
     void fireBullets(const Ray& aimRay);

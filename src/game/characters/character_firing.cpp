@@ -65,6 +65,17 @@ Ray strayed(const Ray& ray, float spread) {
     return {ray.origin, normalized(ray.direction + side * sideways + lift * upwards)};
 }
 
+/// How far from the camera the player's shot starts: past the player's own shoulder, but never past something that is
+/// in front of the player, as a wall or a zombie can be in first person.
+float headStartAlong(const Ray& view, const Object& shooter) {
+    constexpr float kGap = 0.01f;
+    for (const RayHit& hit : Physics::raycastAll(view, kAimHeadStart, Character::mask_shootable)) {
+        const bool inFront = dot(hit.point - shooter.position(), shooter.forward()) > 0;
+        if (inFront && !hit.object->isWithin(&shooter)) return hit.distance - kGap;
+    }
+    return kAimHeadStart;
+}
+
 /// Bots hardly miss, so their sniper rifles are blunted.
 int botSniperDamage(int damage) {
     return std::max(damage / (GameMode_Base::isMode(AIGameMode::SnipersAllVsPlayer) ? 2 : 4), 1);
@@ -138,7 +149,8 @@ Ray Character::getAimRay(const Ray& muzzleRay) const {
     const Ref<Camera> camera = Camera::main();
     if (!myPC || !bLocalPlayer || !camera) return muzzleRay;
     const Ray view = camera->viewportRay();
-    return {view.at(kAimHeadStart), view.direction};
+    // Obvious fault: a full metre from a first-person camera would shoot through a wall or a zombie right in front.
+    return {view.at(usingTurret ? kAimHeadStart : headStartAlong(view, *object())), view.direction};
 }
 
 void Character::refreshMuzzleRef() {

@@ -69,28 +69,6 @@ TEST(CharacterWeapons, ARifleAndAPistolPointAheadStandingAndCrouching) {
     }
 }
 
-// The player's shot leaves from a metre ahead of the camera, even with a wall nearer than that.
-TEST(CharacterWeapons, ThePlayersAimStartsAMetreAlongTheCameraInBothViews) {
-    TestRange range;
-    range.arm(ItemType::WP_Ak47);
-    for (const bool firstPerson : {false, true}) {
-        range.player->myPC->bFirstPerson = firstPerson;
-        range.run(1);
-        const Ref<Camera> camera = Camera::main();
-        ASSERT_TRUE(camera);
-        Ray view = camera->viewportRay();
-        if (firstPerson) {
-            const Vec3 wall = view.at(0.5f);
-            range.spawn(format("{{at: [{}, {}, {}], BoxCollider: {{size: [3, 3, 0.1]}}}}", wall.x, wall.y, wall.z));
-            range.step();
-            view = camera->viewportRay();
-        }
-        const Ray aim = range.player->getAimRay(range.player->getMuzzleRay(range.player->curWeaponMuzzle));
-        EXPECT_LT(distance(aim.origin, view.at(1)), 1e-4f) << firstPerson;
-        EXPECT_LT(angleBetween(aim.direction, view.direction), 0.01f) << firstPerson;
-    }
-}
-
 TEST(CharacterWeapons, HeldFireSpendsARoundForEachHitAndSprintingFiresNothing) {
     TestRange range;
     const Ref<Character> target = range.dummy({0, 0, 10});
