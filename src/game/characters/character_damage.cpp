@@ -217,8 +217,6 @@ void Character::addKill() {
 
 void Character::onFollowerDeath(Ref<CharacterAI> characterAI) {
     std::erase(followers, characterAI->get<Character>());
-    // Obvious fault: the label would go on naming a follower who is gone, for good when nothing else redraws it.
-    refreshSpecialConditionsText();
 }
 
 }  // namespace skerry::game

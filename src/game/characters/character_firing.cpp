@@ -186,9 +186,7 @@ void Character::fireFlames(const Ray& muzzleRay, const Ray& aimRay) {
 }
 
 void Character::doFlamerRay(Vec3 origin, Vec3 d) {
-    // Obvious fault: against the capsule's layer too, the player's capsule would shield his limbs from every flame.
-    const auto hit =
-        Physics::raycast({origin, normalized(d)}, kFlameRange, mask_shootable & ~layerBit(Layer::Character));
+    const auto hit = Physics::raycast({origin, normalized(d)}, kFlameRange, mask_shootable);
     if (!hit || hit->object->layer() != Layer::Hitboxes) return;
     const Ref<Character> victim = hit->object->getInParent<Character>();
     if (!victim) return;

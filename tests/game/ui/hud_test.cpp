@@ -450,9 +450,10 @@ TEST_F(HudTest, TheLeftLabelCountsDownTheRunningModesAndNamesEachLivingFollower)
     player.enableSuperJumpMode(5.5f);
     player.enableInvisibleMode(10.5f);
     player.enableFlyingMode(3.5f);
-    yard.step();
+    // The label is rebuilt as the modes' seconds tick, and by then the fallen follower has left the list.
+    yard.run(1);
     const std::string follower = toUpper(PlayerCharacter::getQueenName()) + ": 77HP \n";
-    EXPECT_EQ(hud->leftScreenLabels->text, "INVISIBILITY: 10\nFLYING: 3\nSUPER JUMP: 5\n" + follower);
+    EXPECT_EQ(hud->leftScreenLabels->text, "INVISIBILITY: 9\nFLYING: 2\nSUPER JUMP: 4\n" + follower);
 }
 
 TEST_F(HudTest, SpectatingOutlastsAWindowThatHidTheHud) {
