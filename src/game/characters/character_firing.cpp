@@ -186,7 +186,9 @@ void Character::fireFlames(const Ray& muzzleRay, const Ray& aimRay) {
 }
 
 void Character::doFlamerRay(Vec3 origin, Vec3 d) {
-    const auto hit = Physics::raycast({origin, normalized(d)}, kFlameRange, mask_shootable);
+    // Obvious fault: against the capsule's layer too, the player's capsule would shield his limbs from every flame.
+    const auto hit =
+        Physics::raycast({origin, normalized(d)}, kFlameRange, mask_shootable & ~layerBit(Layer::Character));
     if (!hit || hit->object->layer() != Layer::Hitboxes) return;
     const Ref<Character> victim = hit->object->getInParent<Character>();
     if (!victim) return;

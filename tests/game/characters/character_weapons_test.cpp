@@ -187,7 +187,7 @@ TEST(CharacterWeapons, FlamesIgniteWhomeverTheyMeetButHurtNoShooter) {
     range.player->doFlamerRay(Vec3(0, 0, 1) + kChest, kForward);
     EXPECT_TRUE(target->isBurning());
     target->doFlamerRay(Vec3(0, 0, 1) + kChest, kBack);
-    EXPECT_FALSE(range.player->isBurning()) << "the player's capsule takes the flame before his limbs";
+    EXPECT_TRUE(range.player->isBurning());
     const Ref<Character> careless = range.dummy({5, 0, 3});
     careless->doFlamerRay(Vec3(5, 0, 1) + kChest, kForward);
     EXPECT_TRUE(careless->isBurning()) << "its own limbs are in the way";
