@@ -6,7 +6,6 @@
 #include "engine/physics/joints.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
-#include "engine/render/terrain.h"
 #include "game/building/buildable.h"
 #include "game/building/placement_preview.h"
 #include "game/characters/character.h"
@@ -120,8 +119,6 @@ bool BuildSystem::spawnOnGrid(Ref<Object> go, int x, int y, int z, int rotIndex,
     const Ref<Object> placed = instantiate(go, gridToReal(cell), turned(*go, rotIndex), parent);
     placed->setLocalScale(Vec3(BUILD_SCALE));
     for (const Ref<Collider>& collider : placed->getAll<Collider>()) collider->setEnabled(true);
-    // Obvious fault: the terrain's grass would otherwise grow up through what is built on it.
-    placed->add<GrassCover>();
     if (const Ref<HingeJoint> hinge = placed->getInChildren<HingeJoint>()) hinge->connectedAnchor = kZero;
 
     const Ref<Buildable> part = placed->get<Buildable>();

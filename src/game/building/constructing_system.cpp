@@ -4,7 +4,6 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/render/terrain.h"
 #include "game/building/constructable.h"
 #include "game/building/placement_preview.h"
 #include "game/items/system_inventory.h"
@@ -147,8 +146,6 @@ bool ConstructingSystem::spawnConstructible(const Object& preview, const Ref<Obj
     const Ref<Object> placed = instantiate(pfb, preview.position(), preview.rotation());
     placed->setLocalScale(preview.localScale());
     placed->setActive(true);
-    // Obvious fault: the terrain's grass would otherwise grow up through what is built on it.
-    placed->add<GrassCover>();
     constructed.push_back(placed->get<Constructable>());
     return false;  // Nobody asks; the grid's counterpart is the one whose answer matters.
 }
@@ -159,11 +156,7 @@ Ref<Constructable> ConstructingSystem::getPrefabForItemType(ItemType t) const {
 
 Ref<Object> ConstructingSystem::instantiateConstructable(ItemType it) {
     const Ref<Constructable> pfb = getPrefabForItemType(it);
-    if (!pfb) return nullptr;
-    const Ref<Object> placed = constructed.emplace_back(instantiate(pfb))->object();
-    // Obvious fault: the terrain's grass would otherwise grow up through what is built on it.
-    placed->add<GrassCover>();
-    return placed;
+    return pfb ? constructed.emplace_back(instantiate(pfb))->object() : nullptr;
 }
 
 Ref<Constructable> ConstructingSystem::findConstructibleByNetID(int netTurretID) const {

@@ -91,17 +91,9 @@ void Vehicle::setMaterial(const std::shared_ptr<Material>& material) {
 void Vehicle::dropWheels() {
     for (const Ref<WheelCollider>& collider : object()->getAllInChildren<WheelCollider>()) {
         Object& hub = *collider->object();
-        const auto wheel = std::ranges::find_if(wheels, [&](const VehicleWheel& w) { return w.collider == collider; });
-        const Ref<Object> tyre = wheel != wheels.end() ? wheel->renderWheel : nullptr;
         hub.setParent(nullptr);
         collider->destroyNow();
-        if (hub.get<MeshRenderer>()) {
-            hub.add<MeshCollider>()->setConvex(true);
-        } else if (tyre) {
-            // The assembly keeps a hub's mesh on its visible wheel, so the wheel's mesh gives the collider there;
-            // without it the dropped wheel would sink through the ground.
-            tyre->add<MeshCollider>()->setConvex(true);
-        }
+        if (hub.get<MeshRenderer>()) hub.add<MeshCollider>()->setConvex(true);
         hub.add<Rigidbody>();
     }
     wheels.clear();
