@@ -1,3 +1,5 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/render/renderer.h"
 #include "game/characters/blocky_character.h"
 #include "game/modules.h"
@@ -155,6 +157,56 @@ TEST_P(CharacterTypes, EachHasTheBonesAndPartsTheGameLooksFor) {
         EXPECT_EQ(ch->object()->findChild("Miotla") != nullptr, member.wand);
         expectDressable(*ch, member);
         expectAddons(*ch, member.addons);
+        ch->object()->destroyNow();
+    }
+}
+
+/// A frame beside the character's root, whose body is as big as the human's whatever its model's scale.
+struct Frame {
+    Vec3 at;
+    Quat turn;
+    float scale;
+};
+
+Frame frameOf(const Object& object, const Object& root) {
+    const Quat back = conjugate(root.rotation());
+    return {back * (object.position() - root.position()), back * object.rotation(), object.worldScale().x};
+}
+
+void expectSameFrame(const Frame& mount, const Frame& human) {
+    EXPECT_LT(angleBetween(mount.turn, human.turn), 0.5f);
+    EXPECT_NEAR(mount.scale / human.scale, 1, 0.01f);
+    EXPECT_LT(distance(mount.at, human.at), 0.005f);
+}
+
+// Every weapon is posed for the human's right hand, so the mount that a kind hangs it on lies as that hand does: at
+// rest, and as the clips bend the wrist.
+TEST_P(CharacterTypes, EachHangsAWeaponWhereTheHumansHandHoldsIt) {
+    const int edition = GetParam();
+    launchEdition = edition;
+    TestRange range;
+    const Ref<Animator> human = range.spawn<Animator>("{use: Human}");
+    const auto humanHand = [&] { return frameOf(*human->bone(HumanBone::RightHand), *human->object()); };
+    const Frame humanAtRest = humanHand();
+    CharactersManager& cast = *CharactersManager::instance;
+    for (const CastMember& member : kCast) {
+        if (member.edition != edition) continue;
+        SCOPED_TRACE(nameOf(member.type) + " in edition " + std::to_string(edition));
+        const Ref<Character> ch = cast.spawnCharacter(member.type, {2, 0, 0}, false, false)->get<Character>();
+        ch->setWeaponNow(WeaponManager::Singleton->instanceWeaponForitemType(ItemType::WP_Ak47));
+        ASSERT_TRUE(ch->lastHandBone);
+        const Object& root = *ch->object();
+        {
+            SCOPED_TRACE("at rest");
+            expectSameFrame(frameOf(*ch->lastHandBone, root), humanAtRest);
+        }
+        const Ref<Animator> animator = ch->get<Animator>();
+        for (const auto& [clip, time] : {std::pair{"RifleAim", 0.f}, {"Draw", 0.f}, {"Strike", 0.3f}, {"Run", 0.6f}}) {
+            SCOPED_TRACE(clip);
+            animator->showClip(*Clip::find(clip), time);
+            human->showClip(*Clip::find(clip), time);
+            expectSameFrame(frameOf(*ch->lastHandBone, root), humanHand());
+        }
         ch->object()->destroyNow();
     }
 }
