@@ -1,3 +1,4 @@
+#include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/building/buildable.h"
@@ -74,6 +75,16 @@ float headStartAlong(const Ray& view, const Object& shooter) {
         if (inFront && !hit.object->isWithin(&shooter)) return hit.distance - kGap;
     }
     return kAimHeadStart;
+}
+
+/// The first thing that a flame meets, passing through the capsule that a character moves by.
+std::optional<RayHit> flameHit(const Ray& ray) {
+    for (const RayHit& hit : Physics::raycastAll(ray, kFlameRange, Character::mask_shootable)) {
+        const Collider* capsule = hit.object->get<Character>() ? hit.object->get<CharacterController>().get() : nullptr;
+        // Obvious fault: the player's movement capsule, round his limbs, would take every flame meant for him.
+        if (hit.collider.get() != capsule) return hit;
+    }
+    return std::nullopt;
 }
 
 /// Bots hardly miss, so their sniper rifles are blunted.
@@ -186,9 +197,7 @@ void Character::fireFlames(const Ray& muzzleRay, const Ray& aimRay) {
 }
 
 void Character::doFlamerRay(Vec3 origin, Vec3 d) {
-    // Obvious fault: against the capsule's layer too, the player's capsule would shield his limbs from every flame.
-    const auto hit =
-        Physics::raycast({origin, normalized(d)}, kFlameRange, mask_shootable & ~layerBit(Layer::Character));
+    const auto hit = flameHit({origin, normalized(d)});
     if (!hit || hit->object->layer() != Layer::Hitboxes) return;
     const Ref<Character> victim = hit->object->getInParent<Character>();
     if (!victim) return;

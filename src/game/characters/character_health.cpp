@@ -23,8 +23,7 @@ namespace {
 constexpr float kRegenerationDelay = 3;
 constexpr float kRegenerationLimit = 50;
 constexpr float kRegenerationPerUpgrade = 0.1f;
-/// Obvious fault: a swimmer floats at 1.2 m, and would run out of breath there for a rounding error.
-constexpr float kBreathlessDepth = 1.21f;
+constexpr float kBreathlessDepth = 1.2f;
 constexpr float kDeadlyDepth = 1;
 constexpr float kKillPlaneDamage = 1000;
 

@@ -157,6 +157,16 @@ TEST(CharacterMovement, FloatsWithoutDrowningButDrownsWhenDiving) {
         EXPECT_TRUE(loss == 0 || loss == 1) << loss;
     }
     EXPECT_LE(range.player->health, 99 - 5);
+
+    // Air is only above the depth at which a swimmer floats: held a little under it, he stays there and drowns.
+    range.player->health = 100;
+    range.player->object()->setPosition({0, 9, 0});
+    range.step();
+    range.player->object()->setPosition({0, 8.795f, 0});
+    range.run(14.5f);
+    EXPECT_EQ(range.player->health, 100);
+    EXPECT_TRUE(range.runUntil([&] { return range.player->health < 100; }, 1));
+    EXPECT_LT(range.playerPosition().y, 8.8f);
 }
 
 TEST(CharacterMovement, ARespawnUnderAParachuteForgetsTheFallAndLands) {

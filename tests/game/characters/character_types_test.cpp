@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
+#include "engine/physics/colliders.h"
 #include "engine/render/renderer.h"
 #include "game/characters/blocky_character.h"
 #include "game/modules.h"
@@ -131,6 +132,24 @@ void expectAddons(const Character& ch, bool wearsAddons) {
     }
 }
 
+/// Standing, each kind wears a helmet upright and round its head, as the human does.
+void expectHelmetSeated(const Character& ch) {
+    ch.ca->setHelmet(ItemType::Helmet_M88);
+    ASSERT_TRUE(ch.ca->curHelmet);
+    const Ref<Object> helmet = ch.ca->curHelmet->findChild("Helmet");
+    ASSERT_TRUE(helmet);
+    const Object& body = *ch.object();
+    // Within the nod of a standing clip.
+    const float leastCosine = std::cos(glm::radians(15.f));
+    EXPECT_GT(dot(helmet->up(), body.up()), leastCosine);
+    EXPECT_GT(dot(helmet->forward(), body.forward()), leastCosine);
+    const Ref<Object> head = ch.get<Animator>()->bone(HumanBone::Head);
+    const Ref<SphereCollider> skull = head->get<SphereCollider>();
+    ASSERT_TRUE(skull);
+    EXPECT_LT(distance(helmet->position(), head->toWorldPoint(skull->center())),
+              skull->radius() * head->worldScale().y);
+}
+
 class CharacterTypes : public testing::TestWithParam<int> {};
 
 TEST_P(CharacterTypes, EachHasTheBonesAndPartsTheGameLooksFor) {
@@ -157,6 +176,7 @@ TEST_P(CharacterTypes, EachHasTheBonesAndPartsTheGameLooksFor) {
         EXPECT_EQ(ch->object()->findChild("Miotla") != nullptr, member.wand);
         expectDressable(*ch, member);
         expectAddons(*ch, member.addons);
+        expectHelmetSeated(*ch);
         ch->object()->destroyNow();
     }
 }

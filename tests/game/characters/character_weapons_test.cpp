@@ -187,7 +187,12 @@ TEST(CharacterWeapons, FlamesIgniteWhomeverTheyMeetButHurtNoShooter) {
     range.player->doFlamerRay(Vec3(0, 0, 1) + kChest, kForward);
     EXPECT_TRUE(target->isBurning());
     target->doFlamerRay(Vec3(0, 0, 1) + kChest, kBack);
-    EXPECT_TRUE(range.player->isBurning());
+    EXPECT_TRUE(range.player->isBurning()) << "his capsule takes no flame";
+    // The fallen lie on the characters' layer, as the walls of an arena do, and stop a flame.
+    const Ref<Character> sheltered = range.dummy({-5, 0, 6});
+    range.spawn("{at: [-5, 1, 4.5], layer: Character, BoxCollider: {size: [2, 2, 0.1]}}");
+    range.player->doFlamerRay(Vec3(-5, 0, 3) + kChest, kForward);
+    EXPECT_FALSE(sheltered->isBurning());
     const Ref<Character> careless = range.dummy({5, 0, 3});
     careless->doFlamerRay(Vec3(5, 0, 1) + kChest, kForward);
     EXPECT_TRUE(careless->isBurning()) << "its own limbs are in the way";

@@ -264,6 +264,8 @@ TEST(ServerEvents, ShrinkTheZoneAroundUs) {
     EXPECT_NEAR(System_GameZone::gameZone->radius, 7, 1);
     EXPECT_NEAR(static_cast<double>(match.heard(CE_PlayerZoneDamage).size()), 3, 1);
     EXPECT_EQ(match.player().health, 100);
+    match.run(2);
+    EXPECT_EQ(System_GameZone::gameZone->radius, 0) << "a closed zone stays a point";
 }
 
 // A zone turned on takes the server's centre and radius at once, also before the server has given them: until then

@@ -33,7 +33,7 @@ public:
 
     /// False everywhere when there is no zone.
     static bool isWithinGameZone(Vec3 p);
-    /// Where the zone warns and hurts: never without a zone, nor online before the server has said how big it is.
+    /// Where the zone hurts: never without a zone.
     static bool isOutsideGameZone(Vec3 p);
     /// A random target inside the zone; failing that, a point within `radiusScale` of its radius.
     static Vec3 getRandomPointWithinZone(float radiusScale);

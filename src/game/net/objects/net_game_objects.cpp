@@ -186,7 +186,7 @@ void NetGame::gameZone_setGameZoneRadius(float radius, float speed) {
 
 void NetGame::updateNetGameZone(float seconds) {
     if (!zone.gameZoneEnabled) return;
-    // Obvious fault: a radius below zero would turn the zone's wall inside out; a shrinking zone stops at a point.
+    // Obvious fault: below zero the wall would be drawn growing again, turned about, while it hurts everybody within.
     zone.net_gzRadius = std::max(zone.net_gzRadius + zone.net_gzSpeed * seconds, 0.f);
     if (!System_GameZone::gameZone) return;
     System_GameZone::gameZone->SetPos(zone.net_gzPos);
