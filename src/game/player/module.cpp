@@ -13,8 +13,8 @@
 namespace skerry::game {
 
 void installPlayer() {
-    registerComponents<PlayerCharacter, LocalplayerFlashlight, Weapon, WeaponModel, WeaponManager, ExtraWeaponPack,
-                       Rocket, ParticleStream, MagicWeaponChanger, MagicPickupItemChanger, SliderSniperZoom,
+    registerComponents<PlayerCharacter, LocalplayerFlashlight, Weapon, WeaponManager, ExtraWeaponPack, Rocket,
+                       ParticleStream, MagicWeaponChanger, MagicPickupItemChanger, SliderSniperZoom,
                        PlayerLifeFunctionsSystem>();
 }
 

@@ -36,19 +36,26 @@ TEST(CharacterWeapons, ASwitchLowersThenRaisesAndLeavesOneWeapon) {
     EXPECT_EQ(weaponsInWorld(), 1);
 }
 
-TEST(CharacterWeapons, EveryGunPointsWhereItsHolderFacesInBothViews) {
+// A bot shoots along its barrel, so in the hand every gun points straight. Before the first-person camera a gun only
+// has to show: the player's shots go from the camera.
+TEST(CharacterWeapons, EveryGunPointsWhereItsHolderFacesAndShowsBeforeTheCamera) {
     TestRange range;
     for (const Ref<Weapon>& gun : WeaponManager::Singleton->weapons) {
         if (gun->weaponClass != WeaponClass::Rifle && gun->weaponClass != WeaponClass::WP_Pistol) continue;
         range.inventory->deleteAllIventorySlots();
         range.arm(gun->itemType);
-        for (const bool firstPerson : {true, false}) {
-            range.player->myPC->bFirstPerson = firstPerson;
-            range.run(2.5f);
-            const Ray barrel = range.player->getMuzzleRay(range.player->curWeaponMuzzle);
-            EXPECT_LT(angleBetween(barrel.direction, kForward), 6) << gun->uiName << firstPerson;
-            EXPECT_LT(distance(barrel.origin, Vec3(0, 1.4f, 1)), 0.8f) << gun->uiName << firstPerson;
-        }
+        range.player->myPC->bFirstPerson = false;
+        range.run(2.5f);
+        const Ray barrel = range.player->getMuzzleRay(range.player->curWeaponMuzzle);
+        EXPECT_LT(angleBetween(barrel.direction, kForward), 6) << gun->uiName;
+        EXPECT_LT(distance(barrel.origin, Vec3(0, 1.4f, 1)), 0.8f) << gun->uiName;
+
+        range.player->myPC->bFirstPerson = true;
+        range.run(2.5f);
+        const Object& eye = *Camera::main()->object();
+        const Vec3 muzzle = eye.toLocalPoint(range.player->curWeaponMuzzle->position());
+        EXPECT_LT(angleBetween(muzzle, kForward), 35) << gun->uiName << " in first person";
+        EXPECT_LT(length(muzzle), 2) << gun->uiName << " in first person";
     }
 }
 

@@ -6,17 +6,10 @@
 
 #include "game/characters/local_pose.h"
 #include "game/items/item_type.h"
-#include "game/items/tools/fishing_rod.h"
-#include "game/items/tools/torch.h"
 #include "game/player/weapons/weapon.h"
 
 namespace skerry::game {
 namespace {
-
-// A hand's units are centimetres. Its fingers, and so a barrel, point along -y, and its thumb along +z.
-constexpr float kHandUnitsPerMetre = 100;
-constexpr Vec3 kFistCentre{0, -7, 0};
-constexpr Vec3 kGripAngles{90, 0, 0};
 
 constexpr std::string_view kAdapterName = "MyGunBoneFixDummy";
 
@@ -94,11 +87,6 @@ LocalPose poseInViewOf(ItemType item) {
     }
 }
 
-void fitModelToHand(Weapon& weapon) {
-    const Ref<WeaponModel> model = weapon.get<WeaponModel>();
-    if (const Ref<Object> hand = weapon.object()->parent(); hand && model) model->fitToHand(*hand);
-}
-
 }  // namespace
 
 Ref<Object> findGunHand(Object& character, bool isPallidorSoldier) {
@@ -116,54 +104,15 @@ Ref<Object> findGunHand(Object& character, bool isPallidorSoldier) {
 
 void poseInHand(Weapon& weapon) {
     if (const auto pose = poseInHandOf(weapon)) pose->applyTo(*weapon.object());
-    fitModelToHand(weapon);
 }
 
 void poseInView(Weapon& weapon) {
     poseInViewOf(weapon.itemType).applyTo(*weapon.object());
-    if (const Ref<WeaponModel> model = weapon.get<WeaponModel>()) model->fitToView(*weapon.object()->parent());
 }
 
 void poseFishingRod(Weapon& rod, bool casting) {
     constexpr Vec3 kPlace{-9.3f, -8.3f, 2.3f};
     LocalPose{kPlace, casting ? Vec3(-9.3f, -8.3f, 2.3f) : Vec3(30, 358, -11), Vec3(150)}.applyTo(*rod.object());
-    fitModelToHand(rod);
-}
-
-void WeaponModel::describe(Fields<WeaponModel>& fields) {
-    fields.add("turnInHand", &WeaponModel::turnInHand)
-        .add("placeInView", &WeaponModel::placeInView)
-        .add("turnInView", &WeaponModel::turnInView);
-}
-
-void WeaponModel::fitToHand(const Object& hand) {
-    // A rig may mark its grip, beside the adapter or under the hand itself.
-    const Object& bone = hand.name == kAdapterName ? *hand.parent() : hand;
-    if (const Ref<Object> grip = bone.findChild("Grip")) {
-        return placeGrip(grip->position(), grip->rotation() * euler(turnInHand), grip->worldScale().x);
-    }
-    placeGrip(hand.toWorldPoint(kFistCentre), hand.rotation() * euler(kGripAngles) * euler(turnInHand),
-              hand.worldScale().x * kHandUnitsPerMetre);
-}
-
-void WeaponModel::fitToView(const Object& holder) {
-    placeGrip(holder.toWorldPoint(placeInView), holder.rotation() * euler(turnInView), 1);
-}
-
-void WeaponModel::fitInFlight() {
-    placeGrip(object()->position(), object()->rotation() * euler(0, 0, 90), 1);
-}
-
-void WeaponModel::placeGrip(Vec3 position, Quat rotation, float scale) {
-    if (parts.empty()) {
-        for (const Ref<Object>& child : object()->children()) {
-            parts.push_back({child, child->localPosition(), child->localRotation(), child->localScale()});
-        }
-    }
-    for (const Part& part : parts) {
-        part.object->setPose(position + rotation * (part.position * scale), rotation * part.rotation);
-        part.object->setLocalScale(part.scale * (scale / object()->worldScale().x));
-    }
 }
 
 }  // namespace skerry::game
