@@ -56,8 +56,8 @@ public:
     void setBAllowHeadLook(bool b);
     void setLadderSpeed(float realLadderSpeed) { ladderSpeed = realLadderSpeed; }
     void onDamageTaken(Ref<Character> oh, float dmg, ItemType atkWpn);
-    /// Looks the puppet up again, as a remote player's comes after the animator driver. The parameters are written
-    /// afresh as well, since the animator starts over when it is switched back on.
+    /// Looks the puppet up again, as a remote player's comes after the animator driver. The animator keeps its
+    /// parameters while it is switched off, so they are written again only as the states change.
     void onRespawn();
     /// Has the next frame write every animator parameter again.
     void forceRefresh();
