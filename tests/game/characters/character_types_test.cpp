@@ -231,6 +231,35 @@ TEST_P(CharacterTypes, EachHangsAWeaponWhereTheHumansHandHoldsIt) {
     }
 }
 
+// The spine takes its share of the look's pitch in every bone that it bends, the Brompels' in one bone alone.
+TEST_P(CharacterTypes, EachRaisesItsGunByTheShareOfEveryBoneItBends) {
+    const int edition = GetParam();
+    launchEdition = edition;
+    TestRange range;
+    CharactersManager& cast = *CharactersManager::instance;
+    constexpr float kLookUp = -40;
+    constexpr float kShareOfEachBone = 0.31f;
+    for (const CastMember& member : kCast) {
+        if (member.edition != edition) continue;
+        SCOPED_TRACE(nameOf(member.type) + " in edition " + std::to_string(edition));
+        const Ref<Character> ch = cast.spawnCharacter(member.type, {2, 0, 0}, false, false)->get<Character>();
+        range.step();
+        ch->setWeaponNow(WeaponManager::Singleton->instanceWeaponForitemType(ItemType::WP_Ak47));
+        const auto riseAfterLooking = [&](float pitch) {
+            for (int frame = 0; frame < 100; ++frame) {
+                ch->inp->pitch = pitch;
+                ch->bOnGround = true;
+                range.step();
+            }
+            return glm::degrees(std::asin(ch->getMuzzleRay(ch->curWeaponMuzzle).direction.y));
+        };
+        const float level = riseAfterLooking(0);
+        const int bentBones = member.rig == Brompels ? 1 : 2;
+        EXPECT_NEAR(riseAfterLooking(kLookUp) - level, -kLookUp * kShareOfEachBone * bentBones, 1.5f);
+        ch->object()->destroyNow();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Casts, CharacterTypes, testing::Values(0, 1, 2, 3, 6, 10, 11, 12, 13));
 
 }  // namespace
