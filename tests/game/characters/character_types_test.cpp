@@ -231,7 +231,8 @@ TEST_P(CharacterTypes, EachHangsAWeaponWhereTheHumansHandHoldsIt) {
     }
 }
 
-// The spine takes its share of the look's pitch in every bone that it bends, the Brompels' in one bone alone.
+// The spine takes its share of the look's pitch in every bone that it bends, the Brompels' in one bone alone. A
+// magician's spine turns by a rule of its own while he holds his wand.
 TEST_P(CharacterTypes, EachRaisesItsGunByTheShareOfEveryBoneItBends) {
     const int edition = GetParam();
     launchEdition = edition;
@@ -240,7 +241,7 @@ TEST_P(CharacterTypes, EachRaisesItsGunByTheShareOfEveryBoneItBends) {
     constexpr float kLookUp = -40;
     constexpr float kShareOfEachBone = 0.31f;
     for (const CastMember& member : kCast) {
-        if (member.edition != edition) continue;
+        if (member.edition != edition || member.rig == Magican1) continue;
         SCOPED_TRACE(nameOf(member.type) + " in edition " + std::to_string(edition));
         const Ref<Character> ch = cast.spawnCharacter(member.type, {2, 0, 0}, false, false)->get<Character>();
         range.step();
