@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "game/characters/local_pose.h"
 #include "game/characters/prop_camo.h"
+#include "game/items/tools/hook_logic.h"
 #include "support/scripted_draws.h"
 #include "support/test_range.h"
 
@@ -182,6 +183,22 @@ TEST(CharacterTools, TheRodIsPosedEachFrameInTheHandOnlyAndTheHookFliesAsMade) {
     ASSERT_TRUE(range.player->myPC->isHookThrown());
     EXPECT_FALSE(range.player->curWeapon->object()->parent());
     expectPartsAsMade(range, *range.player->curWeapon);
+}
+
+// Held only before the camera, the hook never hung from a hand, so none is given to it: its rope starts at the body.
+TEST(CharacterTools, AHookHeldOnlyInFirstPersonFliesWithoutAHand) {
+    TestRange range;
+    range.player->myPC->bFirstPerson = true;
+    range.run(0.5f);
+    range.arm(ItemType::WP_Harpoon);
+    ASSERT_FALSE(range.player->lastHandBone);
+    for (int click = 0; click < 3 && !range.player->myPC->isHookThrown(); ++click) {
+        range.holdFire(0.1f);
+        (void)range.runUntil([&] { return range.player->myPC->isHookThrown() || range.player->wpState == Idle; }, 2);
+        range.run(0.5f);
+    }
+    ASSERT_TRUE(range.player->myPC->isHookThrown());
+    EXPECT_FALSE(range.player->curWeapon->get<HookLogic>()->ownerHand);
 }
 
 // Each stance bends the spine its own way, and the human's clips lean to meet it.
