@@ -94,7 +94,6 @@ void Character::startHookThrow() {
 
     hook->object()->setParent(nullptr);
     hook->object()->setRotation(hookRotationAlong(aim.direction));
-    if (!lastHandBone) lastHandBone = findGunHand(*object(), ca->bPallidorSoldier());
     hook->startHookThrow(lastHookThrowForce, lastHandBone, hit ? hit->point : aim.at(kHookAimOnMiss));
 }
 

@@ -1,7 +1,9 @@
 #include <optional>
 
 #include "engine/render/renderer.h"
+#include "game/characters/local_pose.h"
 #include "game/characters/prop_camo.h"
+#include "game/items/tools/hook_logic.h"
 #include "support/scripted_draws.h"
 #include "support/test_range.h"
 
@@ -57,6 +59,146 @@ TEST(CharacterWeapons, EveryGunPointsWhereItsHolderFacesAndShowsBeforeTheCamera)
         EXPECT_LT(angleBetween(muzzle, kForward), 35) << gun->uiName << " in first person";
         EXPECT_LT(length(muzzle), 2) << gun->uiName << " in first person";
     }
+}
+
+/// The local pose of every part under a weapon, in the order of its tree.
+std::vector<LocalPose> partsOf(const Object& weapon) {
+    std::vector<LocalPose> parts;
+    for (const Ref<Object>& part : weapon.children()) {
+        parts.push_back({part->localPosition(), eulerOf(part->localRotation()), part->localScale()});
+        std::ranges::copy(partsOf(*part), std::back_inserter(parts));
+    }
+    return parts;
+}
+
+void expectPose(const Object& object, const LocalPose& pose) {
+    EXPECT_LT(distance(object.localPosition(), pose.position), 1e-3f);
+    EXPECT_LT(angleBetween(object.localRotation(), euler(pose.angles)), 0.05f);
+    EXPECT_LT(distance(object.localScale(), pose.scale), 1e-3f * pose.scale.x);
+}
+
+void expectPartsAsMade(TestRange& range, const Weapon& held) {
+    const Ref<Weapon> made = WeaponManager::Singleton->instanceWeaponForitemType(held.itemType);
+    made->object()->setActive(true);
+    range.step();
+    const std::vector<LocalPose> expected = partsOf(*made->object());
+    const std::vector<LocalPose> parts = partsOf(*held.object());
+    ASSERT_GE(parts.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(distance(parts[i].position, expected[i].position), 1e-4f);
+        EXPECT_LT(angleBetween(euler(parts[i].angles), euler(expected[i].angles)), 0.05f);
+        EXPECT_LT(distance(parts[i].scale, expected[i].scale), 1e-4f);
+    }
+    made->object()->destroyNow();
+}
+
+// A weapon hangs from the hand, or from the holder before the first-person camera, in the pose that its kind is given
+// there, and nothing moves the parts under it from where its template lays them: not for the player, not for a bot.
+TEST(CharacterWeapons, EveryWeaponTakesThePoseOfItsKindAndItsPartsStayAsMade) {
+    struct Case {
+        ItemType weapon;
+        LocalPose inHand;
+        LocalPose inView;
+    };
+    const float rifleScale = 0.45f / 0.009331432f;
+    const Case cases[] = {
+        {ItemType::WP_Ak47,
+         {{0.3f, -22.1f, -2.7f}, {-79.452f, -53.359f, -131.68f}, Vec3(rifleScale)},
+         {{0.309f, -0.408f, 0.649f}, {0, 180, 0}}},
+        {ItemType::WP_Enfield,
+         {{0.3f, -22.1f, -2.7f}, {-174.215f, 173.674f, -160.177f}, Vec3(1.5f * rifleScale)},
+         {{0.152f, -0.176f, 0.145f}, {-90, 0, 0}}},
+        {ItemType::WP_Bazooka,
+         {{0.1f, -20.6f, 2.5f}, {5.873f, -6.262f, -352.078f}, Vec3(127.5f)},
+         {{0.152f, -0.176f, 0.145f}, {-90, 0, 0}}},
+        {ItemType::WP_Makarov,
+         {{-2.73f, -17.67f, -1.76f}, {-109.767f, -205.584f, 28.20699f}, Vec3(3)},
+         {{0.141f, -0.19f, 0.314f}, {164.205f, 2.743988f, -175.981f}, Vec3(0.05f)}},
+        {ItemType::Axe,
+         {{-1.2f, -11.6f, 21.6f}, {85.65f, 88.984f, 86.619f}, Vec3(150)},
+         {{0.146f, -0.218f, 0.233f}, {6.431f, 0, 0}}},
+        {ItemType::Crowbar, {{-12.3f, -13.4f, 44.8f}, {5.765f, 32.508f, 3.662f}, Vec3(150)}, {}},
+    };
+    TestRange range;
+    const Ref<Character> bot = range.dummy({3, 0, 0});
+    for (const Ref<Weapon>& kind : WeaponManager::Singleton->weapons) {
+        SCOPED_TRACE(kind->uiName);
+        const auto known = std::ranges::find(cases, kind->itemType, &Case::weapon);
+        bot->setWeaponNow(WeaponManager::Singleton->instanceWeaponForitemType(kind->itemType));
+        range.step();
+        if (known != std::end(cases)) expectPose(*bot->curWeapon->object(), known->inHand);
+        expectPartsAsMade(range, *bot->curWeapon);
+        // A grenade is thrown from its own slot, which the weapon buttons pass by.
+        if (kind->weaponClass == WeaponClass::Grenade) continue;
+
+        range.inventory->deleteAllIventorySlots();
+        range.arm(kind->itemType);
+        range.player->myPC->bFirstPerson = false;
+        range.run(1);
+        const Object& inHand = *range.player->curWeapon->object();
+        EXPECT_EQ(inHand.parent()->name, "bb_male_RightHand");
+        if (known != std::end(cases)) expectPose(inHand, known->inHand);
+        expectPartsAsMade(range, *range.player->curWeapon);
+
+        range.player->myPC->bFirstPerson = true;
+        range.run(1);
+        const Object& inView = *range.player->curWeapon->object();
+        EXPECT_EQ(inView.parent(), Camera::main()->object()->findChild("FPPTag"));
+        if (known != std::end(cases)) expectPose(inView, known->inView);
+        expectPartsAsMade(range, *range.player->curWeapon);
+    }
+}
+
+// In the third person the rod is held low, and raised through a cast, every frame; before the camera it keeps the pose
+// it was hung in. A thrown hook flies off with its parts as they were made.
+TEST(CharacterTools, TheRodIsPosedEachFrameInTheHandOnlyAndTheHookFliesAsMade) {
+    TestRange range;
+    range.arm(ItemType::FishingRod);
+    Object& rod = *range.player->curWeapon->object();
+    rod.setLocalPosition(kZero);
+    range.step();
+    expectPose(rod, {{-9.3f, -8.3f, 2.3f}, {30, 358, -11}, Vec3(150)});
+    range.inp->bAttack = true;
+    ASSERT_TRUE(range.runUntil([&] { return range.player->wpState == FishingThrow; }, 1));
+    range.step();
+    expectPose(rod, {{-9.3f, -8.3f, 2.3f}, {-9.3f, -8.3f, 2.3f}, Vec3(150)});
+    range.inp->bAttack = false;
+    range.run(2);
+    expectPartsAsMade(range, *range.player->curWeapon);
+
+    range.player->myPC->bFirstPerson = true;
+    range.run(1);
+    expectPose(*range.player->curWeapon->object(), {{0.108f, -0.772f, 0.278f}});
+
+    range.player->myPC->bFirstPerson = false;
+    range.inventory->deleteAllIventorySlots();
+    range.arm(ItemType::WP_Harpoon);
+    // A click may swing the hook first, as a tool; a release after one comes to rest throws it.
+    for (int click = 0; click < 3 && !range.player->myPC->isHookThrown(); ++click) {
+        range.holdFire(0.1f);
+        (void)range.runUntil([&] { return range.player->myPC->isHookThrown() || range.player->wpState == Idle; }, 2);
+        range.run(0.5f);
+    }
+    ASSERT_TRUE(range.player->myPC->isHookThrown());
+    EXPECT_FALSE(range.player->curWeapon->object()->parent());
+    expectPartsAsMade(range, *range.player->curWeapon);
+}
+
+// Held only before the camera, the hook never hung from a hand, so none is given to it: its rope starts at the body.
+TEST(CharacterTools, AHookHeldOnlyInFirstPersonFliesWithoutAHand) {
+    TestRange range;
+    range.player->myPC->bFirstPerson = true;
+    range.run(0.5f);
+    range.arm(ItemType::WP_Harpoon);
+    ASSERT_FALSE(range.player->lastHandBone);
+    for (int click = 0; click < 3 && !range.player->myPC->isHookThrown(); ++click) {
+        range.holdFire(0.1f);
+        (void)range.runUntil([&] { return range.player->myPC->isHookThrown() || range.player->wpState == Idle; }, 2);
+        range.run(0.5f);
+    }
+    ASSERT_TRUE(range.player->myPC->isHookThrown());
+    EXPECT_FALSE(range.player->curWeapon->get<HookLogic>()->ownerHand);
 }
 
 // Each stance bends the spine its own way, and the human's clips lean to meet it.

@@ -330,30 +330,19 @@ TEST_F(HudTest, TheCountLineShowsItsTitleAsGiven) {
     EXPECT_EQ(hud->txt_playerCountTitle->text, "    0/4 FLAGS   29:59 TIMELEFT");
 }
 
-TEST_F(HudTest, NoticesStepBelowALongMessageUntilItHasGone) {
+TEST_F(HudTest, NoticesLieClearOfALongMessage) {
     const Object& feed = *System_HUD::singleton->ui_fastNotifications->object();
-    const auto noticeRect = [&] { return Placement::of(*feed.child(0)).screenRect(); };
-    // The interface is laid out as it is drawn, and asking what it shows draws it.
-    const auto drawFrames = [&](int frames) {
-        for (int i = 0; i < frames; ++i) {
-            yard.step();
-            Ui::visibleTexts();
-        }
-    };
     System_HUD::TriggerFastNotifcation("Find the evacuation point!", "", 30);
-    drawFrames(2);
-    const Rect resting = noticeRect();
-
     System_UINotification::SafeShow(
         "Please wait for world to load. Remember that you can harvest trees and rocks by "
         "pressing attack key. Also search for items in the water.");
-    drawFrames(3);
+    // The interface is laid out as it is drawn, and asking what it shows draws it.
+    for (int i = 0; i < 3; ++i) {
+        yard.step();
+        Ui::visibleTexts();
+    }
     ASSERT_TRUE(System_UINotification::PopupRect());
-    EXPECT_LT(noticeRect().max().y, System_UINotification::PopupRect()->min().y);
-    yard.run(25);
-    drawFrames(2);
-    EXPECT_FALSE(System_UINotification::PopupRect());
-    EXPECT_EQ(noticeRect(), resting);
+    EXPECT_LT(Placement::of(*feed.child(0)).screenRect().max().y, System_UINotification::PopupRect()->min().y);
 }
 
 TEST_F(HudTest, KillLinesNameTheWeaponOrFistsSaveForNoneAndTheZone) {

@@ -4,14 +4,12 @@
 
 #include "engine/ui/graphics.h"
 #include "game/ui/hud/system_hud.h"
-#include "game/ui/system_ui_notification.h"
 
 namespace skerry::game {
 namespace {
 
 constexpr int kNoticeLines = 10;
 constexpr int kChatLines = 5;
-constexpr float kGapBelowThePopup = 4;  ///< Canvas units.
 
 void putAway(Object& line) {
     line.setActive(false);
@@ -71,20 +69,7 @@ void NoticeFeed::describe(Fields<NoticeFeed>& fields) {
 
 void UI_FastNotifcations::onCreate() {
     createLines(kNoticeLines);
-    restingPosition = Widget::of(*object()).position;
     if (System_HUD::singleton) System_HUD::singleton->ui_fastNotifications = this;
-}
-
-void UI_FastNotifcations::onUpdate() {
-    // The message popup hangs over the top of the feed. A long message would hide the notices that came with it,
-    // such as a round's opening words, so while it shows the feed steps down below it.
-    Widget& feed = Widget::of(*object());
-    feed.position = restingPosition;
-    const std::optional<Rect> popup = System_UINotification::PopupRect();
-    if (!popup) return;
-    const Placement placement = Placement::of(*object());
-    const float overlap = placement.screenRect().max().y - popup->min().y + kGapBelowThePopup * placement.scale.y;
-    if (overlap > 0) feed.position.y -= overlap / placement.scale.y;
 }
 
 void UI_FastNotifcations::TriggerFastNotification(std::string_view leftText, std::string_view rightText,

@@ -43,10 +43,6 @@ public:
     void TriggerFastNotification(std::string_view leftText, std::string_view rightText, float duration);
 
     void onCreate() override;
-    void onUpdate() override;
-
-private:
-    Vec2 restingPosition;  ///< Of the feed's widget, where no popup is in the way.
 };
 
 /// The kill feed, and the chat.
