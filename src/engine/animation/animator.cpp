@@ -32,6 +32,7 @@ void Animator::describe(Fields<Animator>& fields) {
     fields.add("controller", &Animator::rules)
         .add("speed", &Animator::speed)
         .add("leans", &Animator::leans)
+        .add("leanKind", &Animator::leanKind)
         .add("bonePrefix", &Animator::bonePrefix)
         .add("boneNames", &Animator::boneNames);
 }
@@ -191,11 +192,15 @@ void Animator::addLayer(std::size_t index, Pose& pose) {
 // It follows the layer below through its fades.
 Quat Animator::leanOf(const AnimatorController::State& state, std::size_t layer) const {
     if (!leans) return kNoRotation;
-    if (state.leanOver.empty() || layer == 0) return state.lean;
+    const auto own = std::ranges::find(state.leanFor, leanKind, &AnimatorController::State::KindLean::kind);
+    const bool isOwn = !leanKind.empty() && own != state.leanFor.end();
+    const Quat& lean = isOwn ? own->lean : state.lean;
+    const auto& overs = isOwn ? own->leanOver : state.leanOver;
+    if (overs.empty() || layer == 0) return lean;
     const Playback& below = playbacks[layer - 1];
     const auto leanOver = [&](int other) {
-        const auto found = std::ranges::find(state.leanOver, other, &std::pair<int, Quat>::first);
-        return found == state.leanOver.end() ? state.lean : found->second;
+        const auto found = std::ranges::find(overs, other, &std::pair<int, Quat>::first);
+        return found == overs.end() ? lean : found->second;
     };
     const float fading = below.fadeLeft > 0 ? smoothStep(0, 1, below.fadeLeft / below.fadeLength) : 0;
     return slerp(leanOver(below.state), leanOver(below.fadingState), fading);

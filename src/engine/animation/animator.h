@@ -23,6 +23,8 @@ public:
     float speed = 1;
     /// Whether steady states lean as the controller says: for a rig whose spine the game bends back by as much.
     bool leans = false;
+    /// Leaning, the leans that states give this kind of body where they give it some of its own (`leanFor`).
+    std::string leanKind;
     /// A bone's object is named this and then the bone, unless `boneNames` has another name for it.
     std::string bonePrefix;
     std::map<std::string, std::string> boneNames;

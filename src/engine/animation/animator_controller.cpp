@@ -17,6 +17,16 @@ Quat readLean(const Node& node, const AnimatorController::State& state) {
     return euler(node.as<Vec3>());
 }
 
+void readLeans(const Node& fields, const AnimatorController::State& state, const AnimatorController::Layer* below,
+               Quat& lean, std::vector<std::pair<int, Quat>>& leanOver) {
+    if (const Node node = fields["lean"]) lean = readLean(node, state);
+    for (const auto& [other, node] : fields["leanOver"].entries()) {
+        const auto index = below ? below->find(other) : std::nullopt;
+        if (!index) node.fail(format("no state '{}' below", other));
+        leanOver.emplace_back(*index, readLean(node, state));
+    }
+}
+
 AnimatorController::Layer readLayer(const Node& node, std::vector<std::string>& parameters,
                                     const AnimatorController::Layer* below) {
     node.allowOnly({"top", "additive", "states"});
@@ -26,18 +36,19 @@ AnimatorController::Layer readLayer(const Node& node, std::vector<std::string>& 
     const Node states = node.require("states");
     if (states.entries().empty()) states.fail("a layer needs a state");
     for (const auto& [name, fields] : states.entries()) {
-        fields.allowOnly({"clip", "when", "then", "fade", "steady", "lean", "leanOver"});
+        fields.allowOnly({"clip", "when", "then", "fade", "steady", "lean", "leanOver", "leanFor"});
         AnimatorController::State& state = layer.states.emplace_back();
         state.name = name;
         if (const Node clip = fields["clip"]) state.clip = Clip::fromContent(clip);
         if (const Node when = fields["when"]) state.when = indexOfParameter(parameters, when.text());
         state.fade = fields.get("fade", state.fade);
         state.steady = fields.get("steady", state.steady);
-        if (const Node lean = fields["lean"]) state.lean = readLean(lean, state);
-        for (const auto& [other, lean] : fields["leanOver"].entries()) {
-            const auto index = below ? below->find(other) : std::nullopt;
-            if (!index) lean.fail(format("no state '{}' below", other));
-            state.leanOver.emplace_back(*index, readLean(lean, state));
+        readLeans(fields, state, below, state.lean, state.leanOver);
+        for (const auto& [kind, leans] : fields["leanFor"].entries()) {
+            leans.allowOnly({"lean", "leanOver"});
+            AnimatorController::State::KindLean& own = state.leanFor.emplace_back();
+            own.kind = kind;
+            readLeans(leans, state, below, own.lean, own.leanOver);
         }
     }
     for (AnimatorController::State& state : layer.states) {

@@ -23,6 +23,13 @@ public:
         /// spine back while the state plays. `leanOver` has other leans for states of the layer below.
         Quat lean = kNoRotation;
         std::vector<std::pair<int, Quat>> leanOver;
+        /// The leans of a kind of body whose spine the game bends otherwise, for an `Animator` of that `leanKind`.
+        struct KindLean {
+            std::string kind;
+            Quat lean = kNoRotation;
+            std::vector<std::pair<int, Quat>> leanOver;
+        };
+        std::vector<KindLean> leanFor;
     };
 
     struct Layer {

@@ -79,6 +79,27 @@ TEST(Animator, TheGunHandAimsStraightAheadOnceTheSpineIsBentWhateverTheLegsDo) {
     }
 }
 
+// A kind of body that the game bends otherwise leans as its state says for that kind, and as any other where it says
+// nothing of that kind.
+TEST(Animator, AKindLeansItsOwnWayWhereTheStateGivesItOne) {
+    const auto spineYaw = [](std::string_view animator, const char* arms) {
+        TestWorld world;
+        const auto body = world.spawn<Animator>("{use: Human, Animator: " + std::string(animator) + "}");
+        body->setBool("bUnarmedIdle", true);
+        body->setBool(arms, true);
+        world.run(0.7f);
+        return yawOf(body->bone(HumanBone::Spine)->forward());
+    };
+    const float asLeaning = spineYaw("{}", "bTorsoMeleePunch");
+    EXPECT_NEAR(deltaAngle(spineYaw("{leans: false}", "bTorsoMeleePunch"), asLeaning), 50, 1);
+    EXPECT_NEAR(deltaAngle(spineYaw("{leanKind: Brompels}", "bTorsoMeleePunch"), asLeaning), 25, 1);
+    EXPECT_NEAR(deltaAngle(spineYaw("{leanKind: Nobody}", "bTorsoMeleePunch"), asLeaning), 0, 0.1f);
+    // Only a magician leans while he aims his wand.
+    const float wand = spineYaw("{}", "bOneHandAimByEngine2");
+    EXPECT_NEAR(deltaAngle(spineYaw("{leans: false}", "bOneHandAimByEngine2"), wand), 0, 0.1f);
+    EXPECT_NEAR(deltaAngle(wand, spineYaw("{leanKind: Magician}", "bOneHandAimByEngine2")), 45, 1);
+}
+
 // Bots aim by turning both spine bones until the barrel meets the target, so the rig must answer the right way round.
 TEST(Animator, TheHumansSpineTwistsTheGunAboutItsYAndTipsItDownAboutItsZ) {
     for (const auto& [bend, rightward, downward] :

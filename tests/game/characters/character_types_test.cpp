@@ -232,7 +232,7 @@ TEST_P(CharacterTypes, EachHangsAWeaponWhereTheHumansHandHoldsIt) {
 }
 
 // The spine takes its share of the look's pitch in every bone that it bends, the Brompels' in one bone alone. A
-// magician's spine turns by a rule of its own while he holds his wand.
+// magician's spine is tipped back by as much while he aims his wand, and his upper chest bends as any other.
 TEST_P(CharacterTypes, EachRaisesItsGunByTheShareOfEveryBoneItBends) {
     const int edition = GetParam();
     launchEdition = edition;
@@ -241,7 +241,7 @@ TEST_P(CharacterTypes, EachRaisesItsGunByTheShareOfEveryBoneItBends) {
     constexpr float kLookUp = -40;
     constexpr float kShareOfEachBone = 0.31f;
     for (const CastMember& member : kCast) {
-        if (member.edition != edition || member.rig == Magican1) continue;
+        if (member.edition != edition) continue;
         SCOPED_TRACE(nameOf(member.type) + " in edition " + std::to_string(edition));
         const Ref<Character> ch = cast.spawnCharacter(member.type, {2, 0, 0}, false, false)->get<Character>();
         range.step();
@@ -255,9 +255,48 @@ TEST_P(CharacterTypes, EachRaisesItsGunByTheShareOfEveryBoneItBends) {
             return glm::degrees(std::asin(ch->getMuzzleRay(ch->curWeaponMuzzle).direction.y));
         };
         const float level = riseAfterLooking(0);
-        const int bentBones = member.rig == Brompels ? 1 : 2;
+        // The witch's chest takes both shares, but each about its own sideways axis after the twist that it takes
+        // with it, so while she aims standing her gun rises by the cosines of one and of both twists.
+        constexpr float kStandingTwist = glm::radians(25.f);
+        const float bentBones = member.rig == Brompels ? 1
+                                : member.rig == PallidorDarkWitch
+                                    ? std::cos(kStandingTwist) + std::cos(2 * kStandingTwist)
+                                    : 2;
         EXPECT_NEAR(riseAfterLooking(kLookUp) - level, -kLookUp * kShareOfEachBone * bentBones, 1.5f);
         ch->object()->destroyNow();
+    }
+}
+
+// Each kind's clips lean to meet the twist and tip that the game gives its spine for the stance, so that a gun held up
+// to aim, or a magician's wand, points where the character looks, as the human's does.
+TEST_P(CharacterTypes, EachAimsWhereItLooks) {
+    const int edition = GetParam();
+    launchEdition = edition;
+    TestRange range;
+    CharactersManager& cast = *CharactersManager::instance;
+    constexpr float kFewDegrees = 4;
+    for (const CastMember& member : kCast) {
+        if (member.edition != edition) continue;
+        for (const ItemType gun : {ItemType::WP_Ak47, ItemType::WP_Makarov}) {
+            for (const bool crouching : {false, true}) {
+                SCOPED_TRACE(nameOf(member.type) + " in edition " + std::to_string(edition) + " with " + nameOf(gun) +
+                             (crouching ? ", crouching" : ", standing"));
+                const Ref<Character> ch = cast.spawnCharacter(member.type, {2, 0, 0}, false, false)->get<Character>();
+                range.step();
+                ch->setWeaponNow(WeaponManager::Singleton->instanceWeaponForitemType(gun));
+                for (int frame = 0; frame < 100; ++frame) {
+                    ch->inp->pitch = 0;
+                    ch->bOnGround = true;
+                    ch->bCrouch = crouching;
+                    range.step();
+                }
+                const Vec3 aim = ch->getMuzzleRay(ch->curWeaponMuzzle).direction;
+                const Vec3 looks = ch->object()->forward();
+                const float off = glm::degrees(std::acos(std::clamp(dot(normalized(aim), looks), -1.f, 1.f)));
+                EXPECT_LT(off, kFewDegrees);
+                ch->object()->destroyNow();
+            }
+        }
     }
 }
 

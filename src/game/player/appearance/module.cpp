@@ -6,13 +6,12 @@
 #include "game/player/appearance/cloth_color_picker.h"
 #include "game/player/appearance/content_character.h"
 #include "game/player/appearance/garage_controller.h"
-#include "game/player/appearance/spine_tuning.h"
 #include "game/player/appearance/ui_char_chooser.h"
 
 namespace skerry::game {
 
 void installAppearance() {
-    registerComponents<CharacterClothes, CharacterAddons, CharacterFullBodySkins, CharacterColorsSciFi, SpineTuning>();
+    registerComponents<CharacterClothes, CharacterAddons, CharacterFullBodySkins, CharacterColorsSciFi>();
     registerComponents<GarageController, UI_CharChooser>();
     registerComponents<Content_Character, ClothViewItem, ClothColorPicker>();
 }
