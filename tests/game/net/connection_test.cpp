@@ -434,7 +434,8 @@ TEST(TwoClients, SeeChatWithAndKillEachOther) {
     game.driver.waitUntil([&] { return guest.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 120,
                           "the guest to leave");
     EXPECT_EQ(guest.get(), 0);
-    game.driver.waitUntil([&] { return !other; }, 60, "its puppet to go");
+    // A program that ends says no goodbye, so the server gives the guest up after a minute of silence.
+    game.driver.waitUntil([&] { return !other; }, 75, "its puppet to go");
 }
 
 }  // namespace
