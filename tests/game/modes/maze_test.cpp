@@ -155,12 +155,27 @@ TEST(Maze, StandsWhereItsPlanSaysAsOneMeshOrSeveral) {
             return hit ? hit->point.y - corner.y : -kInfinity;
         };
 
+        // The ways may leave a cell that they never reach closed, without floor or cap: the plan has no passage
+        // into it, and caps go on posts and walled slots only.
+        const auto isClosedCell = [&](float x, float z) {
+            const int step = 6 + 2;
+            const int cx = static_cast<int>(std::floor((x - 2) / step));
+            const int cz = static_cast<int>(std::floor((z - 2) / step));
+            const bool inCell = std::fmod(x - 2, step) < 6 && std::fmod(z - 2, step) < 6;
+            const Maze& plan = maze->mazeGenerator->maze;
+            return x > 2 && z > 2 && inCell && plan.Contains({cx, cz}) && plan[{cx, cz}] == Directions::None;
+        };
         for (float x = -2.5f; x < 53; ++x) {
             for (float z = -2.5f; z < 37; ++z) {
                 const float height = heightAt(x, z);
+                if (isClosedCell(x, z)) {
+                    EXPECT_EQ(height, -kInfinity) << x << ", " << z;
+                    continue;
+                }
                 ASSERT_GT(height, -1) << "a hole at " << x << ", " << z;
                 if (x > 2 && x < 48 && z > 2 && z < 32) ASSERT_NEAR(height, maze->IsPointInWall(x, z) ? 4 : 0, 0.01f);
                 for (const Vec3& step : {kRight, kForward}) {
+                    if (isClosedCell(x + step.x, z + step.z)) continue;
                     // Between the floor and a cap there must be a face, and between two floors none.
                     const int caps = (height > 2) + (heightAt(x + step.x, z + step.z) > 2);
                     const bool hasFace = Physics::raycast({corner + Vec3{x, 1, z}, step}, 1).has_value();
