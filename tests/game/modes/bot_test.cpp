@@ -3,7 +3,6 @@
 #include "game/items/item_pickup.h"
 #include "game/modes/ai/ai_markers.h"
 #include "game/modes/round/game_zone.h"
-#include "game/modules.h"
 #include "game/vehicles/vehicle.h"
 #include "game/world/system_water.h"
 #include "support/scripted_draws.h"
@@ -533,22 +532,6 @@ TEST(Bot, OnItsFirstParachuteTickGlidesTowardsTheOldLandingPointBeforeItLooksFor
     EXPECT_GT(dot(normalized(moved), normalized(kZero - before)), 0.99f);
     yard.step();
     EXPECT_LT(dot(normalized(bot->object()->position() - before - moved), normalized(kZero - before)), 0.9f);
-}
-
-// A magician bot hangs under the carrier that moves it, and still holds its wand up in place of its gun.
-TEST(Bot, AMagicianShowsItsWandInPlaceOfItsGun) {
-    launchEdition = 13;
-    {
-        Yard yard;
-        const auto bot =
-            AIManager::spawnAI(Yard::kCenter + Vec3{6, 0, 0}, AITeam::Reds, ItemType::WP_Ak47, CharacterType::Magican1);
-        ASSERT_TRUE(bot);
-        EXPECT_NE(bot->object()->root(), bot->object());
-        const Ref<Object> tip = bot->object()->findDescendant("Muzzle3");
-        ASSERT_TRUE(tip);
-        EXPECT_TRUE(yard.runUntil([&] { return bot->ch->curWeapon && tip->parent()->isActiveSelf(); }, 5));
-    }
-    launchEdition = 0;
 }
 
 }  // namespace

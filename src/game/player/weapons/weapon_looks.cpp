@@ -7,21 +7,6 @@
 
 namespace skerry::game {
 
-namespace {
-
-/// The top of the holder's own hierarchy. A bot hangs under the carrier that its navigation agent moves, which stands
-/// in for the bot's own object, so its body is its root.
-Ref<Object> holderRootOf(Object& held) {
-    const Ref<Object> root = held.root();
-    if (root->get<Character>()) return root;
-    for (const Ref<Object>& child : root->children()) {
-        if (const Ref<Character> bot = child->get<Character>(); bot && bot->myAI) return child;
-    }
-    return root;
-}
-
-}  // namespace
-
 bool HelmetsConfig::areHelmetsEnabled() {
     return !isEdition(11, 13);
 }
@@ -38,7 +23,7 @@ void MagicWeaponChanger::onStart() {
         if (const Ref<MeshRenderer> mesh = get<MeshRenderer>()) mesh->setEnabled(false);
     }
     // The holder's own wand stands in for a weapon that is not one, and makes way for one that is.
-    const Ref<Object> root = holderRootOf(*object());
+    const Ref<Object> root = object()->root();
     if (!root->get<Character>()) return;
     if (const Ref<Object> wandTip = root->findDescendant("Muzzle3")) wandTip->parent()->setActive(fakeRozdzka);
 }
