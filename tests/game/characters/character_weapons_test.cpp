@@ -185,7 +185,8 @@ TEST(CharacterTools, TheRodIsPosedEachFrameInTheHandOnlyAndTheHookFliesAsMade) {
     expectPartsAsMade(range, *range.player->curWeapon);
 }
 
-// Held only before the camera, the hook never hung from a hand, so none is given to it: its rope starts at the body.
+// Held only before the camera, the hook never hung from a hand, so none is given to it: it draws no rope, and a pull
+// measures from the body.
 TEST(CharacterTools, AHookHeldOnlyInFirstPersonFliesWithoutAHand) {
     TestRange range;
     range.player->myPC->bFirstPerson = true;
